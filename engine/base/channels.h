@@ -1,0 +1,100 @@
+// Output channels of a run: the report, the plot output file, the run-message
+// file and the error stream. Each keeps the line being built, so a write can
+// leave its line open and the next write continues it, and each buffers whole
+// lines in memory (a job writes millions of numbers; nothing is flushed per line).
+//
+// A write (one formatted statement) is a Record:
+//     report().write().a("Ground Slope Angle").t(56).a("= ").f(deg, 12, 3).a(" degrees");
+// The line ends when the record ends, unless it was marked stay() ("$").
+// Numbers written through a Record use the channel's decimal symbol.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace kavro {
+
+class Record;
+
+class Channel {
+public:
+    explicit Channel(std::FILE* fallback) : fallback_(fallback) {}
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    // Creates or truncates the file. False when it cannot be created.
+    bool open(const std::string& path);
+    // Flushes and closes; an open line is ended first. Safe when not open.
+    void close();
+    bool is_open() const { return fp_ != nullptr; }
+    // Discards everything written so far and starts the file again from its
+    // first line (the report after the input has been read).
+    void rewind();
+
+    void set_decimal(char c) { dec_ = c; }
+    char decimal() const { return dec_; }
+
+    // Line model. A line is open from its first character until end_line().
+    bool line_open() const { return open_; }
+    int column() const { return pos_; }          // 0-based position of the next character
+    void put(std::string_view s);                // at the cursor, overwriting or extending
+    void put(char c, int count = 1);
+    void move_to(int col);                       // cursor to a 0-based column
+    void end_line();                             // ends the open line, or writes an empty one
+    void mark_open() { open_ = true; }
+
+    Record write();
+
+    // The line being built (for the formatter, which appends in place).
+    std::string& scratch() { scratch_.clear(); return scratch_; }
+
+private:
+    void emit(std::string_view s);
+    void flush();
+
+    std::FILE* fp_ = nullptr;
+    std::FILE* fallback_;     // where lines go while no file is open
+    std::string path_;
+    std::string line_;
+    std::string buf_;
+    std::string scratch_;
+    int pos_ = 0;
+    bool open_ = false;
+    char dec_ = '.';
+};
+
+// One formatted write. Items follow the field notation of engine/base/format.h.
+class Record {
+public:
+    explicit Record(Channel& ch) : ch_(ch), start_(ch.column()) {}
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+    ~Record();
+
+    Record& a(std::string_view s);                   // text as it stands
+    Record& aw(std::string_view s, int w);           // Aw
+    Record& i(long long n, int w = 0, int m = 0);    // Iw.m, I0 with w = 0
+    Record& f(double x, int w, int d);               // Fw.d, F0.d with w = 0
+    Record& e(double x, int w, int d);               // Ew.d
+    Record& l(bool b, int w);                        // Lw
+    Record& x(int n);                                // nX
+    Record& t(int c);                                // Tc, counted from where this write began
+    Record& nl(int n = 1);                           // "/" n times
+    Record& stay();                                  // "$": the line stays open
+
+private:
+    Channel& ch_;
+    int start_;
+    bool stay_ = false;
+};
+
+Channel& report();        // unit 6
+Channel& plot_file();     // unit 7, always a decimal point
+Channel& messages();      // unit 8, the run-message file
+Channel& error_stream();  // unit 0
+
+// Closes the three job channels (end of a run).
+void Close_Job_Channels();
+
+}  // namespace kavro

@@ -1,0 +1,187 @@
+#include "engine/base/format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace kavro::fmt {
+namespace {
+
+// Decimal digits of a finite, nonzero |x|: |x| = 0.d1 d2 ... dn x 10^exp10.
+struct Decimal {
+    char dig[800];
+    int n = 0;
+    int exp10 = 0;
+};
+
+// Fills d from to_chars' scientific form "d.ddde+xx".
+void parse_scientific(const char* b, const char* e, Decimal& d) {
+    d.n = 0;
+    const char* p = b;
+    for (; p < e && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') d.dig[d.n++] = *p;
+    int ex = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), e, ex);
+    d.exp10 = ex + 1;
+    while (d.n > 1 && d.dig[d.n - 1] == '0') --d.n;  // trailing zeros carry no information
+}
+
+// Digits of |x| accurate enough to round half away from zero where the value is
+// cut: after `decimals` decimals (fixed form) or `decimals` significant digits.
+// 31 significant digits decide every case but a near-tie, which is settled on
+// the exact expansion (every double has one of at most 767 significant digits).
+void to_decimal(double a, int decimals, bool fixed, Decimal& d) {
+    char buf[820];
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 30);
+    parse_scientific(buf, r.ptr, d);
+    int k = fixed ? d.exp10 + decimals : decimals;  // number of digits that will be kept
+    if (k >= 0 && k < d.n && d.dig[k] == '5') {
+        bool tail_zero = true;
+        for (int i = k + 1; i < d.n; ++i) tail_zero = tail_zero && d.dig[i] == '0';
+        if (tail_zero) {
+            r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 780);
+            parse_scientific(buf, r.ptr, d);
+        }
+    }
+}
+
+// Keeps the first `keep` digits, rounding half away from zero. keep may be 0 or
+// negative (everything rounds into the next higher power of ten, or to zero).
+void round_to(Decimal& d, int keep) {
+    if (keep >= d.n) return;
+    if (keep < 0) { d.n = 0; return; }
+    bool up = d.dig[keep] >= '5';
+    d.n = keep;
+    if (!up) return;
+    int i = keep - 1;
+    while (i >= 0 && d.dig[i] == '9') --i;
+    if (i < 0) {  // 999.. -> 1000..
+        d.dig[0] = '1';
+        d.n = 1;
+        d.exp10 += 1;
+    } else {
+        d.dig[i] += 1;
+        d.n = i + 1;
+    }
+}
+
+// A field under construction; no heap allocation.
+struct Body {
+    char c[700];
+    int n = 0;
+    void push(char ch) { c[n++] = ch; }
+    void erase(int at) {
+        std::memmove(c + at, c + at + 1, static_cast<std::size_t>(n - at - 1));
+        --n;
+    }
+    std::string_view view() const { return std::string_view(c, static_cast<std::size_t>(n)); }
+};
+
+char digit_at(const Decimal& d, int i) { return (i >= 0 && i < d.n) ? d.dig[i] : '0'; }
+
+void right_align(std::string& out, std::string_view body, int w) {
+    if (w <= 0) { out.append(body); return; }
+    if (static_cast<int>(body.size()) > w) { append_stars(out, w); return; }
+    out.append(static_cast<std::size_t>(w) - body.size(), ' ');
+    out.append(body);
+}
+
+bool non_finite(std::string& out, double x, int w) {
+    if (std::isfinite(x)) return false;
+    if (w > 0) append_stars(out, w);
+    else out.append("NaN");
+    return true;
+}
+
+}  // namespace
+
+void append_stars(std::string& out, int w) {
+    if (w > 0) out.append(static_cast<std::size_t>(w), '*');
+}
+
+void append_I(std::string& out, long long n, int w, int m) {
+    char digits[24];
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    auto r = std::to_chars(digits, digits + sizeof digits, u);
+    int nd = static_cast<int>(r.ptr - digits);
+    char body[48];
+    int len = 0;
+    if (n < 0) body[len++] = '-';
+    for (int i = nd; i < m && len < 20; ++i) body[len++] = '0';
+    std::memcpy(body + len, digits, static_cast<std::size_t>(nd));
+    len += nd;
+    right_align(out, std::string_view(body, static_cast<std::size_t>(len)), w);
+}
+
+void append_F(std::string& out, double x, int w, int d, char dec) {
+    if (non_finite(out, x, w)) return;
+    d = d < 0 ? 0 : (d > 300 ? 300 : d);
+    Body body;
+    Decimal dd;
+    double a = std::fabs(x);
+    int int_digits = 0;  // digits before the decimal symbol, 0 when the value is below 1
+    if (a != 0.0) {
+        to_decimal(a, d, true, dd);
+        round_to(dd, dd.exp10 + d);
+        if (dd.n == 0) a = 0.0;  // rounds to zero; the sign stays
+        else int_digits = dd.exp10 > 0 ? dd.exp10 : 0;
+    }
+    if (x < 0) body.push('-');
+    for (int i = 0; i < int_digits; ++i) body.push(digit_at(dd, i));
+    int zero_at = body.n;
+    if (int_digits == 0) body.push('0');
+    body.push(dec);
+    for (int i = 0; i < d; ++i) body.push(a == 0.0 ? '0' : digit_at(dd, dd.exp10 + i));
+    // The 0 before the decimal symbol is optional: drop it when it does not fit,
+    // but keep at least one digit in the field.
+    if (w > 0 && body.n > w && int_digits == 0 && d > 0) body.erase(zero_at);
+    right_align(out, body.view(), w);
+}
+
+void append_E(std::string& out, double x, int w, int d, char dec) {
+    if (non_finite(out, x, w)) return;
+    d = d < 1 ? 1 : (d > 300 ? 300 : d);
+    Body body;
+    Decimal dd;
+    double a = std::fabs(x);
+    int ex = 0;
+    if (a != 0.0) {
+        to_decimal(a, d, false, dd);
+        round_to(dd, d);
+        ex = dd.exp10;
+    }
+    if (x < 0) body.push('-');
+    int zero_at = body.n;
+    body.push('0');
+    body.push(dec);
+    for (int i = 0; i < d; ++i) body.push(a == 0.0 ? '0' : digit_at(dd, i));
+    int ax = ex < 0 ? -ex : ex;
+    if (ax <= 99) body.push('E');  // a three-digit exponent takes the letter's place
+    body.push(ex < 0 ? '-' : '+');
+    char eb[8];
+    auto r = std::to_chars(eb, eb + sizeof eb, ax);
+    if (r.ptr - eb < 2) body.push('0');
+    for (const char* p = eb; p < r.ptr; ++p) body.push(*p);
+    if (w > 0 && body.n > w) body.erase(zero_at);
+    right_align(out, body.view(), w);
+}
+
+void append_A(std::string& out, std::string_view s, int w) {
+    if (w <= 0) { out.append(s); return; }
+    if (static_cast<int>(s.size()) >= w) { out.append(s.substr(0, static_cast<std::size_t>(w))); return; }
+    out.append(static_cast<std::size_t>(w) - s.size(), ' ');
+    out.append(s);
+}
+
+void append_L(std::string& out, bool b, int w) {
+    if (w > 1) out.append(static_cast<std::size_t>(w - 1), ' ');
+    out.push_back(b ? 'T' : 'F');
+}
+
+std::string I(long long n, int w, int m) { std::string s; append_I(s, n, w, m); return s; }
+std::string F(double x, int w, int d, char dec) { std::string s; append_F(s, x, w, d, dec); return s; }
+std::string E(double x, int w, int d, char dec) { std::string s; append_E(s, x, w, d, dec); return s; }
+std::string A(std::string_view s, int w) { std::string r; append_A(r, s, w); return r; }
+std::string L(bool b, int w) { std::string s; append_L(s, b, w); return s; }
+
+}  // namespace kavro::fmt

@@ -1,0 +1,35 @@
+// The one number formatter of the engine: Fortran-style fields, independent of
+// the C locale (digits come from std::to_chars), with a field of asterisks when
+// a value does not fit. The decimal symbol is an argument: report and run-message
+// writes pass the channel's symbol, texts built first always use a point.
+//
+// Field notation:
+//   I(n, w, m)    Iw.m  right-aligned integer, at least m digits; w = 0 gives I0
+//   F(x, w, d)    Fw.d  fixed point, d decimals, a 0 before the point when it fits;
+//                       w = 0 gives F0.d (as many columns as needed)
+//   E(x, w, d)    Ew.d  [-]0.dddE+ee; a three-digit exponent drops the E (0.12+100)
+//   A(s, w)       Aw    the first w characters, or right-aligned in w columns
+//   L(b, w)       Lw    T or F right-aligned
+// Rounding is to nearest, ties away from zero, on the exact binary value.
+// Non-finite values print as asterisks (or "NaN" in a width-0 field).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kavro::fmt {
+
+void append_I(std::string& out, long long n, int w, int m = 0);
+void append_F(std::string& out, double x, int w, int d, char dec = '.');
+void append_E(std::string& out, double x, int w, int d, char dec = '.');
+void append_A(std::string& out, std::string_view s, int w);
+void append_L(std::string& out, bool b, int w);
+void append_stars(std::string& out, int w);
+
+std::string I(long long n, int w = 0, int m = 0);
+std::string F(double x, int w, int d, char dec = '.');
+std::string E(double x, int w, int d, char dec = '.');
+std::string A(std::string_view s, int w);
+std::string L(bool b, int w);
+
+}  // namespace kavro::fmt

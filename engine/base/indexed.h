@@ -1,0 +1,95 @@
+// Fixed-size arrays that keep the engine's own index ranges (1-based for most
+// tables, 0-based for the few profiles that start at 0). Every index is checked
+// in debug and sanitizer builds, so an overrun fails a test instead of silently
+// corrupting the neighbouring table.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kavro {
+
+#if defined(KAVRO_CHECK_BOUNDS)
+[[noreturn]] void Index_Out_Of_Range(long index, long lo, long hi);
+#define KAVRO_INDEX_CHECK(i, lo, hi) \
+    do { if ((i) < (lo) || (i) > (hi)) ::kavro::Index_Out_Of_Range((i), (lo), (hi)); } while (0)
+#else
+#define KAVRO_INDEX_CHECK(i, lo, hi) ((void)0)
+#endif
+
+template <class T, int Lo, int Hi>
+class Indexed {
+    static_assert(Hi >= Lo, "empty index range");
+
+public:
+    static constexpr int lo = Lo;
+    static constexpr int hi = Hi;
+    static constexpr int size = Hi - Lo + 1;
+
+    T& operator[](int i) {
+        KAVRO_INDEX_CHECK(i, Lo, Hi);
+        return a_[static_cast<std::size_t>(i - Lo)];
+    }
+    const T& operator[](int i) const {
+        KAVRO_INDEX_CHECK(i, Lo, Hi);
+        return a_[static_cast<std::size_t>(i - Lo)];
+    }
+    void fill(const T& v) { a_.fill(v); }
+    // Sets elements first..last (inclusive, own indices) to v.
+    void fill(int first, int last, const T& v) {
+        for (int i = first; i <= last; ++i) (*this)[i] = v;
+    }
+    T* data() { return a_.data(); }
+    const T* data() const { return a_.data(); }
+
+private:
+    std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> a_{};
+};
+
+template <class T, int N>
+using OneBased = Indexed<T, 1, N>;
+
+template <class T, int N>
+using ZeroBased = Indexed<T, 0, N>;   // indices 0..N
+
+// A blank-padded text of fixed length, as the job files and report hold them.
+template <int N>
+class FixedText {
+public:
+    static constexpr int length = N;
+    FixedText() { c_.fill(' '); }
+    FixedText(std::string_view s) { assign(s); }   // NOLINT: texts convert freely
+
+    // Copies s, cut to N characters or padded with blanks.
+    void assign(std::string_view s) {
+        c_.fill(' ');
+        std::copy_n(s.begin(), std::min<std::size_t>(s.size(), N), c_.begin());
+    }
+    FixedText& operator=(std::string_view s) { assign(s); return *this; }
+
+    // The whole text, trailing blanks included.
+    std::string_view view() const { return std::string_view(c_.data(), N); }
+    // The text without its trailing blanks.
+    std::string_view trimmed() const {
+        std::size_t n = N;
+        while (n > 0 && c_[n - 1] == ' ') --n;
+        return std::string_view(c_.data(), n);
+    }
+    bool blank() const { return trimmed().empty(); }
+    std::string str() const { return std::string(trimmed()); }
+
+    friend bool operator==(const FixedText& a, std::string_view b) { return a.trimmed() == trim_right(b); }
+
+private:
+    static std::string_view trim_right(std::string_view s) {
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        return s;
+    }
+    std::array<char, N> c_;
+};
+
+}  // namespace kavro

@@ -1,0 +1,10 @@
+#include "engine/base/job_control.h"
+
+namespace kavro {
+
+JobControl& job_control() {
+    static JobControl j;
+    return j;
+}
+
+}  // namespace kavro

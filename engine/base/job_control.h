@@ -1,0 +1,63 @@
+// What the entry keeps for one call: the job's file names, the decimal mode,
+// the version text, the working directory and the list of moment-curvature
+// data file names. The report banner and the section computations read it.
+#pragma once
+
+#include "engine/base/indexed.h"
+
+namespace kavro {
+
+constexpr int IUNITS_USCS = 1;
+constexpr int IUNITS_SI = 2;
+constexpr int i_Analysis_EI_Only = 2;
+constexpr int i_Analysis_Full = 3;
+
+// One name per section and axial thrust: 20 sections x 100 thrusts.
+constexpr int kMaxMEIReportNames = 2000;
+
+struct JobControl {
+    FixedText<5> Decimal_Mode;
+    FixedText<11> Version_Text;
+    FixedText<256> Input_File_Name, Output_File_Name, Plot_File_Name, Message_File_Name;
+    FixedText<256> Working_Directory;
+    OneBased<FixedText<256>, kMaxMEIReportNames> MEI_Report_Names;
+    int Num_MEI_Report_Names = 0;
+    bool b_In_Stiffness_Runs = false;
+    // Whether the moment-curvature tables were computed in this call.
+    bool b_MEI_Tables_Computed = false;
+    double Pile_Length_Kept = 0.0;   // every loading case starts from this length
+    int PY_Report_Mode_Kept = 0;     // restored for loading case 1
+    int Num_Cases_To_Run = 0;
+};
+JobControl& job_control();
+
+// The soil model codes by index 1..20 (the index is what the input gives).
+constexpr int kNumSoilModels = 18;
+inline constexpr std::string_view Soil_Model_Codes[21] = {
+    "",         "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
+    "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock",
+    "KS Loess", "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+
+// Two-line names of the p-y criteria 1..17, centred in 16 columns.
+inline constexpr std::string_view Soil_Model_Labels[18][2] = {
+    {"", ""},
+    {"      Soft      ", "      Clay      "},
+    {" API Soft Clay  ", "   w/J-factor   "},
+    {"   Stiff Clay   ", "  w/Free Water  "},
+    {"   Stiff Clay   ", " w/o Free Water "},
+    {" Stiff Clay w/o ", " Free Water w/ k"},
+    {"      Sand      ", " (Reese et al.) "},
+    {"    API Sand    ", "      RP-2a     "},
+    {" Liquefied Sand ", "   by Rollins   "},
+    {"Hybrid Liquefied", "      Sand      "},
+    {"      Weak      ", "      Rock      "},
+    {"      Vuggy     ", "    Limestone   "},
+    {"    Piedmont    ", "    Residual    "},
+    {"     Massive    ", "      Rock      "},
+    {"      Loess     ", "                "},
+    {"    Cemented    ", "      c-phi     "},
+    {"     Elastic    ", "    Subgrade    "},
+    {"   User-input   ", "   p-y Curve    "},
+};
+
+}  // namespace kavro

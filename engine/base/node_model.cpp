@@ -1,0 +1,10 @@
+#include "engine/base/node_model.h"
+
+namespace kavro {
+
+NodeModel& nodes() {
+    static NodeModel n;
+    return n;
+}
+
+}  // namespace kavro

@@ -1,0 +1,438 @@
+// KGO: one call runs one job from the job-control file to the closing lines.
+#include "engine/entry.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/channels.h"
+#include "engine/base/format.h"
+#include "engine/base/job_control.h"
+#include "engine/base/node_model.h"
+#include "engine/base/report_primitives.h"
+#include "engine/base/run_status.h"
+#include "engine/base/storage.h"
+#include "engine/case_loop.h"
+#include "engine/nodal_stiffness.h"
+#include "engine/optional_analyses.h"
+#include "kavro/kgo.h"
+#include "input/input_file.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "input/read_input_data.h"
+#include "input/soil_profile.h"
+#include "input/unit_conversion.h"
+#include "report/report_writer.h"
+#include "section/section_driver.h"
+#include "soil/soil_state.h"
+
+namespace kavro {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kVersionText = "2016-09.008";
+constexpr std::string_view kNamesFile = "NAMES.DAT";
+constexpr std::string_view kMEINamesFile = "M_vs_EI_report_names.txt";
+
+struct RunClock {
+    Clock::time_point start;
+    Clock::time_point mc_end;
+    bool mc_ran = false;
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Reads one line of a small text file, cut at 256 characters, without its line
+// end. False at the end of the file.
+bool Read_Text_Line(std::FILE* f, std::string& out) {
+    out.clear();
+    int c = std::fgetc(f);
+    if (c == EOF) return false;
+    while (c != EOF && c != '\n') {
+        if (out.size() < 256) out.push_back(static_cast<char>(c));
+        c = std::fgetc(f);
+    }
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+    return true;
+}
+
+// A block written before the job's files are all open: to the run-message
+// file (the error stream while it is not open) and to the report if it is open.
+void Write_Early_Block(std::initializer_list<std::string_view> lines) {
+    for (std::string_view l : lines) messages().write().a(l);
+    if (report().is_open())
+        for (std::string_view l : lines) report().write().a(l);
+}
+
+void Write_Plot_Line1() {
+    const AnalysisOptions& o = options();
+    plot_file()
+        .write()
+        .i(o.i_Analysis_Type, 5)
+        .i(o.IUNITS, 5)
+        .i(o.b_ComputeKmatrix ? 1 : 0, 5)
+        .t(105)
+        .a("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+}
+
+void Write_Plot_Line2() {
+    plot_file().write().i(pile_sections().Num_Sections, 5).t(105).a("Line 2 : Total number of sections");
+}
+
+// Every layer starts where the one above ends; the first at the ground surface.
+void Make_Layer_Tops_Contiguous() {
+    SoilProfile& sp = soil_profile();
+    for (int k = 1; k <= sp.i_Number_of_Layers; ++k) sp.XLayerTop[k + 1] = sp.XLayerBottom[k];
+    sp.XLayerTop[1] = sp.Ground_Surface_Depth;
+}
+
+// Step 3: NAMES.DAT names the input, report, plot and run-message files.
+void Read_Job_Control_File() {
+    std::FILE* f = std::fopen(std::string(kNamesFile).c_str(), "rb");
+    if (!f) {
+        messages().write().nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("Contents of file NAMES.DAT is corrupted.");
+        Stop_Runtime_Error(2);
+        return;
+    }
+    struct NameLine {
+        FixedText<256>* name;
+        int error;
+        std::string_view text;
+    };
+    JobControl& jc = job_control();
+    const NameLine lines[4] = {
+        {&jc.Input_File_Name, 3, "The name of the input data file is corrupted."},
+        {&jc.Output_File_Name, 4, "The name of the output report file is corrupted."},
+        {&jc.Plot_File_Name, 5, "The name of the plot output file is corrupted."},
+        {&jc.Message_File_Name, 6, "Name of runtime message file is corrupted"},
+    };
+    std::string text;
+    for (const NameLine& l : lines) {
+        if (!Read_Text_Line(f, text)) {
+            std::fclose(f);
+            messages().write().nl(2).a("**** Runtime Error No. ").i(l.error).a(" ****").nl(2).a(l.text);
+            Stop_Runtime_Error(l.error);
+            return;
+        }
+        l.name->assign(text);
+    }
+    std::fclose(f);
+    constexpr std::string_view kBlankName[4] = {
+        "Input data filename information corrupted. No analysis was performed.",
+        "Output filename information is corrupted. No analysis was performed.",
+        "Plot output filename information is corrupted. No analysis was performed.",
+        "Run message filename information is corrupted. No analysis performed.",
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (!lines[i].name->blank()) continue;
+        error_stream().write().a("**** Runtime Error No. 17 ****").nl(2).a(kBlankName[i]);
+        Stop_Runtime_Error(17);
+        return;
+    }
+}
+
+// Step 4: the input data file, the report, the plot file, the run-message file.
+void Open_Job_Files(int decimal_mode) {
+    JobControl& jc = job_control();
+    const std::string input = jc.Input_File_Name.str();
+    if (!input_file().open(input)) {
+        Write_Early_Block({"", "", "**** Runtime Error No. 7 ****", "",
+                           "The input data file " + input + " cannot be opened.", ""});
+        Stop_Runtime_Error(7);
+        return;
+    }
+    const char dec = decimal_mode == 2 ? ',' : '.';
+    report().set_decimal(dec);
+    messages().set_decimal(dec);
+    plot_file().set_decimal('.');
+    struct Out {
+        Channel* ch;
+        const FixedText<256>* name;
+    };
+    for (const Out& o : {Out{&report(), &jc.Output_File_Name}, Out{&plot_file(), &jc.Plot_File_Name},
+                         Out{&messages(), &jc.Message_File_Name}}) {
+        const std::string name = o.name->str();
+        if (o.ch->open(name)) continue;
+        Write_Early_Block({"", "", "**** Runtime Error No. 8 ****", "", "The file " + name + " cannot be created.", ""});
+        Stop_Runtime_Error(8);
+        return;
+    }
+}
+
+// Step 5: the names of the moment-curvature data files, one per line; a
+// missing list is an empty one.
+void Read_MEI_Report_Names() {
+    JobControl& jc = job_control();
+    jc.Num_MEI_Report_Names = 0;
+    std::FILE* f = std::fopen(std::string(kMEINamesFile).c_str(), "rb");
+    if (!f) return;
+    std::string text;
+    while (jc.Num_MEI_Report_Names < kMaxMEIReportNames && Read_Text_Line(f, text)) {
+        jc.Num_MEI_Report_Names += 1;
+        jc.MEI_Report_Names[jc.Num_MEI_Report_Names].assign(text);
+    }
+    std::fclose(f);
+}
+
+void Write_Section_Heading(int s) {
+    const AnalysisOptions& o = options();
+    Channel& rep = report();
+    if (s == 1) {
+        Write_Centered_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+        std::string_view source = o.b_ComputeInteraction
+                                      ? "Axial thrust force values were determined from input values"
+                                  : o.b_UseLRFD ? "Axial thrust force values were determined from LRFD load combinations"
+                                                : "Axial thrust force values were determined from pile-head loading conditions";
+        rep.write().a(source).nl();
+        rep.write().a("Number of Pile Sections Analyzed = ").i(pile_sections().Num_Sections).nl();
+    }
+    rep.write().a("Pile Section No. ").i(s).a(":");
+    rep.write().a("-------------------");
+}
+
+// Step 10: nonlinear bending properties of every section, nothing more.
+void Run_EI_Only_Job(RunClock& clock) {
+    Write_Plot_Line2();
+    const int n = pile_sections().Num_Sections;
+    for (int s = 1; s <= n; ++s) {
+        section_driver().i_Current_Section = s;
+        messages().write().a("Start computing nonlinear bending stiffness of EI only section ").i(s);
+        Write_Section_Heading(s);
+        Compute_Section_EI();
+        if (Run_Failed()) return;
+        messages().write().a("Completed computing nonlinear bending stiffness of EI only section ").i(s).nl();
+    }
+    clock.mc_end = Clock::now();
+    clock.mc_ran = true;
+}
+
+// Step 11: the full lateral analysis.
+void Run_Full_Analysis(RunClock& clock) {
+    AnalysisOptions& o = options();
+    Make_Layer_Tops_Contiguous();   // again, now in working units
+    Write_Plot_Line2();
+
+    NodeModel& nm = nodes();
+    const int n = o.Num_Pile_Increments;
+    const double length = pile_sections().Pile_Length;
+    nm.Num_Nodes = n + 1;
+    nm.Increment_Length = length / n;
+    for (int i = 1; i <= n + 1; ++i) nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
+    nm.Node_Depth[n + 1] = length;
+    job_control().Pile_Length_Kept = length;
+
+    if (o.i_Analysis_Type == i_Analysis_Full) {
+        Assign_Nodes_To_Sections(nm.Num_Nodes);
+        if (Run_Failed()) return;
+        const int ns = pile_sections().Num_Sections;
+        for (int s = 1; s <= ns; ++s) {
+            section_driver().i_Current_Section = s;
+            Write_Section_Heading(s);
+            messages().write().a("Starting computation of nonlinear bending stiffness for section ").i(s).nl();
+            Compute_Section_EI();
+            if (Run_Failed()) return;
+            messages().write().a("Completed computation of nonlinear bending stiffness for section ").i(s).nl();
+        }
+        clock.mc_end = Clock::now();
+        clock.mc_ran = true;
+        job_control().b_MEI_Tables_Computed = true;
+    }
+
+    job_control().PY_Report_Mode_Kept = o.PY_Report_Mode;
+    o.PY_Report_Mode = 0;
+
+    Loading& ld = loading();
+    int cases = ld.Num_Load_Cases;
+    if (o.b_UseLRFD) {
+        cases = ld.Num_LRFD_Combinations;
+        ld.Num_Load_Cases = ld.Num_LRFD_Combinations;
+    }
+    job_control().Num_Cases_To_Run = cases;
+
+    Compute_Layering_Corrections();
+    Run_Loading_Cases(cases);
+    if (Run_Failed()) return;
+
+    Write_Response_Summary();
+    messages().write().a("Completed Analysis of All Pile Loading Cases");
+
+    if (o.b_ComputeKmatrix) {
+        messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
+        job_control().b_In_Stiffness_Runs = true;
+        Compute_Head_Stiffness_Matrix();
+        Write_Head_Stiffness_Matrix();
+        job_control().b_In_Stiffness_Runs = false;
+    }
+    if (o.b_ComputePushover) {
+        Compute_Pushover_Analysis();
+        if (Run_Failed()) return;
+    } else {
+        plot_file().write().i(0, 5).i(0, 5).t(105).a("Line 16: Number pushover steps computed, pushover BC type");
+    }
+    if (o.b_ComputePileBuckling) {
+        Analyze_Pile_Buckling();
+        if (Run_Failed()) return;
+    } else {
+        plot_file().write().i(0, 5).e(0.0, 15, 7).e(0.0, 15, 7).t(105).a(
+            "Line 18: Number of buckling points computed, Vtop, Mtop");
+    }
+}
+
+// Steps 3 to 11; returns at the first error.
+void Run_Sequence(int decimal_mode, RunClock& clock) {
+    Read_Job_Control_File();
+    if (Run_Failed()) return;
+    Open_Job_Files(decimal_mode);
+    if (Run_Failed()) return;
+    Read_MEI_Report_Names();
+
+    if (input_file().size() <= 0) {
+        messages().write().nl(2).a("**** Input Data Error No. 25 ****").nl(2).a(
+            "Size of the input data file is 0 bytes. No analysis could be performed.").nl();
+        Stop_Input_Error(25);
+        return;
+    }
+
+    // A file that does not begin with the program identifier is not a job.
+    if (input_file().read_first_value() == "KAVROX9") {
+        Read_Input_Data();
+        if (Run_Failed()) return;
+    } else {
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 92 ****", "",
+                                  "The input data file does not begin with the program identifier KAVROX9.", ""});
+        Stop_Input_Error(92);
+        return;
+    }
+    messages().write().a("Reading of input data completed").nl();
+
+    AnalysisOptions& o = options();
+    if (o.IUNITS == IUNITS_USCS) o.b_SI_Units = false;
+    if (o.IUNITS == IUNITS_SI) o.b_SI_Units = true;
+    Set_Unit_Labels(o.IUNITS);
+    report().rewind();
+    Write_Plot_Line1();
+
+    Make_Layer_Tops_Contiguous();
+    Echo_Input_Data();
+    if (Run_Failed()) return;
+    if (o.IUNITS == IUNITS_USCS) Convert_Input_Units_US();
+    else Convert_Input_Units_SI();
+    if (Run_Failed()) return;
+
+    if (o.i_Analysis_Type == i_Analysis_EI_Only) Run_EI_Only_Job(clock);
+    else Run_Full_Analysis(clock);
+}
+
+// Step 12: the closing lines, the run times, the files closed.
+void Closing_Sequence(const RunClock& clock) {
+    const int st = run_status().i_Error_Code;
+    auto both = [](const std::string& line) {
+        for (Channel* ch : {&messages(), &report()}) ch->write().nl().a(line).nl();
+    };
+    if (st >= 100 && st <= 199) both("The analysis ended due to input error No. " + fmt::I(st - 100) + ".");
+    if (st >= 200 && st <= 299) both("The analysis ended due to runtime error No. " + fmt::I(st - 200) + ".");
+    if (run_status().Num_Warnings > 0) {
+        messages().write().nl(2).a(
+            "The analysis ended with one or more warning messages. See the output report file for more details.").nl(2);
+        Write_Warning_Summary();
+    }
+    if (st == 0) both("The analysis ended normally. ");
+
+    const auto now = Clock::now();
+    const double t1 = clock.mc_ran ? Seconds(clock.mc_end - clock.start) : 0.0;
+    const double t2 = Seconds(now - clock.start);
+    auto time_text = [](double t) {
+        std::string s = fmt::F(t, 15, 3);   // always a decimal point
+        return s.substr(s.find_first_not_of(' '));
+    };
+    messages().write().a("Runtime in moment-curvature computations = ").a(time_text(t1)).a(" seconds");
+    messages().write().a("Total runtime for analysis               = ").a(time_text(t2)).a(" seconds");
+
+    input_file().close();
+    Close_Job_Channels();
+}
+
+void Write_Internal_Failure(const char* what) {
+    Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "",
+                              std::string("An unexpected internal failure ended the analysis: ") + what + ".", ""});
+    Stop_Runtime_Error(12);
+}
+
+}  // namespace
+
+void Reset_Job_Model() {
+    Reset_Storage(run_status());
+    Reset_Storage(job_control());
+    Reset_Storage(unit_labels());
+    Reset_Storage(nodes());
+    Reset_Storage(options());
+    Reset_Storage(soil_profile());
+    Reset_Storage(pile_sections());
+    Reset_Storage(loading());
+    Reset_Storage(section_driver());
+    Reset_Storage(soil_state());
+    input_file().close();
+
+    // Settings every call starts from.
+    options().b_PrintAllTables = true;
+    soil_state().J_Default = 0.5;
+    soil_state().X_Eq[1] = 0.0;
+    soil_state().X_Eq.fill(2, kMaxLayers, -10000.0);
+    std::error_code ec;
+    job_control().Working_Directory.assign(std::filesystem::current_path(ec).string());
+}
+
+int Run_KGO(int interface_version, int decimal_mode) {
+    RunClock clock;
+    clock.start = Clock::now();
+    const bool comma = decimal_mode == 2;
+    if (interface_version != kInterfaceVersion) {
+        job_control().Decimal_Mode = comma ? "COMMA" : "POINT";
+        job_control().Version_Text = kVersionText;
+        return 99;
+    }
+    Reset_Job_Model();
+    job_control().Decimal_Mode = comma ? "COMMA" : "POINT";
+    job_control().Version_Text = kVersionText;
+
+    try {
+        Run_Sequence(decimal_mode, clock);
+    } catch (const std::exception& e) {
+        Write_Internal_Failure(e.what());
+    } catch (...) {
+        Write_Internal_Failure("unknown exception");
+    }
+    Closing_Sequence(clock);
+
+    const int st = run_status().i_Error_Code;
+    return st > 0 ? st : Warning_Result();
+}
+
+std::string Closing_Text(int result) {
+    if (result >= 100 && result <= 199) return "The analysis ended due to input error No. " + fmt::I(result - 100) + ".";
+    if (result >= 200 && result <= 299) return "The analysis ended due to runtime error No. " + fmt::I(result - 200) + ".";
+    if (result == 99) return "The engine does not accept this interface version.";
+    if (result > 0) return "The analysis ended with error status " + fmt::I(result) + ".";
+    if (result < 0)
+        return "The analysis ended with one or more warning messages. See the output report file for more details.";
+    return "The analysis ended normally.";
+}
+
+}  // namespace kavro
+
+extern "C" KAVRO_EXPORT int32_t KAVRO_CALL KGO(int32_t interface_version, int32_t decimal_mode) {
+    try {
+        return kavro::Run_KGO(interface_version, decimal_mode);
+    } catch (...) {
+        // Nothing may escape into the caller's process.
+        kavro::input_file().close();
+        kavro::Close_Job_Channels();
+        return 212;
+    }
+}

@@ -1,0 +1,35 @@
+// Option words of the OPTIONS block: the unit system, the kind of analysis,
+// the loading type, the optional inputs and analyses, the numerical controls
+// of the solution and the printing choices.
+#pragma once
+
+namespace kavro {
+
+struct AnalysisOptions {
+    int IUNITS = 0;                 // 1 US customary, 2 SI
+    bool b_SI_Units = false;        // values are in SI working units
+    bool b_UseLRFD = false;
+    int i_Analysis_Type = 0;        // 2 EI only, 3 full; 0 when the option line is absent
+    bool b_Loading_Cyclic = false;
+    double Num_Cycles = 0.0;
+    bool b_UsePYModifiers = false;
+    bool b_UseTipShear = false;
+    bool b_UseDistributedLoading_One = false, b_UseDistributedLoading_All = false;
+    bool b_UseSoilMovement_One = false, b_UseSoilMovement_All = false;
+    bool b_ComputeKmatrix = false, b_ComputePushover = false, b_ComputePileBuckling = false;
+    int Num_Pile_Increments = 0;
+    int Iterations_Limit = 0;
+    double Max_Deflection_Limit = 0.0;
+    double Convergence_Tolerance = 0.0;
+    int PY_Report_Mode = 0;
+    bool b_PrintPYCurves = false;
+    bool b_PrintSummaryOnly = false, b_PrintAllTables = false;
+    int i_Print_Increment = 0;
+    bool b_PrintNarrowReport = false;
+    bool b_ComputeShearCapacity = false;
+    bool b_ComputeInteraction = false;
+    int i_Interaction_Code = 0;
+};
+AnalysisOptions& options();
+
+}  // namespace kavro

@@ -1,0 +1,171 @@
+// KGO end to end in temporary job directories.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/job_control.h"
+#include "engine/entry.h"
+#include "support/job_dir.h"
+
+namespace kavro {
+namespace {
+
+using test::JobDir;
+using test::Split_Lines;
+using ::testing::HasSubstr;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(Entry, WrongVersionReturns99AndTouchesNothing) {
+    JobDir job;
+    job.write_job("KAVROX9\nEND\n");
+    EXPECT_EQ(job.run(9007, 1), 99);
+    EXPECT_FALSE(job.exists("report.out"));
+    EXPECT_FALSE(job.exists("plot.out"));
+    EXPECT_FALSE(job.exists("messages.out"));
+}
+
+TEST(Entry, JobControlFileFaults) {
+    struct Case {
+        const char* names;   // nullptr: no NAMES.DAT at all
+        int result;
+        const char* stderr_text;
+    };
+    const Case cases[] = {
+        {nullptr, 202, "Contents of file NAMES.DAT is corrupted."},
+        {"", 203, "The name of the input data file is corrupted."},
+        {"input.dat\n", 204, "The name of the output report file is corrupted."},
+        {"input.dat\nreport.out\n", 205, "The name of the plot output file is corrupted."},
+        {"input.dat\nreport.out\nplot.out\n", 206, "Name of runtime message file is corrupted"},
+        {"input.dat\nreport.out\n   \nmessages.out\n", 217,
+         "Plot output filename information is corrupted. No analysis was performed."},
+        {"\n\n\n\n", 217, "Input data filename information corrupted. No analysis was performed."},
+        {"input.dat\n\nplot.out\nmessages.out\n", 217,
+         "Output filename information is corrupted. No analysis was performed."},
+        {"input.dat\nreport.out\nplot.out\n \n", 217,
+         "Run message filename information is corrupted. No analysis performed."},
+    };
+    for (const auto& c : cases) {
+        JobDir job;
+        job.write("input.dat", "KAVROX9\nEND\n");
+        if (c.names) job.write("NAMES.DAT", c.names);
+        ::testing::internal::CaptureStderr();
+        const int result = job.run();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.result) << (c.names ? c.names : "(none)");
+        EXPECT_THAT(err, HasSubstr(c.stderr_text));
+        EXPECT_FALSE(job.exists("report.out"));
+        EXPECT_FALSE(job.exists("plot.out"));
+        EXPECT_FALSE(job.exists("messages.out"));
+    }
+}
+
+TEST(Entry, NamesWithCarriageReturnsAreAccepted) {
+    JobDir job;
+    job.write("NAMES.DAT", "input.dat\r\nreport.out\r\nplot.out\r\nmessages.out");   // no final line end
+    job.write("input.dat", "");
+    EXPECT_EQ(job.run(), 125);
+    EXPECT_TRUE(job.exists("report.out"));
+    EXPECT_TRUE(job.exists("messages.out"));
+}
+
+TEST(Entry, EmptyInputFileIsInputError25) {
+    JobDir job;
+    job.write_job("");
+    EXPECT_EQ(job.run(), 125);
+    const auto msg = Split_Lines(job.messages());
+    ASSERT_GE(msg.size(), 9u);
+    EXPECT_EQ(msg[0], "");
+    EXPECT_EQ(msg[1], "");
+    EXPECT_EQ(msg[2], "**** Input Data Error No. 25 ****");
+    EXPECT_EQ(msg[3], "");
+    EXPECT_EQ(msg[4], "Size of the input data file is 0 bytes. No analysis could be performed.");
+    EXPECT_EQ(msg[5], "");
+    EXPECT_EQ(msg[6], "");
+    EXPECT_EQ(msg[7], "The analysis ended due to input error No. 25.");
+    EXPECT_EQ(msg[8], "");
+    EXPECT_EQ(job.report(),
+              "\n\nKavro ended prematurely due to input error number INP00025\n\n**** Input Data Error No. 25 ****\n\n"
+              "Length of input file is 0 bytes. No analysis can be performed.\n"
+              "\nThe analysis ended due to input error No. 25.\n\n");
+}
+
+TEST(Entry, InputWithoutProgramIdentifierIsInputError92) {
+    for (const char* input : {"KAVROX8\nEND\n", "   \n\t\n", "TITLE\nKAVROX9\n"}) {
+        JobDir job;
+        job.write_job(input);
+        EXPECT_EQ(job.run(), 192) << input;
+        const std::string block = "\n\n**** Input Data Error No. 92 ****\n\n"
+                                  "The input data file does not begin with the program identifier KAVROX9.\n\n";
+        EXPECT_EQ(job.messages().substr(0, block.size()), block);
+        EXPECT_TRUE(Contains(job.report(), block));
+        EXPECT_TRUE(Contains(job.report(), "Kavro ended prematurely due to input error number INP00092"));
+        EXPECT_FALSE(Contains(job.messages(), "Reading of input data completed"));
+    }
+}
+
+TEST(Entry, MissingInputFileIsRuntimeError7) {
+    JobDir job;
+    job.write_names();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(job.run(), 207);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, HasSubstr("**** Runtime Error No. 7 ****"));
+    EXPECT_THAT(err, HasSubstr("The input data file input.dat cannot be opened."));
+    EXPECT_FALSE(job.exists("report.out"));
+}
+
+TEST(Entry, OutputFileThatCannotBeCreatedIsRuntimeError8) {
+    JobDir job;
+    job.write("NAMES.DAT", "input.dat\nreport.out\nno_such_dir/plot.out\nmessages.out\n");
+    job.write("input.dat", "KAVROX9\nEND\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(job.run(), 208);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, HasSubstr("The file no_such_dir/plot.out cannot be created."));
+    // The report was open: it carries the block and the closing line.
+    EXPECT_TRUE(Contains(job.report(), "**** Runtime Error No. 8 ****"));
+    EXPECT_TRUE(Contains(job.report(), "The analysis ended due to runtime error No. 8."));
+}
+
+TEST(Entry, RunTimesAlwaysCarryADecimalPoint) {
+    for (int mode : {1, 2}) {
+        JobDir job;
+        job.write_job("");
+        EXPECT_EQ(job.run(9008, mode), 125);
+        const auto msg = Split_Lines(job.messages());
+        ASSERT_GE(msg.size(), 2u);
+        EXPECT_EQ(msg[msg.size() - 2], "Runtime in moment-curvature computations = 0.000 seconds");
+        const std::string& total = msg.back();
+        EXPECT_EQ(total.rfind("Total runtime for analysis               = ", 0), 0u);
+        EXPECT_TRUE(Contains(total, ".")) << total;
+        EXPECT_FALSE(Contains(total, ",")) << total;
+        EXPECT_EQ(job_control().Decimal_Mode.view(), mode == 2 ? "COMMA" : "POINT");
+    }
+}
+
+TEST(Entry, MomentCurvatureNamesAreReadToTheirCount) {
+    JobDir job;
+    job.write_job("");
+    job.write("M_vs_EI_report_names.txt", "a.txt\r\nb.txt\nc.txt");
+    job.run();
+    EXPECT_EQ(job_control().Num_MEI_Report_Names, 3);
+    EXPECT_EQ(job_control().MEI_Report_Names[2].trimmed(), "b.txt");
+    EXPECT_EQ(job_control().MEI_Report_Names[3].trimmed(), "c.txt");
+
+    JobDir none;   // no list: an empty one
+    none.write_job("");
+    none.run();
+    EXPECT_EQ(job_control().Num_MEI_Report_Names, 0);
+}
+
+TEST(Entry, ClosingTextByResult) {
+    EXPECT_EQ(Closing_Text(0), "The analysis ended normally.");
+    EXPECT_EQ(Closing_Text(125), "The analysis ended due to input error No. 25.");
+    EXPECT_EQ(Closing_Text(211), "The analysis ended due to runtime error No. 11.");
+    EXPECT_EQ(Closing_Text(-300).rfind("The analysis ended with one or more warning messages.", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kavro

@@ -1,0 +1,94 @@
+#include "support/job_dir.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/channels.h"
+#include "kavro/kgo.h"
+
+namespace kavro::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path Fresh_Dir(const char* stem) {
+    static std::atomic<int> counter{0};
+    fs::path p = fs::temp_directory_path() /
+                 ("kavro_" + std::string(stem) + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+}  // namespace
+
+std::string Read_File(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Split_Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (char c : text) {
+        if (c == '\n') { lines.push_back(cur); cur.clear(); }
+        else cur.push_back(c);
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+JobDir::JobDir() : dir_(Fresh_Dir("job")) {}
+
+JobDir::~JobDir() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+void JobDir::write(const std::string& name, const std::string& content) const {
+    std::ofstream out(dir_ / name, std::ios::binary);
+    out << content;
+}
+
+void JobDir::write_names() const { write("NAMES.DAT", "input.dat\nreport.out\nplot.out\nmessages.out\n"); }
+
+void JobDir::write_job(const std::string& input) const {
+    write_names();
+    write("input.dat", input);
+}
+
+bool JobDir::exists(const std::string& name) const { return fs::exists(dir_ / name); }
+
+std::string JobDir::read(const std::string& name) const { return Read_File(dir_ / name); }
+
+int JobDir::run(int version, int decimal_mode) const {
+    fs::path back = fs::current_path();
+    fs::current_path(dir_);
+    int r = KGO(version, decimal_mode);
+    fs::current_path(back);
+    return r;
+}
+
+CapturedReport::CapturedReport(char decimal) : file_(Fresh_Dir("report") / "report.out") {
+    report().open(file_.string());
+    report().set_decimal(decimal);
+}
+
+CapturedReport::~CapturedReport() {
+    if (!closed_) report().close();
+    std::error_code ec;
+    fs::remove_all(file_.parent_path(), ec);
+}
+
+std::string CapturedReport::text() {
+    report().close();
+    report().set_decimal('.');
+    closed_ = true;
+    return Read_File(file_);
+}
+
+}  // namespace kavro::test

@@ -1,0 +1,52 @@
+// Test helpers: a temporary job directory that KGO runs in, and a report
+// channel captured to a file for the primitives.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kavro::test {
+
+std::string Read_File(const std::filesystem::path& p);
+std::vector<std::string> Split_Lines(const std::string& text);
+
+class JobDir {
+public:
+    JobDir();
+    ~JobDir();
+    JobDir(const JobDir&) = delete;
+    JobDir& operator=(const JobDir&) = delete;
+
+    const std::filesystem::path& path() const { return dir_; }
+    void write(const std::string& name, const std::string& content) const;
+    // NAMES.DAT naming input.dat, report.out, plot.out and messages.out.
+    void write_names() const;
+    // Writes NAMES.DAT and the input data file.
+    void write_job(const std::string& input) const;
+    bool exists(const std::string& name) const;
+    std::string read(const std::string& name) const;
+    std::string report() const { return read("report.out"); }
+    std::string plot() const { return read("plot.out"); }
+    std::string messages() const { return read("messages.out"); }
+    // Runs KGO in this directory and goes back to where the test started.
+    int run(int version = 9008, int decimal_mode = 1) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Opens the engine's report channel to a file of its own; text() closes it
+// and returns what was written.
+class CapturedReport {
+public:
+    explicit CapturedReport(char decimal = '.');
+    ~CapturedReport();
+    std::string text();
+
+private:
+    std::filesystem::path file_;
+    bool closed_ = false;
+};
+
+}  // namespace kavro::test
