@@ -1,9 +1,21 @@
 // The input data file (unit 5) and the engine's one free-form value reader.
 //
 // Lines are read one at a time, cut at 256 characters, with one trailing CR
-// removed. Values are read in free (list-directed) form: items are separated
-// by blanks, tabs or commas, a read goes on across lines until it has its
-// items, and "/" ends a read early.
+// removed; a last line without a line end counts.
+//
+// A value read (Read_Values) starts at the beginning of the next line and
+// takes its items in order, in list-directed form: items are separated by
+// blanks, tabs or commas; two commas with nothing between them leave that item
+// unchanged (a null item); "r*v" stands for r copies of v and "r*" for r null
+// items; a read goes on across lines until it has all its items, then skips
+// the rest of the last line it used; "/" ends the read early and leaves the
+// remaining items unchanged. Integers are digits with an optional sign; reals
+// take a point, an exponent with E or D, or the exponent sign alone (1.0+5).
+// Text items end at a blank, comma or slash unless quoted.
+//
+// Every read that fails sets the run status and returns false: the end of the
+// file is Input Error 90, a value that cannot be read as its type is Input
+// Error 99 showing the last line read.
 #pragma once
 
 #include <cstdio>
@@ -15,6 +27,21 @@
 namespace kavro {
 
 constexpr int kInputLineLength = 256;
+
+// One item of a value read: where it goes and what type it must have.
+struct ValueItem {
+    enum class Kind { Integer, Real, Text } kind;
+    void* target;
+    void (*assign_text)(void*, std::string_view) = nullptr;
+
+    ValueItem(int& v) : kind(Kind::Integer), target(&v) {}      // NOLINT: items convert freely
+    ValueItem(double& v) : kind(Kind::Real), target(&v) {}      // NOLINT
+    template <int N>
+    ValueItem(FixedText<N>& t)                                   // NOLINT
+        : kind(Kind::Text), target(&t), assign_text([](void* p, std::string_view s) {
+              static_cast<FixedText<N>*>(p)->assign(s);
+          }) {}
+};
 
 class InputFile {
 public:
@@ -33,12 +60,37 @@ public:
     // holds no value.
     FixedText<7> read_first_value();
 
+    // The keyword of the block being read, named by Input Error 90; empty
+    // between blocks.
+    void set_block(std::string_view keyword) { block_.assign(keyword); }
+    std::string_view block() const { return block_.trimmed(); }
+
 private:
     std::FILE* fp_ = nullptr;
     long long size_ = -1;
     char line_[kInputLineLength + 1] = {};
     int len_ = 0;
+    FixedText<kInputLineLength> block_;
 };
 InputFile& input_file();
+
+// Reads the next line as a text of 256 characters (a keyword line, an option
+// line, a title line). False, with Input Error 90, at the end of the file.
+bool Read_Text_Line(FixedText<kInputLineLength>& text);
+
+// One value read of the items given, in order (see above).
+bool Read_Value_Items(const ValueItem* items, int count);
+template <class... T>
+bool Read_Values(T&... items) {
+    const ValueItem list[] = {ValueItem(items)...};
+    return Read_Value_Items(list, static_cast<int>(sizeof...(T)));
+}
+
+// Input Error 99 with the line as read: the block of an unrecognised or
+// misplaced line. Written to the report and then the run-message file.
+void Stop_Unrecognized_Line(std::string_view line);
+
+// Input Error 91: a count outside what the block or its storage allows.
+void Stop_Count_Out_Of_Range(long long n, std::string_view keyword, long long lo, long long hi);
 
 }  // namespace kavro
