@@ -294,6 +294,7 @@ TEST(ReadSoilLayers, UserCurvesNeedTwoPointsWithRisingDeflections) {
         {"110 0", 179},
         {"110 -2", 179},
         {"110 2\n0 0\n0 100", 179},          // second deflection not positive
+        {"110 2\n-0.2 0\n-0.1 50", 179},
         {"110 2\n0.2 0\n0.1 100", 179},      // falls to the second point
         {"110 3\n0 0\n0.1 100\n0.1 200", 179},
         {"110 3\n0 0\n0.2 100\n0.1 200", 179},
