@@ -260,8 +260,8 @@ double fn_c_average(double x) {
         }
         sum += (C[j - 1] + C[j]) / 2.0 * (P[j] - P[j - 1]) / d;
     }
-    // x lies at or below the last point; a round-off short of one increment
-    // is still the profile's end.
+    // x lies at or below the last point; a millionth of an increment below it
+    // is round-off in the node depths, still the profile's end.
     if (P[n] >= x || x - P[n] <= kDepthTolerance * nodes().Increment_Length) return sum;
     Write_Input_Data_Error_3(x, P[n]);
     return sum;
