@@ -44,6 +44,15 @@ bool Count_Fits(long long n, long long most) {
     return false;
 }
 
+// A count line whose value indexes storage: stored only when it fits.
+bool Read_Count(int& dest, long long most) {
+    int n = 0;
+    if (!Read_Values(n)) return false;
+    if (!Count_Fits(n, most)) return false;
+    dest = n;
+    return true;
+}
+
 // The input-error block 99 for a misplaced section number: it shows no line.
 void Stop_Out_Of_Order_No_Line() {
     for (Channel* ch : {&report(), &messages()}) {
@@ -148,11 +157,8 @@ void Read_Concrete_Data(int s) {
         return;
     }
     sec.b_Input_Concrete_Curve = true;
-    int m = 0;
-    if (!Read_Values(m)) return;
-    if (!Count_Fits(m, kMaxConcreteCurvePoints)) return;
-    sec.Concrete_Curve_Num_Points = m;
-    for (int i = 1; i <= m; ++i) {
+    if (!Read_Count(sec.Concrete_Curve_Num_Points, kMaxConcreteCurvePoints)) return;
+    for (int i = 1; i <= sec.Concrete_Curve_Num_Points; ++i) {
         int j = 0;
         if (!Read_Values(j, sec.Concrete_Curve_Strain[i], sec.Concrete_Curve_Stress[i])) return;
         if (j != i) {
@@ -213,11 +219,8 @@ void Read_Rebar_Data(int s) {
         sec.b_Rebar_In_Circle = false;
         if (!Read_Values(sec.Bar_Yield_Stress)) return;
         if (!Read_Values(sec.Bar_Modulus)) return;
-        int n = 0;
-        if (!Read_Values(n)) return;
-        if (!Count_Fits(n, kMaxBars)) return;
-        sec.NumBars = n;
-        for (int i = 1; i <= n; ++i) {
+        if (!Read_Count(sec.NumBars, kMaxBars)) return;
+        for (int i = 1; i <= sec.NumBars; ++i) {
             int j = 0;   // the bar's own number; bars are stored in reading order
             if (!Read_Values(j, sec.Bar_Size_Index[i], sec.Bar_Diameter[i], sec.Bar_Area[i], sec.Bar_X[i],
                              sec.Bar_Y[i]))
@@ -244,10 +247,8 @@ void Read_Strand_Data(int s) {
         sec.b_Auto_Strands = true;
         if (!Read_Values(sec.Strand_Type)) return;
         if (!Read_Values(sec.Strand_Size_Index)) return;
-        int n = 0;
-        if (!Read_Values(n)) return;
-        if (!Count_Fits(n, kMaxBars)) return;
-        sec.Num_Strands = n;
+        if (!Read_Count(sec.Num_Strands, kMaxBars)) return;
+        const int n = sec.Num_Strands;
         if (!Read_Values(sec.Initial_Prestress_Force)) return;
         if (!Read_Values(sec.Prestress_Loss_Fraction)) return;
         if (!Read_Length_mm(sec.Strand_Cover)) return;
@@ -287,13 +288,10 @@ void Read_Strand_Data(int s) {
         // keeps an automatic one of an earlier block.
         sec.b_Auto_Strands = false;
         if (!Read_Values(sec.Strand_Type)) return;
-        int n = 0;
-        if (!Read_Values(n)) return;
-        if (!Count_Fits(n, kMaxBars)) return;
-        sec.Num_Strands = n;
+        if (!Read_Count(sec.Num_Strands, kMaxBars)) return;
         if (!Read_Values(sec.Initial_Prestress_Force)) return;
         if (!Read_Values(sec.Prestress_Loss_Fraction)) return;
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 1; i <= sec.Num_Strands; ++i) {
             int j = 0;
             if (!Read_Values(j, sec.Strand_Size[i], sec.Bar_X[i], sec.Bar_Y[i])) return;
             if (SI()) {
@@ -365,17 +363,11 @@ void Read_ElasticPlastic_Section(int s) {
 
 // Type 13: moment versus EI (or versus curvature for input -13) per thrust.
 void Read_Input_MEI_Curves(SectionRecord& sec) {
-    int curves = 0;
-    if (!Read_Values(curves)) return;
-    if (!Count_Fits(curves, kMaxInputMEICurves)) return;
-    sec.Input_MEI_Num_Curves = curves;
-    for (int k = 1; k <= curves; ++k) {
+    if (!Read_Count(sec.Input_MEI_Num_Curves, kMaxInputMEICurves)) return;
+    for (int k = 1; k <= sec.Input_MEI_Num_Curves; ++k) {
         if (!Read_Values(sec.Input_MEI_Thrust[k])) return;
-        int points = 0;
-        if (!Read_Values(points)) return;
-        if (!Count_Fits(points, kMaxInputMEIPoints)) return;
-        sec.Input_MEI_Num_Points[k] = points;
-        for (int p = 1; p <= points; ++p) {
+        if (!Read_Count(sec.Input_MEI_Num_Points[k], kMaxInputMEIPoints)) return;
+        for (int p = 1; p <= sec.Input_MEI_Num_Points[k]; ++p) {
             double& M = sec.Input_MEI_Moment[k][p];
             if (!Read_Values(M)) return;
             if (sec.b_MEI_Given_As_Curvature) {
