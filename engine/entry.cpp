@@ -16,17 +16,21 @@
 #include "engine/base/run_status.h"
 #include "engine/base/storage.h"
 #include "engine/case_loop.h"
+#include "engine/fd_solver.h"
 #include "engine/nodal_stiffness.h"
 #include "engine/optional_analyses.h"
 #include "kavro/kgo.h"
 #include "input/input_file.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/pile_properties.h"
 #include "input/pile_sections.h"
+#include "input/problem_data.h"
 #include "input/read_input_data.h"
 #include "input/soil_profile.h"
 #include "input/unit_conversion.h"
 #include "report/report_writer.h"
+#include "section/mei_tables.h"
 #include "section/section_driver.h"
 #include "soil/soil_state.h"
 
@@ -377,6 +381,10 @@ void Reset_Job_Model() {
     Reset_Storage(loading());
     Reset_Storage(section_driver());
     Reset_Storage(soil_state());
+    Reset_Storage(mei_tables());
+    Reset_Storage(problem_data());
+    Reset_Storage(pile_properties());
+    Reset_Storage(solver_storage());
     input_file().close();
 
     // Settings every call starts from.

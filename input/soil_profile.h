@@ -13,6 +13,8 @@ struct SoilProfile {
     // Per-layer tables run to 80 so the entry's copy of each bottom into the
     // top of the layer below never writes past the table.
     OneBased<double, 80> XLayerTop, XLayerBottom;
+    // First and last node of each layer (0 for a layer without nodes).
+    OneBased<int, 80> i_TopNodeInLayer, i_BottomNodeInLayer;
 };
 SoilProfile& soil_profile();
 
