@@ -1,9 +1,17 @@
-// Data of the short input blocks.
+// Problem data of the short blocks.
 #pragma once
 
 #include "engine/base/indexed.h"
 
 namespace kavro {
+
+constexpr int kMaxPYModifierPoints = 80;
+
+// Depth profile of p- and y-multipliers (GROUPEFF, GROUP EFFECT FACTORS).
+struct PYModifierTable {
+    int Num_Points = 0;
+    OneBased<double, kMaxPYModifierPoints> Depth, P_Multiplier, Y_Multiplier;
+};
 
 constexpr int kMaxTipShearPoints = 52;
 
@@ -16,6 +24,7 @@ struct TipShearCurve {
 };
 
 struct ProblemData {
+    PYModifierTable PY_Modifier_Table;
     TipShearCurve Tip_Shear_Curve;
 };
 ProblemData& problem_data();
