@@ -6,6 +6,7 @@
 #include "engine/fd_solver.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/base/channels.h"
@@ -216,19 +217,19 @@ void Solve_Pile_Iteration(int iteration) {
             Stop_Small_Pivot(1, R1);
             return;
         }
-        HeadMatrix& A = hs.A;
-        auto& rhs = hs.b;
+        // One row of the head system: its coefficients and right-hand side.
+        auto row = [&hs](int r, std::initializer_list<double> coefficients, double rhs) {
+            int j = 0;
+            for (double v : coefficients) hs.A(r, ++j) = v;
+            hs.b[r] = rhs;
+        };
         if (type == 4) {
             // Variables y(2), y(1), y(0), y(-1).
-            A(1, 1) = 1.0; A(1, 2) = -2.0; A(1, 3) = 1.0; A(1, 4) = 0.0;
-            rhs[1] = Mt * h2 / R1;
-            A(2, 1) = 0.0; A(2, 2) = 1.0; A(2, 3) = 0.0; A(2, 4) = 0.0;
-            rhs[2] = yt;
-            A(3, 1) = 1.0; A(3, 2) = -a[2]; A(3, 3) = b[2]; A(3, 4) = 0.0;
-            rhs[3] = s(2);
-            A(4, 1) = 0.0; A(4, 2) = 1.0; A(4, 3) = -a[1]; A(4, 4) = b[1];
-            rhs[4] = s(1);
-            if (!Solve_Gauss_Elimination(A, rhs, hs.x, 4)) return;
+            row(1, {1.0, -2.0, 1.0, 0.0}, Mt * h2 / R1);   // moment
+            row(2, {0.0, 1.0, 0.0, 0.0}, yt);              // deflection
+            row(3, {1.0, -a[2], b[2], 0.0}, s(2));         // recursion at node 2
+            row(4, {0.0, 1.0, -a[1], b[1]}, s(1));         // recursion at node 1
+            if (!Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 4)) return;
             y2 = hs.x[1];
             y1 = hs.x[2];
             y0 = hs.x[3];
@@ -236,26 +237,19 @@ void Solve_Pile_Iteration(int iteration) {
         } else {
             // Variables y(3), y(2), y(1), y(0), y(-1).
             const double g = 2.0 - Q * h2 / R1;
-            A(1, 1) = 1.0; A(1, 2) = -g; A(1, 3) = 0.0; A(1, 4) = g; A(1, 5) = -1.0;
-            rhs[1] = 2.0 * Vt * h3 / R1;
-            A(2, 1) = 1.0; A(2, 2) = -a[3]; A(2, 3) = b[3]; A(2, 4) = 0.0; A(2, 5) = 0.0;
-            rhs[2] = s(3);
-            A(3, 1) = 0.0; A(3, 2) = 1.0; A(3, 3) = -a[2]; A(3, 4) = b[2]; A(3, 5) = 0.0;
-            rhs[3] = s(2);
+            row(1, {1.0, -g, 0.0, g, -1.0}, 2.0 * Vt * h3 / R1);    // shear at the head
+            row(2, {1.0, -a[3], b[3], 0.0, 0.0}, s(3));             // recursion at node 3
+            row(3, {0.0, 1.0, -a[2], b[2], 0.0}, s(2));             // recursion at node 2
             if (type == 2) {
-                A(4, 1) = 0.0; A(4, 2) = 1.0; A(4, 3) = 0.0; A(4, 4) = -1.0; A(4, 5) = 0.0;
-                rhs[4] = 2.0 * h * St;
+                row(4, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * St);   // slope
             } else if (type == 3) {
-                A(4, 1) = 0.0; A(4, 2) = 1.0 - h * Kr / (2.0 * R1); A(4, 3) = -2.0;
-                A(4, 4) = 1.0 + h * Kr / (2.0 * R1); A(4, 5) = 0.0;
-                rhs[4] = 0.0;
+                // moment = Kr x slope
+                row(4, {0.0, 1.0 - h * Kr / (2.0 * R1), -2.0, 1.0 + h * Kr / (2.0 * R1), 0.0}, 0.0);
             } else {
-                A(4, 1) = 0.0; A(4, 2) = 1.0; A(4, 3) = -2.0; A(4, 4) = 1.0; A(4, 5) = 0.0;
-                rhs[4] = Mt * h2 / R1;
+                row(4, {0.0, 1.0, -2.0, 1.0, 0.0}, Mt * h2 / R1);   // moment
             }
-            A(5, 1) = 0.0; A(5, 2) = 0.0; A(5, 3) = 1.0; A(5, 4) = -a[1]; A(5, 5) = b[1];
-            rhs[5] = s(1);
-            if (!Solve_Gauss_Elimination(A, rhs, hs.x, 5)) return;
+            row(5, {0.0, 0.0, 1.0, -a[1], b[1]}, s(1));             // recursion at node 1
+            if (!Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 5)) return;
             y2 = hs.x[2];
             y1 = hs.x[3];
             y0 = hs.x[4];

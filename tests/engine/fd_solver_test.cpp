@@ -187,7 +187,7 @@ TEST_F(SolverTest, HeadConditionsHoldExactly) {
     NodeModel& nm = nodes();
     nm.i_Type_BC = 4;
     Solve_Pile_Iteration(1);
-    EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection);   // the specified deflection alone
+    EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection);   // the given deflection alone
     nm.i_Type_BC = 5;
     Solve_Pile_Iteration(2);
     EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection + nm.Node_Soil_Movement[1]);
@@ -339,7 +339,7 @@ TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
         if (type == 1 || type == 4) { EXPECT_NEAR(nm.Node_Moment[1], M, 1e-6 * M) << where; }
         if (type == 2) { EXPECT_NEAR(nm.Node_Slope[1], -0.004, 1e-12) << where; }
         if (type == 3) { EXPECT_NEAR(nm.Node_Moment[1], 5.0e9 * S1, 1e-6 * std::fabs(nm.Node_Moment[1])) << where; }
-        if (type == 5) { EXPECT_EQ(nm.Node_Slope[1], -0.004) << where; }   // the specified slope itself
+        if (type == 5) { EXPECT_EQ(nm.Node_Slope[1], -0.004) << where; }   // the given slope itself
         // Write-back of the computed head values.
         EXPECT_EQ(nm.Head_Shear, type >= 4 ? nm.Node_Shear[1] : V) << where;
         EXPECT_EQ(nm.Head_Moment, type == 2 || type == 3 || type == 5 ? nm.Node_Moment[1] : M) << where;
