@@ -16,6 +16,7 @@
 #include "engine/base/run_status.h"
 #include "engine/base/storage.h"
 #include "engine/case_loop.h"
+#include "engine/fd_solver.h"
 #include "engine/nodal_stiffness.h"
 #include "engine/optional_analyses.h"
 #include "kavro/kgo.h"
@@ -30,6 +31,7 @@
 #include "input/soil_queries.h"
 #include "input/unit_conversion.h"
 #include "report/report_writer.h"
+#include "section/mei_tables.h"
 #include "section/section_driver.h"
 #include "soil/soil_state.h"
 
@@ -386,6 +388,8 @@ void Reset_Job_Model() {
     Reset_Storage(loading());
     Reset_Storage(section_driver());
     Reset_Storage(soil_state());
+    Reset_Storage(mei_tables());
+    Reset_Storage(solver_storage());
     input_file().close();
 
     // Settings every call starts from.

@@ -13,8 +13,19 @@ struct PYModifierTable {
     OneBased<double, kMaxPYModifierPoints> Depth, P_Multiplier, Y_Multiplier;
 };
 
+constexpr int kMaxTipShearPoints = 52;
+
+// Shear resistance of the pile tip against tip displacement, from (0, 0)
+// with ascending displacements.
+struct TipShearCurve {
+    int Num_Points = 0;
+    OneBased<double, kMaxTipShearPoints> Displacement;
+    OneBased<double, kMaxTipShearPoints> Force;
+};
+
 struct ProblemData {
     PYModifierTable PY_Modifier_Table;
+    TipShearCurve Tip_Shear_Curve;
 };
 ProblemData& problem_data();
 

@@ -5,6 +5,7 @@
 #include "engine/base/channels.h"
 #include "engine/base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_sections.h"
 #include "input/input_file.h"
 
 namespace kavro {
@@ -59,6 +60,8 @@ void Read_Input_Data() {
         if (Run_Failed()) return;
     }
     f.set_block("");
+    Check_Sections_Need_Bending_Analysis();
+    if (Run_Failed()) return;
     Build_Thrust_List_After_End();
 }
 

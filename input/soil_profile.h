@@ -31,6 +31,8 @@ struct SoilProfile {
     OneBased<double, kMaxLayerPoints> XLayerTop, XLayerBottom;
     OneBased<int, kMaxLayers> i_SoilLayer_py_Type;            // index into Soil_Model_Codes
     OneBased<double, kMaxLayers> Layer_k_Top, Layer_k_Bottom;  // k, or Eir of "WeakRock"
+    // First and last node of each layer (0 for a layer without nodes).
+    OneBased<int, kMaxLayerPoints> i_TopNodeInLayer, i_BottomNodeInLayer;
 
     // Per depth point.
     int Num_Layer_Points = 0;

@@ -1,7 +1,8 @@
 // The finite-difference node model of the pile: node 1 at the pile head, node
 // N = Num_Nodes at the tip, equal spacing Increment_Length. The solver, the
 // p-y criteria, the section stiffness update and the results report all read
-// and write it.
+// and write it. Values are in the job's working units (inches and pounds, or
+// metres and kilonewtons).
 #pragma once
 
 #include "engine/base/indexed.h"
@@ -10,13 +11,71 @@ namespace kavro {
 
 constexpr int kMaxNodes = 501;
 constexpr int kNodeSlots = 508;
+constexpr int kNodeSectionSlots = 512;
+constexpr int kSectionSlots = 20;
+
+// Moment, shear, slope and combined stress of the node last passed to
+// Compute_Node_Response.
+struct NodeResponse {
+    double Moment = 0.0;
+    double Shear = 0.0;
+    double Slope = 0.0;
+    double Combined_Stress = 0.0;
+};
 
 struct NodeModel {
     int Num_Nodes = 0;
     double Increment_Length = 0.0;
-    OneBased<double, kNodeSlots> Node_Depth;
+
+    // Per node (1-based; node N+1 of Deflection is the imaginary node below the tip).
+    OneBased<double, kNodeSlots> Node_Depth;            // along the pile below the head
+    OneBased<double, kNodeSlots> Node_Vertical_Depth;   // Node_Depth times cos(batter)
     OneBased<double, kNodeSlots> Deflection;
-    OneBased<double, kNodeSlots> Node_Soil_Movement;   // lateral soil movement of the case, 0 where none
+    OneBased<double, kNodeSlots> Soil_Modulus;          // secant, force per length per length
+    OneBased<double, kNodeSlots> Node_EI;               // used by the solver
+    OneBased<double, kNodeSlots> Node_EI_Elastic;       // initial EI of the node's curve
+    OneBased<double, kNodeSlots> Node_Lateral_Load;     // force per length: distributed load, soil movement term
+    OneBased<double, kNodeSlots> Node_Soil_Movement;
+    OneBased<double, kNodeSlots> Node_Moment;
+    OneBased<double, kNodeSlots> Node_Shear;
+    OneBased<double, kNodeSlots> Node_Slope;
+
+    // Section of each node and node range of each section; an empty range
+    // (last < first) belongs to a section too thin to hold a node.
+    OneBased<int, kNodeSectionSlots> i_Node_Section;
+    OneBased<int, kSectionSlots> i_Section_First_Node;
+    OneBased<int, kSectionSlots> i_Section_Last_Node;
+
+    // Deflections of the imaginary nodes above the head: (1) = y(0), one
+    // increment above, (2) = y(-1), two increments above.
+    OneBased<double, 2> Head_Imaginary_Nodes;
+
+    // The loading case in progress and its pile-head boundary values.
+    int i_Load_Case = 0;
+    int i_DistLoad_Profile = 0;
+    int i_Type_BC = 0;   // 1 V,M  2 V,S  3 V,Kr  4 y,M  5 y,S
+    double Head_Shear = 0.0;
+    double Head_Moment = 0.0;
+    double Head_Slope = 0.0;
+    double Head_Rot_Stiffness = 0.0;
+    double Head_Deflection = 0.0;
+    double Axial_Load = 0.0;        // compression positive
+    double Tip_Shear_Force = 0.0;   // the tip shear of the last solution pass
+
+    // Convergence of the iteration.
+    double Max_Deflection_Change = 0.0;        // dYmax of the last pass
+    int i_Max_Change_Node = 0;
+    double Previous_Deflection_Change = 0.0;
+    double Delta_Max_Deflection_Change = 0.0;
+    double Min_Deflection_Change = 0.0;
+
+    // Results of Compute_Node_Response.
+    NodeResponse Node_Response_Current;
+    double Head_Rotation_Result = 0.0;   // slope at the head (the given one for load type 5)
+    double Computed_Head_Slope = 0.0;    // the same value, under the name the results report reads
+    double Max_Combined_Stress = 0.0;
+    double Case_Max_Moment = 0.0;
+    double Case_Max_Shear = 0.0;
 };
 NodeModel& nodes();
 

@@ -1,0 +1,348 @@
+// The beam-column equation EI y'''' - Q y'' + Es y = W in central differences
+// over equally spaced nodes, with zero moment and the tip shear at the tip and
+// two pile-head conditions by load type. The pentadiagonal system is
+// eliminated from the tip up into a two-term recursion, so only the pile head
+// needs a dense solve of at most five equations: one pass is O(N).
+#include "engine/fd_solver.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/base/channels.h"
+#include "engine/base/node_model.h"
+#include "engine/base/run_status.h"
+#include "engine/nodal_stiffness.h"
+#include "input/options.h"
+#include "input/pile_queries.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
+
+namespace kavro {
+
+SolverStorage& solver_storage() {
+    static SolverStorage s;
+    return s;
+}
+
+namespace {
+
+// A pivot of exactly this size is still accepted.
+constexpr double kSmallPivot = 1e-50;
+
+bool Pivot_Too_Small(double p) { return std::fabs(p) < kSmallPivot; }
+
+constexpr std::string_view kProblemReport = "Problem:  Solution failed due to small pivot value in Gauss solver.";
+constexpr std::string_view kProblemMessages = "Problem:  Solution failed due to small pivot value.";
+
+void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, double pivot) {
+    const HeadSystem& hs = solver_storage().Head_System;
+    ch.write().nl(2).a("**** Runtime Error No. 11 ****").nl();
+    ch.write().a(problem);
+    ch.write().a("          Node number = ").i(node);
+    ch.write().a("          Pivot value = ").e(pivot, 12, 5).nl();
+    ch.write().a("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
+    ch.write().a("          Reduce the load on the pile and repeat the analysis.");
+    ch.write().a("          You may also consider increasing pile diameter or pile length.");
+    ch.write().nl(2).a("[A] matrix ").nl();
+    for (int i = 1; i <= 5; ++i) {
+        Record r = ch.write();
+        for (int j = 1; j <= 5; ++j) r.a("A[").i(i).a(",").i(j).a("] = ").e(hs.A(i, j), 12, 4).x(5);
+    }
+    ch.write().nl(2).a("{b} vector ").nl();
+    for (int i = 1; i <= 5; ++i) ch.write().a("b{").i(i).a("} = ").e(hs.b[i], 12, 4);
+    ch.write().nl(2).a("{x} vector ").nl();
+    for (int i = 1; i <= 5; ++i) ch.write().a("x{").i(i).a("} = ").e(hs.x[i], 12, 4);
+    ch.write();
+}
+
+// Runtime Error 11: the block on the report, then on the run-message file.
+void Stop_Small_Pivot(int node, double pivot) {
+    Write_Small_Pivot_Block(report(), kProblemReport, node, pivot);
+    Write_Small_Pivot_Block(messages(), kProblemMessages, node, pivot);
+    Stop_Runtime_Error(11);
+}
+
+// Shear at the tip from the tip-shear curve at the tip deflection of the
+// previous pass, with the sign of that deflection.
+double Tip_Shear_At(double y_tip, double previous) {
+    if (!options().b_UseTipShear) return 0.0;
+    const TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+    const int n = ts.Num_Points;
+    if (n <= 0) return 0.0;
+    const double u = std::fabs(y_tip);
+    double v = 0.0;
+    bool set = false;
+    if (n >= 2) {
+        for (int k = 2; k <= n; ++k) {
+            if (u <= ts.Displacement[k]) {
+                v = ts.Force[k - 1] + (u - ts.Displacement[k - 1]) * (ts.Force[k] - ts.Force[k - 1]) /
+                                          (ts.Displacement[k] - ts.Displacement[k - 1]);
+                set = true;
+                break;
+            }
+        }
+    }
+    if (u > ts.Displacement[n]) {
+        v = ts.Force[n];
+        set = true;
+    }
+    // A one-point curve sets a force only beyond its point; short of it the
+    // tip keeps the shear of the previous pass.
+    if (!set) return previous;
+    return y_tip < 0.0 ? -v : v;
+}
+
+bool Elastic_Section(int type) { return type == 11 || type == 12; }
+
+}  // namespace
+
+bool Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
+    for (int d = 1; d <= n - 1; ++d) {
+        if (Pivot_Too_Small(A(d, d))) {
+            Stop_Small_Pivot(d, A(d, d));
+            return false;
+        }
+        for (int i = d + 1; i <= n; ++i) {
+            if (A(i, d) == 0.0) continue;
+            const double f = A(i, d) / A(d, d);
+            for (int j = d; j <= n; ++j) A(i, j) = A(i, j) - f * A(d, j);
+            b[i] = b[i] - f * b[d];
+        }
+    }
+    if (Pivot_Too_Small(A(n, n))) {
+        Stop_Small_Pivot(n, A(n, n));
+        return false;
+    }
+    x[n] = b[n] / A(n, n);
+    for (int i = n - 1; i >= 1; --i) {
+        double sum = 0.0;
+        for (int j = i + 1; j <= n; ++j) sum = sum + A(i, j) * x[j];
+        x[i] = (b[i] - sum) / A(i, i);
+    }
+    return true;
+}
+
+void Solve_Pile_Iteration(int iteration) {
+    NodeModel& nm = nodes();
+    SolverStorage& ss = solver_storage();
+    SolverCoefficients& co = ss.Solver_Coefficients;
+    HeadSystem& hs = ss.Head_System;
+    auto& e = co.e;
+    auto& a = co.a;
+    auto& b = co.b;
+    auto& c = co.c;
+    auto& d = co.d;
+    auto& y = nm.Deflection;
+    const auto& Es = nm.Soil_Modulus;
+    const auto& W = nm.Node_Lateral_Load;
+    const int N = nm.Num_Nodes;
+    const double h = nm.Increment_Length;
+    const double Q = nm.Axial_Load;
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double h4 = h2 * h2;
+
+    // The head storage shows only this solve in a failure dump.
+    hs.A.fill(0.0);
+    hs.b.fill(0.0);
+
+    // 1. Node 2 of a nonlinear section bends with the head's stiffness.
+    if (!Elastic_Section(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
+    if (iteration == 1) nm.Previous_Deflection_Change = 0.0;
+    auto& R0 = nm.Node_EI;
+    auto R = [&R0](int m) { return R0[m < 1 ? 1 : m]; };   // R(0) = R(1) above the head
+
+    // 2. Tip shear at the previous tip deflection.
+    const double vt_tip = Tip_Shear_At(y[N], nm.Tip_Shear_Force);
+    nm.Tip_Shear_Force = vt_tip;
+
+    // 4. Tip row: zero moment and the tip shear folded into the equation at N.
+    e[N] = Es[N] * h4 + R(N) + R(N - 1) - 2.0 * Q * h2;
+    if (Pivot_Too_Small(e[N])) {
+        Stop_Small_Pivot(N, e[N]);
+        return;
+    }
+    a[N] = 2.0 * (R(N) + R(N - 1) - Q * h2) / e[N];
+    b[N] = (R(N) + R(N - 1)) / e[N];
+    c[N] = W[N] * h4 / e[N];
+    d[N] = -2.0 * vt_tip * h3 / e[N];
+    // Node N+1 stands for the zero-moment condition y(N+1) = 2y(N) - y(N-1).
+    a[N + 1] = 2.0;
+    b[N + 1] = 1.0;
+    c[N + 1] = 0.0;
+    d[N + 1] = 0.0;
+
+    // 5. Rows N-1 down to 1.
+    for (int m = N - 1; m >= 1; --m) {
+        const double K = 2.0 * R(m) + (2.0 - a[m + 2]) * R(m + 1) - Q * h2;
+        e[m] = Es[m] * h4 + R(m - 1) + R(m + 1) * (1.0 - b[m + 2] - a[m + 1] * (2.0 - a[m + 2])) +
+               (2.0 * R(m) - Q * h2) * (2.0 - a[m + 1]);
+        if (Pivot_Too_Small(e[m])) {
+            Stop_Small_Pivot(m, e[m]);
+            return;
+        }
+        a[m] = (2.0 * R(m) + 2.0 * R(m - 1) - Q * h2 - b[m + 1] * K) / e[m];
+        b[m] = R(m - 1) / e[m];
+        c[m] = (W[m] * h4 + c[m + 1] * K - c[m + 2] * R(m + 1)) / e[m];
+        d[m] = (d[m + 1] * K - d[m + 2] * R(m + 1)) / e[m];
+    }
+
+    // 6. Pile-head system.
+    auto s = [&](int m) { return c[m] + d[m]; };
+    const int type = nm.i_Type_BC;
+    const double R1 = R(1);
+    const double Vt = nm.Head_Shear;
+    const double Mt = nm.Head_Moment;
+    const double St = nm.Head_Slope;
+    const double Kr = nm.Head_Rot_Stiffness;
+    const double yt = nm.Head_Deflection;
+    double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
+    if (type == 5) {
+        const double pivot = 1.0 + b[2];
+        if (Pivot_Too_Small(pivot)) {
+            Stop_Small_Pivot(2, pivot);
+            return;
+        }
+        if (Pivot_Too_Small(b[1])) {
+            Stop_Small_Pivot(1, b[1]);
+            return;
+        }
+        y1 = yt + nm.Node_Soil_Movement[1];
+        y2 = (a[2] * y1 + 2.0 * h * St * b[2] + s(2)) / pivot;
+        y0 = y2 - 2.0 * h * St;
+        ym1 = (a[1] * y0 + s(1) - y1) / b[1];
+    } else {
+        if (Pivot_Too_Small(R1)) {
+            Stop_Small_Pivot(1, R1);
+            return;
+        }
+        // One row of the head system: its coefficients and right-hand side.
+        auto row = [&hs](int r, std::initializer_list<double> coefficients, double rhs) {
+            int j = 0;
+            for (double v : coefficients) hs.A(r, ++j) = v;
+            hs.b[r] = rhs;
+        };
+        if (type == 4) {
+            // Variables y(2), y(1), y(0), y(-1).
+            row(1, {1.0, -2.0, 1.0, 0.0}, Mt * h2 / R1);   // moment
+            row(2, {0.0, 1.0, 0.0, 0.0}, yt);              // deflection
+            row(3, {1.0, -a[2], b[2], 0.0}, s(2));         // recursion at node 2
+            row(4, {0.0, 1.0, -a[1], b[1]}, s(1));         // recursion at node 1
+            if (!Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 4)) return;
+            y2 = hs.x[1];
+            y1 = hs.x[2];
+            y0 = hs.x[3];
+            ym1 = hs.x[4];
+        } else {
+            // Variables y(3), y(2), y(1), y(0), y(-1).
+            const double g = 2.0 - Q * h2 / R1;
+            row(1, {1.0, -g, 0.0, g, -1.0}, 2.0 * Vt * h3 / R1);    // shear at the head
+            row(2, {1.0, -a[3], b[3], 0.0, 0.0}, s(3));             // recursion at node 3
+            row(3, {0.0, 1.0, -a[2], b[2], 0.0}, s(2));             // recursion at node 2
+            if (type == 2) {
+                row(4, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * St);   // slope
+            } else if (type == 3) {
+                // moment = Kr x slope
+                row(4, {0.0, 1.0 - h * Kr / (2.0 * R1), -2.0, 1.0 + h * Kr / (2.0 * R1), 0.0}, 0.0);
+            } else {
+                row(4, {0.0, 1.0, -2.0, 1.0, 0.0}, Mt * h2 / R1);   // moment
+            }
+            row(5, {0.0, 0.0, 1.0, -a[1], b[1]}, s(1));             // recursion at node 1
+            if (!Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 5)) return;
+            y2 = hs.x[2];
+            y1 = hs.x[3];
+            y0 = hs.x[4];
+            ym1 = hs.x[5];
+        }
+    }
+
+    // 7 and 8. Back substitution, measuring each change against the previous pass.
+    const double change1 = std::fabs(y1 - y[1]);
+    const double change2 = std::fabs(y2 - y[2]);
+    y[1] = y1;
+    y[2] = y2;
+    nm.Head_Imaginary_Nodes[1] = y0;
+    nm.Head_Imaginary_Nodes[2] = ym1;
+    double dymax = change1 > change2 ? change1 : change2;
+    int node = 2;
+    for (int j = 3; j <= N; ++j) {
+        const double yj = a[j] * y[j - 1] - b[j] * y[j - 2] + c[j] + d[j];
+        const double change = std::fabs(yj - y[j]);
+        y[j] = yj;
+        if (change > dymax) {
+            dymax = change;
+            node = j;
+        }
+    }
+    y[N + 1] = 2.0 * y[N] - y[N - 1];
+    nm.Max_Deflection_Change = dymax;
+    nm.i_Max_Change_Node = node;
+    nm.Delta_Max_Deflection_Change = std::fabs(dymax - nm.Previous_Deflection_Change);
+    nm.Previous_Deflection_Change = dymax;
+}
+
+void Compute_Node_Response(int i) {
+    NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    const double h = nm.Increment_Length;
+    const double Q = nm.Axial_Load;
+    const double h2 = h * h;
+    auto& R = nm.Node_EI;
+    auto Y = [&nm](int k) {
+        if (k == 0) return nm.Head_Imaginary_Nodes[1];
+        if (k == -1) return nm.Head_Imaginary_Nodes[2];
+        return nm.Deflection[k];
+    };
+    // Moment of node k from the deflections.
+    auto M_at = [&](int k) { return R[k] * (Y(k - 1) - 2.0 * Y(k) + Y(k + 1)) / h2; };
+
+    if (i <= 2 && !Elastic_Section(Node_Section_Type(i))) R[2] = R[1];
+
+    double M = 0.0, V = 0.0, S = 0.0;
+    if (i == 1) {
+        M = M_at(1);
+        if (nm.i_Type_BC == 5) {
+            S = nm.Head_Slope;
+            V = Q * S + (4.0 * M_at(2) - 3.0 * M - M_at(3)) / (2.0 * h);
+        } else {
+            S = (Y(2) - Y(0)) / (2.0 * h);
+            V = R[1] * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h2 * h) + Q * S;
+        }
+        const int type = nm.i_Type_BC;
+        if (type == 4 || type == 5) nm.Head_Shear = V;
+        if (type == 2 || type == 3 || type == 5) nm.Head_Moment = M;
+        nm.Head_Rotation_Result = S;
+        nm.Computed_Head_Slope = S;
+    } else if (i < N) {
+        M = M_at(i);
+        S = (Y(i + 1) - Y(i - 1)) / (2.0 * h);
+        V = Q * S + (M_at(i + 1) - nm.Node_Moment[i - 1]) / (2.0 * h);
+    } else {
+        M = 0.0;
+        V = nm.Tip_Shear_Force;
+        S = (Y(N) - Y(N - 1)) / h;
+    }
+    nm.Node_Moment[i] = M;
+    nm.Node_Shear[i] = V;
+    nm.Node_Slope[i] = S;
+
+    // Combined axial and bending stress at the extreme fibre.
+    Get_Pile_Props_at_Depth(nm.Node_Depth[i]);
+    const PileProps& pp = pile_props();
+    double stress = 0.0;
+    if (pp.Pile_I != 0.0 && pp.Pile_Area != 0.0) {
+        double half_depth = pp.Pile_Width / 2.0;
+        const int sec = nm.i_Node_Section[i];
+        if (sec >= 1 && sec <= kMaxSections) {
+            const SectionRecord& rec = pile_sections().Section_Record[sec];
+            // An embedded pole bends on the pole, not on the drilled hole.
+            if (Elastic_Section(rec.Section_Type) && rec.Elastic_Shape == 6) half_depth = pp.Pile_Pole_Diameter / 2.0;
+        }
+        stress = std::fabs(Q) / pp.Pile_Area + std::fabs(M) * half_depth / pp.Pile_I;
+    }
+    if (std::fabs(stress) > std::fabs(nm.Max_Combined_Stress)) nm.Max_Combined_Stress = stress;
+    nm.Node_Response_Current = NodeResponse{M, V, S, stress};
+}
+
+}  // namespace kavro

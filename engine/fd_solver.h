@@ -1,0 +1,62 @@
+// Linear finite-difference solution of the beam-column equation of a
+// laterally loaded pile for the current EI and soil moduli of the node model,
+// and the moment, shear, slope and combined stress of each node.
+#pragma once
+
+#include "engine/base/indexed.h"
+
+namespace kavro {
+
+constexpr int kSolverSlots = 576;
+
+// y(m) = a(m) y(m-1) - b(m) y(m-2) + c(m) + d(m), eliminated from the tip up;
+// e(m) is the pivot of row m, c carries the lateral loads, d the tip shear.
+struct SolverCoefficients {
+    OneBased<double, kSolverSlots> e, a, b, c, d;
+};
+
+// The pile-head system, at most 5 x 5, stored by columns.
+class HeadMatrix {
+public:
+    double& operator()(int i, int j) { return v_[Index(i, j)]; }
+    double operator()(int i, int j) const { return v_[Index(i, j)]; }
+    void fill(double x) { v_.fill(x); }
+
+private:
+    static int Index(int i, int j) {
+        KAVRO_INDEX_CHECK(i, 1, 5);
+        KAVRO_INDEX_CHECK(j, 1, 5);
+        return (j - 1) * 5 + i;
+    }
+    OneBased<double, 25> v_;
+};
+
+struct HeadSystem {
+    HeadMatrix A;
+    OneBased<double, 5> b;
+    OneBased<double, 5> x;
+};
+
+struct SolverStorage {
+    SolverCoefficients Solver_Coefficients;
+    HeadSystem Head_System;
+};
+SolverStorage& solver_storage();
+
+// One solution pass of iteration `iteration` (1-based within the case):
+// writes Deflection(1..N+1), Head_Imaginary_Nodes, Tip_Shear_Force and the
+// change of the deflections. A pivot below 1e-50 is Runtime Error 11; the
+// node model then keeps the previous pass.
+void Solve_Pile_Iteration(int iteration);
+
+// Solves A x = b for n <= 5 equations without row exchanges; A and b are
+// overwritten. False, with Runtime Error 11 written and x unchanged, on a
+// pivot below 1e-50.
+bool Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n);
+
+// Moment, shear, slope and combined stress of node i from the deflections of
+// the last pass. Call for i = 1, 2, ..., N in order within a pass: the shear
+// of node i uses the stored moment of node i-1.
+void Compute_Node_Response(int i);
+
+}  // namespace kavro

@@ -1,0 +1,10 @@
+#include "section/mei_tables.h"
+
+namespace kavro {
+
+MEITables& mei_tables() {
+    static MEITables t;
+    return t;
+}
+
+}  // namespace kavro

@@ -1,0 +1,530 @@
+// The finite-difference solver against a dense direct solve of the same
+// difference equations, against the closed-form long beam on an elastic
+// foundation, and its pivot failures.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/format.h"
+#include "engine/fd_solver.h"
+#include "pile_model_fixture.h"
+
+namespace kavro {
+namespace {
+
+using test::CapturedMessages;
+using test::CapturedReport;
+using test::Reset_Pile_Storage;
+using test::Set_Nodes;
+using test::Set_Sections;
+
+// Solves the difference equations of the pile directly: unknowns y(-1) ..
+// y(N+2), the equation of every node 1..N, zero moment and the tip shear at
+// the tip, two pile-head conditions. The stiffness above the head and below
+// the tip repeats the end node's; node 2 bends with the head's stiffness
+// unless its section is elastic (type 11 or 12).
+std::vector<long double> Dense_Solution(double tip_shear) {
+    const NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    const long double h = nm.Increment_Length;
+    const long double Q = nm.Axial_Load;
+    std::vector<long double> R(N + 2);
+    for (int k = 1; k <= N; ++k) R[k] = nm.Node_EI[k];
+    const int type2 = pile_sections().Section_Record[nm.i_Node_Section[2]].Section_Type;
+    if (type2 != 11 && type2 != 12) R[2] = R[1];
+    R[0] = R[1];
+    R[N + 1] = R[N];
+
+    const int n = N + 4;
+    std::vector<long double> A(n * n, 0.0L), b(n, 0.0L);
+    auto at = [&](int row, int k) -> long double& { return A[row * n + (k + 1)]; };
+    int row = 0;
+    const long double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+    for (int m = 1; m <= N; ++m, ++row) {
+        at(row, m - 2) += R[m - 1];
+        at(row, m - 1) += Q * h2 - 2 * R[m - 1] - 2 * R[m];
+        at(row, m) += R[m - 1] + 4 * R[m] + R[m + 1] - 2 * Q * h2 + nm.Soil_Modulus[m] * h4;
+        at(row, m + 1) += Q * h2 - 2 * R[m] - 2 * R[m + 1];
+        at(row, m + 2) += R[m + 1];
+        b[row] = nm.Node_Lateral_Load[m] * h4;
+    }
+    // Tip: zero moment, shear = tip shear.
+    at(row, N - 1) = 1; at(row, N) = -2; at(row, N + 1) = 1;
+    ++row;
+    at(row, N + 2) = R[N] / (2 * h3);
+    at(row, N + 1) = -2 * R[N] / (2 * h3) + Q / (2 * h);
+    at(row, N - 1) = 2 * R[N] / (2 * h3) - Q / (2 * h);
+    at(row, N - 2) = -R[N] / (2 * h3);
+    b[row] = tip_shear;
+    ++row;
+    // Head: shear V = R y''' + Q y', moment M = R y'', slope (y(2) - y(0)) / 2h.
+    auto shear_row = [&](long double V) {
+        at(row, 3) = R[1] / (2 * h3);
+        at(row, 2) = -2 * R[1] / (2 * h3) + Q / (2 * h);
+        at(row, 0) = 2 * R[1] / (2 * h3) - Q / (2 * h);
+        at(row, -1) = -R[1] / (2 * h3);
+        b[row] = V;
+        ++row;
+    };
+    auto moment_row = [&](long double M, long double per_slope) {   // M + per_slope * slope
+        at(row, 0) = R[1] / h2 - per_slope / (2 * h);
+        at(row, 1) = -2 * R[1] / h2;
+        at(row, 2) = R[1] / h2 + per_slope / (2 * h);
+        b[row] = M;
+        ++row;
+    };
+    auto slope_row = [&](long double S) {
+        at(row, 2) = 1 / (2 * h);
+        at(row, 0) = -1 / (2 * h);
+        b[row] = S;
+        ++row;
+    };
+    auto deflection_row = [&](long double y1) {
+        at(row, 1) = 1;
+        b[row] = y1;
+        ++row;
+    };
+    switch (nm.i_Type_BC) {
+        case 1: shear_row(nm.Head_Shear); moment_row(nm.Head_Moment, 0); break;
+        case 2: shear_row(nm.Head_Shear); slope_row(nm.Head_Slope); break;
+        case 3: shear_row(nm.Head_Shear); moment_row(0, -nm.Head_Rot_Stiffness); break;   // M - Kr S = 0
+        case 4: deflection_row(nm.Head_Deflection); moment_row(nm.Head_Moment, 0); break;
+        case 5: deflection_row(nm.Head_Deflection + nm.Node_Soil_Movement[1]); slope_row(nm.Head_Slope); break;
+    }
+    EXPECT_EQ(row, n);
+
+    // Gaussian elimination with partial pivoting.
+    for (int c = 0; c < n; ++c) {
+        int p = c;
+        for (int r = c + 1; r < n; ++r)
+            if (std::fabs(A[r * n + c]) > std::fabs(A[p * n + c])) p = r;
+        if (p != c) {
+            for (int j = 0; j < n; ++j) std::swap(A[c * n + j], A[p * n + j]);
+            std::swap(b[c], b[p]);
+        }
+        for (int r = c + 1; r < n; ++r) {
+            const long double f = A[r * n + c] / A[c * n + c];
+            if (f == 0) continue;
+            for (int j = c; j < n; ++j) A[r * n + j] -= f * A[c * n + j];
+            b[r] -= f * b[c];
+        }
+    }
+    std::vector<long double> y(n);
+    for (int r = n - 1; r >= 0; --r) {
+        long double s = b[r];
+        for (int j = r + 1; j < n; ++j) s -= A[r * n + j] * y[j];
+        y[r] = s / A[r * n + r];
+    }
+    return y;   // y[k + 1] is the deflection of node k
+}
+
+class SolverTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_Pile_Storage(); }
+    void TearDown() override { Reset_Pile_Storage(); }
+
+    // 40 increments of 12 in, EI and soil modulus varying along the pile, a
+    // distributed load, an axial load and a tip-shear curve; the tip
+    // deflected by -0.2 in in the previous pass (tip shear -400 lb).
+    void Set_Varied_Pile(int node2_section_type) {
+        Set_Sections({{24.0, 11}, {480.0, node2_section_type}});
+        Set_Nodes(40, 480.0);
+        NodeModel& nm = nodes();
+        for (int i = 1; i <= nm.Num_Nodes; ++i) {
+            nm.Node_EI[i] = 4e10 * (1.0 + 0.5 * std::sin(0.7 * i));
+            nm.Soil_Modulus[i] = 50.0 + 40.0 * i;
+            nm.Node_Lateral_Load[i] = 3.0 + 0.2 * i;
+        }
+        nm.i_Node_Section[1] = 1;
+        for (int i = 2; i <= nm.Num_Nodes; ++i) nm.i_Node_Section[i] = 2;
+        nm.Axial_Load = 2.0e5;
+        nm.Node_Soil_Movement[1] = 0.07;
+        nm.Head_Shear = 2.0e4;
+        nm.Head_Moment = 3.0e6;
+        nm.Head_Slope = -0.004;
+        nm.Head_Rot_Stiffness = 5.0e9;
+        nm.Head_Deflection = 0.6;
+        options().b_UseTipShear = true;
+        TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+        ts.Num_Points = 3;
+        ts.Displacement[1] = 0.0; ts.Force[1] = 0.0;
+        ts.Displacement[2] = 0.5; ts.Force[2] = 1000.0;
+        ts.Displacement[3] = 2.0; ts.Force[3] = 1600.0;
+        for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Deflection[i] = 0.01 * i;
+        nm.Deflection[nm.Num_Nodes] = -0.2;
+    }
+};
+
+TEST_F(SolverTest, AgreesWithDenseSolveForEveryLoadType) {
+    for (int node2_type : {0, 11}) {
+        for (int type = 1; type <= 5; ++type) {
+            Reset_Pile_Storage();
+            Set_Varied_Pile(node2_type);
+            NodeModel& nm = nodes();
+            nm.i_Type_BC = type;
+            const std::vector<long double> want = Dense_Solution(-400.0);
+            Solve_Pile_Iteration(1);
+            ASSERT_FALSE(Run_Failed());
+            EXPECT_DOUBLE_EQ(nm.Tip_Shear_Force, -400.0);
+            const int N = nm.Num_Nodes;
+            long double scale = 0;
+            for (long double v : want) scale = std::max(scale, std::fabs(v));
+            const double tol = 1e-9 * static_cast<double>(scale);
+            const std::string where = "type " + std::to_string(type) + ", node 2 section type " + std::to_string(node2_type);
+            EXPECT_NEAR(nm.Head_Imaginary_Nodes[2], static_cast<double>(want[0]), tol) << where;
+            EXPECT_NEAR(nm.Head_Imaginary_Nodes[1], static_cast<double>(want[1]), tol) << where;
+            for (int k = 1; k <= N + 1; ++k)
+                EXPECT_NEAR(nm.Deflection[k], static_cast<double>(want[k + 1]), tol) << where << ", node " << k;
+        }
+    }
+}
+
+TEST_F(SolverTest, HeadConditionsHoldExactly) {
+    Set_Varied_Pile(0);
+    NodeModel& nm = nodes();
+    nm.i_Type_BC = 4;
+    Solve_Pile_Iteration(1);
+    EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection);   // the given deflection alone
+    nm.i_Type_BC = 5;
+    Solve_Pile_Iteration(2);
+    EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection + nm.Node_Soil_Movement[1]);
+    const double h = nm.Increment_Length;
+    EXPECT_NEAR((nm.Deflection[2] - nm.Head_Imaginary_Nodes[1]) / (2 * h), nm.Head_Slope, 1e-15);
+}
+
+TEST_F(SolverTest, TipShearFromTheCurve) {
+    struct Case { bool on; int points; double y_tip, previous, want; const char* what; };
+    const Case cases[] = {
+        {true, 3, 3.0, 0.0, 1600.0, "beyond the last point: the last force"},
+        {true, 3, 1.25, 0.0, 1300.0, "between two points: interpolated"},
+        {true, 3, -1.25, 0.0, -1300.0, "negative deflection: negative force"},
+        {true, 3, 0.5, 0.0, 1000.0, "on a point"},
+        {false, 3, 1.25, 77.0, 0.0, "option off"},
+        {true, 0, 1.25, 77.0, 0.0, "option on without points"},
+        {true, 1, 0.5, 77.0, 700.0, "one point, beyond it"},
+        {true, 1, 0.1, 77.0, 77.0, "one point, short of it: the previous shear"},
+    };
+    for (const Case& c : cases) {
+        Reset_Pile_Storage();
+        Set_Varied_Pile(11);
+        NodeModel& nm = nodes();
+        nm.i_Type_BC = 1;
+        options().b_UseTipShear = c.on;
+        TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+        ts.Num_Points = c.points;
+        if (c.points == 1) {
+            ts.Displacement[1] = 0.3;
+            ts.Force[1] = 700.0;
+        }
+        nm.Deflection[nm.Num_Nodes] = c.y_tip;
+        nm.Tip_Shear_Force = c.previous;
+        Solve_Pile_Iteration(1);
+        EXPECT_DOUBLE_EQ(nm.Tip_Shear_Force, c.want) << c.what;
+    }
+}
+
+TEST_F(SolverTest, LargestChangeAndItsNode) {
+    Set_Varied_Pile(11);
+    options().b_UseTipShear = false;
+    NodeModel& nm = nodes();
+    nm.i_Type_BC = 1;
+    Solve_Pile_Iteration(1);
+    const int N = nm.Num_Nodes;
+    std::vector<double> solution(N + 1);
+    for (int k = 1; k <= N; ++k) solution[k] = nm.Deflection[k];
+
+    struct Case { std::vector<std::pair<int, double>> offsets; int iteration; double previous; double dymax; int node; double delta; const char* what; };
+    const Case cases[] = {
+        {{{1, 0.01}}, 2, 0.004, 0.01, 2, 0.006, "largest change at node 1 only: node 2"},
+        {{{7, 0.02}, {9, -0.02}, {1, 0.01}}, 2, 0.05, 0.02, 7, 0.03, "equal largest changes: the lower node"},
+        {{{N, 0.03}, {2, 0.01}}, 1, 0.05, 0.03, N, 0.03, "iteration 1: delta equals the largest change"},
+    };
+    for (const Case& c : cases) {
+        for (int k = 1; k <= N; ++k) nm.Deflection[k] = solution[k];
+        for (auto [k, d] : c.offsets) nm.Deflection[k] += d;
+        nm.Previous_Deflection_Change = c.previous;
+        Solve_Pile_Iteration(c.iteration);
+        EXPECT_NEAR(nm.Max_Deflection_Change, c.dymax, 1e-12) << c.what;
+        EXPECT_EQ(nm.i_Max_Change_Node, c.node) << c.what;
+        EXPECT_NEAR(nm.Delta_Max_Deflection_Change, c.delta, 1e-12) << c.what;
+        EXPECT_EQ(nm.Previous_Deflection_Change, nm.Max_Deflection_Change) << c.what;
+    }
+}
+
+// A long elastic beam on an elastic foundation (EI y'''' + k y = 0), loaded at
+// its head: deflection, moment and shear by Hetenyi's closed form. With
+// beta = (k / 4EI)^(1/4) and x below the head:
+//   shear V at a free head:  y = (2 V beta / k) e^(-bx) cos bx,          M = (V / beta) e^(-bx) sin bx
+//   moment M0 at a free head: y = (2 M0 beta^2 / k) e^(-bx) (cos bx - sin bx), M = M0 e^(-bx) (cos bx + sin bx)
+//   shear V at a fixed head:  y = (V beta / k) e^(-bx) (cos bx + sin bx), M = (V / (2 beta)) e^(-bx) (sin bx - cos bx)
+struct HetenyiCase {
+    const char* what;
+    int type;
+    double V, M;
+    double y(double b, double k, double x) const {
+        const double e = std::exp(-b * x), c = std::cos(b * x), s = std::sin(b * x);
+        if (type == 2) return V * b / k * e * (c + s);
+        return 2 * V * b / k * e * c + 2 * M * b * b / k * e * (c - s);
+    }
+    double moment(double b, double x) const {
+        const double e = std::exp(-b * x), c = std::cos(b * x), s = std::sin(b * x);
+        if (type == 2) return V / (2 * b) * e * (s - c);
+        return V / b * e * s + M * e * (c + s);
+    }
+};
+
+TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
+    const double EI = 1e10, k = 1000.0, L = 1000.0;   // beta L = 12.6: a long beam
+    const double beta = std::pow(k / (4 * EI), 0.25);
+    const HetenyiCase cases[] = {
+        {"free head, shear", 1, 1.0e4, 0.0},
+        {"free head, moment only", 1, 0.0, 2.0e6},
+        {"fixed head, shear", 2, 1.0e4, 0.0},
+    };
+    for (const HetenyiCase& c : cases) {
+        double y_err[3], m_err[3];
+        const int increments[3] = {100, 200, 400};
+        for (int r = 0; r < 3; ++r) {
+            Reset_Pile_Storage();
+            Set_Sections({{L, 11}});
+            Set_Nodes(increments[r], L);
+            NodeModel& nm = nodes();
+            for (int i = 1; i <= nm.Num_Nodes; ++i) {
+                nm.Node_EI[i] = EI;
+                nm.Soil_Modulus[i] = k;
+            }
+            nm.i_Type_BC = c.type;
+            nm.Head_Shear = c.V;
+            nm.Head_Moment = c.M;
+            nm.Head_Slope = 0.0;
+            Solve_Pile_Iteration(1);
+            ASSERT_FALSE(Run_Failed());
+            double ye = 0, me = 0;
+            const double y_scale = std::fabs(c.y(beta, k, 0.0));
+            const double m_scale = c.M != 0 ? std::fabs(c.M) : c.V / beta;
+            for (int i = 1; i <= nm.Num_Nodes; ++i) {
+                Compute_Node_Response(i);
+                const double x = nm.Node_Depth[i];
+                ye = std::max(ye, std::fabs(nm.Deflection[i] - c.y(beta, k, x)) / y_scale);
+                if (i < nm.Num_Nodes) me = std::max(me, std::fabs(nm.Node_Moment[i] - c.moment(beta, x)) / m_scale);
+            }
+            y_err[r] = ye;
+            m_err[r] = me;
+        }
+        EXPECT_LT(y_err[0], 0.01) << c.what;
+        EXPECT_LT(m_err[0], 0.01) << c.what;
+        for (int r = 1; r < 3; ++r) {
+            EXPECT_NEAR(y_err[r - 1] / y_err[r], 4.0, 0.4) << c.what << ", deflection, refinement " << r;
+            EXPECT_NEAR(m_err[r - 1] / m_err[r], 4.0, 0.4) << c.what << ", moment, refinement " << r;
+        }
+    }
+}
+
+TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
+    for (int type = 1; type <= 5; ++type) {
+        Reset_Pile_Storage();
+        Set_Varied_Pile(11);
+        NodeModel& nm = nodes();
+        nm.i_Type_BC = type;
+        const double V = nm.Head_Shear, M = nm.Head_Moment;
+        Solve_Pile_Iteration(1);
+        for (int i = 1; i <= nm.Num_Nodes; ++i) Compute_Node_Response(i);
+        const std::string where = "type " + std::to_string(type);
+        const double h = nm.Increment_Length;
+        const double S1 = (nm.Deflection[2] - nm.Head_Imaginary_Nodes[1]) / (2 * h);
+        if (type <= 3) { EXPECT_NEAR(nm.Node_Shear[1], V, 1e-6 * V) << where; }
+        if (type == 1 || type == 4) { EXPECT_NEAR(nm.Node_Moment[1], M, 1e-6 * M) << where; }
+        if (type == 2) { EXPECT_NEAR(nm.Node_Slope[1], -0.004, 1e-12) << where; }
+        if (type == 3) { EXPECT_NEAR(nm.Node_Moment[1], 5.0e9 * S1, 1e-6 * std::fabs(nm.Node_Moment[1])) << where; }
+        if (type == 5) { EXPECT_EQ(nm.Node_Slope[1], -0.004) << where; }   // the given slope itself
+        // Write-back of the computed head values.
+        EXPECT_EQ(nm.Head_Shear, type >= 4 ? nm.Node_Shear[1] : V) << where;
+        EXPECT_EQ(nm.Head_Moment, type == 2 || type == 3 || type == 5 ? nm.Node_Moment[1] : M) << where;
+        EXPECT_EQ(nm.Head_Rotation_Result, nm.Node_Slope[1]) << where;
+        // The tip: zero moment, the tip shear, the backward slope.
+        const int N = nm.Num_Nodes;
+        EXPECT_EQ(nm.Node_Moment[N], 0.0) << where;
+        EXPECT_EQ(nm.Node_Shear[N], -400.0) << where;
+        EXPECT_DOUBLE_EQ(nm.Node_Slope[N], (nm.Deflection[N] - nm.Deflection[N - 1]) / h) << where;
+    }
+}
+
+TEST_F(SolverTest, CombinedStress) {
+    Set_Varied_Pile(11);
+    NodeModel& nm = nodes();
+    nm.i_Type_BC = 1;
+    PileSections& ps = pile_sections();
+    // Section 1: width 24, I 20000, area 400; section 2: I = 0 (no stress).
+    ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = 24.0;
+    ps.Section_Inertia_Range[1] = ps.Section_Inertia_Range[2] = 20000.0;
+    ps.Section_Area_Range[1] = ps.Section_Area_Range[2] = 400.0;
+    ps.Section_Pole_Diameter_Range[1] = ps.Section_Pole_Diameter_Range[2] = 10.0;
+    Solve_Pile_Iteration(1);
+    nm.Max_Combined_Stress = 0.0;
+    Compute_Node_Response(1);
+    const double M1 = nm.Node_Moment[1];
+    EXPECT_NEAR(M1, 3.0e6, 1e-6 * 3.0e6);
+    EXPECT_DOUBLE_EQ(nm.Node_Response_Current.Combined_Stress, 2.0e5 / 400.0 + std::fabs(M1) * 12.0 / 20000.0);
+    EXPECT_EQ(nm.Max_Combined_Stress, nm.Node_Response_Current.Combined_Stress);
+    const double first = nm.Max_Combined_Stress;
+    for (int i = 2; i <= nm.Num_Nodes; ++i) {
+        Compute_Node_Response(i);
+        if (nm.Node_Depth[i] > 24.0) { EXPECT_EQ(nm.Node_Response_Current.Combined_Stress, 0.0) << i; }
+    }
+    EXPECT_GE(nm.Max_Combined_Stress, first);
+
+    // An embedded pole bends on the pole diameter, not the drilled hole.
+    ps.Section_Record[1].Elastic_Shape = 6;
+    ps.Section_Record[1].Section_Diameter = 24.0;   // the drilled hole
+    ps.Section_Record[1].Shape_Width_Top = ps.Section_Record[1].Shape_Width_Bottom = 10.0;   // the pole
+    Compute_Node_Response(1);
+    EXPECT_DOUBLE_EQ(nm.Node_Response_Current.Combined_Stress, 2.0e5 / 400.0 + std::fabs(M1) * 5.0 / 20000.0);
+}
+
+// No soil, uniform EI, no axial load: nothing holds the pile against rigid
+// movement under a head shear or a head moment with deflection. The recursion
+// is then the straight line a = 2, b = 1 exactly, so the head elimination
+// meets an exact zero: at pivot 2 for load types 1 to 3 (shear row minus the
+// recursion at node 3: -a(3) + g = 0) and at pivot 3 for type 4 (the recursion
+// at node 2 equals the moment row).
+TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
+    for (int type = 1; type <= 5; ++type) {
+        Reset_Pile_Storage();
+        Set_Sections({{480.0, 11}});
+        Set_Nodes(40, 480.0);
+        NodeModel& nm = nodes();
+        for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_EI[i] = 1e10;
+        nm.i_Type_BC = type;
+        nm.Head_Shear = 1000.0;
+        nm.Head_Moment = 1000.0;
+        nm.Head_Deflection = 0.5;
+        nm.Head_Slope = 0.01;
+        nm.Head_Rot_Stiffness = 1e8;
+        for (int i = 1; i <= nm.Num_Nodes + 1; ++i) nm.Deflection[i] = 0.25;
+        CapturedReport rep;
+        CapturedMessages msg;
+        Solve_Pile_Iteration(1);
+        const std::string report = rep.text();
+        const std::string messages = msg.text();
+        if (type == 5) {
+            // Deflection and slope at the head fix the rigid pile: a straight line.
+            EXPECT_FALSE(Run_Failed());
+            for (int i = 1; i <= nm.Num_Nodes; ++i)
+                EXPECT_NEAR(nm.Deflection[i], 0.5 + 0.01 * nm.Node_Depth[i], 1e-9) << i;
+            continue;
+        }
+        EXPECT_EQ(run_status().i_Error_Code, 211) << type;
+        const std::string node = type == 4 ? "3" : "2";
+        EXPECT_NE(report.find("\n\n**** Runtime Error No. 11 ****\n\n"
+                              "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
+                              "          Node number = " + node + "\n"
+                              "          Pivot value = " + fmt::E(0.0, 12, 5) + "\n\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+                              "          Reduce the load on the pile and repeat the analysis.\n"
+                              "          You may also consider increasing pile diameter or pile length.\n\n\n"
+                              "[A] matrix \n\n"),
+                  std::string::npos);
+        EXPECT_NE(messages.find("Problem:  Solution failed due to small pivot value.\n          Node number = " + node + "\n"),
+                  std::string::npos)
+            << messages;
+        // The pass left the deflections of the previous pass.
+        for (int i = 1; i <= nm.Num_Nodes + 1; ++i) EXPECT_EQ(nm.Deflection[i], 0.25);
+    }
+}
+
+// The pivots outside the head elimination, each made exactly zero.
+TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
+    struct Case { const char* what; int type; int node; };
+    const Case cases[] = {
+        {"e(N): no stiffness or soil at the tip", 1, 41},
+        {"R1: no stiffness at the head", 1, 1},
+        {"R1, load type 4", 4, 1},
+        {"b(1): no stiffness at the head, load type 5", 5, 1},
+        {"1 + b(2), load type 5", 5, 2},
+    };
+    for (const Case& c : cases) {
+        Reset_Pile_Storage();
+        Set_Sections({{480.0, 11}});
+        Set_Nodes(40, 480.0);
+        NodeModel& nm = nodes();
+        const int N = nm.Num_Nodes;
+        nm.Increment_Length = 1.0;
+        for (int i = 1; i <= N; ++i) {
+            nm.Node_EI[i] = 1e4;
+            nm.Soil_Modulus[i] = 10.0;
+        }
+        nm.i_Type_BC = c.type;
+        if (c.node == 41) {
+            nm.Node_EI[N] = nm.Node_EI[N - 1] = 0.0;
+            nm.Soil_Modulus[N] = 0.0;
+        } else if (c.node == 1) {
+            nm.Node_EI[1] = 0.0;
+        } else {
+            // e(2) = Es(2) h^4 + R(1) = -1 exactly when nodes 2 onwards have no
+            // stiffness, so b(2) = R(1) / e(2) = -1.
+            for (int i = 2; i <= N; ++i) nm.Node_EI[i] = 0.0;
+            nm.Node_EI[1] = 1.0;
+            for (int i = 3; i <= N; ++i) nm.Soil_Modulus[i] = 1.0;
+            nm.Soil_Modulus[2] = -2.0;
+        }
+        CapturedReport rep;
+        CapturedMessages msg;
+        Solve_Pile_Iteration(1);
+        EXPECT_EQ(run_status().i_Error_Code, 211) << c.what;
+        const std::string report = rep.text();
+        EXPECT_NE(report.find("          Node number = " + std::to_string(c.node) + "\n"
+                              "          Pivot value = " + fmt::E(0.0, 12, 5) + "\n"),
+                  std::string::npos)
+            << c.what << "\n" << report;
+        // Cleared before the fill: this solve's head storage, zeros here.
+        EXPECT_NE(report.find("A[5,5] = " + fmt::E(0.0, 12, 4) + "     \n"), std::string::npos) << c.what;
+        Reset_Storage(run_status());
+    }
+}
+
+TEST_F(SolverTest, GaussPivotThreshold) {
+    struct Case { double a11, a22; bool ok; int node; };
+    const Case cases[] = {
+        {1e-50, 1e-50, true, 0},       // exactly the threshold is accepted
+        {9.9e-51, 1.0, false, 1},
+        {1.0, 9.9e-51, false, 2},      // the last pivot too
+        {1.0, -9.9e-51, false, 2},
+    };
+    for (const Case& c : cases) {
+        Reset_Storage(run_status());
+        HeadSystem& hs = solver_storage().Head_System;
+        hs.A.fill(0.0);
+        hs.A(1, 1) = c.a11;
+        hs.A(2, 2) = c.a22;
+        hs.A(1, 2) = 0.5;
+        hs.b[1] = 1e-50;
+        hs.b[2] = 2e-50;
+        hs.x[1] = 7.0;
+        hs.x[2] = 8.0;
+        CapturedReport rep;
+        CapturedMessages msg;
+        const bool ok = Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 2);
+        const std::string report = rep.text();
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(Run_Failed(), !c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(hs.x[2], 2e-50 / c.a22);
+            continue;
+        }
+        EXPECT_NE(report.find("Node number = " + std::to_string(c.node) + "\n"), std::string::npos) << report;
+        // x as it was before the call.
+        EXPECT_NE(report.find("x{1} = " + fmt::E(7.0, 12, 4) + "\nx{2} = " + fmt::E(8.0, 12, 4) + "\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_EQ(hs.x[1], 7.0);
+    }
+    Reset_Storage(run_status());
+}
+
+}  // namespace
+}  // namespace kavro

@@ -1,0 +1,196 @@
+// Node-to-section assignment and the nodal EI from hand-filled
+// moment-curvature tables.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/nodal_stiffness.h"
+#include "pile_model_fixture.h"
+
+namespace kavro {
+namespace {
+
+using test::Reset_Pile_Storage;
+using test::Set_Nodes;
+using test::Set_Sections;
+
+class SectionAssignmentTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_Pile_Storage(); }
+    void TearDown() override { Reset_Pile_Storage(); }
+};
+
+TEST_F(SectionAssignmentTest, BoundariesThinSectionsAndRounding) {
+    // Nodes every 1 over 40; section 2 lies between nodes and holds none.
+    Set_Sections({{10.0, 1}, {10.5, 4}, {40.0, 11}});
+    Set_Nodes(40, 40.0);
+    NodeModel& nm = nodes();
+    nm.Node_Depth[41] = 40.0 + 1e-9;   // a tip a rounding error below the last bottom
+    Assign_Nodes_To_Sections(41);
+    EXPECT_EQ(nm.i_Node_Section[1], 1);
+    EXPECT_EQ(nm.i_Node_Section[11], 1);   // depth 10: the upper section
+    EXPECT_EQ(nm.i_Node_Section[12], 3);
+    EXPECT_EQ(nm.i_Node_Section[41], 3);   // never section 0
+    EXPECT_EQ(nm.i_Section_First_Node[1], 1);
+    EXPECT_EQ(nm.i_Section_Last_Node[1], 11);
+    EXPECT_LT(nm.i_Section_Last_Node[2], nm.i_Section_First_Node[2]);   // empty range
+    EXPECT_EQ(nm.i_Section_First_Node[3], 12);
+    EXPECT_EQ(nm.i_Section_Last_Node[3], 41);
+    EXPECT_EQ(Node_Section_Type(12), 11);
+}
+
+TEST_F(SectionAssignmentTest, OneSectionTakesEveryNode) {
+    Set_Sections({{40.0, 1}});
+    Set_Nodes(40, 40.0);
+    NodeModel& nm = nodes();
+    nm.i_Node_Section.fill(0);
+    Assign_Nodes_To_Sections(41);
+    for (int i = 1; i <= 505; ++i) EXPECT_EQ(nm.i_Node_Section[i], 1) << i;
+    EXPECT_EQ(nm.i_Section_First_Node[1], 1);
+    EXPECT_EQ(nm.i_Section_Last_Node[1], 41);
+}
+
+// A pile of 40 in, nodes every 1 in, bent to the constant curvature phi
+// (y = phi x^2 / 2, the imaginary node above the head included), EI0 at every
+// node. Curve (1, 1): curvatures 1e-4, 2e-4, 4e-4 rad/in, moments 100, 150,
+// 160 in-kips, EI = moment / curvature in kip-in^2.
+class NodalEITest : public SectionAssignmentTest {
+protected:
+    void Set_Pile(int section_type, double phi, double ei0) {
+        Set_Sections({{40.0, section_type}});
+        Set_Nodes(40, 40.0);
+        NodeModel& nm = nodes();
+        for (int i = 1; i <= 42; ++i) nm.Deflection[i] = phi * (i - 1) * (i - 1) / 2.0;
+        nm.Head_Imaginary_Nodes[1] = phi / 2.0;
+        for (int i = 1; i <= 41; ++i) nm.Node_EI[i] = ei0;
+        options().IUNITS = IUNITS_USCS;
+        job_control().b_MEI_Tables_Computed = true;
+        loading().Num_Axial_Thrusts = 1;
+        loading().Axial_Thrust_List[1] = 100.0;
+        Set_Curve(1, 1, 1.0, {150.0, 160.0});
+    }
+    // Curve (s, k): the curve above with its moments times `factor`; the
+    // moments of points 2 and 3 given.
+    static void Set_Curve(int s, int k, double factor, std::pair<double, double> m23) {
+        MEITables& t = mei_tables();
+        const double curv[3] = {1e-4, 2e-4, 4e-4};
+        const double mom[3] = {100.0 * factor, m23.first * factor, m23.second * factor};
+        for (int p = 1; p <= 3; ++p) {
+            t.MEI_Curvature(s, k, p) = curv[p - 1];
+            t.MEI_Moment(s, k, p) = mom[p - 1];
+            t.MEI_Stiffness(s, k, p) = mom[p - 1] / curv[p - 1];
+        }
+        t.MEI_Num_Points(s, k) = 3;
+    }
+};
+
+TEST_F(NodalEITest, SecantEIOnOneCurve) {
+    struct Case { const char* what; double phi, ei0; std::pair<double, double> m23; double want; };
+    const Case cases[] = {
+        {"between points 2 and 3: moment interpolated in curvature", 3e-4, 1e9, {150, 160}, 155.0 / 3e-4 * 1000},
+        {"at point 2 exactly", 2e-4, 1e9, {150, 160}, 150.0 / 2e-4 * 1000},
+        {"beyond the last point: last moment / curvature", 8e-4, 1e9, {150, 160}, 160.0 / 8e-4 * 1000},
+        {"curvature below the first point", 5e-5, 4e9, {150, 160}, 1e9},
+        {"moment below the first point", 3e-4, 1e5, {150, 160}, 1e9},
+        {"equal moments on the interval", 3e-4, 1e9, {150, 150}, 150.0 / 3e-4 * 1000},
+    };
+    for (const Case& c : cases) {
+        Reset_Pile_Storage();
+        Set_Pile(1, c.phi, c.ei0);
+        Set_Curve(1, 1, 1.0, c.m23);
+        Update_Nodal_EI(1, 50.0);
+        NodeModel& nm = nodes();
+        for (int i : {1, 10, 40}) {
+            EXPECT_NEAR(nm.Node_EI[i], c.want, 1e-9 * c.want) << c.what << ", node " << i;
+            EXPECT_DOUBLE_EQ(nm.Node_EI_Elastic[i], 1e9) << c.what;
+        }
+        EXPECT_NEAR(nm.Node_Moment[10], c.ei0 * c.phi / 1000.0, 1e-9 * c.ei0 * c.phi) << c.what;   // in-kips
+        EXPECT_DOUBLE_EQ(nm.Node_EI[41], 1e9) << c.what;   // the tip: zero moment
+    }
+}
+
+TEST_F(NodalEITest, InterpolatedBetweenThrusts) {
+    // Curve 2 (thrust 200) carries twice the moments of curve 1 (thrust 100).
+    struct Case { int k; double P, want; };
+    const Case cases[] = {
+        {1, 150.0, 3e8},    // halfway between 2e8 and 4e8
+        {1, 100.0, 2e8},    // at the first thrust: that curve alone
+        {1, 50.0, 2e8},     // below the first thrust
+        {2, 200.0, 4e8},    // at or above the last thrust
+        {2, 250.0, 4e8},
+    };
+    for (const Case& c : cases) {
+        Reset_Pile_Storage();
+        Set_Pile(1, 8e-4, 1e9);
+        loading().Num_Axial_Thrusts = 2;
+        loading().Axial_Thrust_List[2] = 200.0;
+        Set_Curve(1, 2, 2.0, {150, 160});
+        Update_Nodal_EI(c.k, c.P);
+        EXPECT_NEAR(nodes().Node_EI[10], c.want, 1e-9 * c.want) << c.k << " " << c.P;
+    }
+}
+
+TEST_F(NodalEITest, ElasticPlasticNodes) {
+    // Pile EI 1e9 lb-in^2 everywhere; plastic moment 200 in-kips at every node.
+    struct Case { const char* what; double phi; double want; };
+    const Case cases[] = {
+        {"moment below the plastic moment: elastic", 1e-4, 1e9},
+        {"moment beyond it: Mp / phi in lb-in^2", 4e-4, 2e5 / 4e-4},
+    };
+    for (const Case& c : cases) {
+        Reset_Pile_Storage();
+        Set_Pile(12, c.phi, 1e9);
+        PileSections& ps = pile_sections();
+        for (int j = 1; j <= 2; ++j) {
+            ps.Section_Modulus_Range[j] = 1e3;
+            ps.Section_Inertia_Range[j] = 1e6;
+        }
+        mei_tables().Node_Moment_Capacity.fill(2e5);
+        Update_Nodal_EI(1, 50.0);
+        NodeModel& nm = nodes();
+        EXPECT_NEAR(nm.Node_EI[10], c.want, 1e-9 * c.want) << c.what;
+        EXPECT_DOUBLE_EQ(nm.Node_EI[41], 1e9) << c.what;   // the tip stays elastic
+    }
+}
+
+TEST_F(NodalEITest, SIJobsUseTheTablesAsTheyStand) {
+    Set_Pile(1, 3e-4, 1e6);   // kN-m^2: moment 300 kN-m
+    options().IUNITS = IUNITS_SI;
+    Update_Nodal_EI(1, 50.0);
+    EXPECT_NEAR(nodes().Node_EI[10], 155.0 / 3e-4, 1e-6);
+    EXPECT_NEAR(nodes().Node_Moment[10], 300.0, 1e-9);
+}
+
+TEST_F(NodalEITest, NodesLeftAlone) {
+    struct Case { const char* what; int type, k; bool computed; };
+    const Case cases[] = {
+        {"elastic section", 11, 1, true},
+        {"thrust index 0", 1, 0, true},
+        {"tables not computed in this call", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        Reset_Pile_Storage();
+        Set_Pile(c.type, 8e-4, 3e9);
+        job_control().b_MEI_Tables_Computed = c.computed;
+        Update_Nodal_EI(c.k, 50.0);
+        for (int i = 1; i <= 41; ++i) EXPECT_EQ(nodes().Node_EI[i], 3e9) << c.what << ", node " << i;
+    }
+}
+
+TEST_F(NodalEITest, CurveOfTheSectionAboveABoundary) {
+    // Two sections meeting at 20; section 2's curve is twice as stiff.
+    Set_Pile(1, 5e-5, 4e9);   // below the first curvature: the initial EI
+    Set_Sections({{20.0, 1}, {40.0, 1}});
+    Set_Curve(2, 1, 2.0, {150, 160});
+    NodeModel& nm = nodes();
+    nm.Node_Depth[41] = 40.0 + 1e-9;
+    Assign_Nodes_To_Sections(41);
+    Update_Nodal_EI(1, 50.0);
+    EXPECT_DOUBLE_EQ(nm.Node_EI[21], 1e9);   // depth 20: section 1
+    EXPECT_DOUBLE_EQ(nm.Node_EI[22], 2e9);
+    EXPECT_DOUBLE_EQ(nm.Node_EI_Elastic[41], 2e9);   // below the last bottom: the last section
+}
+
+}  // namespace
+}  // namespace kavro
