@@ -25,6 +25,10 @@ struct Loading {
     int Num_LRFD_Combinations = 0;
     OneBased<double, 100> Axial_Thrust_List;   // kips (US customary) or kN, ascending
     int Num_Axial_Thrusts = 0;
+    // Full analyses with LRFD: the distinct factored axial loads, ascending,
+    // kips or kN.
+    OneBased<double, 100> LRFD_Thrust_Values;
+    int Num_LRFD_Thrusts = 0;
     ZeroBased<DistLoadProfile, kMaxLoadCases> DistLoad_Profiles;
     ZeroBased<SoilMovementProfile, kMaxLoadCases> Soil_Movement_Profiles;
 };
