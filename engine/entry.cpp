@@ -23,6 +23,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/problem_data.h"
 #include "input/read_input_data.h"
 #include "input/soil_profile.h"
 #include "input/unit_conversion.h"
@@ -310,6 +311,10 @@ void Run_Sequence(int decimal_mode, RunClock& clock) {
         return;
     }
     messages().write().a("Reading of input data completed").nl();
+    // The stop point of the test switch. The input echo is not built yet (it
+    // stops the run as unsupported), so the run stops before it; once the echo
+    // is built, this stop moves to just after Echo_Input_Data.
+    if (job_control().b_Stop_After_Echo) return;
 
     AnalysisOptions& o = options();
     if (o.IUNITS == IUNITS_USCS) o.b_SI_Units = false;
@@ -368,13 +373,16 @@ void Write_Internal_Failure(const char* what) {
 
 void Reset_Job_Model() {
     Reset_Storage(run_status());
+    const bool stop_after_echo = job_control().b_Stop_After_Echo;
     Reset_Storage(job_control());
+    job_control().b_Stop_After_Echo = stop_after_echo;
     Reset_Storage(unit_labels());
     Reset_Storage(nodes());
     Reset_Storage(options());
     Reset_Storage(soil_profile());
     Reset_Storage(pile_sections());
     Reset_Storage(loading());
+    Reset_Storage(problem_data());
     Reset_Storage(section_driver());
     Reset_Storage(soil_state());
     input_file().close();

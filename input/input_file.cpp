@@ -57,10 +57,14 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // Input Error 90: the file ended before "END" or inside a block.
 void Stop_End_Of_File() {
-    std::string_view block = input_file().block();
-    std::string text = block.empty() ? std::string("The input data file ended before the keyword END.")
-                                     : "The file ended while reading the block " + std::string(block) + ".";
-    Write_Message_And_Report({"", "", "**** Input Data Error No. 90 ****", "", text, ""});
+    constexpr std::string_view kBeforeEnd = "The input data file ended before the keyword END.";
+    const std::string_view block = input_file().block();
+    if (block.empty()) {
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 90 ****", "", kBeforeEnd, ""});
+    } else {
+        const std::string inside = "The file ended while reading the block " + std::string(block) + ".";
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 90 ****", "", kBeforeEnd, inside, ""});
+    }
     Stop_Input_Error(90);
 }
 

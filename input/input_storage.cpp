@@ -2,6 +2,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/problem_data.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
@@ -10,5 +11,6 @@ AnalysisOptions& options() { static AnalysisOptions s; return s; }
 SoilProfile& soil_profile() { static SoilProfile s; return s; }
 PileSections& pile_sections() { static PileSections s; return s; }
 Loading& loading() { static Loading s; return s; }
+ProblemData& problem_data() { static ProblemData s; return s; }
 
 }  // namespace kavro
