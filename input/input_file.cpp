@@ -162,7 +162,11 @@ bool Parse_Real(std::string_view t, double& out) {
     std::size_t n = 0;
     std::size_t i = 0;
     if (t.empty() || t.size() >= sizeof buf - 2) return false;
-    if (t[i] == '+' || t[i] == '-') buf[n++] = t[i++];
+    // from_chars takes no leading plus: keep only a minus.
+    if (t[i] == '+' || t[i] == '-') {
+        if (t[i] == '-') buf[n++] = '-';
+        ++i;
+    }
     std::size_t digits = 0;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') buf[n++] = t[i++], ++digits;
     if (i < t.size() && t[i] == '.') {
