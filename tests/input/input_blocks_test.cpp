@@ -92,6 +92,9 @@ const FileCase kFileCases[] = {
      "This version of the engine does not support the block SOIL LAYERS yet.", true},
     {"SECTIONS after Units", Opts() + "SECTIONS\n1\nEND\n", 249,
      "This version of the engine does not support the block SECTIONS yet.", true},
+    {"LOADING after Units", Opts() + "LOADING\n1\nEND\n", 249,
+     "This version of the engine does not support the block LOADING yet.", true},
+    {"SOIL MOVEMENTS after Units", Opts() + "SOIL MOVEMENTS\n1\nEND\n", 249, "", false},
     {"LRFD LOADS", Opts() + "LRFD LOADS\n1\nEND\n", 249, "", false},
     {"LRFD FACTORS AND CASES", Opts() + "LRFD FACTORS AND CASES\n1\nEND\n", 249, "", false},
     // Required options, checked after END.
