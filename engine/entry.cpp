@@ -26,6 +26,7 @@
 #include "input/problem_data.h"
 #include "input/read_input_data.h"
 #include "input/soil_profile.h"
+#include "input/soil_queries.h"
 #include "input/unit_conversion.h"
 #include "report/report_writer.h"
 #include "section/section_driver.h"
@@ -216,7 +217,10 @@ void Run_EI_Only_Job(RunClock& clock) {
 // Step 11: the full lateral analysis.
 void Run_Full_Analysis(RunClock& clock) {
     AnalysisOptions& o = options();
-    Make_Layer_Tops_Contiguous();   // again, now in working units
+    // Again, now in working units; the depth points follow the final layer
+    // bounds from here on (the echo has printed them as read).
+    Make_Layer_Tops_Contiguous();
+    Make_Layer_Points_Contiguous();
     Write_Plot_Line2();
 
     NodeModel& nm = nodes();
@@ -380,9 +384,10 @@ void Reset_Job_Model() {
     Reset_Storage(nodes());
     Reset_Storage(options());
     Reset_Storage(soil_profile());
+    Reset_Storage(soil_queries());
+    Reset_Storage(problem_data());
     Reset_Storage(pile_sections());
     Reset_Storage(loading());
-    Reset_Storage(problem_data());
     Reset_Storage(section_driver());
     Reset_Storage(soil_state());
     input_file().close();

@@ -1,8 +1,176 @@
+// SOIL LAYERS: the layers around the pile, each with its depth range, its soil
+// model and the soil parameters at its top and bottom, stored at the layer's
+// two depth points. Values stay in the units entered.
+#include <string>
+#include <string_view>
+
+#include "engine/base/channels.h"
+#include "engine/base/format.h"
+#include "engine/base/job_control.h"
 #include "engine/base/run_status.h"
 #include "input/block_readers.h"
+#include "input/input_file.h"
+#include "input/soil_profile.h"
 
 namespace kavro {
 
-void Read_Soil_Layers() { Stop_Not_Supported("the block SOIL LAYERS"); }
+namespace {
+
+constexpr std::string_view kKeyword = "SOIL LAYERS";
+
+// Layer 1 lies wholly above the pile head.
+constexpr std::string_view kInputError61[] = {
+    "",
+    "**** INPUT ERROR NO. 61 ****",
+    "",
+    "There is an error in the definition of the depth range for the top soil layer.",
+    "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+    "          This may cause the algorithm  for layering correction to p-y curves to ",
+    "          generate incorrect p-y curves for layers below the top layer.",
+    "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+    "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+    "          head is correctly generated with the correct vertical thickness for the top layer. ",
+    "          One way to correct the input data is to combine the upper soil layers into a single ",
+    "          layer with an effective unit weight that results in the correct effective stress ",
+    "          at the pile head and to extend the upper layer to just below the top of the pile.",
+    "",
+};
+
+void Stop_Top_Layer_Above_Pile_Head() {
+    for (Channel* ch : {&report(), &messages()})
+        for (std::string_view l : kInputError61) ch->write().a(l);
+    Stop_Input_Error(61);
+}
+
+// The user p-y criterion takes its small-deflection slope from the second
+// point, so a curve needs two points and deflections rising from a positive one.
+void Stop_Invalid_User_Curve(int L) {
+    const std::string text =
+        "The p-y curve given for layer " + fmt::I(L) + " needs at least two points with increasing deflections.";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 79 ****", "", text, ""});
+    Stop_Input_Error(79);
+}
+
+bool User_Curve_Is_Valid(const UserPYCurve& cv) {
+    if (cv.Num_Points < 2 || !(cv.y[2] > 0.0)) return false;
+    for (int r = 2; r <= cv.Num_Points; ++r)
+        if (!(cv.y[r] > cv.y[r - 1])) return false;
+    return true;
+}
+
+// One user p-y curve at point j: [unit weight, point count], then the points.
+bool Read_User_Curve(int L, int j, double depth) {
+    SoilProfile& sp = soil_profile();
+    UserPYCurve& cv = sp.User_py_Curves[j];
+    cv.Depth = depth;
+    double w = sp.Layer_Unit_Weight[j];
+    int m = cv.Num_Points;
+    if (!Read_Values(w, m)) return false;
+    if (m > kMaxUserPYPoints) {
+        Stop_Count_Out_Of_Range(m, kKeyword, 0, kMaxUserPYPoints);
+        return false;
+    }
+    sp.Layer_Unit_Weight[j] = w;
+    cv.Num_Points = m;
+    for (int r = 1; r <= m; ++r)
+        if (!Read_Values(cv.y[r], cv.p[r])) return false;
+    if (!User_Curve_Is_Valid(cv)) {
+        Stop_Invalid_User_Curve(L);
+        return false;
+    }
+    return true;
+}
+
+// The value line of point j (the top or the bottom of layer L) for the soil
+// model given by its index; k receives the layer's modulus at that end.
+bool Read_Point_Values(int model, int L, int j, double& k) {
+    SoilProfile& sp = soil_profile();
+    double& w = sp.Layer_Unit_Weight[j];
+    double& c = sp.Layer_Cohesion[j];
+    double& e50 = sp.Layer_E50_or_K[j];
+    double& phi = sp.Layer_Phi[j];
+    switch (model) {
+        case 1:    // SoftClay
+        case 4:    // StfClyAW
+            return Read_Values(w, c, e50);
+        case 2:    // SoftClyJ
+            return Read_Values(w, c, e50, sp.Layer_J[j]);
+        case 3:    // StfClyBW
+        case 5:    // StfClyAK
+            return Read_Values(w, c, e50, k);
+        case 6:    // Sand
+        case 7:    // API Sand
+            return Read_Values(w, phi, k);
+        case 8:    // Liq Sand
+            return Read_Values(w);
+        case 9:    // HyLiqSnd
+            return Read_Values(w, sp.Layer_SPT_N[j], sp.Layer_Residual_Strength[j], e50);
+        case 10:   // WeakRock: qu, Eir, RQD, k_rm
+            return Read_Values(w, c, k, sp.Layer_RQD[j], sp.Layer_krm[j]);
+        case 11:   // Vuggy LS
+            return Read_Values(w, c);
+        case 12:   // Piedmont
+            return Read_Values(w, sp.Layer_Field_Test_Type[j], sp.Layer_SPT_N[j], sp.Layer_Cone_Qc[j],
+                               sp.Layer_Dilatometer_Modulus[j], sp.Layer_Pressuremeter_Modulus[j]);
+        case 13:   // MassRock
+            return Read_Values(w, sp.Layer_Rock_Qu[j], sp.Layer_Rock_Type[j], sp.Layer_Poisson_Ratio[j],
+                               sp.Layer_GSI[j], sp.Layer_Intact_Rock_Modulus[j], sp.Layer_Rock_Mass_Modulus[j]);
+        case 14:   // KS Loess
+            return Read_Values(w, sp.Layer_Cone_Qc[j]);
+        case 15:   // Cem Silt
+            return Read_Values(w, c, phi, e50, k);
+        case 16:   // Elast SG
+            return Read_Values(w, sp.Layer_Subgrade_Modulus[j]);
+        case 17:   // User p-y
+            return Read_User_Curve(L, j, j % 2 == 1 ? sp.XLayerTop[L] : sp.XLayerBottom[L]);
+        default:   // Frz Soil: no value line
+            return true;
+    }
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    messages().write().a("Reading soil layering data");
+    SoilProfile& sp = soil_profile();
+
+    int n = sp.i_Number_of_Layers;
+    if (!Read_Values(n)) return;
+    if (n < 0 || n > kMaxLayers) {
+        Stop_Count_Out_Of_Range(n, kKeyword, 0, kMaxLayers);
+        return;
+    }
+    sp.i_Number_of_Layers = n;
+
+    int c = 0;
+    for (int L = 1; L <= n; ++L) {
+        int model = sp.i_SoilLayer_py_Type[L];
+        double top = sp.XLayerTop[L], bottom = sp.XLayerBottom[L];
+        if (!Read_Values(model, top, bottom)) return;
+        if (model < 1 || model > kNumSoilModels) {
+            Stop_Unrecognized_Line(input_file().line());
+            return;
+        }
+        sp.i_SoilLayer_py_Type[L] = model;
+        sp.XLayerTop[L] = top;
+        sp.XLayerBottom[L] = bottom;
+        if (L == 1 && top < 0.0 && bottom <= 0.0) {
+            Stop_Top_Layer_Above_Pile_Head();
+            return;
+        }
+        if (!Read_Point_Values(model, L, 2 * L - 1, sp.Layer_k_Top[L])) return;
+        if (!Read_Point_Values(model, L, 2 * L, sp.Layer_k_Bottom[L])) return;
+
+        c += 2;
+        sp.Layer_Point_Depth[c - 1] = top;
+        sp.Layer_Point_Depth[c] = bottom;
+        sp.Unit_Weight_Point_Depth[c - 1] = top;
+        sp.Unit_Weight_Point_Depth[c] = bottom;
+    }
+    sp.Num_Layer_Points = c;
+    sp.Num_Unit_Weight_Points = c;
+    sp.i_Number_of_Layers = c / 2;
+    sp.Ground_Surface_Depth = sp.XLayerTop[1];
+}
 
 }  // namespace kavro

@@ -7,12 +7,16 @@
 
 #include "engine/base/run_status.h"
 #include "input/input_file.h"
-#include "input/reader_fixture.h"
+#include "input/soil_fixture.h"
 
 namespace kavro {
 namespace {
 
-using test::ReaderFixture;
+// A fresh job model with the report and run-message file captured and the
+// input data file holding `content`, outside any block.
+struct ReaderJob : test::SoilJob {
+    explicit ReaderJob(const std::string& content, const char* block = "") { input(content, block); }
+};
 
 constexpr double kUnset = -777.0;
 
@@ -63,7 +67,7 @@ const ValueCase kValueCases[] = {
 TEST(ValueReader, ListDirectedItems) {
     for (const ValueCase& c : kValueCases) {
         SCOPED_TRACE(c.name);
-        ReaderFixture fx(c.file);
+        ReaderJob fx(c.file);
         int i = static_cast<int>(kUnset);
         double a = kUnset, b = kUnset;
         const bool ok = Read_Values(i, a, b);
@@ -81,7 +85,7 @@ TEST(ValueReader, ListDirectedItems) {
 }
 
 TEST(ValueReader, BadValueShowsTheLastLineRead) {
-    ReaderFixture fx("1\n2 x\n");
+    ReaderJob fx("1\n2 x\n");
     int i = 0;
     double a = 0, b = 0;
     EXPECT_FALSE(Read_Values(i, a, b));
@@ -97,15 +101,14 @@ TEST(ValueReader, BadValueShowsTheLastLineRead) {
 TEST(ValueReader, EndOfFileNamesTheBlock) {
     const std::string header = "\n\n**** Input Data Error No. 90 ****\n\nThe input data file ended before the keyword END.\n";
     {
-        ReaderFixture fx("");
+        ReaderJob fx("");
         FixedText<kInputLineLength> line;
         EXPECT_FALSE(Read_Text_Line(line));
         EXPECT_EQ(run_status().i_Error_Code, 190);
         EXPECT_EQ(fx.messages_text(), header + "\n");
     }
     {
-        ReaderFixture fx("7\n");
-        input_file().set_block("TIP SHEAR");
+        ReaderJob fx("7\n", "TIP SHEAR");
         int n = 0, m = 0;
         EXPECT_FALSE(Read_Values(n, m));
         EXPECT_EQ(run_status().i_Error_Code, 190);
@@ -132,7 +135,7 @@ TEST(ValueReader, TextItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        ReaderFixture fx(c.file);
+        ReaderJob fx(c.file);
         FixedText<11> code;
         EXPECT_TRUE(Read_Values(code));
         EXPECT_EQ(code.trimmed(), c.want);
@@ -141,7 +144,7 @@ TEST(ValueReader, TextItems) {
 
 TEST(ValueReader, TextLines) {
     const std::string long_line(300, 'x');
-    ReaderFixture fx("TITLE   \r\n\tA title\twith tabs  \n" + long_line + "\nlast");
+    ReaderJob fx("TITLE   \r\n\tA title\twith tabs  \n" + long_line + "\nlast");
     FixedText<kInputLineLength> line;
     ASSERT_TRUE(Read_Text_Line(line));
     EXPECT_TRUE(line == "TITLE");   // trailing blanks and the CR do not count
