@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -40,6 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char names[] = "input.dat\nreport.out\nplot.out\nmessages.out\n";
     Write_File(job_dir / "NAMES.DAT", names, sizeof names - 1);
     kavro::job_control().b_Stop_After_Echo = true;
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(job_dir, ec);
+    });
     return 0;
 }
 
