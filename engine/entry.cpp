@@ -22,6 +22,7 @@
 #include "input/input_file.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/pile_queries.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/read_input_data.h"
@@ -387,6 +388,7 @@ void Reset_Job_Model() {
     Reset_Storage(soil_queries());
     Reset_Storage(problem_data());
     Reset_Storage(pile_sections());
+    Reset_Storage(pile_props());
     Reset_Storage(loading());
     Reset_Storage(section_driver());
     Reset_Storage(soil_state());

@@ -6,6 +6,19 @@
 namespace kavro {
 
 constexpr int kMaxLoadCases = 100;
+constexpr int kMaxDistLoadPoints = 50;
+constexpr int kMaxSoilMovementPoints = 100;
+
+// Profile 0 serves every loading case, profile k loading case k. A count of 0
+// or less means no profile. Depths are below the pile head along the pile.
+struct DistLoadProfile {
+    int Num_Points = 0;
+    OneBased<double, kMaxDistLoadPoints> Depth, Load;   // load intensity: force per length
+};
+struct SoilMovementProfile {
+    int Num_Points = 0;
+    OneBased<double, kMaxSoilMovementPoints> Depth, Movement;   // lateral soil movement
+};
 
 // Columns of LoadCase_Table.
 constexpr int kLoadColumn1 = 1;       // Load 1 of the pile-head load type
@@ -18,6 +31,8 @@ struct Loading {
     int Num_LRFD_Combinations = 0;
     OneBased<double, 100> Axial_Thrust_List;   // kips (US customary) or kN, ascending
     int Num_Axial_Thrusts = 0;
+    ZeroBased<DistLoadProfile, kMaxLoadCases> DistLoad_Profiles;
+    ZeroBased<SoilMovementProfile, kMaxLoadCases> Soil_Movement_Profiles;
 };
 Loading& loading();
 

@@ -16,6 +16,7 @@ struct NodeModel {
     double Increment_Length = 0.0;
     OneBased<double, kNodeSlots> Node_Depth;
     OneBased<double, kNodeSlots> Deflection;
+    OneBased<double, kNodeSlots> Node_Soil_Movement;   // lateral soil movement of the case, 0 where none
 };
 NodeModel& nodes();
 

@@ -1,0 +1,227 @@
+#include "input/pile_queries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/node_model.h"
+#include "input/loading.h"
+#include "input/pile_sections.h"
+
+namespace kavro {
+
+PileProps& pile_props() {
+    static PileProps s;
+    return s;
+}
+
+namespace {
+
+constexpr double kPiOver4 = 0.7853981633974483;
+constexpr double kPiOver64 = 0.04908738521234052;
+
+void Set_Point_Values(PileProps& out, const PileSections& ps, int j) {
+    out.Pile_Width = ps.Section_Width_Range[j];
+    out.Pile_I = ps.Section_Inertia_Range[j];
+    out.Pile_Area = ps.Section_Area_Range[j];
+    out.Pile_EI = ps.Section_Modulus_Range[j] * ps.Section_Inertia_Range[j];
+    out.Pile_Pole_Diameter = ps.Section_Pole_Diameter_Range[j];
+}
+
+struct Line {
+    double slope = 0.0, intercept = 0.0;
+    double at(double x) const { return slope * x + intercept; }
+};
+
+Line Fit(double x1, double x2, double y1, double y2) {
+    Line l;
+    Line_Through_Points(x1, x2, y1, y2, l.slope, l.intercept);
+    return l;
+}
+
+// The shape rules of an elastic or elastic-plastic section over points k-1
+// (its top) and k (its bottom): tapered shapes follow their dimensions at x,
+// because I varies with the fourth power of the width, not linearly.
+void Apply_Shape_Rules(PileProps& out, const PileSections& ps, const SectionRecord& sec, int k, double x) {
+    const double top = ps.Section_Depth_Range[k - 1];
+    const double bottom = ps.Section_Depth_Range[k];
+    const double E = sec.Elastic_Modulus;
+    const Line ei = Fit(top, bottom, E * sec.Inertia_Top, E * sec.Inertia_Bottom);
+    const Line width = Fit(top, bottom, sec.Shape_Width_Top, sec.Shape_Width_Bottom);
+    const Line depth = Fit(top, bottom, sec.Shape_Depth_Top, sec.Shape_Depth_Bottom);
+
+    auto uniform_from_top = [&](double w) {
+        out.Pile_Width = w;
+        out.Pile_Area = ps.Section_Area_Range[k - 1];
+        out.Pile_I = ps.Section_Inertia_Range[k - 1];
+        out.Pile_EI = E * ps.Section_Inertia_Range[k - 1];
+    };
+    switch (sec.Elastic_Shape) {
+        case kShapeRectangular:
+            if (ei.slope == 0.0 && width.slope == 0.0 && depth.slope == 0.0) {
+                uniform_from_top(ps.Section_Width_Range[k - 1]);
+            } else {
+                const double w = width.at(x), t = depth.at(x);
+                out.Pile_Width = w;
+                out.Pile_Area = w * t;
+                out.Pile_I = w * t * t * t / 12.0;
+                out.Pile_EI = E * out.Pile_I;
+            }
+            break;
+        case kShapeCircular:
+            if (ei.slope == 0.0 && width.slope == 0.0) {
+                uniform_from_top(sec.Shape_Width_Top);
+            } else {
+                const double w = width.at(x);
+                out.Pile_Width = w;
+                out.Pile_Area = kPiOver4 * w * w;
+                out.Pile_I = kPiOver64 * w * w * w * w;
+                out.Pile_EI = E * out.Pile_I;
+            }
+            break;
+        case kShapePipe:
+            if (ei.slope == 0.0 && width.slope == 0.0 && depth.slope == 0.0) {
+                uniform_from_top(sec.Shape_Width_Top);
+            } else {
+                const double w = width.at(x);
+                const double d = w - 2.0 * depth.at(x);
+                out.Pile_Width = w;
+                out.Pile_Area = kPiOver4 * (w * w - d * d);
+                out.Pile_I = kPiOver64 * (w * w * w * w - d * d * d * d);
+                out.Pile_EI = E * out.Pile_I;
+            }
+            break;
+        case kShapeStrongAxisH:
+        case kShapeWeakAxisH:
+            out.Pile_Width = sec.Elastic_Shape == kShapeStrongAxisH ? sec.Shape_Width_Top : sec.Shape_Depth_Top;
+            out.Pile_Area = sec.Area_Top;
+            out.Pile_I = sec.Inertia_Top;
+            out.Pile_EI = E * sec.Inertia_Top;
+            break;
+        case kShapeEmbeddedPole:
+            // The soil acts on the drilled hole; the pole carries the bending.
+            if (ei.slope == 0.0 && width.slope == 0.0) {
+                uniform_from_top(sec.Section_Diameter);
+            } else {
+                out.Pile_Width = sec.Section_Diameter;
+                out.Pile_Area = Fit(top, bottom, sec.Area_Top, sec.Area_Bottom).at(x);
+                out.Pile_I = Fit(top, bottom, sec.Inertia_Top, sec.Inertia_Bottom).at(x);
+                out.Pile_EI = E * out.Pile_I;
+            }
+            out.Pile_Pole_Diameter = sec.Shape_Width_Top;
+            break;
+        default:
+            break;   // an unknown shape keeps the interpolated values
+    }
+}
+
+}  // namespace
+
+void Line_Through_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept) {
+    if (y1 == y2 || x1 == x2) {
+        slope = 0.0;
+        intercept = y1;
+        return;
+    }
+    slope = (y2 - y1) / (x2 - x1);
+    intercept = y2 - slope * x2;
+}
+
+void Get_Pile_Props_at_Depth(double x) {
+    PileProps& out = pile_props();
+    const PileSections& ps = pile_sections();
+    const int N = std::min(ps.Num_Section_Points, kMaxSectionPoints);
+    if (N < 2) {
+        out = PileProps{};
+        return;
+    }
+    int k = 0;
+    for (int j = 2; j <= N; ++j) {
+        if (ps.Section_Depth_Range[j] >= x) {
+            k = j;
+            break;
+        }
+    }
+    if (k == 0 || x == ps.Section_Depth_Range[N]) {
+        Set_Point_Values(out, ps, N);
+        return;
+    }
+    const double d0 = ps.Section_Depth_Range[k - 1];
+    const double d1 = ps.Section_Depth_Range[k];
+    if (x == d1) {
+        Set_Point_Values(out, ps, k);
+    } else if (d1 == d0) {
+        // Above the head of a pile whose first section has no length.
+        Set_Point_Values(out, ps, k - 1);
+    } else {
+        const double f = (x - d0) / (d1 - d0);
+        auto lerp = [f](double a, double b) { return a + f * (b - a); };
+        out.Pile_Width = lerp(ps.Section_Width_Range[k - 1], ps.Section_Width_Range[k]);
+        out.Pile_Pole_Diameter = lerp(ps.Section_Pole_Diameter_Range[k - 1], ps.Section_Pole_Diameter_Range[k]);
+        out.Pile_I = lerp(ps.Section_Inertia_Range[k - 1], ps.Section_Inertia_Range[k]);
+        out.Pile_Area = lerp(ps.Section_Area_Range[k - 1], ps.Section_Area_Range[k]);
+        out.Pile_EI = lerp(ps.Section_Modulus_Range[k - 1] * ps.Section_Inertia_Range[k - 1],
+                           ps.Section_Modulus_Range[k] * ps.Section_Inertia_Range[k]);
+    }
+    const int s = k / 2;
+    const SectionRecord& sec = ps.Section_Record[s];
+    if (sec.Section_Type == kSectionElastic || sec.Section_Type == kSectionElasticPlastic)
+        Apply_Shape_Rules(out, ps, sec, k, x);
+}
+
+double fn_DistLoad_at_Node(double x, int p) {
+    const Loading& ld = loading();
+    if (p < 0 || p > kMaxLoadCases) return 0.0;
+    const DistLoadProfile& prof = ld.DistLoad_Profiles[p];
+    const int m = std::min(prof.Num_Points, kMaxDistLoadPoints);   // the reader keeps counts within storage
+    if (m <= 0) return 0.0;
+    const double h = nodes().Increment_Length;
+    const double L = pile_sections().Pile_Length;
+    const double a = std::max(0.0, x - h / 2.0);
+    const double b = std::min(L, x + h / 2.0);
+    if (prof.Depth[1] >= b || a > prof.Depth[m] || b <= a) return 0.0;
+
+    // Trapezoids of the piecewise-linear profile over [a, b]; a segment of no
+    // length (a repeated depth, a step in the load) adds nothing, so each side
+    // of a step takes the value on its own side.
+    double sum = 0.0;
+    for (int i = 1; i < m; ++i) {
+        const double z0 = prof.Depth[i], z1 = prof.Depth[i + 1];
+        if (z1 <= z0) continue;
+        const double lo = std::max(a, z0), hi = std::min(b, z1);
+        if (hi <= lo) continue;
+        const double q0 = prof.Load[i], q1 = prof.Load[i + 1];
+        const double slope = (q1 - q0) / (z1 - z0);
+        sum += 0.5 * ((q0 + slope * (lo - z0)) + (q0 + slope * (hi - z0))) * (hi - lo);
+    }
+    const bool end_node = x == 0.0 || x == L;
+    return sum / (end_node ? h / 2.0 : h);
+}
+
+void Compute_Soil_Movement_At_Nodes(int n, int p) {
+    NodeModel& nm = nodes();
+    const int last = std::min(n, kNodeSlots);
+    const SoilMovementProfile* prof =
+        p >= 0 && p <= kMaxLoadCases ? &loading().Soil_Movement_Profiles[p] : nullptr;
+    const int m = prof ? std::min(prof->Num_Points, kMaxSoilMovementPoints) : 0;
+    if (m < 2) {
+        for (int i = 1; i <= last; ++i) nm.Node_Soil_Movement[i] = 0.0;
+        return;
+    }
+    const auto& Dm = prof->Depth;
+    const auto& M = prof->Movement;
+    int j = 2;   // nodes come in increasing depth, so the search goes on from the last one
+    for (int i = 1; i <= last; ++i) {
+        const double z = nm.Node_Depth[i];
+        if (z < Dm[1] || z > Dm[m]) {
+            nm.Node_Soil_Movement[i] = 0.0;
+            continue;
+        }
+        while (j < m && Dm[j] < z) ++j;
+        if (std::fabs(Dm[j] - Dm[j - 1]) < 1e-5)
+            nm.Node_Soil_Movement[i] = (M[j - 1] + M[j]) / 2.0;
+        else
+            nm.Node_Soil_Movement[i] = M[j - 1] + (z - Dm[j - 1]) * (M[j] - M[j - 1]) / (Dm[j] - Dm[j - 1]);
+    }
+}
+
+}  // namespace kavro

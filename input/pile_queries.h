@@ -1,0 +1,40 @@
+// Pile properties, distributed load and soil movement at a depth, from the
+// section range tables and the loading profiles. Depths are below the pile
+// head along the pile, in working length units.
+#pragma once
+
+namespace kavro {
+
+// What Get_Pile_Props_at_Depth leaves for the depth last asked; the caller
+// reads it right after the call.
+struct PileProps {
+    double Pile_Width = 0.0;           // width used for the p-y curves
+    double Pile_I = 0.0;               // moment of inertia
+    double Pile_Area = 0.0;            // cross-section area
+    double Pile_EI = 0.0;              // bending stiffness
+    double Pile_Pole_Diameter = 0.0;   // pole of an embedded-pole section
+};
+PileProps& pile_props();
+
+// Width, inertia, area and EI at depth x: linear between the section points
+// around x, with the exact shape formulas across a tapered elastic section.
+// At a section boundary the upper section's bottom values hold; below the tip
+// the last section's bottom values (no error). With no sections, zeros.
+void Get_Pile_Props_at_Depth(double x);
+
+// The mean distributed-load intensity on the node at depth x from profile p:
+// the profile integrated over the node's share of the pile, [x - h/2, x + h/2]
+// clipped to the pile, divided by h (h/2 at the head and at the tip). No load
+// for a profile without points or outside 0..100.
+double fn_DistLoad_at_Node(double x, int p);
+
+// Node_Soil_Movement of nodes 1..n from soil-movement profile p, linear in
+// depth, 0 above its first and below its last point; nodes come in
+// increasing depth. A profile of fewer than 2 points moves no node.
+void Compute_Soil_Movement_At_Nodes(int n, int p);
+
+// The line through (x1, y1) and (x2, y2). Equal values give a flat line
+// through y1, and so do equal abscissae (there is no slope to tell).
+void Line_Through_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept);
+
+}  // namespace kavro
