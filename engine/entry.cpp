@@ -319,6 +319,10 @@ void Run_Sequence(int decimal_mode, RunClock& clock) {
         return;
     }
     messages().write().a("Reading of input data completed").nl();
+    // The stop point of the test switch. The input echo is not built yet (it
+    // stops the run as unsupported), so the run stops before it; once the echo
+    // is built, this stop moves to just after Echo_Input_Data.
+    if (job_control().b_Stop_After_Echo) return;
 
     AnalysisOptions& o = options();
     if (o.IUNITS == IUNITS_USCS) o.b_SI_Units = false;
@@ -377,7 +381,9 @@ void Write_Internal_Failure(const char* what) {
 
 void Reset_Job_Model() {
     Reset_Storage(run_status());
+    const bool stop_after_echo = job_control().b_Stop_After_Echo;
     Reset_Storage(job_control());
+    job_control().b_Stop_After_Echo = stop_after_echo;
     Reset_Storage(unit_labels());
     Reset_Storage(nodes());
     Reset_Storage(options());
