@@ -176,33 +176,10 @@ void Compute_ElasPlas_Section(int s) {
         t.Nominal_Moment_Capacity(s, k) = Mpt;   // job units
     }
 
-    Channel& plot = plot_file();
-    const Loading& ld = loading();
     if (s == 1)
-        plot.write().i(ld.Num_Axial_Thrusts, 5).t(105).a(
+        plot_file().write().i(loading().Num_Axial_Thrusts, 5).t(105).a(
             "Line 3f : Number of axial thrusts for elastic-plastic section");
-    for (int k = 1; k <= n; ++k) {
-        plot.write()
-            .i(t.MEI_Num_Points(s, k), 5)
-            .x(10)
-            .e(ld.Axial_Thrust_List[k], 15, 7)
-            .e(t.Nominal_Moment_Capacity(s, k) * to_table, 15, 7)
-            .t(105)
-            .a(us ? kLine4fUS : kLine4fSI);
-        for (int p = 1; p <= kMEIPoints; ++p) {
-            plot.write()
-                .e(t.MEI_Moment(s, k, p), 15, 7)
-                .e(t.MEI_Stiffness(s, k, p), 15, 7)
-                .e(t.MEI_Curvature(s, k, p), 15, 7)
-                .t(105)
-                .a(us ? kLine5fUS : kLine5fSI)
-                .i(s)
-                .a(", AxLd#=")
-                .i(k)
-                .a(", Pnt#=")
-                .i(p);
-        }
-    }
+    Write_MEI_Curve_Records(s, n, to_table, us ? kLine4fUS : kLine4fSI, us ? kLine5fUS : kLine5fSI, ", Pnt#=");
     report().write().a("Moment-curvature properties were derived from elastic-plastic section properties").nl(2);
     messages().write().a("Completed computing elastic-plastic stiffness of Section ").i(s);
 }

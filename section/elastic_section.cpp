@@ -32,6 +32,35 @@ constexpr const char* kLine5eSI = "Line 5e : Elastic Moment (kN-m), EI (kN-m^2),
 
 }  // namespace
 
+void Write_MEI_Curve_Records(int s, int n, double capacity_factor, std::string_view tag4, std::string_view tag5,
+                             std::string_view point_text) {
+    Channel& plot = plot_file();
+    const MEITables& t = mei_tables();
+    const Loading& ld = loading();
+    for (int k = 1; k <= n; ++k) {
+        plot.write()
+            .i(t.MEI_Num_Points(s, k), 5)
+            .x(10)
+            .e(ld.Axial_Thrust_List[k], 15, 7)
+            .e(t.Nominal_Moment_Capacity(s, k) * capacity_factor, 15, 7)
+            .t(105)
+            .a(tag4);
+        for (int p = 1; p <= kMEIPoints; ++p) {
+            plot.write()
+                .e(t.MEI_Moment(s, k, p), 15, 7)
+                .e(t.MEI_Stiffness(s, k, p), 15, 7)
+                .e(t.MEI_Curvature(s, k, p), 15, 7)
+                .t(105)
+                .a(tag5)
+                .i(s)
+                .a(", AxLd#=")
+                .i(k)
+                .a(point_text)
+                .i(p);
+        }
+    }
+}
+
 void Write_Elastic_Section_MEI(int s) {
     if (!Check_Elastic_Section_Stiffness(s)) return;
     const SectionRecord& sec = pile_sections().Section_Record[s];
@@ -56,32 +85,9 @@ void Write_Elastic_Section_MEI(int s) {
         t.Nominal_Moment_Capacity(s, k) = 0.0;
     }
 
-    Channel& plot = plot_file();
-    const Loading& ld = loading();
     if (s == 1)
-        plot.write().i(ld.Num_Axial_Thrusts, 5).t(105).a("Line 3e : Number of axial thrusts for elastic section");
-    for (int k = 1; k <= n; ++k) {
-        plot.write()
-            .i(t.MEI_Num_Points(s, k), 5)
-            .x(10)
-            .e(ld.Axial_Thrust_List[k], 15, 7)
-            .e(t.Nominal_Moment_Capacity(s, k), 15, 7)
-            .t(105)
-            .a(us ? kLine4eUS : kLine4eSI);
-        for (int p = 1; p <= kMEIPoints; ++p) {
-            plot.write()
-                .e(t.MEI_Moment(s, k, p), 15, 7)
-                .e(t.MEI_Stiffness(s, k, p), 15, 7)
-                .e(t.MEI_Curvature(s, k, p), 15, 7)
-                .t(105)
-                .a(us ? kLine5eUS : kLine5eSI)
-                .i(s)
-                .a(", AxLd#=")
-                .i(k)
-                .a(", CurvPnt#=")
-                .i(p);
-        }
-    }
+        plot_file().write().i(loading().Num_Axial_Thrusts, 5).t(105).a("Line 3e : Number of axial thrusts for elastic section");
+    Write_MEI_Curve_Records(s, n, 1.0, us ? kLine4eUS : kLine4eSI, us ? kLine5eUS : kLine5eSI, ", CurvPnt#=");
     report().write().a("Moment-curvature properties were derived from elastic section properties").nl(2);
 }
 

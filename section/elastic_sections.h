@@ -3,6 +3,8 @@
 // thrusts of the working set's thrust list.
 #pragma once
 
+#include <string_view>
+
 namespace kavro {
 
 // Straight M-EI curves of constant EI = E x I at the section top; plot Lines
@@ -21,5 +23,12 @@ void Compute_ElasPlas_Section(int s);
 // stiffness just gives flat curves, while the lateral analysis would have no
 // stiffness to solve with. False with the run status set.
 bool Check_Elastic_Section_Stiffness(int s);
+
+// Plot records of the curves 1..n of section s: per curve its point count,
+// thrust and nominal moment capacity (times capacity_factor) under tag4, then
+// one record per point (moment, EI, curvature) under tag5 with the section,
+// thrust and point numbers, the point's number after point_text.
+void Write_MEI_Curve_Records(int s, int n, double capacity_factor, std::string_view tag4, std::string_view tag5,
+                             std::string_view point_text);
 
 }  // namespace kavro
