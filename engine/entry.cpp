@@ -30,7 +30,10 @@
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "input/unit_conversion.h"
+#include "report/case_tables.h"
+#include "report/output_verification.h"
 #include "report/report_writer.h"
+#include "report/response_summary.h"
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
 #include "section/section_working_set.h"
@@ -319,10 +322,6 @@ void Run_Sequence(int decimal_mode, RunClock& clock) {
         return;
     }
     messages().write().a("Reading of input data completed").nl();
-    // The stop point of the test switch. The input echo is not built yet (it
-    // stops the run as unsupported), so the run stops before it; once the echo
-    // is built, this stop moves to just after Echo_Input_Data.
-    if (job_control().b_Stop_After_Echo) return;
 
     AnalysisOptions& o = options();
     if (o.IUNITS == IUNITS_USCS) o.b_SI_Units = false;
@@ -334,6 +333,8 @@ void Run_Sequence(int decimal_mode, RunClock& clock) {
     Make_Layer_Tops_Contiguous();
     Echo_Input_Data();
     if (Run_Failed()) return;
+    // The stop point of the test switch: the input is read and echoed.
+    if (job_control().b_Stop_After_Echo) return;
     if (o.IUNITS == IUNITS_USCS) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
     if (Run_Failed()) return;
@@ -398,6 +399,9 @@ void Reset_Job_Model() {
     Reset_Storage(soil_state());
     Reset_Storage(mei_tables());
     Reset_Storage(solver_storage());
+    Reset_Storage(case_tables());
+    Reset_Storage(output_balance());
+    Reset_Storage(response_summary());
     input_file().close();
 
     // Settings every call starts from.

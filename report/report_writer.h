@@ -2,9 +2,11 @@
 
 namespace kavro {
 
-// The report banner and the echo of the input data, in input units.
+// The echo of the input data, in input units, and the checks that need the
+// whole job model. Ends the run through the run status on an input error.
 void Echo_Input_Data();
-// The results of a converged loading case.
+// The results of a converged loading case: report, plot records and the
+// per-case tables. load_case runs from 1 to kMaxCaseRows.
 void Write_Load_Case_Results(int& load_case, int& iterations);
 // The summary of the pile-head responses of all loading cases.
 void Write_Response_Summary();

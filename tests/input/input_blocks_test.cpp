@@ -22,8 +22,23 @@ struct StopAfterInput {
     ~StopAfterInput() { job_control().b_Stop_After_Echo = false; }
 };
 
+// One elastic pipe section 40 long in soil 50 deep from the pile head: the
+// least the echo of the input accepts. The reader runs end with the echo.
+const std::string kPileAndSoil =
+    "SECTIONS\n1\n1\n11\n40\n3\n29000000\n24\n24\n0.5\n0.5\n36.9\n36.9\n2549\n2549\n"
+    "SOIL LAYERS\n1\n1 0 50\n110 500 0.02\n110 500 0.02\n";
+
+// The body with the pile and soil put in before its final END line, when it
+// gives the unit system that the SECTIONS block needs.
+std::string With_Pile(std::string body) {
+    if (body.find("Units ") == std::string::npos) return body;
+    const std::size_t end = body.rfind("\nEND");
+    if (end != std::string::npos) body.insert(end + 1, kPileAndSoil);
+    return body;
+}
+
 int Run_Input(const JobDir& job, const std::string& body) {
-    job.write_job("KAVROX9\n" + body);
+    job.write_job("KAVROX9\n" + With_Pile(body));
     StopAfterInput stop;
     return job.run();
 }
@@ -190,9 +205,8 @@ const FileCase kFileCases[] = {
     {"tip shear count -1 reads nothing", Opts() + "TIP SHEAR\n-1\nEND\n", 0, "", false},
     {"101 axial thrusts", Opts() + "AXIAL THRUST LOADS\n101\nEND\n", 191,
      Block91("101", "AXIAL THRUST LOADS", "0 and 100"), true},
-    {"stiffness 150 points, unused", Opts() + "FOUNDATION STIFFNESS\n0\n150\n0\nEND\n", 0,
-     "**** INPUT ERROR ****\n\nProblem:  The number of point for K matrix  = 150 and exceeds the maximum of 101\n",
-     false},
+    // Its advisory goes to the report only, which starts again once the input is read.
+    {"stiffness 150 points, unused", Opts() + "FOUNDATION STIFFNESS\n0\n150\n0\nEND\n", 0, "", false},
     {"stiffness 150 points, used", Opts("ComputeKmatrix YES\n") + "FOUNDATION STIFFNESS\n0\n150\n0\nEND\n", 191,
      Block91("150", "FOUNDATION STIFFNESS", "0 and 101"), true},
     {"stiffness 101 points, used", Opts("ComputeKmatrix YES\n") + "FOUNDATION STIFFNESS\n2\n101\n0\n1.0\n0.01\nEND\n",
@@ -409,7 +423,7 @@ TEST(InputFile, InteractionCodes) {
 // not built yet.
 TEST(InputFile, CleanFileRunsOnWithoutTheSwitch) {
     JobDir job;
-    job.write_job("KAVROX9\n" + Opts() + "END\n");
+    job.write_job("KAVROX9\n" + Opts() + kPileAndSoil + "END\n");
     EXPECT_EQ(job.run(), 249);
     EXPECT_NE(job.messages().find("Reading of input data completed"), std::string::npos);
 }

@@ -1,0 +1,219 @@
+#include "report/output_verification.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/channels.h"
+#include "engine/base/job_control.h"
+#include "engine/base/node_model.h"
+#include "engine/base/report_primitives.h"
+#include "input/options.h"
+
+namespace kavro {
+
+namespace {
+
+// Largest moment imbalance accepted: one inch-pound, or the same in kN-m.
+constexpr double kMomentLimitUS = 1.0;
+constexpr double kMomentLimitSI = 0.00011298;
+
+// The message-file box; only its first line differs between the unit systems.
+void Write_Message_Box(std::string_view head, const std::string& moment_unit, std::string_view force_unit) {
+    const OutputBalance& b = output_balance();
+    messages()
+        .write()
+        .nl(2)
+        .a(head)
+        .nl(2)
+        .a("Force and moment imbalances may be too large for a good solution.")
+        .nl(2)
+        .a("The cause of the imbalance may be due to extreme changes in magnitude")
+        .nl()
+        .a("of nonlinear bending stiffness within three nodal points of the top of the pile")
+        .nl()
+        .a("which may affect the finite difference computation of shear force.")
+        .nl(2)
+        .a("Please examine curves and printed output for deflection, moment, shear force,")
+        .nl()
+        .a("and number of iterations to determine if computed values are reasonable.")
+        .nl()
+        .a("If the shear force shows large changes, increase the number of nodal points")
+        .nl()
+        .a("(pile increments) and repeat the analysis.")
+        .nl();
+    messages()
+        .write()
+        .a("Maximum internal moment imbalance for pile solution         = ")
+        .e(b.Max_Moment_Imbalance, 12, 5)
+        .x(1)
+        .a(moment_unit)
+        .a(" at node ")
+        .i(b.i_Max_Moment_Node);
+    messages()
+        .write()
+        .a("Maximum internal lateral force imbalance for pile  solution = ")
+        .e(b.Max_Force_Imbalance, 12, 5)
+        .x(1)
+        .a(force_unit)
+        .a(" at node ")
+        .i(b.i_Max_Force_Node);
+}
+
+void Write_Report_Box_US(const std::string& moment_unit, std::string_view force_unit) {
+    const OutputBalance& b = output_balance();
+    report()
+        .write()
+        .nl(2)
+        .a("**** Warning - POSSIBLE Solution ERROR 5501 ****")
+        .nl(2)
+        .a("Problem: The force and moment imbalances may be too large for a good solution.")
+        .nl(2)
+        .a("The cause of the imbalance may be due to extreme changes in magnitude")
+        .nl()
+        .a("of nonlinear bending stiffness within three nodal points of the top of the pile")
+        .nl()
+        .a("which may affect the finite difference computation of shear force.")
+        .nl(2)
+        .a("Solution: Please examine curves and printed output for deflection, moment, ")
+        .nl()
+        .a("shear force, and number of iterations to determine if computed values are ")
+        .nl()
+        .a("reasonable. If the shear force shows large changes, increase the number of ")
+        .nl()
+        .a("pile increments and repeat the analysis.")
+        .nl(2)
+        .a("Maximum internal moment imbalance for pile        = ")
+        .stay();
+    Write_Real_Width(b.Max_Moment_Imbalance, 12);
+    report().write().x(1).a(moment_unit).nl().a("Maximum internal lateral force imbalance for pile = ").stay();
+    Write_Real_Width(b.Max_Force_Imbalance, 12);
+    report().write().x(1).a(force_unit);
+}
+
+void Write_Report_Box_SI(const std::string& moment_unit, std::string_view force_unit) {
+    const OutputBalance& b = output_balance();
+    report()
+        .write()
+        .nl(2)
+        .a("**** Warning - Possible Solution Error 5501 ****")
+        .nl(2)
+        .a("Force and moment imbalances may be too large for a good solution.")
+        .nl(2)
+        .a("The cause of the imbalance may be due to extreme changes in magnitude")
+        .nl()
+        .a("of nonlinear bending stiffness within the top three nodal points of the pile")
+        .nl()
+        .a("which may affect the finite difference computation of shear force.")
+        .nl(2)
+        .a("Please examine curves and printed output for deflection, moment, shear force,")
+        .nl()
+        .a("and number of iterations to determine if computed values are reasonable.")
+        .nl()
+        .a("If the shear force shows large changes, increase the number of nodal points")
+        .nl()
+        .a("(pile increments) and repeat the analysis.")
+        .nl();
+    report().write().a("Maximum internal moment imbalance for pile        = ").stay();
+    Write_Real_Width(b.Max_Moment_Imbalance, 12);
+    report().write().x(1).a(moment_unit).nl();
+    report().write().a("Maximum internal lateral force imbalance for pile = ").stay();
+    Write_Real_Width(b.Max_Force_Imbalance, 12);
+    report().write().x(1).a(force_unit).nl();
+}
+
+// The verification line, or the warnings when the moment imbalance is too large.
+void Write_Balance_Result() {
+    const AnalysisOptions& o = options();
+    double limit = 0.0;
+    if (o.IUNITS == IUNITS_USCS) limit = kMomentLimitUS;
+    else if (o.IUNITS == IUNITS_SI) limit = kMomentLimitSI;
+    else return;
+    if (std::fabs(output_balance().Max_Moment_Imbalance) <= limit) {
+        if (!o.b_PrintSummaryOnly && !o.b_ComputeKmatrix)
+            report().write().nl().a(
+                "Output Verification: Computed forces and moments are within specified convergence limits.").nl();
+        return;
+    }
+    const UnitLabels& u = unit_labels();
+    const std::string moment_unit =
+        std::string(u.Unit_Length.trimmed()) + std::string(u.Unit_Dash.view()) + std::string(u.Unit_Force.trimmed());
+    const std::string_view force_unit = u.Unit_Force.trimmed();
+    if (o.IUNITS == IUNITS_USCS) {
+        Write_Report_Box_US(moment_unit, force_unit);
+        Write_Message_Box("**** Warning - POSSIBLE Solution ERROR 550 ****", moment_unit, force_unit);
+    } else {
+        Write_Message_Box("**** Warning - Possible Solution Error 550 ****", moment_unit, force_unit);
+        Write_Report_Box_SI(moment_unit, force_unit);
+    }
+}
+
+}  // namespace
+
+OutputBalance& output_balance() {
+    static OutputBalance s;
+    return s;
+}
+
+void Reset_Balance_Maxima() {
+    OutputBalance& b = output_balance();
+    b.Max_Moment_Imbalance = 0.0;
+    b.Max_Force_Imbalance = 0.0;
+    b.i_Max_Moment_Node = 0;
+    b.i_Max_Force_Node = 0;
+}
+
+// Call i checks the segment from node i-2 to node i-1: the shear at its upper
+// node (A) against the shear at its lower node plus the trapezoid of the
+// lateral load w = q - Es y along it, and the moment change against the
+// integral of the shear less the axial load's share P dy. Below the tip the
+// moment is 0 and the shear is the tip shear force.
+void Verify_Output_Balance(int& i) {
+    const NodeModel& nm = nodes();
+    OutputBalance& b = output_balance();
+    BalanceState& st = b.Balance_State;
+    const int N = nm.Num_Nodes;
+    const double h = nm.Increment_Length;
+    const double P = nm.Axial_Load;
+    const double M = nm.Node_Response_Current.Moment;
+    auto& y = nm.Deflection;
+
+    if (i <= 3) {
+        const double yA = nm.Head_Imaginary_Nodes[1];
+        const double yB = nm.Head_Imaginary_Nodes[2];
+        st.T = -nm.Node_EI[1] * (yB - 2.0 * yA + 2.0 * y[2] - y[3]) / (2.0 * h * h * h);
+        st.Sp = (y[2] - yA) / (2.0 * h);
+        st.Ma = nm.Head_Moment;
+    }
+    double D = (M - st.Ma) / (2.0 * h);
+    double S = 0.0, Mm = 0.0;
+    const bool tip = i > N;
+    if (!tip) {
+        S = (y[i] - y[i - 2]) / (2.0 * h);
+        Mm = st.Mb;
+    } else {
+        S = (y[N] - y[N - 1]) / h;
+        D = -P * S;
+        Mm = 0.0;
+    }
+    const double A = st.T + P * st.Sp;
+    const double w1 = nm.Node_Lateral_Load[i - 2] - nm.Soil_Modulus[i - 2] * y[i - 2];
+    const double w2 = nm.Node_Lateral_Load[i - 1] - nm.Soil_Modulus[i - 1] * y[i - 1];
+    double F = A - (P * S + D) + (w1 + w2) * h / 2.0;
+    if (tip) F -= nm.Tip_Shear_Force;
+    const double G = (A + w1 * h / 2.0) * h + P * (y[i - 2] - y[i - 1]) + (st.Ma - Mm);
+    if (std::fabs(G) > std::fabs(b.Max_Moment_Imbalance)) {
+        b.Max_Moment_Imbalance = G;
+        b.i_Max_Moment_Node = i;
+    }
+    if (std::fabs(F) > std::fabs(b.Max_Force_Imbalance)) {
+        b.Max_Force_Imbalance = F;
+        b.i_Max_Force_Node = i;
+    }
+    if (tip) Write_Balance_Result();
+    st.Ma = Mm;
+    st.Mb = M;
+    st.T = D;
+    st.Sp = S;
+}
+
+}  // namespace kavro
