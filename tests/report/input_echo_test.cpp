@@ -309,9 +309,10 @@ TEST_F(InputEchoTest, RunStopsAfterTheEcho) {
         const std::string msg = job.messages();
         EXPECT_EQ(msg.find("Output of input data completed") != std::string::npos, c.result == 0);
         EXPECT_NE(job.report().find("Specified Depths for Output of p-y Curves"), std::string::npos);
-        if (c.result)
+        if (c.result) {
             EXPECT_NE(job.report().find("Input Point 2 at 41.00 ft was not printed because it is below the pile tip."),
                       std::string::npos);
+        }
     }
 }
 
