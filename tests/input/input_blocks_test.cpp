@@ -90,11 +90,8 @@ const FileCase kFileCases[] = {
      true},
     {"SOIL LAYERS may come before Units", "SOIL LAYERS\n0\n" + Opts() + "END\n", 0, "", false},
     {"SECTIONS after Units", Opts() + "SECTIONS\n0\nEND\n", 0, "", false},
-    {"LOADING after Units", Opts() + "LOADING\n1\nEND\n", 249,
-     "This version of the engine does not support the block LOADING yet.", true},
-    {"SOIL MOVEMENTS after Units", Opts() + "SOIL MOVEMENTS\n1\nEND\n", 249, "", false},
-    {"LRFD LOADS", Opts() + "LRFD LOADS\n1\nEND\n", 249, "", false},
-    {"LRFD FACTORS AND CASES", Opts() + "LRFD FACTORS AND CASES\n1\nEND\n", 249, "", false},
+    {"LOADING after Units", Opts() + "LOADING\n1\n1 1 10 0 0 0\nEND\n", 0, "", false},
+    {"SOIL MOVEMENTS after Units, no option", Opts() + "SOIL MOVEMENTS\n1\nEND\n", 199, Block99("1"), true},
     // Required options, checked after END.
     {"no OPTIONS block", "TITLE\na\nb\nc\nd\ne\nEND\n", 193, Block93("Units"), true},
     {"Units only, full analysis", "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n", 193, Block93("NumberPileIncrements"), true},
@@ -340,14 +337,14 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
 
 TEST(InputFile, AxialThrustsAreSorted) {
     JobDir job;
-    ASSERT_EQ(Run_Input(job, Opts() + "AXIAL THRUST LOADS\n3\n7 300\n1 100\n3 200\nEND\n"), 0);
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n3\n7 300\n1 100\n3 200\nEND\n"), 0);
     EXPECT_EQ(loading().Num_Load_Cases, 3);
     EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 100.0);
     EXPECT_EQ(loading().LoadCase_Table[2][kAxialLoadColumn], 200.0);
     EXPECT_EQ(loading().LoadCase_Table[3][kAxialLoadColumn], 300.0);
 
     // Count 0: one case, no value line read (the next line is a keyword).
-    ASSERT_EQ(Run_Input(job, Opts() + "AXIAL THRUST LOADS\n0\nTITLE\na\nb\nc\nd\ne\nEND\n"), 0);
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n0\nTITLE\na\nb\nc\nd\ne\nEND\n"), 0);
     EXPECT_EQ(loading().Num_Load_Cases, 1);
     EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 0.0);
 }
