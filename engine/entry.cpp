@@ -33,6 +33,7 @@
 #include "report/report_writer.h"
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
+#include "section/section_working_set.h"
 #include "soil/soil_state.h"
 
 namespace kavro {
@@ -393,6 +394,7 @@ void Reset_Job_Model() {
     Reset_Storage(pile_props());
     Reset_Storage(loading());
     Reset_Storage(section_driver());
+    Reset_Storage(section_working_set());
     Reset_Storage(soil_state());
     Reset_Storage(mei_tables());
     Reset_Storage(solver_storage());

@@ -313,7 +313,6 @@ void Compute_Node_Response(int i) {
         if (type == 4 || type == 5) nm.Head_Shear = V;
         if (type == 2 || type == 3 || type == 5) nm.Head_Moment = M;
         nm.Head_Rotation_Result = S;
-        nm.Computed_Head_Slope = S;
     } else if (i < N) {
         M = M_at(i);
         S = (Y(i + 1) - Y(i - 1)) / (2.0 * h);

@@ -70,6 +70,10 @@ struct Loading {
 
     OneBased<double, kMaxAxialThrusts> Axial_Thrust_List;   // kips (US customary) or kN, ascending
     int Num_Axial_Thrusts = 0;
+    // Full analyses with LRFD: the distinct factored axial loads, ascending,
+    // kips or kN.
+    OneBased<double, 100> LRFD_Thrust_Values;
+    int Num_LRFD_Thrusts = 0;
 };
 Loading& loading();
 
