@@ -16,17 +16,7 @@ namespace {
 
 using test::JobDir;
 
-// Stops runs right after the input is read, for as long as it lives.
-struct StopAfterInput {
-    StopAfterInput() { job_control().b_Stop_After_Echo = true; }
-    ~StopAfterInput() { job_control().b_Stop_After_Echo = false; }
-};
-
-int Run_Input(const JobDir& job, const std::string& body) {
-    job.write_job("KAVROX9\n" + body);
-    StopAfterInput stop;
-    return job.run();
-}
+int Run_Input(const JobDir& job, const std::string& body) { return test::Run_Input_Only(job, body); }
 
 const std::string kControls =
     "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1e-5\n";
@@ -230,13 +220,9 @@ TEST(InputFile, ErrorsNameTheirIdentifier) {
 
 TEST(InputFile, WellFormedFileReadEndToEnd) {
     JobDir job;
-    job.write_names();
-    job.write("input.dat", test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat"));
-    int result = 0;
-    {
-        StopAfterInput stop;
-        result = job.run();
-    }
+    const std::string file = test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat");
+    ASSERT_EQ(file.rfind("KAVROX9\n", 0), 0u);
+    const int result = Run_Input(job, file.substr(8));
     ASSERT_EQ(result, 0) << job.report();
 
     const AnalysisOptions& o = options();

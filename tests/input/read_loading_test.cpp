@@ -427,16 +427,7 @@ namespace whole {
 
 using test::JobDir;
 
-struct StopAfterInput {
-    StopAfterInput() { job_control().b_Stop_After_Echo = true; }
-    ~StopAfterInput() { job_control().b_Stop_After_Echo = false; }
-};
-
-int Run_Input(const JobDir& job, const std::string& body) {
-    job.write_job("KAVROX9\n" + body);
-    StopAfterInput stop;
-    return job.run();
-}
+int Run_Input(const JobDir& job, const std::string& body) { return test::Run_Input_Only(job, body); }
 
 std::string Opts(const std::string& extra = "", const char* units = "USCS") {
     return std::string("OPTIONS\nUnits ") + units +

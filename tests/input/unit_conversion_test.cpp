@@ -152,16 +152,13 @@ TEST(UnitConversion, SIRoutineScalesSoilMovements) {
 // echo.
 TEST(UnitConversion, USFileReadAndConverted) {
     test::JobDir job;
-    job.write_job("KAVROX9\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+    const int result = test::Run_Input_Only(job, "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
                   "MaxDeflectionLimit\n100\nConvergenceTolerance\n1e-5\nUseSoilMovement ONE\nEND OPTIONS\n"
                   "SECTIONS\n1\n1\n11\n50\n2\n29000000\n24\n24\n113.1\n113.1\n1017.9\n1017.9\n"
                   "SOIL LAYERS\n2\n1 0 10\n62.4 1440 0.02\n62.4 1440 0.02\n10 10 60\n140 1000 50000 50 0.0005\n"
                   "145 1200 60000 60 0.0001\n"
                   "SOIL MOVEMENTS\n2\n1 0 1.5\n2 10 0\n"
                   "LOADING\n1\n1 1 1000 0 0 1\nEND\n");
-    job_control().b_Stop_After_Echo = true;
-    const int result = job.run();
-    job_control().b_Stop_After_Echo = false;
     ASSERT_EQ(result, 0) << job.report();
 
     options().b_SI_Units = false;   // as the entry marks a US job before converting
