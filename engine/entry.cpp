@@ -33,6 +33,7 @@
 #include "report/report_writer.h"
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
+#include "soil/py_shared.h"
 #include "soil/soil_state.h"
 
 namespace kavro {
@@ -388,6 +389,7 @@ void Reset_Job_Model() {
     Reset_Storage(loading());
     Reset_Storage(section_driver());
     Reset_Storage(soil_state());
+    Reset_Storage(py_data());
     Reset_Storage(mei_tables());
     Reset_Storage(solver_storage());
     input_file().close();

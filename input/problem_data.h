@@ -23,9 +23,26 @@ struct TipShearCurve {
     OneBased<double, kMaxTipShearPoints> Force;
 };
 
+constexpr int kMaxPYOutputDepths = 100;
+constexpr int kMaxPYOutputDeflections = 50;
+
+// A depth at which the p-y curve is printed (DEPTHS OF PRINTED P-Y CURVES),
+// below the pile head; the user deflection values are never read from input.
+struct PYOutputDepth {
+    double Depth = 0.0;
+    OneBased<double, kMaxPYOutputDeflections> User_Deflection;
+    int Num_User_Deflections = 0;
+};
+
 struct ProblemData {
     PYModifierTable PY_Modifier_Table;
     TipShearCurve Tip_Shear_Curve;
+    // PILE BATTER AND SLOPE, radians; Effective_Slope = Ground_Slope - Pile_Batter.
+    double Ground_Slope = 0.0;
+    double Pile_Batter = 0.0;
+    double Effective_Slope = 0.0;
+    OneBased<PYOutputDepth, kMaxPYOutputDepths> PY_Output_Depths;   // ascending depths
+    int Num_PY_Output_Depths = 0;
 };
 ProblemData& problem_data();
 
