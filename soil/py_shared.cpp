@@ -42,10 +42,12 @@ void Write_Input_Data_Error_4(double x) {
         ch->write().a(line2).a(rep ? "                 " : "");
         ch->write().a("between the input data defining the embedment of the pile and");
         ch->write().a("the maximum depth of the soil shear strength data.").nl();
-        Record problem = ch->write();
-        problem.a("Problem:  The value for a pile station depth is ");
-        if (units == IUNITS_USCS) problem.f(x / 12.0, 0, 3).a(rep ? " feet." : " feet");
-        else if (units == IUNITS_SI) problem.f(x, 0, 3).a(rep ? " meters." : " meters");
+        {
+            Record problem = ch->write();
+            problem.a("Problem:  The value for a pile station depth is ");
+            if (units == IUNITS_USCS) problem.f(x / 12.0, 0, 3).a(rep ? " feet." : " feet");
+            else if (units == IUNITS_SI) problem.f(x, 0, 3).a(rep ? " meters." : " meters");
+        }
         ch->write().a("This depth is below the deepest extent of the input data for");
         ch->write().a("soil friction angle versus depth.").nl();
         ch->write().a("Solution:  Please revise the input data by either extending ");
