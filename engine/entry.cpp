@@ -33,6 +33,7 @@
 #include "report/report_writer.h"
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
+#include "section/section_working_set.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 
@@ -319,6 +320,10 @@ void Run_Sequence(int decimal_mode, RunClock& clock) {
         return;
     }
     messages().write().a("Reading of input data completed").nl();
+    // The stop point of the test switch. The input echo is not built yet (it
+    // stops the run as unsupported), so the run stops before it; once the echo
+    // is built, this stop moves to just after Echo_Input_Data.
+    if (job_control().b_Stop_After_Echo) return;
 
     AnalysisOptions& o = options();
     if (o.IUNITS == IUNITS_USCS) o.b_SI_Units = false;
@@ -377,7 +382,9 @@ void Write_Internal_Failure(const char* what) {
 
 void Reset_Job_Model() {
     Reset_Storage(run_status());
+    const bool stop_after_echo = job_control().b_Stop_After_Echo;
     Reset_Storage(job_control());
+    job_control().b_Stop_After_Echo = stop_after_echo;
     Reset_Storage(unit_labels());
     Reset_Storage(nodes());
     Reset_Storage(options());
@@ -388,6 +395,7 @@ void Reset_Job_Model() {
     Reset_Storage(pile_props());
     Reset_Storage(loading());
     Reset_Storage(section_driver());
+    Reset_Storage(section_working_set());
     Reset_Storage(soil_state());
     Reset_Storage(py_data());
     Reset_Storage(mei_tables());

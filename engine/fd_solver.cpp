@@ -76,7 +76,7 @@ double Tip_Shear_At(double y_tip, double previous) {
     if (n >= 2) {
         for (int k = 2; k <= n; ++k) {
             if (u <= ts.Displacement[k]) {
-                v = ts.Force[k - 1] + (u - ts.Displacement[k - 1]) * (ts.Force[k] - ts.Force[k - 1]) /
+                v = ts.Shear[k - 1] + (u - ts.Displacement[k - 1]) * (ts.Shear[k] - ts.Shear[k - 1]) /
                                           (ts.Displacement[k] - ts.Displacement[k - 1]);
                 set = true;
                 break;
@@ -84,7 +84,7 @@ double Tip_Shear_At(double y_tip, double previous) {
         }
     }
     if (u > ts.Displacement[n]) {
-        v = ts.Force[n];
+        v = ts.Shear[n];
         set = true;
     }
     // A one-point curve sets a force only beyond its point; short of it the
@@ -313,7 +313,6 @@ void Compute_Node_Response(int i) {
         if (type == 4 || type == 5) nm.Head_Shear = V;
         if (type == 2 || type == 3 || type == 5) nm.Head_Moment = M;
         nm.Head_Rotation_Result = S;
-        nm.Computed_Head_Slope = S;
     } else if (i < N) {
         M = M_at(i);
         S = (Y(i + 1) - Y(i - 1)) / (2.0 * h);

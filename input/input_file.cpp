@@ -57,10 +57,14 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // Input Error 90: the file ended before "END" or inside a block.
 void Stop_End_Of_File() {
-    std::string_view block = input_file().block();
-    std::string text = block.empty() ? std::string("The input data file ended before the keyword END.")
-                                     : "The file ended while reading the block " + std::string(block) + ".";
-    Write_Message_And_Report({"", "", "**** Input Data Error No. 90 ****", "", text, ""});
+    constexpr std::string_view kBeforeEnd = "The input data file ended before the keyword END.";
+    const std::string_view block = input_file().block();
+    if (block.empty()) {
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 90 ****", "", kBeforeEnd, ""});
+    } else {
+        const std::string inside = "The file ended while reading the block " + std::string(block) + ".";
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 90 ****", "", kBeforeEnd, inside, ""});
+    }
     Stop_Input_Error(90);
 }
 
@@ -158,7 +162,11 @@ bool Parse_Real(std::string_view t, double& out) {
     std::size_t n = 0;
     std::size_t i = 0;
     if (t.empty() || t.size() >= sizeof buf - 2) return false;
-    if (t[i] == '+' || t[i] == '-') buf[n++] = t[i++];
+    // from_chars takes no leading plus: keep only a minus.
+    if (t[i] == '+' || t[i] == '-') {
+        if (t[i] == '-') buf[n++] = '-';
+        ++i;
+    }
     std::size_t digits = 0;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') buf[n++] = t[i++], ++digits;
     if (i < t.size() && t[i] == '.') {

@@ -28,7 +28,15 @@ struct AnalysisOptions {
     bool b_PrintNarrowReport = false;
     bool b_ComputeShearCapacity = false;
     bool b_ComputeInteraction = false;
-    int i_Interaction_Code = 0;
+    int i_Interaction_Code = 0;     // 1 AASHTO, 2 ACI 318, 3 Eurocode 2
+
+    // Option lines met so far: a full analysis cannot run without them, and
+    // their values cannot tell (a tolerance read before the Units line is
+    // not range-checked, so even 0 may have been given).
+    bool b_Given_Pile_Increments = false;
+    bool b_Given_Iterations_Limit = false;
+    bool b_Given_Max_Deflection_Limit = false;
+    bool b_Given_Convergence_Tolerance = false;
 };
 AnalysisOptions& options();
 

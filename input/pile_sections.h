@@ -93,6 +93,11 @@ struct SectionRecord {
     bool b_Rebar_In_Circle = false;
     bool b_Tapered = false;
     bool b_Default_Tensile_Strength = false;
+    // Nominal axial structural capacities in compression and in tension
+    // (negative), pounds in US customary jobs and kN in SI; set by the section
+    // computations for the types that compute them, 0 otherwise.
+    double Section_Axial_Cap_Compression = 0.0;
+    double Section_Axial_Cap_Tension = 0.0;
 };
 
 struct PileSections {

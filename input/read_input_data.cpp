@@ -2,11 +2,17 @@
 
 #include <string_view>
 
+#include <string>
+
 #include "engine/base/channels.h"
+#include "engine/base/job_control.h"
 #include "engine/base/run_status.h"
 #include "input/block_readers.h"
 #include "input/check_sections.h"
 #include "input/input_file.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
 
 namespace kavro {
 
@@ -15,13 +21,16 @@ namespace {
 struct Block {
     std::string_view keyword;
     void (*read)();
+    // The block's values are scaled by the unit system in force while it is
+    // read, so the Units option must come first.
+    bool needs_units = false;
 };
 
 // Keywords in the order they are tested.
 constexpr Block kBlocks[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Analysis_Options},
-    {"SECTIONS", Read_Sections},
+    {"SECTIONS", Read_Sections, true},
     {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
     {"SOIL LAYERS", Read_Soil_Layers},
     {"TIP SHEAR", Read_Tip_Shear},
@@ -29,8 +38,8 @@ constexpr Block kBlocks[] = {
     {"GROUPEFF", Read_Group_Effect_Factors},
     {"LRFD LOADS", Read_LRFD_Loads},
     {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
-    {"LOADING", Read_PileHead_Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"LOADING", Read_PileHead_Loading, true},
+    {"SOIL MOVEMENTS", Read_Soil_Movements, true},
     {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
     {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
     {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
@@ -38,7 +47,52 @@ constexpr Block kBlocks[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
+void Stop_Block_Before_Units(std::string_view keyword) {
+    const std::string text =
+        "The block " + std::string(keyword) + " comes before the Units option; put the OPTIONS block first.";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 76 ****", "", text, ""});
+    Stop_Input_Error(76);
+}
+
+void Stop_Option_Missing(std::string_view name) {
+    const std::string text = "The option " + std::string(name) + " is missing from the OPTIONS block; this analysis needs it.";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 93 ****", "", text, ""});
+    Stop_Input_Error(93);
+}
+
 }  // namespace
+
+void Check_Input_At_End() {
+    const AnalysisOptions& o = options();
+    // Options may be spread over several OPTIONS blocks: only the whole file
+    // tells whether one is missing.
+    if (o.IUNITS == 0) {
+        Stop_Option_Missing("Units");
+        return;
+    }
+    if (o.i_Analysis_Type != i_Analysis_EI_Only) {
+        const struct {
+            bool given;
+            std::string_view name;
+        } required[] = {
+            {o.b_Given_Pile_Increments, "NumberPileIncrements"},
+            {o.b_Given_Iterations_Limit, "IterationsLimit"},
+            {o.b_Given_Max_Deflection_Limit, "MaxDeflectionLimit"},
+            {o.b_Given_Convergence_Tolerance, "ConvergenceTolerance"},
+        };
+        for (const auto& r : required) {
+            if (r.given) continue;
+            Stop_Option_Missing(r.name);
+            return;
+        }
+    }
+    // The stiffness matrix stores at most 101 points; an unused block may say more.
+    const int k_points = problem_data().Kmatrix_Data.Num_Points;
+    if (o.b_ComputeKmatrix && (k_points < 0 || k_points > kMaxAnalysisSteps)) {
+        Stop_Count_Out_Of_Range(k_points, "FOUNDATION STIFFNESS", 0, kMaxAnalysisSteps);
+        return;
+    }
+}
 
 void Read_Input_Data() {
     messages().write().a("Input of data begun").nl();
@@ -55,13 +109,24 @@ void Read_Input_Data() {
             Stop_Unrecognized_Line(line.view());
             return;
         }
+        if (hit->needs_units && options().IUNITS == 0) {
+            Stop_Block_Before_Units(hit->keyword);
+            return;
+        }
         f.set_block(hit->keyword);
         hit->read();
         if (Run_Failed()) return;
     }
     f.set_block("");
+    Check_Input_At_End();
+    if (Run_Failed()) return;
     Check_Sections_Need_Bending_Analysis();
     if (Run_Failed()) return;
+
+    // Interaction diagrams take their thrusts from the input; a job without
+    // sections has no moment-curvature curves to compute.
+    if (options().b_ComputeInteraction) return;
+    if (pile_sections().Num_Sections <= 0) return;
     Build_Thrust_List_After_End();
 }
 

@@ -1,23 +1,215 @@
+// The short blocks of the input data file, read by the keyword loop itself:
+// TITLE, AXIAL THRUST LOADS, TIP SHEAR, PILE BATTER AND SLOPE, GROUPEFF /
+// GROUP EFFECT FACTORS, DEPTHS OF PRINTED P-Y CURVES, FOUNDATION STIFFNESS,
+// PILE PUSHOVER ANALYSIS DATA and PILE BUCKLING ANALYSIS DATA.
+//
+// A count that would run past its table stops the run (Input Error 91) before
+// anything of the block's list is stored. A block whose option is off reads
+// nothing, so its first value line comes back to the keyword loop as an
+// unrecognised line.
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/base/channels.h"
 #include "engine/base/run_status.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/problem_data.h"
 
 namespace kavro {
 
 namespace {
-void Not_Yet() { Stop_Not_Supported("the block " + std::string(input_file().block())); }
+
+constexpr double kPi = 3.141592653589793;
+
+// Two depths closer than this are one output depth.
+constexpr double kSameDepth = 1e-6;
+
+// Input Error 91 unless 0 <= n <= hi.
+bool Count_In_Range(int n, int hi) {
+    if (n >= 0 && n <= hi) return true;
+    Stop_Count_Out_Of_Range(n, input_file().block(), 0, hi);
+    return false;
+}
+
+// For the blocks that give a count of 0 or less a meaning of its own: only
+// the top of the table is a limit.
+bool Count_Not_Above(int n, int hi) { return n <= 0 || Count_In_Range(n, hi); }
+
+// The advisory lines of a step count above what the optional analyses store.
+void Write_Too_Many_Steps(std::string_view problem, int n, std::string_view tail) {
+    Channel& rep = report();
+    rep.write().a("**** INPUT ERROR ****");
+    rep.write();
+    rep.write().a(problem).i(n).a(tail);
+}
+
+// Ascending by the exchange rule: entries i and j (i < j) swap when entry i
+// is the greater, so equal values keep their order.
+template <class Table, class Key>
+void Exchange_Sort(Table& t, int n, Key key) {
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (key(t[i]) > key(t[j])) std::swap(t[i], t[j]);
+}
+
 }  // namespace
 
-void Read_Title() { Not_Yet(); }
-void Read_Axial_Thrust_Loads() { Not_Yet(); }
-void Read_Tip_Shear() { Not_Yet(); }
-void Read_Batter_And_Slope() { Not_Yet(); }
-void Read_Group_Effect_Factors() { Not_Yet(); }
-void Read_PY_Output_Depths() { Not_Yet(); }
-void Read_Foundation_Stiffness() { Not_Yet(); }
-void Read_Pushover_Data() { Not_Yet(); }
-void Read_Buckling_Data() { Not_Yet(); }
+void Read_Title() {
+    messages().write().a("Reading title data");
+    ProblemData& pd = problem_data();
+    for (int k = 1; k <= 5; ++k)
+        if (!Read_Text_Line(pd.Title_Lines[k])) return;
+}
+
+// Axial thrusts of a run that computes only the bending properties.
+void Read_Axial_Thrust_Loads() {
+    Loading& ld = loading();
+    ld.Axial_Thrust_List.fill(0.0);
+    int n = 0;
+    if (!Read_Values(n)) return;
+    if (!Count_Not_Above(n, kMaxLoadCases)) return;
+    if (n <= 0) {
+        ld.Num_Load_Cases = 1;   // one case; its axial load keeps the value it has
+    } else {
+        ld.Num_Load_Cases = n;
+        messages().write().a("Reading axial thrust force data for EI-only computations");
+        for (int i = 1; i <= n; ++i) {
+            int sequence = 0;   // numbers the line; not used
+            if (!Read_Values(sequence, ld.LoadCase_Table[i][kAxialLoadColumn])) return;
+        }
+    }
+    Exchange_Sort(ld.LoadCase_Table, ld.Num_Load_Cases, [](const OneBased<double, 3>& row) {
+        return row[kAxialLoadColumn];
+    });
+}
+
+void Read_Tip_Shear() {
+    TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+    int n = 0;
+    if (!Read_Values(n)) return;
+    // Zero or fewer points: no curve, nothing more to read.
+    if (!Count_Not_Above(n, kMaxTipShearPoints)) return;
+    ts.Num_Points = n;
+    if (n <= 0) return;
+    messages().write().a("Reading tip shear data");
+    for (int i = 1; i <= n; ++i) {
+        int point = 0;
+        if (!Read_Values(point, ts.Displacement[i], ts.Shear[i])) return;
+    }
+}
+
+void Read_Batter_And_Slope() {
+    messages().write().a("Reading pile batter and ground slope angles");
+    ProblemData& pd = problem_data();
+    if (!Read_Values(pd.Ground_Slope)) return;
+    if (!Read_Values(pd.Pile_Batter)) return;
+    pd.Ground_Slope = pd.Ground_Slope * kPi / 180.0;
+    pd.Pile_Batter = pd.Pile_Batter * kPi / 180.0;
+    pd.Effective_Slope = pd.Ground_Slope - pd.Pile_Batter;
+}
+
+// GROUPEFF and GROUP EFFECT FACTORS. The count line is read whatever the
+// option; the points only when p-y modifiers are in use.
+void Read_Group_Effect_Factors() {
+    PYModifierTable& mt = problem_data().PY_Modifier_Table;
+    int n = 0;
+    if (!Read_Values(n)) return;
+    if (!Count_In_Range(n, kMaxPYModifierPoints)) return;
+    mt.Num_Points = n;
+    if (!options().b_UsePYModifiers) return;
+    messages().write().a("Reading p-y multiplier data");
+    for (int i = 1; i <= n; ++i) {
+        int point = 0;
+        if (!Read_Values(point, mt.Depth[i], mt.P_Multiplier[i], mt.Y_Multiplier[i])) return;
+    }
+}
+
+void Read_PY_Output_Depths() {
+    ProblemData& pd = problem_data();
+    for (int k = 1; k <= kMaxPYOutputDepths; ++k) {
+        pd.PY_Output_Depths[k].User_Y.fill(0.0);
+        pd.PY_Output_Depths[k].Num_User_Y = 0;
+    }
+    if (options().PY_Report_Mode > 0) {
+        messages().write().a("Reading p-y output depths and optional y-values data");
+        int n = 0;
+        if (!Read_Values(n)) return;
+        if (!Count_In_Range(n, kMaxPYOutputDepths)) return;
+        pd.Num_PY_Output_Depths = n;
+        for (int i = 1; i <= n; ++i) {
+            int number = 0;
+            if (!Read_Values(number, pd.PY_Output_Depths[i].Depth)) return;
+        }
+    }
+    int n = pd.Num_PY_Output_Depths;
+    Exchange_Sort(pd.PY_Output_Depths, n, [](const PYOutputDepth& r) { return r.Depth; });
+    // Repeated depths print one curve: close the gap and test the same place again.
+    int i = 1;
+    while (i < n) {
+        if (std::fabs(pd.PY_Output_Depths[i].Depth - pd.PY_Output_Depths[i + 1].Depth) < kSameDepth) {
+            for (int k = i + 2; k <= n; ++k) pd.PY_Output_Depths[k - 1].Depth = pd.PY_Output_Depths[k].Depth;
+            --n;
+        } else {
+            ++i;
+        }
+    }
+    pd.Num_PY_Output_Depths = n;
+}
+
+// Read whatever the option: a file may carry the block unused. Whether the
+// point count fits is decided after "END", once the option is known.
+void Read_Foundation_Stiffness() {
+    KmatrixData& km = problem_data().Kmatrix_Data;
+    if (!Read_Values(km.Method)) return;
+    if (!Read_Values(km.Num_Points)) return;
+    if (km.Num_Points > kMaxAnalysisSteps)
+        Write_Too_Many_Steps("Problem:  The number of point for K matrix  = ", km.Num_Points,
+                             " and exceeds the maximum of 101");
+    if (!Read_Values(km.Distribution)) return;
+    if (km.Method != 2) return;
+    if (!Read_Values(km.Max_Displacement)) return;
+    Read_Values(km.Max_Rotation);
+}
+
+void Read_Pushover_Data() {
+    if (!options().b_ComputePushover) return;
+    PushoverData& po = problem_data().Pushover_Data;
+    if (!Read_Values(po.Head_Fixity)) return;
+    if (!Read_Values(po.Distribution)) return;
+    int n = 0;
+    if (!Read_Values(n)) return;
+    if (n > kMaxAnalysisSteps)
+        Write_Too_Many_Steps("Problem:  The number of pushover steps = ", n, " and exceeds the maximum of 101");
+    if (!Count_In_Range(n, kMaxAnalysisSteps)) return;
+    po.Num_Points = n;
+    if (po.Distribution == 0 || po.Distribution == 1) {
+        if (!Read_Values(po.Max_Deflection)) return;
+        if (!Read_Values(po.Min_Deflection)) return;
+    } else if (po.Distribution == 2) {
+        for (int i = 1; i <= n; ++i)
+            if (!Read_Values(po.User_Deflections[i])) return;
+    }
+    Read_Values(po.Axial_Thrust);
+}
+
+// All seven lines are read whatever the pile-head condition.
+void Read_Buckling_Data() {
+    if (!options().b_ComputePileBuckling) return;
+    BucklingData& bk = problem_data().Buckling_Data;
+    if (!Read_Values(bk.Head_Condition)) return;
+    int n = 0;
+    if (!Read_Values(n)) return;
+    if (n > kMaxAnalysisSteps)
+        Write_Too_Many_Steps("Problem:  The number of pile buckling steps = ", n, " and exceeds the maximum of 101");
+    if (!Count_In_Range(n, kMaxAnalysisSteps)) return;
+    bk.Num_Loads = n;
+    for (double* v : {&bk.Head_Shear, &bk.Head_Moment, &bk.Head_Slope, &bk.Head_Rot_Stiffness, &bk.Max_Compression})
+        if (!Read_Values(*v)) return;
+}
 
 }  // namespace kavro

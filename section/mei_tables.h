@@ -56,6 +56,7 @@ struct MEITables {
     SectionThrustTable<int> MEI_Num_Points;              // valid points of curve (s, k)
     SectionThrustTable<double> Nominal_Moment_Capacity;  // job units (in-lb or kN-m)
     OneBased<double, kNodeSlots> Node_Moment_Capacity;   // per node of a type 12 section, job units
+    OneBased<double, kNodeSlots> Node_Shear_Capacity;    // per node of a type 12 section, job units
 };
 MEITables& mei_tables();
 

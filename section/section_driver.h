@@ -7,8 +7,10 @@ struct SectionDriverState {
 };
 SectionDriverState& section_driver();
 
-// Nonlinear bending properties of section i_Current_Section: its report block,
-// moment-curvature and EI tables, nominal capacities and data files.
+// Bending properties of section i_Current_Section: its working set, unit
+// texts and thrust list, then the bending computation of its type (M-EI
+// tables, nominal capacities, plot records and report lines). On failure the
+// run status is set on return.
 void Compute_Section_EI();
 
 }  // namespace kavro

@@ -28,6 +28,10 @@ struct JobControl {
     double Pile_Length_Kept = 0.0;   // every loading case starts from this length
     int PY_Report_Mode_Kept = 0;     // restored for loading case 1
     int Num_Cases_To_Run = 0;
+    // Test switch (the fuzzer, reader tests): end the run cleanly once the
+    // input data file is read. Set by the caller before KGO; kept through the
+    // per-call reset.
+    bool b_Stop_After_Echo = false;
 };
 JobControl& job_control();
 

@@ -71,8 +71,7 @@ struct NodeModel {
 
     // Results of Compute_Node_Response.
     NodeResponse Node_Response_Current;
-    double Head_Rotation_Result = 0.0;   // slope at the head (the given one for load type 5)
-    double Computed_Head_Slope = 0.0;    // the same value, under the name the results report reads
+    double Head_Rotation_Result = 0.0;   // slope at the head (the given one for load type 5); the results report reads it
     double Max_Combined_Stress = 0.0;
     double Case_Max_Moment = 0.0;
     double Case_Max_Shear = 0.0;

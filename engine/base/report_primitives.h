@@ -18,6 +18,8 @@ struct UnitLabels {
     FixedText<4> Unit_Stress, Unit_Soil_Stress;
     FixedText<5> Unit_Line_Load, Unit_Weight_Input, Unit_Weight, Unit_Moment;
     FixedText<8> Unit_Moment_Long;
+    // Set by the section computations only, at every section.
+    FixedText<8> Label_Bending_Stiffness;
 };
 UnitLabels& unit_labels();
 

@@ -150,9 +150,9 @@ protected:
         options().b_UseTipShear = true;
         TipShearCurve& ts = problem_data().Tip_Shear_Curve;
         ts.Num_Points = 3;
-        ts.Displacement[1] = 0.0; ts.Force[1] = 0.0;
-        ts.Displacement[2] = 0.5; ts.Force[2] = 1000.0;
-        ts.Displacement[3] = 2.0; ts.Force[3] = 1600.0;
+        ts.Displacement[1] = 0.0; ts.Shear[1] = 0.0;
+        ts.Displacement[2] = 0.5; ts.Shear[2] = 1000.0;
+        ts.Displacement[3] = 2.0; ts.Shear[3] = 1600.0;
         for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Deflection[i] = 0.01 * i;
         nm.Deflection[nm.Num_Nodes] = -0.2;
     }
@@ -217,7 +217,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         ts.Num_Points = c.points;
         if (c.points == 1) {
             ts.Displacement[1] = 0.3;
-            ts.Force[1] = 700.0;
+            ts.Shear[1] = 700.0;
         }
         nm.Deflection[nm.Num_Nodes] = c.y_tip;
         nm.Tip_Shear_Force = c.previous;

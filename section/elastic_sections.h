@@ -1,0 +1,34 @@
+// Sections whose bending needs no slicing: elastic (type 11) and
+// elastic-plastic (type 12). Both fill the M-EI tables of section s for the
+// thrusts of the working set's thrust list.
+#pragma once
+
+#include <string_view>
+
+namespace kavro {
+
+// Straight M-EI curves of constant EI = E x I at the section top; plot Lines
+// 3e, 4e, 5e and one report line.
+void Write_Elastic_Section_MEI(int s);
+
+// Bilinear elastic-plastic M-EI curves, the moment and shear capacity of every
+// node of the section; plot Lines 3f, 4f, 5f, one report line and progress
+// lines.
+void Compute_ElasPlas_Section(int s);
+
+// Input Error 74 when the section lacks a positive bending stiffness or (type
+// 12) plastic moment: E, the inertia at both ends (with the dimensions that a
+// tapered section's capacities are computed from) and the top plastic moment.
+// Type 11 sections are only checked in full analyses: in an EI-only run a zero
+// stiffness just gives flat curves, while the lateral analysis would have no
+// stiffness to solve with. False with the run status set.
+bool Check_Elastic_Section_Stiffness(int s);
+
+// Plot records of the curves 1..n of section s: per curve its point count,
+// thrust and nominal moment capacity (times capacity_factor) under tag4, then
+// one record per point (moment, EI, curvature) under tag5 with the section,
+// thrust and point numbers, the point's number after point_text.
+void Write_MEI_Curve_Records(int s, int n, double capacity_factor, std::string_view tag4, std::string_view tag5,
+                             std::string_view point_text);
+
+}  // namespace kavro

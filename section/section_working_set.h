@@ -1,0 +1,132 @@
+// The working set of the section computations: one pile section at a time is
+// copied from its record into these variables, in working units, and the
+// slicing, material laws, force and moment sums and the moment-curvature
+// analysis read only them.
+//
+// Working units: lengths in inches (US customary) or metres (SI); stresses in
+// ksi or kPa; forces in kips or kN; moments in in-kip or kN-m; bending
+// stiffness in kip-in^2 or kN-m^2; curvature in rad/in or rad/m. Strains,
+// stresses and forces are positive in compression; the neutral-axis depth is
+// measured from the compression edge; moments of the parts are taken about
+// mid-depth.
+//
+// Nothing here is cleared between the sections of a job: a variable that a
+// section's type does not set keeps what the section before it left.
+#pragma once
+
+#include "engine/base/indexed.h"
+
+namespace kavro {
+
+constexpr double PI = 3.141592653589793;
+
+constexpr int kWorkingBars = 300;
+constexpr int kWorkingThrusts = 100;
+constexpr int kWorkingCurvePoints = 150;
+constexpr int kOutlinePoints = 300;
+constexpr int kMaxCores = 1;
+constexpr int kMaxLoadingAngles = 100;
+
+// An outline or a list of points: x of point k at index k, y at index
+// kOutlinePoints + k.
+using OutlineBlock = OneBased<double, 2 * kOutlinePoints>;
+
+// A value per curve point p (1..150) and thrust k (1..100) of the current section.
+class PointThrustTable {
+public:
+    double& operator()(int p, int k) { return v_[Index(p, k)]; }
+    double operator()(int p, int k) const { return v_[Index(p, k)]; }
+
+private:
+    static int Index(int p, int k) {
+        KAVRO_INDEX_CHECK(p, 1, kWorkingCurvePoints);
+        KAVRO_INDEX_CHECK(k, 1, kWorkingThrusts);
+        return (k - 1) * kWorkingCurvePoints + p;
+    }
+    OneBased<double, kWorkingCurvePoints * kWorkingThrusts> v_;
+};
+
+struct SectionWorkingSet {
+    // Resolution, codes and switches.
+    int Num_Slices = 0;
+    double Num_Slices_Real = 0.0;
+    int Num_Curvature_Points = 0;
+    int i_Section_Units = 0;            // IUNITS_USCS or IUNITS_SI
+    int Section_Calc_Code = 0;
+    int Section_Shape_Code = 0;         // slicing of the section
+    int i_Concrete_Model = 0, i_Core_Concrete_Model = 0;   // 1 = no concrete
+    int i_Steel_Model = 0;              // 1 = no bars
+    bool b_Section_Debug = false;       // trace lines of the section routines (always off)
+    bool b_Prestress_Loss_Reported = false;
+    int MPhi_Mode = 0;                  // 1: one direction of loading
+    double Loading_Angle = 0.0;         // bending direction, radians (always 0)
+    OneBased<double, kMaxLoadingAngles> Loading_Angle_List;
+    int Num_Stations = 0;
+
+    // Unit texts of the section reports. The force, stress, moment and bending
+    // stiffness texts are shared with the other reports (unit_labels()).
+    FixedText<8> Label_Length, Label_Stress, Label_Force, Label_Curvature, Label_Area, Label_Inertia;
+
+    // Geometry.
+    double Section_Nominal_Depth = 0.0, Section_Nominal_Width = 0.0;
+    OutlineBlock Section_Outline;
+    int Num_Outline_Points = 0;
+    OutlineBlock Working_Outline;
+    double Rotation_Matrix[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+    double Current_Depth = 0.0, Current_Width = 0.0;
+    double Outline_Y_Top = 0.0, Outline_Y_Bottom = 0.0;
+
+    // Bars and strands.
+    int Num_Bars = 0;
+    OneBased<double, kWorkingBars> Bar_X, Bar_Y, Bar_Diameter, Bar_Area;
+    OneBased<double, kWorkingBars> Working_Bar_X, Working_Bar_Y;
+    double Single_Bar_Area = 0.0;
+    double Total_Bar_Area = 0.0, Total_Strand_Area = 0.0;
+    double Rebar_Cover = 0.0;
+    bool b_Bars_On_Circle = false;
+    double Rebar_Yield_Stress = 0.0, Rebar_Modulus = 0.0;   // strands: ultimate strength
+    double Steel_Service_Limit = 0.0;
+
+    // Casing, core and pipe.
+    double Casing_Wall_Thickness = 0.0, Casing_Modulus = 0.0, Casing_Yield_Stress = 0.0;
+    double Casing_Area = 0.0;
+    int Num_Cores = 0;
+    OutlineBlock Core_Position, Core_Center;
+    OneBased<double, kMaxCores> Core_Diameter, Core_Wall_Thickness;   // wall 0 for a void
+    double Core_Steel_Modulus = 0.0, Core_Steel_Yield_Stress = 0.0, Core_Steel_Area = 0.0;
+    bool b_Core_Filled = false;
+    double Core_Concrete_Strength = 0.0;
+    // Steel pipe section; stresses as read (psi or kPa).
+    double Pipe_Area = 0.0, Pipe_Radius = 0.0, Pipe_Yield_Stress = 0.0, Pipe_Modulus = 0.0;
+
+    // Concrete and prestress.
+    double Concrete_Strength = 0.0;
+    double Concrete_Modulus = 0.0;
+    double Modulus_Of_Rupture = 0.0;          // negative
+    double Strain_At_Peak_Stress = 0.0;
+    double Tensile_Fracture_Strain = 0.0;     // negative
+    double Max_Aggregate_Size = 0.0;
+    double Concrete_Prestrain = 0.0, Steel_Initial_Strain = 0.0;
+
+    // Axial capacities of the current section, kips or kN (the section record
+    // keeps them per section in pounds or kN).
+    double Nominal_Axial_Capacity = 0.0;
+    double Axial_Tensile_Capacity = 0.0;      // negative
+    double Cracking_Tension_Load = 0.0;       // negative; 0 when not computed
+
+    // Thrusts, curve position and the state of the current point.
+    OneBased<double, kWorkingThrusts> Section_Thrust_List;
+    int Num_Section_Thrusts = 0;
+    int i_Axial_Thrust = 0;   // current thrust k
+    int i_curve = 0;          // current curvature point
+    PointThrustTable MPhi_Curvature, MPhi_Moment, MPhi_Stiffness, MPhi_NA_Depth, MPhi_Max_Comp_Strain,
+        Tension_Face_Strain;
+    double Neutral_Axis_Depth = 0.0, NA_Depth_Start = 0.0;
+    double Total_Axial_Force = 0.0;
+    bool b_Concrete_Cracked = false, b_Steel_Yielded = false, b_Steel_Service_Exceeded = false;
+    bool b_No_Concrete_Tension = false;
+    bool b_Curve_Stop = false;
+};
+SectionWorkingSet& section_working_set();
+
+}  // namespace kavro

@@ -1,0 +1,83 @@
+// Section computations driven directly: fresh job storage and the report, plot
+// and run-message channels open to files of a temporary directory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/channels.h"
+#include "engine/base/job_control.h"
+#include "engine/base/node_model.h"
+#include "engine/base/report_primitives.h"
+#include "engine/base/run_status.h"
+#include "engine/base/storage.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "section/mei_tables.h"
+#include "section/section_driver.h"
+#include "section/section_working_set.h"
+#include "support/job_dir.h"
+
+namespace kavro::test {
+
+inline void Reset_Section_Storage() {
+    Reset_Storage(run_status());
+    Reset_Storage(job_control());
+    Reset_Storage(unit_labels());
+    Reset_Storage(nodes());
+    Reset_Storage(options());
+    Reset_Storage(pile_sections());
+    Reset_Storage(loading());
+    Reset_Storage(mei_tables());
+    Reset_Storage(section_driver());
+    Reset_Storage(section_working_set());
+}
+
+class SectionFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Section_Storage();
+        Open_Channels();
+    }
+    void Open_Channels() {
+        report().open((dir_.path() / "report.out").string());
+        plot_file().open((dir_.path() / "plot.out").string());
+        messages().open((dir_.path() / "messages.out").string());
+    }
+    void TearDown() override {
+        Close();
+        Reset_Section_Storage();
+    }
+    void Close() {
+        report().close();
+        plot_file().close();
+        messages().close();
+    }
+    std::string Report() { Close(); return dir_.read("report.out"); }
+    std::vector<std::string> Plot() { Close(); return Split_Lines(dir_.read("plot.out")); }
+    std::string Messages() { Close(); return dir_.read("messages.out"); }
+
+    static void Job(int units, int analysis, std::initializer_list<double> thrusts) {
+        options().IUNITS = units;
+        options().i_Analysis_Type = analysis;
+        Loading& ld = loading();
+        for (double t : thrusts) ld.Axial_Thrust_List[++ld.Num_Axial_Thrusts] = t;
+    }
+    static void Compute(int s) {
+        section_driver().i_Current_Section = s;
+        Compute_Section_EI();
+    }
+
+private:
+    JobDir dir_;
+};
+
+// A plot record: the values, blanks up to column 104, the tag from column 105.
+inline std::string Plot_Record(const std::string& values, const std::string& tag) {
+    return values + std::string(104 - values.size(), ' ') + tag;
+}
+
+}  // namespace kavro::test
