@@ -53,13 +53,10 @@ void Compute_py_Elastic_Subgrade(int L) {
         }
 
         const UnitLabels& ul = unit_labels();
-        const double to_depth = us ? 1.0 / 12.0 : 1.0;
-        const std::string_view depth_unit = us ? ul.Unit_Depth.trimmed() : ul.Unit_Length.trimmed();
         Write_py_Title("p-y Curve for Elastic Subgrade");
         Write_py_Data_Int("Soil Layer Number", L, 10);
         Write_py_Layer_Top_Line(L);
-        Write_py_Data_Real("Depth of p-y curve below pile head", cd.xv * to_depth, 3, depth_unit);
-        Write_py_Data_Real("Depth of p-y curve below ground surface", cd.z * to_depth, 3, depth_unit);
+        Write_py_Curve_Depth_Lines(cd.xv, cd.z);
         Write_py_Data_Real("Pile diameter", b, 3, ul.Unit_Length.trimmed());
         Write_py_Data_Real("Elastic subgrade modulus", k, 3, ul.Unit_Weight.trimmed());
         Write_py_Data_Real("p-multiplier", pm, 5);

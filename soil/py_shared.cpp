@@ -211,6 +211,15 @@ void Write_py_Layer_Top_Line(int L) {
         .f(us ? top / 12.0 : top, 12, 3).a(" ").a(unit_labels().Unit_Depth.trimmed());
 }
 
+void Write_py_Curve_Depth_Lines(double xv, double z) {
+    const UnitLabels& ul = unit_labels();
+    const bool us = options().IUNITS == IUNITS_USCS;
+    const double to_depth = us ? 1.0 / 12.0 : 1.0;
+    const std::string_view unit = us ? ul.Unit_Depth.trimmed() : ul.Unit_Length.trimmed();
+    Write_py_Data_Real("Depth of p-y curve below pile head", xv * to_depth, 3, unit);
+    Write_py_Data_Real("Depth of p-y curve below ground surface", z * to_depth, 3, unit);
+}
+
 void Write_py_Plot_Line7(int j, int k, std::string_view body) {
     Record r = plot_file().write();
     r.e(py_data().PY_Output_Node_Depth[j], 15, 7).i(kPYCurvePoints, 5);

@@ -84,6 +84,9 @@ void Write_py_Data_Real(std::string_view label, double value, int decimals, std:
 void Write_py_Data_Int(std::string_view label, long long value, int width = 12);
 // "Depth of top of Layer L below pile head", in feet (US) or the job's unit.
 void Write_py_Layer_Top_Line(int L);
+// "Depth of p-y curve below pile head" (xv) and "... below ground surface"
+// (z): feet in US customary jobs, the job's length unit otherwise.
+void Write_py_Curve_Depth_Lines(double xv, double z);
 // Plot record Line 7 of output depth j in direction k (0: one direction):
 // tag "Line 7:  " [+ "(+) " / "(-) "] + body + the curve number.
 void Write_py_Plot_Line7(int j, int k, std::string_view body);

@@ -102,13 +102,10 @@ void Compute_py_User_Input(int L) {
         }
 
         const UnitLabels& ul = unit_labels();
-        const double to_depth = us ? 1.0 / 12.0 : 1.0;
-        const std::string_view depth_unit = us ? ul.Unit_Depth.trimmed() : ul.Unit_Length.trimmed();
         Write_py_Title("p-y Curve Computed by Interpolation Between User-input Curves");
         Write_py_Data_Int("Soil Layer Number", L, 12);
         Write_py_Layer_Top_Line(L);
-        Write_py_Data_Real("Depth of p-y curve below pile head", cd.xv * to_depth, 3, depth_unit);
-        Write_py_Data_Real("Depth of p-y curve below ground surface", cd.z * to_depth, 3, depth_unit);
+        Write_py_Curve_Depth_Lines(cd.xv, cd.z);
         if (us) Write_py_Data_Real("Pile diameter", b, 3, ul.Unit_Length.trimmed());
         else Write_py_Data_Real("Pile diameter", 1000.0 * b, 3, ul.Unit_Dimension.trimmed());
         Write_py_Data_Real("p-multiplier", pm, 3);

@@ -21,17 +21,6 @@ namespace {
 using namespace test;
 using ::testing::HasSubstr;
 
-void Set_User_Curve(int c, std::initializer_list<std::pair<double, double>> pts) {
-    UserPYCurve& cv = soil_profile().User_py_Curves[c];
-    int i = 0;
-    for (auto [y, p] : pts) {
-        ++i;
-        cv.y[i] = y;
-        cv.p[i] = p;
-    }
-    cv.Num_Points = i;
-}
-
 // Clay, elastic subgrade, clay, user curves, frozen soil, clay: the elastic
 // subgrade counts as rock, so the layers under it are marked; the user-curve
 // and frozen layers are neither marked nor counted.
@@ -44,8 +33,8 @@ TEST(PYDispatch, RockMarksAndCriteria) {
                         {kFrzSoil, 480, 600, 0, 0, 0.02, 0.02},
                         {kSoftClay, 600, 720, 3, 3, 0.02, 0.02, 0.02, 0.02}},
                        24, 720);
-    Set_User_Curve(7, {{0, 0}, {0.1, 100}});
-    Set_User_Curve(8, {{0, 0}, {0.1, 100}});
+    PYJob::Set_User_Curve(7, {{0, 0}, {0.1, 100}});
+    PYJob::Set_User_Curve(8, {{0, 0}, {0.1, 100}});
     PYJob::Set_Nodes(50);   // 14.4 in apart: no node on an interface next to the frozen layer
     Compute_py_Curves(1);
     ASSERT_EQ(run_status().i_Error_Code, 0);

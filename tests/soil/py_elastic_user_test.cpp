@@ -25,35 +25,13 @@ using ::testing::HasSubstr;
 
 constexpr double kDeg = 3.141592653589793 / 180.0;
 
-// p-multiplier 0.8 and y-multiplier 2 from the pile head to depth `to`.
-void Set_Multipliers(double to) {
-    options().b_UsePYModifiers = true;
-    PYModifierTable& tab = problem_data().PY_Modifier_Table;
-    tab.Num_Points = 2;
-    tab.Depth[1] = 0;
-    tab.Depth[2] = to;
-    tab.P_Multiplier[1] = tab.P_Multiplier[2] = 0.8;
-    tab.Y_Multiplier[1] = tab.Y_Multiplier[2] = 2.0;
-}
-
-void Set_User_Curve(int c, std::initializer_list<std::pair<double, double>> pts) {
-    UserPYCurve& cv = soil_profile().User_py_Curves[c];
-    int i = 0;
-    for (auto [y, p] : pts) {
-        ++i;
-        cv.y[i] = y;
-        cv.p[i] = p;
-    }
-    cv.Num_Points = i;
-}
-
 // k from 100 pci at the top to 200 pci at 240 in; b = 12 in: Es = pm k b / ym
 // at every deflection.
 TEST(ElasticSubgrade, ModulusFromInterpolatedK) {
     PYJob job;
     PYJob::Set_Profile({{kElastSG, 0, 240, 0, 0, 0, 0, 0, 0, 0, 0, 100, 200}}, 12, 240);
     PYJob::Set_Nodes(8);   // 30 in apart
-    Set_Multipliers(240);
+    PYJob::Set_Multipliers(0.8, 2.0, 240);
     const double deflections[] = {0, 0.01, -0.5, 3, 1e-9, 0, 7, -2, 0.2};
     for (int j = 1; j <= 9; ++j) nodes().Deflection[j] = deflections[j - 1];
     PYJob::Run_Solution(Compute_py_Elastic_Subgrade, 1);
@@ -70,7 +48,7 @@ TEST(ElasticSubgrade, PrintedLine) {
     PYJob job;
     PYJob::Set_Profile({{kElastSG, 0, 240, 0, 0, 0, 0, 0, 0, 0, 0, 100, 200}}, 12, 240);
     PYJob::Set_Nodes(8);
-    Set_Multipliers(240);
+    PYJob::Set_Multipliers(0.8, 2.0, 240);
     PYJob::Set_Output_Depths({0, 120});
     options().PY_Report_Mode = 1;
     Report_py_Curves_At_Depths();
@@ -97,7 +75,7 @@ TEST(ElasticSubgrade, PrintedLine) {
 // One curve (0, 0), (0.1, 100), (0.5, 300): linear between points, flat beyond.
 TEST(UserCurves, PointsOnOneCurve) {
     PYJob job;
-    Set_User_Curve(1, {{0, 0}, {0.1, 100}, {0.5, 300}});
+    PYJob::Set_User_Curve(1, {{0, 0}, {0.1, 100}, {0.5, 300}});
     struct Case {
         double y, p;
     };
@@ -113,8 +91,13 @@ TEST(UserCurves, PointsOnOneCurve) {
     EXPECT_EQ(q, 0);
 }
 
-// Top curve (0,0), (0.1,100), (0.5,300); bottom curve (0,0), (0.2,100),
-// (1,500); the node a quarter of the way down takes 3/4 top + 1/4 bottom.
+// Top curve (0,0), (0.1,100), (0.5,300); bottom curve (0,0), (0.2,100), (1,500).
+void Set_Two_Curves() {
+    PYJob::Set_User_Curve(1, {{0, 0}, {0.1, 100}, {0.5, 300}});
+    PYJob::Set_User_Curve(2, {{0, 0}, {0.2, 100}, {1.0, 500}});
+}
+
+// The node a quarter of the way down takes 3/4 top + 1/4 bottom.
 TEST(UserCurves, InterpolationBetweenTopAndBottom) {
     struct Case {
         double deflection, modulus;
@@ -125,28 +108,20 @@ TEST(UserCurves, InterpolationBetweenTopAndBottom) {
         {-0.05, (0.75 * 50 + 0.25 * 25) / 0.05},
         {2, (0.75 * 300 + 0.25 * 500) / 2},          // past both curves: their last resistances
     };
-    for (const Case& c : cases) {
-        PYJob job;
-        PYJob::Set_Profile({{kUserPY, 0, 240}}, 12, 240);
-        Set_User_Curve(1, {{0, 0}, {0.1, 100}, {0.5, 300}});
-        Set_User_Curve(2, {{0, 0}, {0.2, 100}, {1.0, 500}});
-        PYJob::Set_Nodes(4);   // node 2 at 60 in
-        nodes().Deflection[2] = c.deflection;
-        PYJob::Run_Solution(Compute_py_User_Input, 1);
-        EXPECT_NEAR(nodes().Soil_Modulus[2], c.modulus, 1e-9) << c.deflection;
-        EXPECT_EQ(run_status().i_Error_Code, 0);
-    }
-    // With multipliers: pm p / (ym y), but the limiting modulus stays bare.
-    PYJob job;
-    PYJob::Set_Profile({{kUserPY, 0, 240}}, 12, 240);
-    Set_User_Curve(1, {{0, 0}, {0.1, 100}, {0.5, 300}});
-    Set_User_Curve(2, {{0, 0}, {0.2, 100}, {1.0, 500}});
-    PYJob::Set_Nodes(4);
-    Set_Multipliers(240);
-    nodes().Deflection[2] = 0.6;   // y0 = 0.3
-    PYJob::Run_Solution(Compute_py_User_Input, 1);
-    EXPECT_NEAR(nodes().Soil_Modulus[2], 0.8 * (0.75 * 200 + 0.25 * 150) / (2 * 0.3), 1e-9);
-    EXPECT_NEAR(nodes().Soil_Modulus[1], 1000, 1e-9);
+    // The last case with multipliers: pm p / (ym y), but the limiting modulus stays bare.
+    for (bool multipliers : {false, true})
+        for (const Case& c : cases) {
+            PYJob job;
+            PYJob::Set_Profile({{kUserPY, 0, 240}}, 12, 240);
+            Set_Two_Curves();
+            PYJob::Set_Nodes(4);   // node 2 at 60 in
+            if (multipliers) PYJob::Set_Multipliers(0.8, 2.0, 240);
+            nodes().Deflection[2] = c.deflection * (multipliers ? 2.0 : 1.0);
+            PYJob::Run_Solution(Compute_py_User_Input, 1);
+            const double want = c.deflection == 0 || !multipliers ? c.modulus : 0.8 * c.modulus / 2.0;
+            EXPECT_NEAR(nodes().Soil_Modulus[2], want, 1e-9) << c.deflection << " " << multipliers;
+            EXPECT_EQ(run_status().i_Error_Code, 0);
+        }
 }
 
 // A battered pile: a node whose depth along the pile lies past the bottom
@@ -154,8 +129,7 @@ TEST(UserCurves, InterpolationBetweenTopAndBottom) {
 TEST(UserCurves, BatteredNodeOutsideTheCurveDepths) {
     PYJob job;
     PYJob::Set_Profile({{kUserPY, 0, 240}, {kElastSG, 240, 400, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100}}, 12, 300);
-    Set_User_Curve(1, {{0, 0}, {0.1, 100}, {0.5, 300}});
-    Set_User_Curve(2, {{0, 0}, {0.2, 100}, {1.0, 500}});
+    Set_Two_Curves();
     PYJob::Set_Nodes(20, 20 * kDeg);   // node 18 at 255 in along the pile, 239.6 in deep
     ASSERT_EQ(soil_profile().i_BottomNodeInLayer[1], 18);
     nodes().Deflection[17] = 0.1;
@@ -173,10 +147,10 @@ TEST(UserCurves, BatteredNodeOutsideTheCurveDepths) {
 TEST(UserCurves, PrintedCurve) {
     PYJob job(IUNITS_SI);
     PYJob::Set_Profile({{kUserPY, 0, 10}}, 1.2, 10);
-    Set_User_Curve(1, {{0, 0}, {0.01, 100}, {0.1, 400}});
-    Set_User_Curve(2, {{0, 0}, {0.01, 200}, {0.1, 800}});
+    PYJob::Set_User_Curve(1, {{0, 0}, {0.01, 100}, {0.1, 400}});
+    PYJob::Set_User_Curve(2, {{0, 0}, {0.01, 200}, {0.1, 800}});
     PYJob::Set_Nodes(10);
-    Set_Multipliers(10);
+    PYJob::Set_Multipliers(0.8, 2.0, 10);
     PYJob::Set_Output_Depths({2.5});
     options().PY_Report_Mode = 1;
     Report_py_Curves_At_Depths();

@@ -23,6 +23,7 @@
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 #include "support/job_dir.h"
+#include "tests/input/soil_fixture.h"
 
 namespace kavro::test {
 
@@ -42,19 +43,9 @@ struct PYLayer {
     double phi_top = 0, phi_bottom = 0;
 };
 
-class PYJob {
+class PYJob : public SoilJob {
 public:
-    explicit PYJob(int units = IUNITS_USCS) {
-        Reset_Job_Model();
-        options().IUNITS = units;
-        Set_Unit_Labels(units);
-        report().open((dir_.path() / "report.out").string());
-        messages().open((dir_.path() / "messages.out").string());
-        plot_file().open((dir_.path() / "plot.out").string());
-    }
-    ~PYJob() { Close_Job_Channels(); }
-    PYJob(const PYJob&) = delete;
-    PYJob& operator=(const PYJob&) = delete;
+    explicit PYJob(int units = IUNITS_USCS) : SoilJob(units) {}
 
     // The profile, a pile of width b and the given length, and the layer tops'
     // true depths as their equivalent depths.
@@ -122,6 +113,29 @@ public:
         pd.Num_PY_Output_Depths = j;
     }
 
+    // p- and y-multipliers pm and ym from the pile head to depth `to`.
+    static void Set_Multipliers(double pm, double ym, double to) {
+        options().b_UsePYModifiers = true;
+        PYModifierTable& tab = problem_data().PY_Modifier_Table;
+        tab.Num_Points = 2;
+        tab.Depth[1] = 0;
+        tab.Depth[2] = to;
+        tab.P_Multiplier[1] = tab.P_Multiplier[2] = pm;
+        tab.Y_Multiplier[1] = tab.Y_Multiplier[2] = ym;
+    }
+
+    // User p-y curve of depth point c, points (y, p).
+    static void Set_User_Curve(int c, std::initializer_list<std::pair<double, double>> pts) {
+        UserPYCurve& cv = soil_profile().User_py_Curves[c];
+        int i = 0;
+        for (auto [y, p] : pts) {
+            ++i;
+            cv.y[i] = y;
+            cv.p[i] = p;
+        }
+        cv.Num_Points = i;
+    }
+
     // Runs one criterion in solution mode over the nodes of layer L.
     static void Run_Solution(void (*criterion)(int), int L) {
         const SoilProfile& sp = soil_profile();
@@ -133,22 +147,6 @@ public:
         options().PY_Report_Mode = 0;
         criterion(L);
     }
-
-    std::string report_text() {
-        Close_Job_Channels();
-        return dir_.report();
-    }
-    std::string messages_text() {
-        Close_Job_Channels();
-        return dir_.messages();
-    }
-    std::string plot_text() {
-        Close_Job_Channels();
-        return dir_.plot();
-    }
-
-private:
-    JobDir dir_;
 };
 
 // The points of every printed p-y curve of a report, in order: the 17 lines

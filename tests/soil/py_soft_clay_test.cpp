@@ -80,12 +80,7 @@ TEST(SoftClayCurves, PrintedPointsFollowMatlock) {
         options().b_Loading_Cyclic = cyclic;
         options().Num_Cycles = cyclic ? 100 : 0;
         // p-multiplier 0.8 and y-multiplier 1.5 over the whole pile.
-        options().b_UsePYModifiers = true;
-        PYModifierTable& tab = problem_data().PY_Modifier_Table;
-        tab.Num_Points = 2;
-        tab.Depth[1] = 0, tab.Depth[2] = 600;
-        tab.P_Multiplier[1] = tab.P_Multiplier[2] = 0.8;
-        tab.Y_Multiplier[1] = tab.Y_Multiplier[2] = 1.5;
+        PYJob::Set_Multipliers(0.8, 1.5, 600);
         PYJob::Set_Output_Depths({60, 360});
         options().PY_Report_Mode = 1;
         Report_py_Curves_At_Depths();
