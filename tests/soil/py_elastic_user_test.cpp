@@ -49,9 +49,7 @@ TEST(ElasticSubgrade, PrintedLine) {
     PYJob::Set_Profile({{kElastSG, 0, 240, 0, 0, 0, 0, 0, 0, 0, 0, 100, 200}}, 12, 240);
     PYJob::Set_Nodes(8);
     PYJob::Set_Multipliers(0.8, 2.0, 240);
-    PYJob::Set_Output_Depths({0, 120});
-    options().PY_Report_Mode = 1;
-    Report_py_Curves_At_Depths();
+    PYJob::Report_At({0, 120});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
     const auto curves = Printed_Curves(rep);
@@ -151,9 +149,7 @@ TEST(UserCurves, PrintedCurve) {
     PYJob::Set_User_Curve(2, {{0, 0}, {0.01, 200}, {0.1, 800}});
     PYJob::Set_Nodes(10);
     PYJob::Set_Multipliers(0.8, 2.0, 10);
-    PYJob::Set_Output_Depths({2.5});
-    options().PY_Report_Mode = 1;
-    Report_py_Curves_At_Depths();
+    PYJob::Report_At({2.5});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
     const auto curves = Printed_Curves(rep);

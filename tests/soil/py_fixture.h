@@ -20,6 +20,7 @@
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
+#include "soil/py_output_depths.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 #include "support/job_dir.h"
@@ -111,6 +112,13 @@ public:
         int j = 0;
         for (double d : depths) pd.PY_Output_Depths[++j].Depth = d;
         pd.Num_PY_Output_Depths = j;
+    }
+
+    // The report pass over these output depths.
+    static void Report_At(std::initializer_list<double> depths) {
+        Set_Output_Depths(depths);
+        options().PY_Report_Mode = 1;
+        Report_py_Curves_At_Depths();
     }
 
     // p- and y-multipliers pm and ym from the pile head to depth `to`.

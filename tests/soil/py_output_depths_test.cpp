@@ -10,7 +10,6 @@
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
-#include "soil/py_output_depths.h"
 #include "soil/py_shared.h"
 #include "tests/soil/py_fixture.h"
 
@@ -29,7 +28,6 @@ void Three_Layers() {
                         {kElastSG, 240, 360, 0, 0, 0.02, 0.02, 0, 0, 0, 0, 100, 100}},
                        24, 360);
     PYJob::Set_Nodes(25);
-    PYJob::Set_Output_Depths({60, 180, 300});
 }
 
 // Line 6 counts the curves written, never a depth in frozen soil, so the
@@ -48,8 +46,7 @@ TEST(PYOutputDepths, Line6CountsTheCurvesWritten) {
         PYJob job;
         Three_Layers();
         problem_data().Effective_Slope = c.slope_deg * kDeg;
-        options().PY_Report_Mode = 1;
-        Report_py_Curves_At_Depths();
+        PYJob::Report_At({60, 180, 300});
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string plot = job.plot_text();
         const auto lines = Split_Lines(plot);
@@ -66,8 +63,7 @@ TEST(PYOutputDepths, Line6CountsTheCurvesWritten) {
 TEST(PYOutputDepths, ReportLayout) {
     PYJob job;
     Three_Layers();
-    options().PY_Report_Mode = 1;
-    Report_py_Curves_At_Depths();
+    PYJob::Report_At({60, 180, 300});
     const std::string rep = job.report_text();
     EXPECT_THAT(rep, ::testing::StartsWith(
                          "\n--------------------------------------------------------------------------------\n"
@@ -89,9 +85,7 @@ TEST(PYOutputDepths, InterfaceDepthAndRebuild) {
     PYJob::Set_Nodes(25);
     const NodeModel before_nodes = nodes();
     const SoilProfile before = soil_profile();
-    PYJob::Set_Output_Depths({120, 200});
-    options().PY_Report_Mode = 1;
-    Report_py_Curves_At_Depths();
+    PYJob::Report_At({120, 200});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
     EXPECT_THAT(rep, HasSubstr("p-y Curve for Elastic Subgrade"));
@@ -114,9 +108,7 @@ TEST(PYOutputDepths, ErrorStopsThePass) {
     PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {kSand, 120, 360, 0, 0, 0.02, 0.02}}, 24,
                        360);
     PYJob::Set_Nodes(25);
-    PYJob::Set_Output_Depths({60, 200});
-    options().PY_Report_Mode = 1;
-    Report_py_Curves_At_Depths();
+    PYJob::Report_At({60, 200});
     EXPECT_EQ(run_status().i_Error_Code, 249);
     EXPECT_EQ(nodes().Node_Depth[2], 200.0);   // still the output depth
 }

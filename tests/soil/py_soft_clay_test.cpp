@@ -81,9 +81,7 @@ TEST(SoftClayCurves, PrintedPointsFollowMatlock) {
         options().Num_Cycles = cyclic ? 100 : 0;
         // p-multiplier 0.8 and y-multiplier 1.5 over the whole pile.
         PYJob::Set_Multipliers(0.8, 1.5, 600);
-        PYJob::Set_Output_Depths({60, 360});
-        options().PY_Report_Mode = 1;
-        Report_py_Curves_At_Depths();
+        PYJob::Report_At({60, 360});
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = job.report_text();
         const auto curves = Printed_Curves(rep);
@@ -119,9 +117,7 @@ TEST(SoftClayCurves, WithJCyclicPoints) {
     One_Clay_Layer(kSoftClyJ, 0.25);
     options().b_Loading_Cyclic = true;
     options().Num_Cycles = 20;
-    PYJob::Set_Output_Depths({60});
-    options().PY_Report_Mode = 1;
-    Report_py_Curves_At_Depths();
+    PYJob::Report_At({60});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
     const double Xr = std::max(2.5 * kB, 6 * kB * kC / (kGamma * kB + 0.25 * kC));
@@ -190,9 +186,7 @@ TEST(SoftClayModulus, DefaultEpsilon50) {
         const double cu = c.c_psf / 144.0;
         PYJob::Set_Profile({{kSoftClay, 0, 600, cu, cu, kGamma, kGamma}}, kB, 600);
         PYJob::Set_Nodes(50);
-        PYJob::Set_Output_Depths({60});
-        options().PY_Report_Mode = 1;
-        Report_py_Curves_At_Depths();
+        PYJob::Report_At({60});
         EXPECT_THAT(Data_Values(job.report_text(), "Epsilon_50"), ::testing::ElementsAre(c.e50)) << c.c_psf;
     }
     // No strength classes in generic units: a silent status.
@@ -243,9 +237,7 @@ TEST(SoftClayCurves, EquivalentDepth) {
         PYJob::Set_Nodes(50);
         soil_state().X_Eq[2] = 50;
         soil_state().b_Below_Rock[2] = c.below_rock;
-        PYJob::Set_Output_Depths({c.depth});
-        options().PY_Report_Mode = 1;
-        Report_py_Curves_At_Depths();
+        PYJob::Report_At({c.depth});
         const std::string rep = job.report_text();
         EXPECT_THAT(Data_Values(rep, "Equiv. depth of p-y curve below ground surface"),
                     ::testing::ElementsAre(std::round(c.zeq / 12 * 1000) / 1000));
@@ -261,9 +253,7 @@ TEST(SoftClayCurves, SlopingGroundBothDirections) {
     One_Clay_Layer();
     ProblemData& pd = problem_data();
     pd.Ground_Slope = pd.Effective_Slope = 10 * kDeg;
-    PYJob::Set_Output_Depths({60, 120});
-    options().PY_Report_Mode = 1;
-    Report_py_Curves_At_Depths();
+    PYJob::Report_At({60, 120});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
     const double t = 10 * kDeg;
