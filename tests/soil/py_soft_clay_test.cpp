@@ -10,6 +10,7 @@
 
 #include "engine/base/node_model.h"
 #include "engine/base/run_status.h"
+#include "input/loading.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -173,6 +174,27 @@ TEST(SoftClayModulus, SecantAndLimitingModulus) {
         EXPECT_NEAR(nm.Soil_Modulus[31], 0.5 * 9 * kC * kB * std::cbrt(5.0) / 6.0, 1e-9);
         EXPECT_NEAR(nm.Soil_Modulus[41], 9 * kC * kB / 12.0, 1e-9);
     }
+}
+
+// With soil movements the curve is read at the deflection relative to the
+// soil, and the node's lateral load carries the movement times the modulus
+// plus its distributed load.
+TEST(SoftClayModulus, SoilMovement) {
+    PYJob job;
+    One_Clay_Layer();
+    options().b_UseSoilMovement_One = true;
+    DistLoadProfile& w = loading().DistLoad_Profiles[0];
+    w.Num_Points = 2;
+    w.Depth[2] = 600;
+    w.Load[1] = w.Load[2] = 5.0;
+    NodeModel& nm = nodes();
+    nm.Deflection[21] = 0.8;   // 240 in: pu = 9 c b
+    nm.Node_Soil_Movement[21] = 0.2;
+    PYJob::Run_Solution(Compute_py_Soft_Clay, 1);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const double Es = 0.5 * 9 * kC * kB * std::cbrt(0.6 / 1.2) / 0.6;
+    EXPECT_NEAR(nm.Soil_Modulus[21], Es, 1e-9);
+    EXPECT_NEAR(nm.Node_Lateral_Load[21], 0.2 * Es + 5.0, 1e-9);
 }
 
 // Default Epsilon-50 from the strength class (500, 1000, 2000, 4000 psf).
