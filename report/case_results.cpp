@@ -99,7 +99,7 @@ void Write_Case_Title(int c) {
     if (options().b_UseLRFD) {
         rep.write().x(17).a("for Lateral Loading for LRFD Load Case Number ").i(c);
         rep.write().a(kRule80).nl();
-        const std::string_view name = c <= kMaxLoadCases ? loading().LRFD_Combination_Names[c].view() : "";
+        const std::string_view name = c <= kMaxLRFDCombinations ? loading().LRFD_Combination_Names[c].view() : "";
         rep.write().nl().a("Load Case No. ").i(c).a(":  ").aw(name, 256).nl(2);
     } else {
         rep.write().x(19).a("for Lateral Loading for Load Case Number ").i(c);
@@ -150,7 +150,7 @@ const HeadBlock kHeadBlocks[5] = {
 
 void Write_Head_Conditions(int c) {
     const int units = options().IUNITS;
-    const int type = c <= kMaxLoadCases ? loading().i_Load_Type[c] : 0;
+    const int type = loading().i_Load_Type[c];
     if (type < 1 || type > 5) return;
     const Loading& ld = loading();
     if (units == IUNITS_USCS || units == IUNITS_SI) {

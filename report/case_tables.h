@@ -5,12 +5,13 @@
 
 #include "engine/base/indexed.h"
 #include "engine/base/node_model.h"
+#include "input/loading.h"
 
 namespace kavro {
 
 // Rows of the per-case tables: the loading cases of the job and the trial
-// cases that the optional analyses solve after them.
-constexpr int kMaxCaseRows = 204;
+// cases that the optional analyses solve after them, as in LoadCase_Table.
+constexpr int kMaxCaseRows = kMaxLoadCaseRows;
 
 // Pile-head values of a case at node 1, before tiny values are zeroed.
 struct CaseHeadResults {

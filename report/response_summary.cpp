@@ -180,7 +180,7 @@ void Write_Response_Summary() {
     Set_Summary_Layout();
     Write_Summary_Header();
     const int cases = loading().Num_Load_Cases;
-    const int rows = cases < kMaxLoadCases ? cases : kMaxLoadCases;
+    const int rows = cases < kMaxCaseRows ? cases : kMaxCaseRows;
     const CaseTables& ct = case_tables();
     for (int c = 1; c <= rows; ++c) {
         Write_Case_Row(c);

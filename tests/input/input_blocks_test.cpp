@@ -16,32 +16,7 @@ namespace {
 
 using test::JobDir;
 
-// Stops runs right after the input is read, for as long as it lives.
-struct StopAfterInput {
-    StopAfterInput() { job_control().b_Stop_After_Echo = true; }
-    ~StopAfterInput() { job_control().b_Stop_After_Echo = false; }
-};
-
-// One elastic pipe section 40 long in soil 50 deep from the pile head: the
-// least the echo of the input accepts. The reader runs end with the echo.
-const std::string kPileAndSoil =
-    "SECTIONS\n1\n1\n11\n40\n3\n29000000\n24\n24\n0.5\n0.5\n36.9\n36.9\n2549\n2549\n"
-    "SOIL LAYERS\n1\n1 0 50\n110 500 0.02\n110 500 0.02\n";
-
-// The body with the pile and soil put in before its final END line, when it
-// gives the unit system that the SECTIONS block needs.
-std::string With_Pile(std::string body) {
-    if (body.find("Units ") == std::string::npos) return body;
-    const std::size_t end = body.rfind("\nEND");
-    if (end != std::string::npos) body.insert(end + 1, kPileAndSoil);
-    return body;
-}
-
-int Run_Input(const JobDir& job, const std::string& body) {
-    job.write_job("KAVROX9\n" + With_Pile(body));
-    StopAfterInput stop;
-    return job.run();
-}
+int Run_Input(const JobDir& job, const std::string& body) { return test::Run_Input_Only(job, body); }
 
 const std::string kControls =
     "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1e-5\n";
@@ -103,13 +78,12 @@ const FileCase kFileCases[] = {
     {"LOADING before Units", "LOADING\n1\nEND\n", 176, Block76("LOADING"), true},
     {"SOIL MOVEMENTS before Units", "OPTIONS\nEND OPTIONS\nSOIL MOVEMENTS\n1\nEND\n", 176, Block76("SOIL MOVEMENTS"),
      true},
-    {"SOIL LAYERS may come before Units", "SOIL LAYERS\n0\n" + Opts() + "END\n", 0, "", false},
-    {"SECTIONS after Units", Opts() + "SECTIONS\n0\nEND\n", 0, "", false},
-    {"LOADING after Units", Opts() + "LOADING\n1\nEND\n", 249,
-     "This version of the engine does not support the block LOADING yet.", true},
-    {"SOIL MOVEMENTS after Units", Opts() + "SOIL MOVEMENTS\n1\nEND\n", 249, "", false},
-    {"LRFD LOADS", Opts() + "LRFD LOADS\n1\nEND\n", 249, "", false},
-    {"LRFD FACTORS AND CASES", Opts() + "LRFD FACTORS AND CASES\n1\nEND\n", 249, "", false},
+    {"SOIL LAYERS may come before Units", "SOIL LAYERS\n1\n1 0 50\n110 500 0.02\n110 500 0.02\n" + Opts() + "END\n",
+     0, "", false},
+    // Read, then the echo finds a pile without property points.
+    {"SECTIONS after Units", Opts() + "SECTIONS\n0\nEND\n", 117, "", false},
+    {"LOADING after Units", Opts() + "LOADING\n1\n1 1 10 0 0 0\nEND\n", 0, "", false},
+    {"SOIL MOVEMENTS after Units, no option", Opts() + "SOIL MOVEMENTS\n1\nEND\n", 199, Block99("1"), true},
     // Required options, checked after END.
     {"no OPTIONS block", "TITLE\na\nb\nc\nd\ne\nEND\n", 193, Block93("Units"), true},
     {"Units only, full analysis", "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n", 193, Block93("NumberPileIncrements"), true},
@@ -247,13 +221,9 @@ TEST(InputFile, ErrorsNameTheirIdentifier) {
 
 TEST(InputFile, WellFormedFileReadEndToEnd) {
     JobDir job;
-    job.write_names();
-    job.write("input.dat", test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat"));
-    int result = 0;
-    {
-        StopAfterInput stop;
-        result = job.run();
-    }
+    const std::string file = test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat");
+    ASSERT_EQ(file.rfind("KAVROX9\n", 0), 0u);
+    const int result = Run_Input(job, file.substr(8));
     ASSERT_EQ(result, 0) << job.report();
 
     const AnalysisOptions& o = options();
@@ -354,16 +324,26 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
 
 TEST(InputFile, AxialThrustsAreSorted) {
     JobDir job;
-    ASSERT_EQ(Run_Input(job, Opts() + "AXIAL THRUST LOADS\n3\n7 300\n1 100\n3 200\nEND\n"), 0);
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n3\n7 300\n1 100\n3 200\nEND\n"), 0);
     EXPECT_EQ(loading().Num_Load_Cases, 3);
     EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 100.0);
     EXPECT_EQ(loading().LoadCase_Table[2][kAxialLoadColumn], 200.0);
     EXPECT_EQ(loading().LoadCase_Table[3][kAxialLoadColumn], 300.0);
 
     // Count 0: one case, no value line read (the next line is a keyword).
-    ASSERT_EQ(Run_Input(job, Opts() + "AXIAL THRUST LOADS\n0\nTITLE\na\nb\nc\nd\ne\nEND\n"), 0);
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n0\nTITLE\na\nb\nc\nd\ne\nEND\n"), 0);
     EXPECT_EQ(loading().Num_Load_Cases, 1);
     EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 0.0);
+
+    // Only the axial column moves: the loads of a LOADING block stay with their cases.
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "LOADING\n2\n1 1 10 20 0 1\n2 2 30 40 0 1\n" +
+                                 "AXIAL THRUST LOADS\n2\n1 300\n2 100\nEND\n"),
+              0);
+    EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 100.0);
+    EXPECT_EQ(loading().LoadCase_Table[2][kAxialLoadColumn], 300.0);
+    EXPECT_EQ(loading().LoadCase_Table[1][1], 10.0);
+    EXPECT_EQ(loading().LoadCase_Table[2][1], 30.0);
+    EXPECT_EQ(loading().i_Load_Type[1], 1);
 }
 
 TEST(InputFile, RepeatedOutputDepthsAreDropped) {
@@ -423,7 +403,7 @@ TEST(InputFile, InteractionCodes) {
 // not built yet.
 TEST(InputFile, CleanFileRunsOnWithoutTheSwitch) {
     JobDir job;
-    job.write_job("KAVROX9\n" + Opts() + kPileAndSoil + "END\n");
+    job.write_job("KAVROX9\n" + test::With_Pile_And_Soil(Opts() + "END\n"));
     EXPECT_EQ(job.run(), 249);
     EXPECT_NE(job.messages().find("Reading of input data completed"), std::string::npos);
 }

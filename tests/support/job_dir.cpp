@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/channels.h"
+#include "engine/base/job_control.h"
 #include "kavro/kgo.h"
 
 namespace kavro::test {
@@ -89,6 +90,34 @@ std::string CapturedReport::text() {
     report().set_decimal('.');
     closed_ = true;
     return Read_File(file_);
+}
+
+namespace {
+// One elastic pipe section 40 long, and soft clay 1000 deep from the pile head.
+const std::string kPile = "SECTIONS\n1\n1\n11\n40\n3\n29000000\n24\n24\n0.5\n0.5\n36.9\n36.9\n2549\n2549\n";
+const std::string kSoil = "SOIL LAYERS\n1\n1 0 1000\n110 500 0.02\n110 500 0.02\n";
+}  // namespace
+
+std::string With_Pile_And_Soil(std::string body) {
+    if (body.find("Units ") == std::string::npos) return body;
+    const std::size_t end = body.rfind("\nEND");
+    if (end == std::string::npos) return body;
+    std::string add;
+    if (body.find("SECTIONS\n") == std::string::npos) add += kPile;
+    if (body.find("SOIL LAYERS\n") == std::string::npos) add += kSoil;
+    body.insert(end + 1, add);
+    return body;
+}
+
+int Run_Input_Only(const JobDir& job, const std::string& body) {
+    job.write_job("KAVROX9\n" + With_Pile_And_Soil(body));
+    // The test switch stops the run after the input; it is put back even if
+    // the run ends early.
+    struct Switch {
+        Switch() { job_control().b_Stop_After_Echo = true; }
+        ~Switch() { job_control().b_Stop_After_Echo = false; }
+    } stop;
+    return job.run();
 }
 
 }  // namespace kavro::test

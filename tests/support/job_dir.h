@@ -36,6 +36,17 @@ private:
     std::filesystem::path dir_;
 };
 
+// The body with a 40-long elastic pile and soil 1000 deep put in before its
+// final END line, each unless the body has its own, when the body gives the
+// Units option (which SECTIONS needs): the least job the echo of the input
+// accepts.
+std::string With_Pile_And_Soil(std::string body);
+
+// Runs KGO on the input data file "KAVROX9\n" + With_Pile_And_Soil(body) and
+// stops the run once the input is read and echoed (a file that reads cleanly
+// and passes the echo's checks ends with status 0).
+int Run_Input_Only(const JobDir& job, const std::string& body);
+
 // Opens the engine's report channel to a file of its own; text() closes it
 // and returns what was written.
 class CapturedReport {
