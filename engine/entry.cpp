@@ -30,6 +30,7 @@
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "input/unit_conversion.h"
+#include "report/case_tables.h"
 #include "report/report_writer.h"
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
@@ -398,6 +399,7 @@ void Reset_Job_Model() {
     Reset_Storage(soil_state());
     Reset_Storage(mei_tables());
     Reset_Storage(solver_storage());
+    Reset_Storage(case_tables());
     input_file().close();
 
     // Settings every call starts from.
