@@ -14,6 +14,8 @@
 #include "engine/base/run_status.h"
 #include "engine/case_loop.h"
 #include "engine/fd_solver.h"
+#include "engine/base/report_primitives.h"
+#include "input/loading.h"
 #include "report/case_tables.h"
 
 namespace kavro {
@@ -167,6 +169,302 @@ TEST(CaseLoop, ThrustBracket) {
     }
     loading().Num_Axial_Thrusts = 0;
     EXPECT_EQ(Thrust_Bracket(250.0), 0);
+}
+
+// The loss of convergence report of the worked example: tolerance 1e-5 in,
+// limit 100, final dYmax 0.02 in changing by 0.001 in: E = 100 + 19.99,
+// N = 119, more iterations may help, but dYmax is not small, so "not likely".
+TEST(CaseLoop, NonconvergenceReportOfTheWorkedExample) {
+    CaseJob job;
+    options().Iterations_Limit = 100;
+    NodeModel& nm = nodes();
+    nm.Max_Deflection_Change = 0.02;
+    nm.Delta_Max_Deflection_Change = 0.001;
+    nm.Min_Deflection_Change = 0.0015;
+    Write_Nonconvergence_Report();
+    const std::string want =
+        "\n\n------------------------------------\n"
+        "  ****  Runtime Error No. 10  ****  \n"
+        "------------------------------------\n\n"
+        "The analysis failed to converge within the limit of 100 iterations.\n\n"
+        "Maximum change in nodal deflections                      =   0.2000E-01 in\n\n"
+        "Maximum change in nodal deflections from prior iteration =   0.1000E-02 in\n\n"
+        "Minimum change in nodal deflections in all interations   =   0.1500E-02 in\n\n"
+        "Specified convergence tolerance on nodal deflections     =   0.1000E-04 in\n\n\n"
+        "-----------------------------------------------------------------------------\n"
+        "         Analysis of Convergence Performance and Recommendations for         \n"
+        "         Modification of Iterations Limit and Convergence Tolerance          \n"
+        "-----------------------------------------------------------------------------\n\n"
+        "The following recommendations are made on the basis of an analysis of \n"
+        "convergence performance for the last analysis. \n\n"
+        "The estimated number of iterations needed to obtain a solution for the current convergence \n"
+        "tolerance value is 119 iterations.\n\n"
+        "A solution may be possible by increasing the maximum number of iterations to above this value.\n"
+        "The analysis of convergence performance found that it is not likely that a \n"
+        "solution can be obtained by changing the solution criteria for this problem. \n"
+        "However, the maximum number of iterations is less than 1000, so a solution \n"
+        "may be obtained by raising the maximum number of iterations to 1000.\n\n";
+    EXPECT_EQ(job.report_text(), want);
+}
+
+// The branches of the recommendations, with an estimate that cannot be
+// converted (infinite, beyond 64 bits, not a number) among them.
+TEST(CaseLoop, ConvergenceRecommendations) {
+    struct Case {
+        const char* name;
+        int units;
+        double d, delta, t;
+        int L;
+        std::vector<std::string> present, absent;
+    };
+    const std::string cannot = "The estimated number of iterations needed to obtain a solution cannot be computed.\n"
+                               "for the current convergence limit values.\n\n";
+    const std::string us_advice =
+        "The current value for convergence tolerance is less than the recommended upper limit of \n"
+        "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value \n";
+    const std::string si_advice =
+        "The current value for convergence tolerance is less than the recommended upper limit of \n"
+        "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value \n";
+    const std::string not_possible =
+        "The analysis of convergence performance found that it is not possible to obtain a \n"
+        "solution by changing the solution criteria for this problem. This indicates that  \n"
+        "the pile is loaded above its structural and/or geotechnical capacity.\n";
+    const std::string more = "A solution may be possible by increasing the maximum number of iterations to above this value.\n";
+    const Case cases[] = {
+        {"US, N above 1000", IUNITS_USCS, 0.5, 1e-4, 1e-5, 100,
+         {"tolerance value is 5099 iterations.\n\n",
+          "The estimated number of iterations required to obtain a solution is greater than 1000, so a \n"
+          "solution can only be obtained if the convergence tolerance is increased in value.\n\n",
+          not_possible},
+         {more, us_advice}},
+        {"US, dYmax below 0.0001 in", IUNITS_USCS, 5e-5, 1e-6, 1e-6, 100,
+         {"tolerance value is 149 iterations.\n\n", more,
+          us_advice + "greater than   0.5000E-04 in.\n\n"
+                      "It is recommended that the convergence tolerance not be raised above 0.0001 inches.\n\n"},
+         {"not likely", "not possible"}},
+        {"US, limit of 1000", IUNITS_USCS, 0.02, 0.001, 1e-5, 1000,
+         {"tolerance value is 1019 iterations.\n\n",
+          "greater than 1000, so a \n", not_possible},
+         {more, "not likely"}},
+        {"US, N exactly 1000", IUNITS_USCS, 0.02, 0.1, 0.0, 1000,
+         {"tolerance value is 1000 iterations.\n\n", not_possible},
+         {more, "greater than 1000"}},
+        {"US, no change in dYmax", IUNITS_USCS, 5e-5, 0.0, 1e-5, 100,
+         {cannot + us_advice + "greater than   0.5000E-04 in.\n\n"
+                               "It is recommended that the convergence tolerance not be raised above 0.0001 inches.\n\n"},
+         {"tolerance value is", "not possible", "not likely"}},
+        {"US, estimate beyond 64 bits", IUNITS_USCS, 1.0, 1e-30, 1e-5, 100,
+         {cannot}, {"tolerance value is", us_advice, "not possible"}},
+        {"US, estimate not a number", IUNITS_USCS, 1e-5, 0.0, 1e-5, 100,
+         {cannot}, {"tolerance value is"}},
+        {"SI, N above 1000 and small dYmax", IUNITS_SI, 1e-6, 1e-9, 1e-7, 2000,
+         {"tolerance value is 2900 iterations.\n\n",   // 2000 + 0.9e-6 / 1e-9
+          "The estimated number of iterations required to obtain a solution is greater than 1,000, so a \n",
+          si_advice + "greater than   0.1000E-05 m.\n\n"
+                      "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.\n\n"},
+         {more, "not possible", "not likely"}},
+        {"SI, no change in dYmax", IUNITS_SI, 1e-6, 0.0, 1e-7, 100,
+         {cannot + si_advice + "greater than   0.1000E-05 m.\n\n"
+                               "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.\n\n"},
+         {"tolerance value is"}},
+        {"SI, large dYmax", IUNITS_SI, 0.01, 0.001, 1e-6, 100,
+         {"tolerance value is 109 iterations.\n\n", more, "not likely that a \n"},
+         {si_advice, "not possible"}},
+    };
+    for (const Case& c : cases) {
+        CaseJob job;
+        options().IUNITS = c.units;
+        Set_Unit_Labels(c.units);
+        options().Convergence_Tolerance = c.t;
+        options().Iterations_Limit = c.L;
+        nodes().Max_Deflection_Change = c.d;
+        nodes().Delta_Max_Deflection_Change = c.delta;
+        Write_Nonconvergence_Report();
+        const std::string rep = job.report_text();
+        for (const std::string& p : c.present) EXPECT_TRUE(Contains(rep, p)) << c.name << ": missing\n" << p << "\nin\n" << rep;
+        for (const std::string& a : c.absent) EXPECT_FALSE(Contains(rep, a)) << c.name << ": unexpected\n" << a;
+    }
+}
+
+// A tolerance no change can meet keeps a linear case iterating to the limit:
+// Runtime Error 10 with the report, whatever the load type, and the loop does
+// not go on to the next case.
+TEST(CaseLoop, IterationLimitEndsTheRunForEveryLoadType) {
+    for (int type = 1; type <= 5; ++type) {
+        CaseJob job;
+        options().Iterations_Limit = 30;
+        options().Convergence_Tolerance = -1.0e-5;
+        const double load1 = type >= 4 ? 0.01 : 10000.0;
+        CaseJob::Set_Case(1, type, load1, 0.0);
+        CaseJob::Set_Case(2, 1, 10000.0, 0.0);
+        Run_Loading_Cases(2);
+        EXPECT_EQ(run_status().i_Error_Code, 210) << type;
+        const std::string rep = job.report_text();
+        EXPECT_TRUE(Contains(rep, "  ****  Runtime Error No. 10  ****  \n")) << type;
+        EXPECT_TRUE(Contains(rep, "\n\nAnalysis Case 1 has failed to converge within 30 iterations.\n\n")) << type;
+        EXPECT_EQ(Lines_Starting(rep, "Iteration ").size(), 5u) << type;
+        // The linear solution repeats itself: no change, so no estimate.
+        EXPECT_TRUE(Contains(rep, "cannot be computed.")) << type;
+        const std::string msg = job.messages_text();
+        EXPECT_EQ(Lines_Starting(msg, "Iteration ").size(), 30u) << type;
+        EXPECT_FALSE(Contains(msg, "for load number 2")) << type;
+    }
+}
+
+TEST(CaseLoop, IterationLimitCanReturnToTheCaller) {
+    CaseJob job;
+    options().Iterations_Limit = 30;
+    options().Convergence_Tolerance = -1.0e-5;
+    Set_Up_Case1(1, 10000.0, 0.0);
+    Case_Solve_Options opt;
+    opt.stop_on_iteration_limit = false;
+    const Case_Result r = Solve_Load_Case(1, opt);
+    EXPECT_EQ(r.outcome, Case_Outcome::Not_Converged);
+    EXPECT_EQ(r.iterations, 30);
+    EXPECT_FALSE(Run_Failed());
+    EXPECT_FALSE(Contains(job.report_text(), "Runtime Error No. 10"));
+}
+
+// The head deflection is tested against the limit from pass 11 on, only in
+// a pass that has not met the tolerance.
+TEST(CaseLoop, ExcessDeflection) {
+    {
+        CaseJob job;
+        options().Convergence_Tolerance = -1.0e-5;
+        options().Max_Deflection_Limit = 0.001;
+        Set_Up_Case1(1, 10000.0, 0.0);
+        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        EXPECT_EQ(r.outcome, Case_Outcome::Excess_Deflection);
+        EXPECT_EQ(r.iterations, 11);
+        EXPECT_EQ(run_status().i_Error_Code, 209);
+        const std::string y = fmt::E(nodes().Deflection[1], 12, 4);
+        const std::string block =
+            "\n\n**** Runtime Error No. 9 ****\n\n"
+            "An error in the analysis was detected by the program. \n\n"
+            "Problem:  The computed deflection is larger than the specified excess deflection limit.\n\n"
+            "          The computed deflection of the pile head is " + y + " in \n"
+            "          The specified excess deflection limit is      0.1000E-02 in \n"
+            "          This error may be due to overloading the pile or bad input data.\n\n"
+            "Solution: Please check input values for pile loading and soil properties for accuracy \n"
+            "          and/or increase the diameter and/or length of the pile if necessary.\n\n";
+        const std::string msg_block =
+            "\n\n**** Runtime Error No. 9 ****\n\n"
+            "An error in the analysis was detected by the program. \n\n"
+            "Problem:  The computed deflection is larger than the specified excess deflection limit.\n"
+            "          The computed deflection of the pile head is " + y + " in \n"
+            "          The specified excess deflection limit is      0.1000E-02 in \n\n"
+            "          This error may be due to overloading the pile or bad input data.\n\n"
+            "Solution: Please check input values for pile loading and soil properties for accuracy \n\n"
+            "          and/or increase the diameter and/or length of the pile if necessary.\n\n";
+        EXPECT_TRUE(Contains(job.report_text(), block)) << job.report_text();
+        EXPECT_TRUE(Contains(job.messages_text(), msg_block)) << job.messages_text();
+    }
+    {
+        // Ten passes only: the limit is reached before the test is made.
+        CaseJob job;
+        options().Convergence_Tolerance = -1.0e-5;
+        options().Max_Deflection_Limit = 0.001;
+        options().Iterations_Limit = 10;
+        Set_Up_Case1(1, 10000.0, 0.0);
+        EXPECT_EQ(Solve_Load_Case(1, Case_Solve_Options{}).outcome, Case_Outcome::Not_Converged);
+        EXPECT_EQ(run_status().i_Error_Code, 210);
+    }
+    {
+        // The optional analyses test earlier and report it themselves.
+        CaseJob job;
+        options().Convergence_Tolerance = -1.0e-5;
+        options().Max_Deflection_Limit = 0.001;
+        Set_Up_Case1(1, 10000.0, 0.0);
+        Case_Solve_Options opt;
+        opt.excess_deflection_after = 5;
+        opt.stop_on_excess_deflection = false;
+        const Case_Result r = Solve_Load_Case(1, opt);
+        EXPECT_EQ(r.outcome, Case_Outcome::Excess_Deflection);
+        EXPECT_EQ(r.iterations, 6);
+        EXPECT_FALSE(Run_Failed());
+    }
+}
+
+// Per-case state: warnings counted earlier in the call survive a case; the
+// soil movements of an earlier case do not; the section extremes of the case
+// are cleared before its results are written, those of other cases are kept.
+TEST(CaseLoop, PerCaseState) {
+    CaseJob job;
+    CaseJob::Set_Case(1, 1, 10000.0, 0.0);
+    Count_Warning(-302);
+    options().b_UseSoilMovement_All = true;
+    loading().Soil_Movement_Profiles[1].Num_Points = 1;   // one point: no movements
+    nodes().Node_Soil_Movement.fill(0.75);
+    CaseTables& t = case_tables();
+    for (int s = 1; s <= kMaxReportedSections; ++s)
+        for (int c : {1, 2}) {
+            t.Section_Case_Max_Moment[s][c] = 5.0;
+            t.Section_Case_Max_Moment_Node[s][c] = 7;
+            t.Section_Case_Max_Shear[s][c] = 3.0;
+        }
+    Run_Loading_Cases(1);
+
+    EXPECT_EQ(run_status().Warning_Count[302], 1);
+    for (int i = 1; i <= nodes().Num_Nodes; ++i) ASSERT_EQ(nodes().Node_Soil_Movement[i], 0.0) << i;
+    // Section 1 holds the nodes, so the results writer may fill its row again.
+    for (int s = 2; s <= kMaxReportedSections; ++s) {
+        EXPECT_EQ(t.Section_Case_Max_Moment[s][1], 0.0) << s;
+        EXPECT_EQ(t.Section_Case_Max_Moment_Node[s][1], 0) << s;
+        EXPECT_EQ(t.Section_Case_Max_Shear[s][1], 0.0) << s;
+    }
+    for (int s = 1; s <= kMaxReportedSections; ++s) {
+        EXPECT_EQ(t.Section_Case_Max_Moment[s][2], 5.0) << s;
+        EXPECT_EQ(t.Section_Case_Max_Moment_Node[s][2], 7) << s;
+        EXPECT_EQ(t.Section_Case_Max_Shear[s][2], 3.0) << s;
+    }
+}
+
+// Profile 0 serves every case when the option ONE is on; the case's own
+// profile overrides it where it has points.
+TEST(CaseLoop, SoilMovementsOfTheCase) {
+    CaseJob job(720.0, 100);
+    CaseJob::Set_Case(1, 1, 10000.0, 0.0);
+    options().b_UseSoilMovement_One = true;
+    SoilMovementProfile& p = loading().Soil_Movement_Profiles[0];
+    p.Num_Points = 2;
+    p.Depth[1] = 0.0;
+    p.Movement[1] = 1.0;
+    p.Depth[2] = 720.0;
+    p.Movement[2] = 0.0;
+    Run_Loading_Cases(1);
+    EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[1], 1.0);
+    EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[51], 0.5);
+    EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[101], 0.0);
+}
+
+TEST(CaseLoop, FeaturesNotBuiltEndTheRunBeforeTheFirstCase) {
+    {
+        CaseJob job;
+        options().b_UseLRFD = true;
+        Run_Loading_Cases(1);
+        EXPECT_EQ(run_status().i_Error_Code, 249);
+        EXPECT_TRUE(Contains(job.report_text(), "does not support LRFD load combinations in a full analysis yet."));
+    }
+    {
+        CaseJob job;
+        CaseJob::Set_Case(1, 1, 10000.0, 0.0);
+        CaseJob::Set_Case(2, 1, 10000.0, 0.0);
+        loading().b_Ytop_vs_Length[2] = true;
+        Run_Loading_Cases(2);
+        EXPECT_EQ(run_status().i_Error_Code, 249);
+        EXPECT_TRUE(Contains(job.report_text(), "the study of pile-head deflection versus pile length"));
+        EXPECT_FALSE(Contains(job.messages_text(), "Computing lateral response"));
+    }
+}
+
+// The results tables hold 100 cases; a larger count is refused before any
+// case runs.
+TEST(CaseLoop, MoreCasesThanTheTablesHoldEndTheRun) {
+    CaseJob job;
+    Run_Loading_Cases(101);
+    EXPECT_EQ(run_status().i_Error_Code, 212);
+    EXPECT_TRUE(Contains(job.report_text(), "Runtime Error No. 12"));
+    EXPECT_FALSE(Contains(job.messages_text(), "Computing lateral response"));
 }
 
 }  // namespace
