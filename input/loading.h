@@ -28,8 +28,6 @@ constexpr int kAxialLoadColumn = 3;   // axial load, lbs or kN, compression posi
 struct Loading {
     int Num_Load_Cases = 0;
     OneBased<OneBased<double, 3>, kMaxLoadCases> LoadCase_Table;   // [case][column]
-    OneBased<int, kMaxLoadCases> i_Load_Type;                       // 1 to 5
-    OneBased<bool, kMaxLoadCases> b_Ytop_vs_Length;                 // run the pile-length study
     int Num_LRFD_Combinations = 0;
     OneBased<double, 100> Axial_Thrust_List;   // kips (US customary) or kN, ascending
     int Num_Axial_Thrusts = 0;
