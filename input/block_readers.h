@@ -28,7 +28,11 @@ void Read_Foundation_Stiffness();
 void Read_Pushover_Data();
 void Read_Buckling_Data();
 
-// After "END": the axial thrust list of the moment-curvature curves.
+// After "END": the checks of the loading that need the whole file (the load
+// type of every case run, per-case soil movements in an LRFD job), and the
+// axial thrust list of the moment-curvature curves (from the loading cases, or
+// from the LRFD load groups in an LRFD job).
+void Check_Loading_At_End();
 void Build_Thrust_List_After_End();
 
 }  // namespace kavro

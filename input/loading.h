@@ -5,9 +5,22 @@
 
 namespace kavro {
 
-constexpr int kMaxLoadCases = 100;
+constexpr int kMaxLoadCases = 100;          // LOADING and AXIAL THRUST LOADS
+constexpr int kMaxLoadCaseRows = 204;       // the optional analyses run their trial cases in the same rows
 constexpr int kMaxDistLoadPoints = 50;
 constexpr int kMaxSoilMovementPoints = 100;
+constexpr int kMaxAxialThrusts = 100;
+constexpr int kMaxLRFDLoadGroups = 100;
+constexpr int kMaxLRFDGroupDistPoints = 100;
+constexpr int kMaxLRFDCombinations = 100;
+constexpr int kNumLRFDLoadTypes = 13;       // dead, live, earthquake ... special
+
+// Pile-head load types: which two values Load 1 and Load 2 are.
+constexpr int kLoadShearMoment = 1;
+constexpr int kLoadShearSlope = 2;
+constexpr int kLoadShearRotStiffness = 3;
+constexpr int kLoadDeflectionMoment = 4;
+constexpr int kLoadDeflectionSlope = 5;
 
 // Profile 0 serves every loading case, profile k loading case k. A count of 0
 // or less means no profile. Depths are below the pile head along the pile.
@@ -25,18 +38,42 @@ constexpr int kLoadColumn1 = 1;       // Load 1 of the pile-head load type
 constexpr int kLoadColumn2 = 2;       // Load 2
 constexpr int kAxialLoadColumn = 3;   // axial load, lbs or kN, compression positive
 
+// Columns of LRFD_Unfactored_Loads and of LRFD_Resistance_Factors.
+constexpr int kLRFDShear = 1, kLRFDMoment = 2, kLRFDAxial = 3;
+constexpr int kResistMoment = 1, kResistShear = 2;
+
 struct Loading {
     int Num_Load_Cases = 0;
-    OneBased<OneBased<double, 3>, kMaxLoadCases> LoadCase_Table;   // [case][column]
+    OneBased<OneBased<double, 3>, kMaxLoadCaseRows> LoadCase_Table;   // [case][column]
+    OneBased<int, kMaxLoadCaseRows> i_Load_Type;                       // 1 to 5
+    OneBased<bool, kMaxLoadCaseRows> b_Ytop_vs_Length;                 // run the pile-length study
+    // The LOADING line of each case as read, shown when its load type is
+    // rejected after the whole file is read.
+    OneBased<FixedText<256>, kMaxLoadCases> Load_Case_Line;
+
+    ZeroBased<DistLoadProfile, kMaxLoadCases> DistLoad_Profiles;
+    ZeroBased<SoilMovementProfile, kMaxLoadCases> Soil_Movement_Profiles;
+
+    // LRFD LOADS: unfactored load groups, values as entered (depths in in or m).
+    int Num_LRFD_Load_Groups = 0;
+    OneBased<int, kMaxLRFDLoadGroups> LRFD_Group_Load_Type;                     // 1 to 13
+    OneBased<OneBased<double, 3>, kMaxLRFDLoadGroups> LRFD_Unfactored_Loads;    // shear, moment, axial
+    OneBased<int, kMaxLRFDLoadGroups> LRFD_Group_Num_Dist_Points;               // 0 or 2 to 100
+    OneBased<OneBased<double, kMaxLRFDGroupDistPoints>, kMaxLRFDLoadGroups> LRFD_Group_Dist_Depth,
+        LRFD_Group_Dist_Load;
+
+    // LRFD FACTORS AND CASES: the load combinations.
     int Num_LRFD_Combinations = 0;
-    OneBased<double, 100> Axial_Thrust_List;   // kips (US customary) or kN, ascending
+    OneBased<OneBased<double, kNumLRFDLoadTypes>, kMaxLRFDCombinations> LRFD_Load_Factors;   // [c][type]
+    OneBased<OneBased<double, 2>, kMaxLRFDCombinations> LRFD_Resistance_Factors;   // moment, shear
+    OneBased<FixedText<256>, kMaxLRFDCombinations> LRFD_Combination_Names;
+
+    OneBased<double, kMaxAxialThrusts> Axial_Thrust_List;   // kips (US customary) or kN, ascending
     int Num_Axial_Thrusts = 0;
     // Full analyses with LRFD: the distinct factored axial loads, ascending,
     // kips or kN.
     OneBased<double, 100> LRFD_Thrust_Values;
     int Num_LRFD_Thrusts = 0;
-    ZeroBased<DistLoadProfile, kMaxLoadCases> DistLoad_Profiles;
-    ZeroBased<SoilMovementProfile, kMaxLoadCases> Soil_Movement_Profiles;
 };
 Loading& loading();
 

@@ -92,6 +92,7 @@ void Check_Input_At_End() {
         Stop_Count_Out_Of_Range(k_points, "FOUNDATION STIFFNESS", 0, kMaxAnalysisSteps);
         return;
     }
+    Check_Loading_At_End();
 }
 
 void Read_Input_Data() {

@@ -16,17 +16,7 @@ namespace {
 
 using test::JobDir;
 
-// Stops runs right after the input is read, for as long as it lives.
-struct StopAfterInput {
-    StopAfterInput() { job_control().b_Stop_After_Echo = true; }
-    ~StopAfterInput() { job_control().b_Stop_After_Echo = false; }
-};
-
-int Run_Input(const JobDir& job, const std::string& body) {
-    job.write_job("KAVROX9\n" + body);
-    StopAfterInput stop;
-    return job.run();
-}
+int Run_Input(const JobDir& job, const std::string& body) { return test::Run_Input_Only(job, body); }
 
 const std::string kControls =
     "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n1e-5\n";
@@ -90,11 +80,8 @@ const FileCase kFileCases[] = {
      true},
     {"SOIL LAYERS may come before Units", "SOIL LAYERS\n0\n" + Opts() + "END\n", 0, "", false},
     {"SECTIONS after Units", Opts() + "SECTIONS\n0\nEND\n", 0, "", false},
-    {"LOADING after Units", Opts() + "LOADING\n1\nEND\n", 249,
-     "This version of the engine does not support the block LOADING yet.", true},
-    {"SOIL MOVEMENTS after Units", Opts() + "SOIL MOVEMENTS\n1\nEND\n", 249, "", false},
-    {"LRFD LOADS", Opts() + "LRFD LOADS\n1\nEND\n", 249, "", false},
-    {"LRFD FACTORS AND CASES", Opts() + "LRFD FACTORS AND CASES\n1\nEND\n", 249, "", false},
+    {"LOADING after Units", Opts() + "LOADING\n1\n1 1 10 0 0 0\nEND\n", 0, "", false},
+    {"SOIL MOVEMENTS after Units, no option", Opts() + "SOIL MOVEMENTS\n1\nEND\n", 199, Block99("1"), true},
     // Required options, checked after END.
     {"no OPTIONS block", "TITLE\na\nb\nc\nd\ne\nEND\n", 193, Block93("Units"), true},
     {"Units only, full analysis", "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n", 193, Block93("NumberPileIncrements"), true},
@@ -233,13 +220,9 @@ TEST(InputFile, ErrorsNameTheirIdentifier) {
 
 TEST(InputFile, WellFormedFileReadEndToEnd) {
     JobDir job;
-    job.write_names();
-    job.write("input.dat", test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat"));
-    int result = 0;
-    {
-        StopAfterInput stop;
-        result = job.run();
-    }
+    const std::string file = test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat");
+    ASSERT_EQ(file.rfind("KAVROX9\n", 0), 0u);
+    const int result = Run_Input(job, file.substr(8));
     ASSERT_EQ(result, 0) << job.report();
 
     const AnalysisOptions& o = options();
@@ -340,14 +323,14 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
 
 TEST(InputFile, AxialThrustsAreSorted) {
     JobDir job;
-    ASSERT_EQ(Run_Input(job, Opts() + "AXIAL THRUST LOADS\n3\n7 300\n1 100\n3 200\nEND\n"), 0);
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n3\n7 300\n1 100\n3 200\nEND\n"), 0);
     EXPECT_EQ(loading().Num_Load_Cases, 3);
     EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 100.0);
     EXPECT_EQ(loading().LoadCase_Table[2][kAxialLoadColumn], 200.0);
     EXPECT_EQ(loading().LoadCase_Table[3][kAxialLoadColumn], 300.0);
 
     // Count 0: one case, no value line read (the next line is a keyword).
-    ASSERT_EQ(Run_Input(job, Opts() + "AXIAL THRUST LOADS\n0\nTITLE\na\nb\nc\nd\ne\nEND\n"), 0);
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n0\nTITLE\na\nb\nc\nd\ne\nEND\n"), 0);
     EXPECT_EQ(loading().Num_Load_Cases, 1);
     EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 0.0);
 }

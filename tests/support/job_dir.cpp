@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/channels.h"
+#include "engine/base/job_control.h"
 #include "kavro/kgo.h"
 
 namespace kavro::test {
@@ -89,6 +90,17 @@ std::string CapturedReport::text() {
     report().set_decimal('.');
     closed_ = true;
     return Read_File(file_);
+}
+
+int Run_Input_Only(const JobDir& job, const std::string& body) {
+    job.write_job("KAVROX9\n" + body);
+    // The test switch stops the run after the input; it is put back even if
+    // the run ends early.
+    struct Switch {
+        Switch() { job_control().b_Stop_After_Echo = true; }
+        ~Switch() { job_control().b_Stop_After_Echo = false; }
+    } stop;
+    return job.run();
 }
 
 }  // namespace kavro::test

@@ -36,6 +36,10 @@ private:
     std::filesystem::path dir_;
 };
 
+// Runs KGO on the input data file "KAVROX9\n" + body and stops the run once
+// the input is read (a file that reads cleanly ends with status 0).
+int Run_Input_Only(const JobDir& job, const std::string& body);
+
 // Opens the engine's report channel to a file of its own; text() closes it
 // and returns what was written.
 class CapturedReport {
