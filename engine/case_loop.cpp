@@ -254,6 +254,16 @@ void Report_Converged_Case(int c, int iterations) {
 }
 
 void Run_Loading_Case(int c) {
+    Set_Up_Loading_Case(c);
+    if (Run_Failed()) return;
+    const Case_Result r = Solve_Load_Case(c, Case_Solve_Options{});
+    if (Run_Failed()) return;
+    if (r.outcome == Case_Outcome::Converged) Report_Converged_Case(c, r.iterations);
+}
+
+}  // namespace
+
+void Set_Up_Loading_Case(int c) {
     NodeModel& nm = nodes();
     const AnalysisOptions& o = options();
     nm.i_Load_Case = c;
@@ -266,13 +276,7 @@ void Run_Loading_Case(int c) {
     // Warning counts run over the whole call: the summary covers every case.
     nm.Deflection.fill(1, kClearedSlots, 0.0);
     Set_Head_Values(c);
-
-    const Case_Result r = Solve_Load_Case(c, Case_Solve_Options{});
-    if (Run_Failed()) return;
-    if (r.outcome == Case_Outcome::Converged) Report_Converged_Case(c, r.iterations);
 }
-
-}  // namespace
 
 int Thrust_Bracket(double P) {
     const Loading& ld = loading();

@@ -67,6 +67,11 @@ void Update_EI_For_Axial_Load();
 // terms from that distributed-load profile; -1 leaves them.
 void Set_Up_Case_Nodes(double L, int dist_load_profile, bool set_elastic_ei);
 
+// Loading case c up to its first solution: the nodes on the full pile
+// length, distributed loads and soil movements of the case, deflections
+// cleared, the head values of its load type.
+void Set_Up_Loading_Case(int c);
+
 // Solves the case whose nodes, head values and axial load are set: initial
 // soil moduli, the rock pass, the first EI and p-y pass, then solution, checks,
 // p-y pass and EI update until dYmax is within Convergence_Tolerance after the
