@@ -326,14 +326,16 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
     NodeModel& nm = nodes();
     const AnalysisOptions& o = options();
     const double ground = soil_profile().Ground_Surface_Depth;
-    const bool update_ei = opt.ei_update == Case_EI_Update::Always || o.i_Analysis_Type >= i_Analysis_Full;
+    auto wanted = [&o](Case_EI_Update u) { return u == Case_EI_Update::Always || o.i_Analysis_Type >= i_Analysis_Full; };
+    const bool initial_ei = wanted(opt.initial_ei_update);
+    const bool iteration_ei = wanted(opt.iteration_ei_update);
     Case_Result r;
 
     for (int i = 1; i <= nm.Num_Nodes; ++i)
         nm.Soil_Modulus[i] = ground > nm.Node_Vertical_Depth[i] ? 0.0 : kInitialSoilModulus;
     Compute_py_Initial_Rock(opt.initial_massive_rock);
     if (Run_Failed()) return r;
-    if (update_ei) {
+    if (initial_ei) {
         Update_EI_For_Axial_Load();
         if (Run_Failed()) return r;
     }
@@ -355,13 +357,13 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
             if (opt.nan_check == Case_NaN_Check::Runtime_Error_28) Stop_Not_A_Number(it);
             return r;
         }
-        if (opt.write_iteration_lines) Write_Iteration_Line(messages(), it, "Y(top) =");
+        if (opt.write_iteration_messages) Write_Iteration_Line(messages(), it, "Y(top) =");
         nm.Min_Deflection_Change =
             it == 1 ? nm.Max_Deflection_Change : std::fmin(nm.Min_Deflection_Change, nm.Max_Deflection_Change);
 
         // The trend of the last five iterations goes to the report before the
         // convergence test, in case the limit is reached.
-        if (opt.write_iteration_lines && it > limit - 5) {
+        if (opt.write_last_five_lines && it > limit - 5) {
             if (it == limit - 4) {
                 report().write().nl(2).a("Analysis Case ").i(load_case).a(" has failed to converge within ").i(limit).a(
                     " iterations.").nl();
@@ -384,7 +386,7 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
 
         Compute_py_Dispatch_Pass();
         if (Run_Failed()) return r;
-        if (update_ei) {
+        if (iteration_ei) {
             Update_EI_For_Axial_Load();
             if (Run_Failed()) return r;
         }

@@ -26,10 +26,14 @@ enum class Case_NaN_Check {
 };
 
 struct Case_Solve_Options {
-    // The run-message line of every iteration and, in the last five
-    // iterations, the report lines that show the trend before the limit.
-    bool write_iteration_lines = true;
-    Case_EI_Update ei_update = Case_EI_Update::Full_Analysis_Only;
+    // The run-message line of every iteration.
+    bool write_iteration_messages = true;
+    // The report lines of the last five iterations, which show the trend
+    // before the limit.
+    bool write_last_five_lines = true;
+    // Nonlinear EI before the first solution, and after every p-y pass.
+    Case_EI_Update initial_ei_update = Case_EI_Update::Full_Analysis_Only;
+    Case_EI_Update iteration_ei_update = Case_EI_Update::Full_Analysis_Only;
     // The rock pass before the first solution covers "MassRock" as well as
     // "Vuggy LS".
     bool initial_massive_rock = true;

@@ -135,15 +135,20 @@ TEST(CaseLoop, ConvergenceWithinTheLastFiveIterationsShowsTheirLines) {
     EXPECT_EQ(lines[2].substr(0, 26), "Iteration 6,     Y(top) = ");
 }
 
+// The optional analyses leave out the run-message lines, some also the
+// report lines of the last five iterations.
 TEST(CaseLoop, IterationLinesCanBeLeftOut) {
-    CaseJob job(720.0, 100);
-    options().Iterations_Limit = 8;
-    Set_Up_Case1(1, 10000.0, 0.0);
-    Case_Solve_Options opt;
-    opt.write_iteration_lines = false;
-    EXPECT_EQ(Solve_Load_Case(1, opt).outcome, Case_Outcome::Converged);
-    EXPECT_TRUE(Lines_Starting(job.messages_text(), "Iteration ").empty());
-    EXPECT_TRUE(job.report_text().empty());
+    for (bool last_five : {true, false}) {
+        CaseJob job(720.0, 100);
+        options().Iterations_Limit = 8;
+        Set_Up_Case1(1, 10000.0, 0.0);
+        Case_Solve_Options opt;
+        opt.write_iteration_messages = false;
+        opt.write_last_five_lines = last_five;
+        EXPECT_EQ(Solve_Load_Case(1, opt).outcome, Case_Outcome::Converged);
+        EXPECT_TRUE(Lines_Starting(job.messages_text(), "Iteration ").empty());
+        EXPECT_EQ(Lines_Starting(job.report_text(), "Iteration ").size(), last_five ? 3u : 0u);
+    }
 }
 
 // Axial loads in pounds against thrusts in kips.
