@@ -35,6 +35,7 @@
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
 #include "section/section_working_set.h"
+#include "soil/py_shared.h"
 #include "soil/soil_state.h"
 
 namespace kavro {
@@ -397,6 +398,7 @@ void Reset_Job_Model() {
     Reset_Storage(section_driver());
     Reset_Storage(section_working_set());
     Reset_Storage(soil_state());
+    Reset_Storage(py_data());
     Reset_Storage(mei_tables());
     Reset_Storage(solver_storage());
     Reset_Storage(case_tables());

@@ -49,12 +49,13 @@ void Write_Too_Many_Steps(std::string_view problem, int n, std::string_view tail
 }
 
 // Ascending by the exchange rule: entries i and j (i < j) swap when entry i
-// is the greater, so equal values keep their order.
-template <class Table, class Key>
-void Exchange_Sort(Table& t, int n, Key key) {
+// is the greater, so equal values keep their order. `part` picks what is
+// exchanged: the whole entry, or only the column sorted on.
+template <class Table, class Key, class Part>
+void Exchange_Sort(Table& t, int n, Key key, Part part) {
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (key(t[i]) > key(t[j])) std::swap(t[i], t[j]);
+            if (key(t[i]) > key(t[j])) std::swap(part(t[i]), part(t[j]));
 }
 
 }  // namespace
@@ -83,9 +84,10 @@ void Read_Axial_Thrust_Loads() {
             if (!Read_Values(sequence, ld.LoadCase_Table[i][kAxialLoadColumn])) return;
         }
     }
-    Exchange_Sort(ld.LoadCase_Table, ld.Num_Load_Cases, [](const OneBased<double, 3>& row) {
-        return row[kAxialLoadColumn];
-    });
+    // Only the axial-load column is sorted: the loads and load types of a
+    // LOADING block stay with their cases.
+    auto axial = [](OneBased<double, 3>& row) -> double& { return row[kAxialLoadColumn]; };
+    Exchange_Sort(ld.LoadCase_Table, ld.Num_Load_Cases, axial, axial);
 }
 
 void Read_Tip_Shear() {
@@ -147,7 +149,8 @@ void Read_PY_Output_Depths() {
         }
     }
     int n = pd.Num_PY_Output_Depths;
-    Exchange_Sort(pd.PY_Output_Depths, n, [](const PYOutputDepth& r) { return r.Depth; });
+    Exchange_Sort(pd.PY_Output_Depths, n, [](const PYOutputDepth& r) { return r.Depth; },
+                  [](PYOutputDepth& r) -> PYOutputDepth& { return r; });
     // Repeated depths print one curve: close the gap and test the same place again.
     int i = 1;
     while (i < n) {

@@ -1,6 +1,6 @@
 #include "soil/soil_state.h"
 
-#include "engine/base/run_status.h"
+#include "input/soil_profile.h"
 
 namespace kavro {
 
@@ -9,6 +9,11 @@ SoilState& soil_state() {
     return s;
 }
 
-void Compute_Layering_Corrections() { Stop_Not_Supported("the layering corrections"); }
+void Compute_Layering_Corrections() {
+    const SoilProfile& sp = soil_profile();
+    SoilState& st = soil_state();
+    st.X_Eq[1] = 0.0;
+    for (int L = 2; L <= sp.i_Number_of_Layers; ++L) st.X_Eq[L] = sp.XLayerTop[L] - sp.Ground_Surface_Depth;
+}
 
 }  // namespace kavro

@@ -7,12 +7,20 @@ namespace kavro {
 
 struct SoilState {
     double J_Default = 0.0;                 // J of the soft clay criterion
-    OneBased<double, 80> X_Eq;              // equivalent depth of each layer top
-    OneBased<bool, 80> b_Below_Rock;        // a rock layer with nodes lies above
+    OneBased<double, 80> X_Eq;              // equivalent depth of each layer top below the ground surface
+    // A rock-class layer with nodes lies above the layer; set by the dispatch
+    // passes and never cleared within a call.
+    OneBased<bool, 80> b_Below_Rock;
+    // Rock-class layers met so far in the dispatch pass in progress; a
+    // criterion that sees a positive count measures from the true depth.
+    int Num_Rock_Layers_Above = 0;
 };
 SoilState& soil_state();
 
-// Equivalent depths of the layer tops, once per full analysis.
+// Equivalent depths of the layer tops, once per full analysis, after the layer
+// tops are final and in working units. Until the equivalent-depth searches
+// exist every layer below the first keeps its true top depth below the ground
+// surface, so the criteria never see the -10000 that marks "not computed".
 void Compute_Layering_Corrections();
 
 }  // namespace kavro

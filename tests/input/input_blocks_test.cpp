@@ -333,6 +333,16 @@ TEST(InputFile, AxialThrustsAreSorted) {
     ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n0\nTITLE\na\nb\nc\nd\ne\nEND\n"), 0);
     EXPECT_EQ(loading().Num_Load_Cases, 1);
     EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 0.0);
+
+    // Only the axial column moves: the loads of a LOADING block stay with their cases.
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\n") + "LOADING\n2\n1 1 10 20 0 1\n2 2 30 40 0 1\n" +
+                                 "AXIAL THRUST LOADS\n2\n1 300\n2 100\nEND\n"),
+              0);
+    EXPECT_EQ(loading().LoadCase_Table[1][kAxialLoadColumn], 100.0);
+    EXPECT_EQ(loading().LoadCase_Table[2][kAxialLoadColumn], 300.0);
+    EXPECT_EQ(loading().LoadCase_Table[1][1], 10.0);
+    EXPECT_EQ(loading().LoadCase_Table[2][1], 30.0);
+    EXPECT_EQ(loading().i_Load_Type[1], 1);
 }
 
 TEST(InputFile, RepeatedOutputDepthsAreDropped) {

@@ -1,5 +1,5 @@
-// A fresh job model with the report and run-message channels open to files of
-// their own, for calling the soil reader and queries without a whole run.
+// A fresh job model with the report, plot and run-message channels open to
+// files of their own, for calling the soil reader and queries without a whole run.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ public:
         Set_Unit_Labels(units);
         report().open((dir_.path() / "report.out").string());
         messages().open((dir_.path() / "messages.out").string());
+        plot_file().open((dir_.path() / "plot.out").string());
     }
     ~SoilJob() {
         input_file().close();
@@ -49,6 +50,10 @@ public:
     std::string messages_text() {
         Close_Job_Channels();
         return dir_.messages();
+    }
+    std::string plot_text() {
+        Close_Job_Channels();
+        return dir_.plot();
     }
 
 private:

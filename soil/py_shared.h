@@ -1,0 +1,97 @@
+// What the p-y criteria share: the set-up data the dispatcher hands to a
+// criterion, the working record of the curve in progress, the routines that
+// several criteria call, and the pieces of the criterion contract (curve
+// depths, equivalent depth, direction on sloping ground, the soil-movement
+// load term, the report and plot lines of a printed curve).
+//
+// A criterion takes a layer number and works on the nodes Layer_First_Node ..
+// Layer_Last_Node. With options().PY_Report_Mode 0 (solution mode) it stores
+// the secant soil modulus of each node; otherwise (report mode) the "nodes"
+// are output depths and it prints its data block and a 17-point curve per
+// depth and direction. It fails only through the run status.
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/indexed.h"
+#include "input/options.h"
+#include "input/problem_data.h"
+
+namespace kavro {
+
+constexpr int kPYCurvePoints = 17;
+
+struct PYCriterionData {
+    // Written by the caller just before a criterion runs.
+    int Layer_First_Node = 0;
+    int Layer_Last_Node = 0;
+    FixedText<10> Soil_Keyword;
+    int i_Move_Direction = 0;       // the criterion sets it: 1 positive, 2 negative
+    int Move_Direction_Count = 1;   // 2 only while curves are printed on sloping ground
+
+    // The curve in progress: (1) pile width b, (2) c, (3) mean c from the
+    // ground surface, (4) mean effective unit weight from the ground surface.
+    OneBased<double, 4> PY_Work;
+    double PY_J_Work = 0.0;         // J of the soft clay curve in progress
+
+    // Depths of the printed curves while the report pass runs.
+    OneBased<double, kMaxPYOutputDepths> PY_Output_Node_Depth;
+};
+PYCriterionData& py_data();
+
+// The p-multiplier of the p-y modifier table at depth x below the pile head;
+// 1 where the table does not apply (option off, fewer than 2 points, outside
+// the table's depths).
+double fn_PMult_at_Depth(double x);
+// Friction angle in degrees at depth x. Input Data Error 4 below the profile.
+double fn_Phi_at_Depth(double x);
+// Mean effective unit weight between the ground surface and depth x.
+// Input Data Error 15 below the profile.
+double fn_Avg_Gamma_to_Depth(double x);
+
+inline bool In_Report_Mode() { return options().PY_Report_Mode != 0; }
+
+// Depths of the curve at node (report mode: output depth) j: x along the pile,
+// xv the vertical depth below the pile head, z below the ground surface.
+struct CurveDepths {
+    double x = 0.0, xv = 0.0, z = 0.0;
+};
+CurveDepths Curve_Depths(int j);
+
+// Equivalent depth below the ground surface of a curve of layer L at depth xv
+// (z below the ground surface): measured from the layer top's equivalent depth
+// unless rock lies above; from the top of the profile when layer 1 or 2 ends
+// above the pile head (bottom below `threshold`).
+double fn_Equivalent_Depth(int L, double xv, double z, double threshold);
+
+// The deflection sign that picks the sloping-ground factor of node j in
+// direction k: the deflection in solution mode, +1 / -1 for the two printed
+// directions.
+double Direction_Sign(int j, int k);
+// The factor for deflection sign d: `same` when d and Effective_Slope have the
+// same sign, `opposite` when not, 1 when d is 0.
+double Sloping_Ground_Factor(double d, double same, double opposite);
+
+// Solution mode, after Soil_Modulus(j) is stored: with soil movements, the
+// lateral load term of node j.
+void Set_Soil_Movement_Load(int j);
+
+// Report mode. Title block: two empty lines, the title, an empty line.
+void Write_py_Title(std::string_view title);
+// Data lines: label, column 56, "= ", the value in 12 columns, a blank and the
+// unit when there is one.
+void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit = {});
+void Write_py_Data_Int(std::string_view label, long long value, int width = 12);
+// "Depth of top of Layer L below pile head", in feet (US) or the job's unit.
+void Write_py_Layer_Top_Line(int L);
+// "Depth of p-y curve below pile head" (xv) and "... below ground surface"
+// (z): feet in US customary jobs, the job's length unit otherwise.
+void Write_py_Curve_Depth_Lines(double xv, double z);
+// Plot record Line 7 of output depth j in direction k (0: one direction):
+// tag "Line 7:  " [+ "(+) " / "(-) "] + body + the curve number.
+void Write_py_Plot_Line7(int j, int k, std::string_view body);
+// Point i of a printed curve: the report line and plot record Line 8 with the
+// tag "Line 8(" + i + tail.
+void Write_py_Curve_Point(int i, double y, double p, std::string_view tail);
+
+}  // namespace kavro

@@ -1,0 +1,351 @@
+// Soft clay: Matlock's curve p = 0.5 pu (y / y50)^(1/3), static or cyclic.
+// "SoftClay" takes J = 0.5; "SoftClyJ" (the API form) takes J from the layer
+// and prints a different set of points.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/base/channels.h"
+#include "engine/base/job_control.h"
+#include "engine/base/node_model.h"
+#include "engine/base/report_primitives.h"
+#include "engine/base/run_status.h"
+#include "input/options.h"
+#include "input/pile_queries.h"
+#include "input/problem_data.h"
+#include "input/soil_profile.h"
+#include "input/soil_queries.h"
+#include "soil/py_dispatch.h"
+#include "soil/py_shared.h"
+#include "soil/soil_state.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr double kCyclicPlateau = 0.7211247851537042;       // 0.5 x 3^(1/3): p at 3 y50
+constexpr double kTangentP = 0.010772173450159421;          // 0.5 x 0.00001^(1/3)
+constexpr double kTangentSpan = 3.0000000000000004e-05;     // 3 x 0.00001
+constexpr double kSmallDeflection = 0.00001;                // below this many y50 the tangent is used
+constexpr double kSmallModulusFactor = 0.1751268;           // applied to that tangent outside US units
+constexpr double kPiOver4 = 0.7853981633974483;
+constexpr double kRadToDeg = 180.0 / 3.141592653589793;
+constexpr double kLevel = 1e-20;                            // slopes below this are level ground
+
+// Texts and numbers that differ between the two criteria; [0] US customary, [1] SI.
+struct Soft_Clay_Texts {
+    bool with_j;
+    std::string_view title_static, title_cyclic;
+    std::string_view line7_one[2], line7_two[2], line8[2];
+    int input_error;                 // zero cohesion below the layer top
+    int missing_e50_status;          // default Epsilon-50 in a unit system without classes
+    int nan_limiting, nan_secant;    // runtime errors
+    std::string_view nan_limiting_header, nan_secant_header, nan_limiting_text, nan_secant_text;
+};
+
+constexpr Soft_Clay_Texts kMatlock = {
+    false,
+    "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+    "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
+    {"Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+     "Soft clay p-y curve depth (m), no. p-y points on curve no. "},
+    {"Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+     "Soft clay p-y curve depth (m), no. p-y points on curve no. "},
+    {"): y(in), p(lb/in), for soft clay", "): y(m),  p(kN/m),  for soft clay"},
+    12, 237, 33, 34,
+    "**** Runtime Error No. 33 ****", "**** Runtime Error No. 34 ****",
+    "The default value of soil modulus computed in soft clay is not-a-number for node number ",
+    "The computed value of soil modulus computed in soft clay is not-a-number for node number ",
+};
+
+constexpr Soft_Clay_Texts kWithJ = {
+    true,
+    "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+    "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading",
+    {"API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+     "API soft clay p-y curve depth (m), no. points on p-y curve no. "},
+    {"API soft clay p-y curve depth (in), no. p-y points on curve no. ",
+     "API soft clay p-y curve depth (m), no. p-y points on curve no. "},
+    {"): y(in), p(lb/in), for API soft clay", "): y(m),  p(kN/m),  for API soft clay"},
+    71, 238, 35, 36,
+    "**** Runtime Error No. 35 ****", "**** Runtime Error No 36. ****",
+    "The default value of soil modulus computed in API soft clay is not-a-number for node number ",
+    "The computed value of soil modulus computed in API soft clay is not-a-number for node number ",
+};
+
+// Printed deflections of the cyclic "SoftClyJ" curve, in y50.
+constexpr double kCyclicPointsWithJ[kPYCurvePoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+                                                       1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+
+// Default Epsilon-50 by strength class (bounds 500, 1000, 2000 and 4000 psf);
+// false in a unit system that has no classes.
+bool Default_Epsilon_50(double c, double& e50) {
+    static constexpr double kBoundsUS[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889,
+                                            27.77777777777778};
+    static constexpr double kBoundsSI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668,
+                                            191.52103592133335};
+    static constexpr double kValues[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
+    const int units = options().IUNITS;
+    if (units != IUNITS_USCS && units != IUNITS_SI) return false;
+    const double* bounds = units == IUNITS_USCS ? kBoundsUS : kBoundsSI;
+    int k = 0;
+    while (k < 4 && c >= bounds[k]) ++k;
+    e50 = kValues[k];
+    return true;
+}
+
+// The curve of one node and direction.
+struct Soft_Clay_Curve {
+    double pu = 0, pc = 0, pz = 0, y50 = 0, E_limit = 0, Xr = 0, zeq = 0;
+    bool cyclic = false;
+
+    double p(double y) const {
+        if (y < kSmallDeflection * y50) return y * E_limit;
+        if (y <= 3.0 * y50) return 0.5 * pu * std::cbrt(y / y50);
+        if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::cbrt(y / y50) : pu;
+        if (zeq >= Xr) return pc;
+        if (y <= 15.0 * y50) return pc + (y - 3.0 * y50) * (pz - pc) / (12.0 * y50);
+        return pz;
+    }
+};
+
+// Printed deflection i (1..17) in y50.
+double Point_In_Y50(const Soft_Clay_Texts& t, bool cyclic, int i) {
+    if (i == 1) return 0.0;
+    if (!cyclic) {
+        if (i == 16) return 8.0;
+        if (i == 17) return 8.5;
+        const double r = 2.0 * (i - 1) / 15.0;
+        return r * r * r;
+    }
+    if (t.with_j) return kCyclicPointsWithJ[i - 1];
+    if (i == 15) return 3.0;
+    if (i == 16) return 15.0;
+    if (i == 17) return 16.0;
+    const double r = (i - 1) / 14.0;
+    return 3.0 * r * r * r;
+}
+
+void Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
+    if (t.with_j) {
+        Write_Message_And_Report({"**** Input Data Error No. 71 ****", "",
+                                  "An error was detected that is related to an incompatibility between the input ",
+                                  "data defining soil layering and soil shear strength values when computing a ",
+                                  "p-y curve using the API soft clay criteria.",
+                                  "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+                                  "Solution: Please compare the depth values for soil layering and soil shear ",
+                                  "          strength values and revise the input data.", ""});
+        Stop_Input_Error(71);
+        return;
+    }
+    for (Channel* ch : {&messages(), &report()}) {
+        ch->write().a("**** Input Data Error No. 12 ****").nl();
+        ch->write().a("An error was detected that is related to an incompatibility between the input ");
+        ch->write().a("data defining soil layering and soil shear strength values when computing a ");
+        ch->write().a(ch == &messages() ? "p-y curve using the Matlock soft clay criteria."
+                                        : "p-y curve using the soft clay criteria.").nl();
+        ch->write().a("Problem:  A negative or zero value of cohesion was input for a soft clay soil.").nl();
+        ch->write().a("Solution:  Please check the depth values for soil layering and soil shear ");
+        ch->write().a("strength values and revise the input data.").nl();
+    }
+    Stop_Input_Error(12);
+}
+
+void Write_Not_A_Number_Error(std::string_view header, std::string_view text, int j, int error) {
+    Channel& rep = report();
+    rep.write().a(header).nl();
+    rep.write().a(text).i(j).nl();
+    rep.write().a("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+    run_status().i_Error_Code = 200 + error;
+}
+
+// At 45 degrees the factor against the slope, cos t / (sqrt 2 cos(45 deg + t)),
+// has a zero denominator, and beyond it turns negative: no curve exists.
+void Write_Slope_Too_Steep(int L) {
+    const std::string text =
+        "The ground slope is too steep for the soft clay criteria of layer " + std::to_string(L) + ".";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 6 ****", "", text, ""});
+    Stop_Input_Error(6);
+}
+
+void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
+    PYCriterionData& d = py_data();
+    if (d.Layer_Last_Node < d.Layer_First_Node) return;
+    const AnalysisOptions& o = options();
+    const ProblemData& pd = problem_data();
+    NodeModel& nm = nodes();
+    const bool us = o.IUNITS == IUNITS_USCS;
+    const bool report_mode = In_Report_Mode();
+
+    const double slope = std::fabs(pd.Effective_Slope);
+    if (slope >= kPiOver4) {
+        Write_Slope_Too_Steep(L);
+        return;
+    }
+    const double f_down = 1.0 / (1.0 + std::tan(slope));                              // toward the slope
+    const double f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
+    const double zeq_threshold = us ? -1e-8 : -2.54e-10;
+    // The tangent below 0.00001 y50 is reduced in SI jobs ("SoftClay": in
+    // every unit system but US customary).
+    const bool reduce_tangent = t.with_j ? o.IUNITS == IUNITS_SI : !us;
+
+    for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
+        for (int k = 1; k <= d.Move_Direction_Count; ++k) {
+            d.i_Move_Direction = k;
+            const CurveDepths cd = Curve_Depths(j);
+            const double xv = cd.xv, z = cd.z;
+
+            Get_Pile_Props_at_Depth(cd.x);
+            if (Run_Failed()) return;
+            const double b = pile_props().Pile_Width;
+            d.PY_Work[1] = b;
+            const double c = fn_c(xv);
+            if (Run_Failed()) return;
+            const bool at_point = soil_queries().b_AtNode;
+            d.PY_Work[2] = c;
+            const double gamma = fn_Avg_Gamma_to_Depth(xv);
+            if (Run_Failed()) return;
+            d.PY_Work[4] = gamma;
+            const double J = t.with_j ? fn_J_at_Depth(xv) : soil_state().J_Default;
+            if (Run_Failed()) return;
+            d.PY_J_Work = J;
+            const double pm = fn_PMult_at_Depth(xv);
+            const double ym = fn_YMult_at_Depth(xv);
+
+            double e50 = 0.0;
+            auto take_e50 = [&]() {
+                e50 = fn_e50k(xv);
+                if (e50 <= 0.0 && !Default_Epsilon_50(c, e50)) {
+                    run_status().i_Error_Code = t.missing_e50_status;
+                    return false;
+                }
+                return true;
+            };
+            if (!t.with_j && !take_e50()) return;
+            if (!at_point) {
+                if (us && c > 8.680555555555555) Count_Warning(-3041);
+                else if (o.IUNITS == IUNITS_SI && c > 59.850323725416665) Count_Warning(-3042);
+            }
+            // The top node of a layer may sit on an interface with a soil of
+            // no strength; below it the clay needs one.
+            if (j > d.Layer_First_Node && c < 1e-10) {
+                Write_Zero_Cohesion_Error(t);
+                return;
+            }
+            if (t.with_j && !take_e50()) return;
+
+            Soft_Clay_Curve cv;
+            cv.cyclic = o.b_Loading_Cyclic;
+            cv.Xr = std::max(2.5 * b, 6.0 * b * c / (gamma * b + J * c));
+            cv.zeq = fn_Equivalent_Depth(L, xv, z, zeq_threshold);
+            if (!t.with_j && L > 1 && xv > cv.Xr) cv.zeq = z;
+            // The overburden term uses the true depth, the wedge term the equivalent one.
+            const double N_flat = 3.0 + gamma * z / c + J * cv.zeq / b;
+            const double F = Sloping_Ground_Factor(Direction_Sign(j, k), f_down, f_up);
+            const double N = slope > kLevel ? N_flat * F : N_flat;
+            cv.pu = N < 9.0 ? N * c * b : 9.0 * c * b;
+            cv.pc = kCyclicPlateau * cv.pu;
+            cv.pz = cv.pc * cv.zeq / cv.Xr;
+            if (!t.with_j) cv.pz = std::min(cv.pc, cv.pz);
+            cv.y50 = 2.5 * e50 * b;
+            cv.E_limit = kTangentP * cv.pu / (kTangentSpan * cv.y50);
+            if (reduce_tangent) cv.E_limit *= kSmallModulusFactor;
+
+            if (!report_mode) {
+                const double y = std::fabs(nm.Deflection[j] - nm.Node_Soil_Movement[j]) / ym;
+                if (y < kSmallDeflection * cv.y50) {
+                    nm.Soil_Modulus[j] = cv.E_limit;
+                    if (std::isnan(nm.Soil_Modulus[j])) {
+                        Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
+                        return;
+                    }
+                } else {
+                    nm.Soil_Modulus[j] = pm * cv.p(y) / (ym * y);
+                    if (std::isnan(nm.Soil_Modulus[j])) {
+                        Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
+                        return;
+                    }
+                }
+                Set_Soil_Movement_Load(j);
+                continue;
+            }
+
+            // Report mode: the data block, plot Line 7 and the 17 points.
+            const int u = us ? 0 : 1;
+            const double to_depth = us ? 1.0 / 12.0 : 1.0;
+            const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
+            const std::string_view line_load = us ? "lb/in" : "kN/m";
+            const bool two_directions = d.Move_Direction_Count == 2;
+            const bool cycles = o.Num_Cycles >= 2.0;
+            Write_py_Title(cycles ? t.title_cyclic : t.title_static);
+            Write_py_Data_Int("Soil Layer Number", L);
+            Write_py_Layer_Top_Line(L);
+            Write_py_Data_Real("Depth of p-y curve below pile head", xv * to_depth, 3, depth_unit);
+            Write_py_Data_Real("Depth of p-y curve below ground surface", z * to_depth, 3, depth_unit);
+            Write_py_Data_Real("Equiv. depth of p-y curve below ground surface", cv.zeq * to_depth, 3, depth_unit);
+            Write_py_Data_Real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
+            Write_py_Data_Real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
+            Write_py_Data_Real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
+            if (two_directions)
+                report().write().a("Direction of movement").t(56).a(k == 1 ? "=     Positive" : "=     Negative");
+            if (!t.with_j) {
+                if (us) Write_py_Data_Real("Pile diameter", b, 3, "in");
+                else Write_py_Data_Real("Pile diameter", b * 1000.0, 3, "mm");
+                Write_py_Data_Real("Average effective unit weight", gamma, 5, us ? "pci" : "kN/m3");
+                if (us) Write_py_Data_Real("Average effective unit weight", gamma * 1728.0, 3, "pcf");
+                Write_py_Data_Real("Undrained cohesion", c, 3, us ? "psi" : "kPa");
+                if (us) Write_py_Data_Real("Undrained cohesion", c * 144.0, 3, "psf");
+                Write_py_Data_Real("Epsilon_50", e50, 4);
+                Write_py_Data_Real("J (default value)", J, 4);
+                Write_py_Data_Real("Transition depth Xr", cv.Xr * to_depth, 3, depth_unit);
+                Write_py_Data_Real("Static pu_s for flat ground", N_flat * c * b, 3, line_load);
+                Write_py_Data_Real("Static pu_d for flat ground", 9.0 * c * b, 3, line_load);
+            } else {
+                if (us) {
+                    Write_py_Data_Real("Pile diameter", b, 3, "in");
+                    Write_py_Data_Real("Average effective unit weight", gamma * 1728.0, 5, "pcf");
+                    Write_py_Data_Real("Undrained cohesion", c * 144.0, 3, "psf");
+                } else {
+                    Write_py_Data_Real("Pile diameter", b * 1000.0, 3, "mm");
+                    Write_py_Data_Real("Average effective unit weight", gamma, 5, "kN/m3");
+                    Write_py_Data_Real("Undrained cohesion", c, 3, "kPa");
+                }
+                Write_py_Data_Real("Epsilon_50", e50, 3);
+                Write_py_Data_Real("J parameter", J, 3);
+                Write_py_Data_Real("pu_s", N_flat * c * b, 3, line_load);
+                Write_py_Data_Real("pu_d", 9.0 * c * b, 3, line_load);
+            }
+            Write_py_Data_Real("y_50", cv.y50, 5, us ? "in" : "m");
+            Write_py_Data_Real("p-multiplier", pm, 3);
+            Write_py_Data_Real("y-multiplier", ym, 3);
+            if (cycles) {
+                if (t.with_j) Write_py_Data_Int("Number of cycles of loading", static_cast<long long>(o.Num_Cycles));
+                else Write_py_Data_Real("Number of cycles of loading", std::trunc(o.Num_Cycles), 0, "cycles");
+            }
+
+            if (two_directions) Write_py_Plot_Line7(j, k, t.line7_two[u]);
+            else Write_py_Plot_Line7(j, 0, t.line7_one[u]);
+
+            const bool slope_positive = pd.Effective_Slope > kLevel;
+            Write_py_Data_Real("Positive-y Sloping Ground Factor", slope_positive ? f_down : f_up, 3);
+            Write_py_Data_Real("Negative-y Sloping Ground Factor", slope_positive ? f_up : f_down, 3);
+            Write_py_Data_Real("Sloping Ground Factor", F, 3);
+            Write_py_Data_Real(t.with_j ? "pu_static" : "Positive-y, static pu", cv.pu, 3, line_load);
+            if (cycles) Write_py_Data_Real(t.with_j ? "pu_cyclic" : "Positive-y, cyclic pu", cv.pc, 3, line_load);
+
+            Write_py_Table_Header(o.IUNITS);
+            for (int i = 1; i <= kPYCurvePoints; ++i) {
+                const double y = Point_In_Y50(t, cv.cyclic, i) * cv.y50;
+                Write_py_Curve_Point(i, y * ym, cv.p(y) * pm, t.line8[u]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Compute_py_Soft_Clay(int L) { Compute_Soft_Clay(L, kMatlock); }
+
+void Compute_py_Soft_Clay_J(int L) { Compute_Soft_Clay(L, kWithJ); }
+
+}  // namespace kavro

@@ -1,0 +1,114 @@
+// The dispatch passes: which criterion a layer gets, the rock count and
+// marks, the not-a-number clean-up, and the soil models not built yet.
+#include <cmath>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/node_model.h"
+#include "engine/base/run_status.h"
+#include "input/options.h"
+#include "input/problem_data.h"
+#include "input/soil_profile.h"
+#include "soil/py_dispatch.h"
+#include "soil/soil_state.h"
+#include "tests/soil/py_fixture.h"
+
+namespace kavro {
+namespace {
+
+using namespace test;
+using ::testing::HasSubstr;
+
+// Clay, elastic subgrade, clay, user curves, frozen soil, clay: the elastic
+// subgrade counts as rock, so the layers under it are marked; the user-curve
+// and frozen layers are neither marked nor counted.
+TEST(PYDispatch, RockMarksAndCriteria) {
+    PYJob job;
+    PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02},
+                        {kElastSG, 120, 240, 0, 0, 0.02, 0.02, 0, 0, 0, 0, 100, 100},
+                        {kSoftClay, 240, 360, 3, 3, 0.02, 0.02, 0.02, 0.02},
+                        {kUserPY, 360, 480, 0, 0, 0.02, 0.02},
+                        {kFrzSoil, 480, 600, 0, 0, 0.02, 0.02},
+                        {kSoftClay, 600, 720, 3, 3, 0.02, 0.02, 0.02, 0.02}},
+                       24, 720);
+    PYJob::Set_User_Curve(7, {{0, 0}, {0.1, 100}});
+    PYJob::Set_User_Curve(8, {{0, 0}, {0.1, 100}});
+    PYJob::Set_Nodes(50);   // 14.4 in apart: no node on an interface next to the frozen layer
+    Compute_py_Curves(1);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const SoilState& st = soil_state();
+    const bool marked[7] = {false, false, false, true, false, false, true};
+    for (int L = 1; L <= 6; ++L) EXPECT_EQ(st.b_Below_Rock[L], marked[L]) << L;
+    EXPECT_EQ(st.Num_Rock_Layers_Above, 1);
+
+    const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
+    for (int j = sp.i_TopNodeInLayer[2]; j <= sp.i_BottomNodeInLayer[2]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 2400.0);
+    for (int j = sp.i_TopNodeInLayer[4]; j <= sp.i_BottomNodeInLayer[4]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 1000.0);
+    for (int j = sp.i_TopNodeInLayer[5]; j <= sp.i_BottomNodeInLayer[5]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 50000.0);
+    for (int L : {1, 3, 6})
+        for (int j = sp.i_TopNodeInLayer[L]; j <= sp.i_BottomNodeInLayer[L]; ++j)
+            EXPECT_NE(nm.Soil_Modulus[j], 50000.0) << j;
+}
+
+// A soil model whose criterion is not built ends the run naming the model;
+// the layers above it have their moduli.
+TEST(PYDispatch, CriterionNotBuiltYet) {
+    PYJob job;
+    PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {kSand, 120, 240, 0, 0, 0.02, 0.02}}, 24,
+                       240);
+    PYJob::Set_Nodes(20);
+    Compute_py_Dispatch_Pass();
+    EXPECT_EQ(run_status().i_Error_Code, 249);
+    EXPECT_THAT(job.messages_text(),
+                HasSubstr("**** Runtime Error No. 49 ****\n\n"
+                          "This version of the engine does not support the p-y criterion of soil model \"Sand\" yet."));
+    EXPECT_NE(nodes().Soil_Modulus[1], 50000.0);
+}
+
+// The initial rock pass runs "Vuggy LS" and "MassRock" layers, the optional
+// analyses' form "Vuggy LS" only.
+TEST(PYDispatch, InitialRockPass) {
+    struct Case {
+        int model;
+        bool with_massive_rock;
+        int status;
+    };
+    const Case cases[] = {
+        {kVuggyLS, true, 249}, {kVuggyLS, false, 249}, {kMassRock, true, 249}, {kMassRock, false, 0},
+        {kSoftClay, true, 0},  // nothing to do for soil
+    };
+    for (const Case& c : cases) {
+        PYJob job;
+        PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {c.model, 120, 240, 3, 3, 0.02, 0.02, 0.02, 0.02}},
+                           24, 240);
+        PYJob::Set_Nodes(20);
+        Compute_py_Initial_Rock(c.with_massive_rock);
+        EXPECT_EQ(run_status().i_Error_Code, c.status) << c.model;
+        EXPECT_EQ(nodes().Soil_Modulus[1], 50000.0);   // soil layers wait for the dispatch pass
+    }
+}
+
+// A y-multiplier of 0 and no subgrade modulus give 0 / 0: the first pass of a
+// case replaces it by 0, the passes after a solution leave it.
+TEST(PYDispatch, NotANumberCleanUpOnTheFirstPassOnly) {
+    for (int pass : {1, 2, 0}) {
+        PYJob job;
+        PYJob::Set_Profile({{kElastSG, 0, 240}}, 24, 240);
+        PYJob::Set_Nodes(20);
+        options().b_UsePYModifiers = true;
+        PYModifierTable& tab = problem_data().PY_Modifier_Table;
+        tab.Num_Points = 2;
+        tab.Depth[2] = 240;
+        tab.P_Multiplier[1] = tab.P_Multiplier[2] = 1.0;
+        if (pass == 0) Compute_py_Dispatch_Pass();
+        else Compute_py_Curves(pass);
+        EXPECT_EQ(run_status().i_Error_Code, 0);
+        for (int j = 1; j <= 21; ++j) EXPECT_EQ(std::isnan(nodes().Soil_Modulus[j]), pass != 1) << pass << " " << j;
+    }
+}
+
+}  // namespace
+}  // namespace kavro

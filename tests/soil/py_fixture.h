@@ -1,0 +1,198 @@
+// A hand-built pile in a hand-built soil profile, for running the p-y
+// criteria without a loading case: a fresh job model, the report, plot and
+// run-message channels open to files of their own, layers given by their
+// point values, one section of constant width, equally spaced nodes.
+#pragma once
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/base/channels.h"
+#include "engine/base/job_control.h"
+#include "engine/base/node_model.h"
+#include "engine/base/report_primitives.h"
+#include "engine/entry.h"
+#include "input/node_layers.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
+#include "input/soil_profile.h"
+#include "soil/py_output_depths.h"
+#include "soil/py_shared.h"
+#include "soil/soil_state.h"
+#include "support/job_dir.h"
+#include "tests/input/soil_fixture.h"
+
+namespace kavro::test {
+
+constexpr int kSoftClay = 1, kSoftClyJ = 2, kSand = 6, kWeakRock = 10, kVuggyLS = 11, kMassRock = 13,
+              kElastSG = 16, kUserPY = 17, kFrzSoil = 18;
+
+// One layer: soil model, depths below the pile head (working units) and the
+// values at its top and bottom point.
+struct PYLayer {
+    int model;
+    double top, bottom;
+    double c_top = 0, c_bottom = 0;
+    double gamma_top = 0, gamma_bottom = 0;
+    double e50_top = 0, e50_bottom = 0;
+    double j_top = 0, j_bottom = 0;
+    double k_top = 0, k_bottom = 0;
+    double phi_top = 0, phi_bottom = 0;
+};
+
+class PYJob : public SoilJob {
+public:
+    explicit PYJob(int units = IUNITS_USCS) : SoilJob(units) {}
+
+    // The profile, a pile of width b and the given length, and the layer tops'
+    // true depths as their equivalent depths.
+    static void Set_Profile(std::initializer_list<PYLayer> layers, double b, double pile_length) {
+        SoilProfile& sp = soil_profile();
+        int L = 0;
+        for (const PYLayer& l : layers) {
+            ++L;
+            const int t = 2 * L - 1, u = 2 * L;
+            sp.i_SoilLayer_py_Type[L] = l.model;
+            sp.XLayerTop[L] = l.top;
+            sp.XLayerBottom[L] = l.bottom;
+            sp.Layer_Point_Depth[t] = sp.Unit_Weight_Point_Depth[t] = l.top;
+            sp.Layer_Point_Depth[u] = sp.Unit_Weight_Point_Depth[u] = l.bottom;
+            sp.Layer_Cohesion[t] = l.c_top;
+            sp.Layer_Cohesion[u] = l.c_bottom;
+            sp.Layer_Unit_Weight[t] = l.gamma_top;
+            sp.Layer_Unit_Weight[u] = l.gamma_bottom;
+            sp.Layer_E50_or_K[t] = l.e50_top;
+            sp.Layer_E50_or_K[u] = l.e50_bottom;
+            sp.Layer_J[t] = l.j_top;
+            sp.Layer_J[u] = l.j_bottom;
+            sp.Layer_Subgrade_Modulus[t] = l.k_top;
+            sp.Layer_Subgrade_Modulus[u] = l.k_bottom;
+            sp.Layer_Phi[t] = l.phi_top;
+            sp.Layer_Phi[u] = l.phi_bottom;
+            sp.User_py_Curves[t].Depth = l.top;
+            sp.User_py_Curves[u].Depth = l.bottom;
+        }
+        sp.i_Number_of_Layers = L;
+        sp.Num_Layer_Points = sp.Num_Unit_Weight_Points = 2 * L;
+        sp.Ground_Surface_Depth = sp.XLayerTop[1];
+
+        PileSections& ps = pile_sections();
+        ps.Num_Sections = 1;
+        ps.Num_Section_Points = 2;
+        ps.Section_Depth_Range[1] = 0.0;
+        ps.Section_Depth_Range[2] = pile_length;
+        ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = b;
+        ps.Pile_Length = pile_length;
+        Compute_Layering_Corrections();
+    }
+
+    // n increments over the pile; the vertical depths follow the batter; the
+    // soil moduli start as a loading case starts them.
+    static void Set_Nodes(int n, double batter = 0.0) {
+        NodeModel& nm = nodes();
+        const double length = pile_sections().Pile_Length;
+        options().Num_Pile_Increments = n;
+        nm.Num_Nodes = n + 1;
+        nm.Increment_Length = length / n;
+        for (int i = 1; i <= n + 1; ++i) {
+            nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
+            nm.Node_Vertical_Depth[i] = nm.Node_Depth[i] * std::cos(batter);
+            nm.Soil_Modulus[i] = soil_profile().Ground_Surface_Depth > nm.Node_Vertical_Depth[i] ? 0.0 : 50000.0;
+        }
+        nm.Node_Depth[n + 1] = length;
+        Assign_Nodes_To_Layers(n + 1);
+    }
+
+    static void Set_Output_Depths(std::initializer_list<double> depths) {
+        ProblemData& pd = problem_data();
+        int j = 0;
+        for (double d : depths) pd.PY_Output_Depths[++j].Depth = d;
+        pd.Num_PY_Output_Depths = j;
+    }
+
+    // The report pass over these output depths.
+    static void Report_At(std::initializer_list<double> depths) {
+        Set_Output_Depths(depths);
+        options().PY_Report_Mode = 1;
+        Report_py_Curves_At_Depths();
+    }
+
+    // p- and y-multipliers pm and ym from the pile head to depth `to`.
+    static void Set_Multipliers(double pm, double ym, double to) {
+        options().b_UsePYModifiers = true;
+        PYModifierTable& tab = problem_data().PY_Modifier_Table;
+        tab.Num_Points = 2;
+        tab.Depth[1] = 0;
+        tab.Depth[2] = to;
+        tab.P_Multiplier[1] = tab.P_Multiplier[2] = pm;
+        tab.Y_Multiplier[1] = tab.Y_Multiplier[2] = ym;
+    }
+
+    // User p-y curve of depth point c, points (y, p).
+    static void Set_User_Curve(int c, std::initializer_list<std::pair<double, double>> pts) {
+        UserPYCurve& cv = soil_profile().User_py_Curves[c];
+        int i = 0;
+        for (auto [y, p] : pts) {
+            ++i;
+            cv.y[i] = y;
+            cv.p[i] = p;
+        }
+        cv.Num_Points = i;
+    }
+
+    // Runs one criterion in solution mode over the nodes of layer L.
+    static void Run_Solution(void (*criterion)(int), int L) {
+        const SoilProfile& sp = soil_profile();
+        PYCriterionData& d = py_data();
+        d.Layer_First_Node = sp.i_TopNodeInLayer[L];
+        d.Layer_Last_Node = sp.i_BottomNodeInLayer[L];
+        d.i_Move_Direction = 0;
+        d.Move_Direction_Count = 1;
+        options().PY_Report_Mode = 0;
+        criterion(L);
+    }
+};
+
+// The points of every printed p-y curve of a report, in order: the 17 lines
+// after each table's dashed line.
+inline std::vector<std::vector<std::pair<double, double>>> Printed_Curves(const std::string& report) {
+    const std::vector<std::string> lines = Split_Lines(report);
+    std::vector<std::vector<std::pair<double, double>>> curves;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != "---------------   ---------------") continue;
+        std::vector<std::pair<double, double>> pts;
+        for (std::size_t k = i + 1; k < lines.size() && k <= i + 17; ++k) {
+            char* end = nullptr;
+            const double y = std::strtod(lines[k].c_str(), &end);
+            const double p = std::strtod(end, nullptr);
+            pts.emplace_back(y, p);
+        }
+        curves.push_back(pts);
+    }
+    return curves;
+}
+
+// The values of every report data line with this label ("label ... = value").
+inline std::vector<double> Data_Values(const std::string& report, const std::string& label) {
+    std::vector<double> out;
+    for (const std::string& line : Split_Lines(report)) {
+        if (line.size() < 57 || line.compare(0, label.size(), label) != 0) continue;
+        if (line.find_first_not_of(' ', label.size()) != 55 || line.compare(55, 2, "= ") != 0) continue;
+        out.push_back(std::strtod(line.c_str() + 57, nullptr));
+    }
+    return out;
+}
+
+// The lines of a text that begin with `prefix`, or that contain `tag`.
+inline std::vector<std::string> Lines_With(const std::string& text, const std::string& tag) {
+    std::vector<std::string> out;
+    for (const std::string& line : Split_Lines(text))
+        if (line.find(tag) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+}  // namespace kavro::test
