@@ -16,6 +16,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"
+#include "soil/soil_state.h"
 #include "support/job_dir.h"
 
 namespace kavro::test {
@@ -105,6 +106,30 @@ public:
         ld.LoadCase_Table[c][kLoadColumn1] = load1;
         ld.LoadCase_Table[c][kLoadColumn2] = load2;
         ld.LoadCase_Table[c][kAxialLoadColumn] = P;
+    }
+
+    // Two soft clay layers instead of the elastic subgrade (working units:
+    // psi, pci): 0 to 15 ft c 400 to 600 psf, 15 to 80 ft c 600 to 1500 psf.
+    static void Set_Soft_Clay_Layers() {
+        SoilProfile& sp = soil_profile();
+        sp.i_Number_of_Layers = 2;
+        const double depth[5] = {0, 0.0, 180.0, 180.0, 960.0};
+        const double pcf[5] = {0, 50.0, 50.0, 55.0, 60.0};
+        const double psf[5] = {0, 400.0, 600.0, 600.0, 1500.0};
+        const double e50[5] = {0, 0.02, 0.02, 0.01, 0.01};
+        for (int L = 1; L <= 2; ++L) {
+            sp.i_SoilLayer_py_Type[L] = 1;   // "SoftClay"
+            sp.XLayerTop[L] = depth[2 * L - 1];
+            sp.XLayerBottom[L] = depth[2 * L];
+        }
+        sp.Num_Layer_Points = sp.Num_Unit_Weight_Points = 4;
+        for (int j = 1; j <= 4; ++j) {
+            sp.Layer_Point_Depth[j] = sp.Unit_Weight_Point_Depth[j] = depth[j];
+            sp.Layer_Unit_Weight[j] = pcf[j] / 1728.0;
+            sp.Layer_Cohesion[j] = psf[j] / 144.0;
+            sp.Layer_E50_or_K[j] = e50[j];
+        }
+        Compute_Layering_Corrections();
     }
 
     std::string report_text() {

@@ -16,6 +16,7 @@
 #include "engine/fd_solver.h"
 #include "engine/base/report_primitives.h"
 #include "input/loading.h"
+#include "input/soil_profile.h"
 #include "report/case_tables.h"
 
 namespace kavro {
@@ -111,6 +112,83 @@ TEST(CaseLoop, IterationLinesFollowTheLayout) {
     EXPECT_EQ(its[5], "Iteration 6,    Y(top) =" + fmt::E(nm.Deflection[1], 12, 4) +
                           ", dYmax =  0.0000E+00 at node " + fmt::I(nm.i_Max_Change_Node) +
                           ", Delta dYmax =  0.0000E+00");
+}
+
+// Soft clay: the moduli soften with the deflection, so the case iterates
+// until dYmax falls within the tolerance. Every line keeps the layout (each
+// is rebuilt from the values it shows), Delta dYmax is the change of dYmax
+// from the pass before, and the case stops at the first pass after the fifth
+// within the tolerance.
+TEST(CaseLoop, SoftClayJobConvergesWithTheIterationLayout) {
+    CaseJob job(720.0, 100);
+    CaseJob::Set_Soft_Clay_Layers();
+    CaseJob::Set_Case(1, 1, 20000.0, 0.0);
+    Run_Loading_Cases(1);
+    const NodeModel& nm = nodes();
+    const std::string msg = job.messages_text();
+    ASSERT_TRUE(Contains(msg, "\nThe convergence criteria have been met for load case 1\n")) << msg;
+    const auto its = Lines_Starting(msg, "Iteration ");
+    ASSERT_GT(its.size(), 6u);
+    double previous = 0.0;
+    const double tol = options().Convergence_Tolerance;
+    for (std::size_t k = 0; k < its.size(); ++k) {
+        const std::string& l = its[k];
+        const int it = static_cast<int>(k) + 1;
+        ASSERT_GE(l.size(), 94u) << l;
+        const double y1 = std::stod(l.substr(24, 12));
+        const double dy = std::stod(l.substr(45, 12));
+        const std::size_t at = l.find(", Delta dYmax =");
+        ASSERT_NE(at, std::string::npos) << l;
+        const int node = std::stoi(l.substr(66, at - 66));
+        const double delta = std::stod(l.substr(at + 15));
+        EXPECT_EQ(l, Iteration_Line(it, y1, dy, node, delta, false));
+        // Each printed value is rounded to 4 digits: half a unit of the last is
+        // at most 5e-4 of the value.
+        EXPECT_NEAR(delta, std::fabs(dy - previous), 5e-4 * (std::fabs(dy) + previous + delta)) << l;
+        previous = dy;
+        const bool last = k + 1 == its.size();
+        if (it > 5) EXPECT_EQ(std::fabs(dy) <= tol, last) << l;
+    }
+    EXPECT_EQ(its.back(), Iteration_Line(static_cast<int>(its.size()), nm.Deflection[1], nm.Max_Deflection_Change,
+                                         nm.i_Max_Change_Node, nm.Delta_Max_Deflection_Change, false));
+    // Soft clay is softer than its initial modulus: the head moves more than
+    // on the first pass.
+    EXPECT_GT(nm.Deflection[1], std::stod(its.front().substr(24, 12)));
+}
+
+// A modulus of subgrade reaction that is not a number reaches the tip node
+// only through the p-y pass after the first solution (the first pass sets
+// such moduli to 0). The second solution then has no head deflection:
+// Runtime Error 28, and the run-message file names every node whose
+// deflection, modulus or EI is not a number, in node order.
+TEST(CaseLoop, NotANumberModulusAfterTheFirstPass) {
+    CaseJob job(720.0, 100);
+    SoilProfile& sp = soil_profile();
+    sp.i_Number_of_Layers = 2;
+    sp.XLayerBottom[1] = 715.0;   // the tip node alone lies in layer 2
+    sp.XLayerTop[2] = 715.0;
+    sp.XLayerBottom[2] = 840.0;
+    sp.i_SoilLayer_py_Type[2] = 16;
+    sp.Num_Layer_Points = sp.Num_Unit_Weight_Points = 4;
+    const double depth[5] = {0, 0.0, 715.0, 715.0, 840.0};
+    for (int j = 1; j <= 4; ++j) sp.Layer_Point_Depth[j] = sp.Unit_Weight_Point_Depth[j] = depth[j];
+    sp.Layer_Subgrade_Modulus[3] = std::numeric_limits<double>::quiet_NaN();
+    sp.Layer_Subgrade_Modulus[4] = 1000.0;
+    Set_Up_Case1(1, 10000.0, 0.0);
+    const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+    EXPECT_EQ(r.outcome, Case_Outcome::Not_A_Number);
+    EXPECT_EQ(r.iterations, 2);
+    EXPECT_EQ(run_status().i_Error_Code, 228);
+    EXPECT_TRUE(Contains(job.report_text(), "**** Runtime Error No. 28 ****\n\n"
+                                            "An error has occured when computing pile-top deflection.\n"
+                                            "Top deflection is Not-A-Number after iteration 2\n"));
+    std::vector<std::string> want;
+    for (int i = 1; i <= 101; ++i) {
+        want.push_back("Iteration 2, computed deflection Y is not-a-number at node " + std::to_string(i));
+        if (i == 101) want.push_back("Iteration 2, computed soil modulus Es is not-a-number at node 101");
+    }
+    const auto lines = Lines_Starting(job.messages_text(), "Iteration 2, computed");
+    EXPECT_EQ(lines, want);
 }
 
 // dYmax is within the tolerance from pass 2 on, yet the case goes on to pass
