@@ -1,6 +1,7 @@
 // A full-analysis job model set up in working units (inches, pounds) without
 // the reader, with the report, plot and run-message channels open to files of
-// their own, for running the loading-case loop and the case iteration.
+// their own (SoilJob), for running the loading-case loop and the case
+// iteration.
 #pragma once
 
 #include <cmath>
@@ -17,7 +18,7 @@
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"
 #include "soil/soil_state.h"
-#include "support/job_dir.h"
+#include "input/soil_fixture.h"
 
 namespace kavro::test {
 
@@ -34,21 +35,18 @@ inline double Pipe_Area() {
     return std::numbers::pi / 4.0 * (d * d - di * di);
 }
 
-class CaseJob {
+class CaseJob : public SoilJob {
 public:
     // A US customary full analysis of an elastic pipe of length L (inches)
     // with n increments and one "Elast SG" layer from the pile head down
     // whose modulus of subgrade reaction k gives Es = k b = es.
-    CaseJob(double L = 720.0, int n = 100, double es = 50000.0) {
-        Reset_Job_Model();
+    CaseJob(double L = 720.0, int n = 100, double es = 50000.0) : SoilJob(IUNITS_USCS) {
         AnalysisOptions& o = options();
-        o.IUNITS = IUNITS_USCS;
         o.i_Analysis_Type = i_Analysis_Full;
         o.Num_Pile_Increments = n;
         o.Iterations_Limit = 100;
         o.Max_Deflection_Limit = 100.0;
         o.Convergence_Tolerance = 1.0e-5;
-        Set_Unit_Labels(IUNITS_USCS);
 
         PileSections& ps = pile_sections();
         ps.Num_Sections = 1;
@@ -89,14 +87,7 @@ public:
         NodeModel& nm = nodes();
         nm.Num_Nodes = n + 1;
         job_control().Pile_Length_Kept = L;
-
-        report().open((dir_.path() / "report.out").string());
-        plot_file().open((dir_.path() / "plot.out").string());
-        messages().open((dir_.path() / "messages.out").string());
     }
-    ~CaseJob() { Close_Job_Channels(); }
-    CaseJob(const CaseJob&) = delete;
-    CaseJob& operator=(const CaseJob&) = delete;
 
     // Loading case c with its load type and the two head values, axial load P.
     static void Set_Case(int c, int type, double load1, double load2, double P = 0.0) {
@@ -131,22 +122,6 @@ public:
         }
         Compute_Layering_Corrections();
     }
-
-    std::string report_text() {
-        Close_Job_Channels();
-        return dir_.report();
-    }
-    std::string messages_text() {
-        Close_Job_Channels();
-        return dir_.messages();
-    }
-    std::string plot_text() {
-        Close_Job_Channels();
-        return dir_.plot();
-    }
-
-private:
-    JobDir dir_;
 };
 
 }  // namespace kavro::test

@@ -93,6 +93,9 @@ TEST(CaseLoop, LinearJobConvergesAtPassSixOnTheClosedForm) {
         ASSERT_EQ(its.size(), 6u) << msg;
         EXPECT_EQ(its[0].substr(0, 17), "Iteration 1,    Y");   // Y in column 17
         EXPECT_EQ(its[5].substr(0, 17), "Iteration 6,    Y");
+        // No p-y curves asked: case 1 writes their count, 0, in column 1-5 and
+        // its tag from column 105.
+        EXPECT_TRUE(Contains(job.plot_text(), "    0" + std::string(99, ' ') + "Line 6 : number of output p-y curves\n"));
     }
 }
 
