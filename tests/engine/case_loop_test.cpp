@@ -150,7 +150,9 @@ TEST(CaseLoop, SoftClayJobConvergesWithTheIterationLayout) {
         EXPECT_NEAR(delta, std::fabs(dy - previous), 5e-4 * (std::fabs(dy) + previous + delta)) << l;
         previous = dy;
         const bool last = k + 1 == its.size();
-        if (it > 5) EXPECT_EQ(std::fabs(dy) <= tol, last) << l;
+        if (it > 5) {
+            EXPECT_EQ(std::fabs(dy) <= tol, last) << l;
+        }
     }
     EXPECT_EQ(its.back(), Iteration_Line(static_cast<int>(its.size()), nm.Deflection[1], nm.Max_Deflection_Change,
                                          nm.i_Max_Change_Node, nm.Delta_Max_Deflection_Change, false));
