@@ -191,26 +191,6 @@ void Write_Recommendations() {
     }
 }
 
-// Head values of loading case c by its load type; tip shear 0.
-void Set_Head_Values(int c) {
-    NodeModel& nm = nodes();
-    const Loading& ld = loading();
-    const double load1 = ld.LoadCase_Table[c][kLoadColumn1];
-    const double load2 = ld.LoadCase_Table[c][kLoadColumn2];
-    const int type = ld.i_Load_Type[c];
-    nm.Tip_Shear_Force = 0.0;
-    nm.i_Type_BC = type;
-    nm.Axial_Load = ld.LoadCase_Table[c][kAxialLoadColumn];
-    switch (type) {
-        case 1: nm.Head_Shear = load1; nm.Head_Moment = load2; break;
-        case 2: nm.Head_Shear = load1; nm.Head_Slope = load2; break;
-        case 3: nm.Head_Shear = load1; nm.Head_Rot_Stiffness = load2; break;
-        case 4: nm.Head_Deflection = load1; nm.Head_Moment = load2; break;
-        case 5: nm.Head_Deflection = load1; nm.Head_Slope = load2; break;
-        default: break;   // the reader accepts only 1 to 5
-    }
-}
-
 // Nodal soil movements of case c: profile 0 for every case, the case's own
 // profile, or none. A case without a profile has no movements, whatever the
 // previous case had.
@@ -275,7 +255,26 @@ void Set_Up_Loading_Case(int c) {
     messages().write().a("Computing lateral response of pile for load number ").i(c);
     // Warning counts run over the whole call: the summary covers every case.
     nm.Deflection.fill(1, kClearedSlots, 0.0);
-    Set_Head_Values(c);
+    Set_Case_Head_Values(c);
+}
+
+void Set_Case_Head_Values(int c) {
+    NodeModel& nm = nodes();
+    const Loading& ld = loading();
+    const double load1 = ld.LoadCase_Table[c][kLoadColumn1];
+    const double load2 = ld.LoadCase_Table[c][kLoadColumn2];
+    const int type = ld.i_Load_Type[c];
+    nm.Tip_Shear_Force = 0.0;
+    nm.i_Type_BC = type;
+    nm.Axial_Load = ld.LoadCase_Table[c][kAxialLoadColumn];
+    switch (type) {
+        case 1: nm.Head_Shear = load1; nm.Head_Moment = load2; break;
+        case 2: nm.Head_Shear = load1; nm.Head_Slope = load2; break;
+        case 3: nm.Head_Shear = load1; nm.Head_Rot_Stiffness = load2; break;
+        case 4: nm.Head_Deflection = load1; nm.Head_Moment = load2; break;
+        case 5: nm.Head_Deflection = load1; nm.Head_Slope = load2; break;
+        default: break;   // the reader accepts only 1 to 5
+    }
 }
 
 int Thrust_Bracket(double P) {

@@ -71,6 +71,10 @@ void Update_EI_For_Axial_Load();
 // terms from that distributed-load profile; -1 leaves them.
 void Set_Up_Case_Nodes(double L, int dist_load_profile, bool set_elastic_ei);
 
+// Head values and axial load from row c of LoadCase_Table by i_Load_Type(c);
+// tip shear 0. A load type outside 1 to 5 sets no head value.
+void Set_Case_Head_Values(int c);
+
 // Loading case c up to its first solution: the nodes on the full pile
 // length, distributed loads and soil movements of the case, deflections
 // cleared, the head values of its load type.

@@ -42,16 +42,11 @@ std::string Iteration_Line(int it, double y1, double dy, int node, double delta,
            " at node " + fmt::I(node) + ", Delta dYmax =" + fmt::E(delta, 12, 4);
 }
 
-// Set-up and head values of case 1 as the loop makes them, for the tests
-// that call the iteration alone.
+// Case 1 set up as the loop sets it up, for the tests that call the
+// iteration alone.
 void Set_Up_Case1(int type, double load1, double load2) {
     CaseJob::Set_Case(1, type, load1, load2);
-    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, 0, true);
-    NodeModel& nm = nodes();
-    nm.Deflection.fill(0.0);
-    nm.i_Type_BC = type;
-    nm.Head_Shear = load1;
-    nm.Head_Moment = load2;
+    Set_Up_Loading_Case(1);
 }
 
 // Largest |moment| along the pile from the node responses.
@@ -411,6 +406,19 @@ TEST(CaseLoop, IterationLimitCanReturnToTheCaller) {
     EXPECT_EQ(r.iterations, 30);
     EXPECT_FALSE(Run_Failed());
     EXPECT_FALSE(Contains(job.report_text(), "Runtime Error No. 10"));
+}
+
+// A limit of 0 runs no solution: straight to the report of Runtime Error 10.
+TEST(CaseLoop, IterationLimitOfZero) {
+    CaseJob job;
+    options().Iterations_Limit = 0;
+    Set_Up_Case1(1, 10000.0, 0.0);
+    const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+    EXPECT_EQ(r.outcome, Case_Outcome::Not_Converged);
+    EXPECT_EQ(r.iterations, 0);
+    EXPECT_EQ(run_status().i_Error_Code, 210);
+    EXPECT_EQ(nodes().Deflection[1], 0.0);
+    EXPECT_TRUE(Contains(job.report_text(), "The analysis failed to converge within the limit of 0 iterations.\n"));
 }
 
 // The head deflection is tested against the limit from pass 11 on, only in
