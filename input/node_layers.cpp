@@ -23,7 +23,12 @@ constexpr DumpTexts kPYDump = {
     "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers",
     "ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
 
-void Assign_Depths_To_Layers(const OneBased<double, kNodeSlots>& z, int n, const DumpTexts& dump) {
+// `last_on_interface_below`: a last depth lying exactly on an interface goes
+// to the layer below, like every other depth there. The pile tip keeps the
+// upper layer (the loop ends at the layer whose bottom reaches the tip), but a
+// printed p-y curve at the top of a layer must use that layer's criterion.
+void Assign_Depths_To_Layers(const OneBased<double, kNodeSlots>& z, int n, const DumpTexts& dump,
+                             bool last_on_interface_below) {
     SoilProfile& sp = soil_profile();
     auto& top = sp.i_TopNodeInLayer;
     auto& bottom = sp.i_BottomNodeInLayer;
@@ -40,7 +45,8 @@ void Assign_Depths_To_Layers(const OneBased<double, kNodeSlots>& z, int n, const
         if (z[t] > sp.XLayerBottom[L]) continue;
         top[L] = t;
         last_layer = L;
-        if (sp.XLayerBottom[L] >= z[n]) break;   // the tip lies in this layer
+        const bool more_below = last_on_interface_below && L < nl && sp.XLayerBottom[L] == z[n];
+        if (sp.XLayerBottom[L] >= z[n] && !more_below) break;   // the tip lies in this layer
     }
     if (last_layer == 0) return;
     bottom[last_layer] = n;
@@ -69,8 +75,8 @@ void Assign_Depths_To_Layers(const OneBased<double, kNodeSlots>& z, int n, const
 
 }  // namespace
 
-void Assign_Nodes_To_Layers(int n) { Assign_Depths_To_Layers(nodes().Node_Vertical_Depth, n, kNodeDump); }
+void Assign_Nodes_To_Layers(int n) { Assign_Depths_To_Layers(nodes().Node_Vertical_Depth, n, kNodeDump, false); }
 
-void Assign_PY_Output_Depths_To_Layers(int n) { Assign_Depths_To_Layers(nodes().Node_Depth, n, kPYDump); }
+void Assign_PY_Output_Depths_To_Layers(int n) { Assign_Depths_To_Layers(nodes().Node_Depth, n, kPYDump, true); }
 
 }  // namespace kavro

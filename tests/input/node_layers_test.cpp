@@ -80,5 +80,31 @@ TEST(NodeLayers, BatteredPileByVerticalDepth) {
     Reset_Storage(soil_profile());
 }
 
+TEST(NodeLayers, LastDepthOnAnInterface) {
+    // Layers 0..10 and 10..50; the only depths lie at 0 and on the interface.
+    Set_Profile({"", {10, 50}, 0.0, {}});
+    NodeModel& nm = nodes();
+    nm.Node_Depth[1] = nm.Node_Vertical_Depth[1] = 0.0;
+    nm.Node_Depth[2] = nm.Node_Vertical_Depth[2] = 10.0;
+    // A printed p-y curve at the top of layer 2 uses layer 2's criterion.
+    Assign_PY_Output_Depths_To_Layers(2);
+    EXPECT_EQ(soil_profile().i_TopNodeInLayer[1], 1);
+    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 1);
+    EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 2);
+    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[2], 2);
+    // A pile tip on the interface stays in the layer whose bottom reaches it.
+    Assign_Nodes_To_Layers(2);
+    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 2);
+    EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 0);
+    // On the bottom of the last layer the depth stays in that layer.
+    Set_Profile({"", {10}, 0.0, {}});
+    nm.Node_Depth[1] = 0.0;
+    nm.Node_Depth[2] = 10.0;
+    Assign_PY_Output_Depths_To_Layers(2);
+    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 2);
+    Reset_Storage(nodes());
+    Reset_Storage(soil_profile());
+}
+
 }  // namespace
 }  // namespace kavro
