@@ -49,6 +49,16 @@ void Set_Up_Case1(int type, double load1, double load2) {
     Set_Up_Loading_Case(1);
 }
 
+// Case 1 (shear 10000 lbs) solved alone with the given tolerance, deflection
+// limit and iteration limit.
+Case_Result Solve_Case1(double tolerance, double deflection_limit, int limit, const Case_Solve_Options& opt = {}) {
+    options().Convergence_Tolerance = tolerance;
+    options().Max_Deflection_Limit = deflection_limit;
+    options().Iterations_Limit = limit;
+    Set_Up_Case1(1, 10000.0, 0.0);
+    return Solve_Load_Case(1, opt);
+}
+
 // Largest |moment| along the pile from the node responses.
 double Max_Abs_Moment() {
     double m = 0.0;
@@ -396,12 +406,9 @@ TEST(CaseLoop, IterationLimitEndsTheRunForEveryLoadType) {
 
 TEST(CaseLoop, IterationLimitCanReturnToTheCaller) {
     CaseJob job;
-    options().Iterations_Limit = 30;
-    options().Convergence_Tolerance = -1.0e-5;
-    Set_Up_Case1(1, 10000.0, 0.0);
     Case_Solve_Options opt;
     opt.stop_on_iteration_limit = false;
-    const Case_Result r = Solve_Load_Case(1, opt);
+    const Case_Result r = Solve_Case1(-1.0e-5, 100.0, 30, opt);
     EXPECT_EQ(r.outcome, Case_Outcome::Not_Converged);
     EXPECT_EQ(r.iterations, 30);
     EXPECT_FALSE(Run_Failed());
@@ -411,9 +418,7 @@ TEST(CaseLoop, IterationLimitCanReturnToTheCaller) {
 // A limit of 0 runs no solution: straight to the report of Runtime Error 10.
 TEST(CaseLoop, IterationLimitOfZero) {
     CaseJob job;
-    options().Iterations_Limit = 0;
-    Set_Up_Case1(1, 10000.0, 0.0);
-    const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+    const Case_Result r = Solve_Case1(1.0e-5, 100.0, 0);
     EXPECT_EQ(r.outcome, Case_Outcome::Not_Converged);
     EXPECT_EQ(r.iterations, 0);
     EXPECT_EQ(run_status().i_Error_Code, 210);
@@ -426,10 +431,7 @@ TEST(CaseLoop, IterationLimitOfZero) {
 TEST(CaseLoop, ExcessDeflection) {
     {
         CaseJob job;
-        options().Convergence_Tolerance = -1.0e-5;
-        options().Max_Deflection_Limit = 0.001;
-        Set_Up_Case1(1, 10000.0, 0.0);
-        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        const Case_Result r = Solve_Case1(-1.0e-5, 0.001, 100);
         EXPECT_EQ(r.outcome, Case_Outcome::Excess_Deflection);
         EXPECT_EQ(r.iterations, 11);
         EXPECT_EQ(run_status().i_Error_Code, 209);
@@ -458,23 +460,16 @@ TEST(CaseLoop, ExcessDeflection) {
     {
         // Ten passes only: the limit is reached before the test is made.
         CaseJob job;
-        options().Convergence_Tolerance = -1.0e-5;
-        options().Max_Deflection_Limit = 0.001;
-        options().Iterations_Limit = 10;
-        Set_Up_Case1(1, 10000.0, 0.0);
-        EXPECT_EQ(Solve_Load_Case(1, Case_Solve_Options{}).outcome, Case_Outcome::Not_Converged);
+        EXPECT_EQ(Solve_Case1(-1.0e-5, 0.001, 10).outcome, Case_Outcome::Not_Converged);
         EXPECT_EQ(run_status().i_Error_Code, 210);
     }
     {
         // The optional analyses test earlier and report it themselves.
         CaseJob job;
-        options().Convergence_Tolerance = -1.0e-5;
-        options().Max_Deflection_Limit = 0.001;
-        Set_Up_Case1(1, 10000.0, 0.0);
         Case_Solve_Options opt;
         opt.excess_deflection_after = 5;
         opt.stop_on_excess_deflection = false;
-        const Case_Result r = Solve_Load_Case(1, opt);
+        const Case_Result r = Solve_Case1(-1.0e-5, 0.001, 100, opt);
         EXPECT_EQ(r.outcome, Case_Outcome::Excess_Deflection);
         EXPECT_EQ(r.iterations, 6);
         EXPECT_FALSE(Run_Failed());
