@@ -1,9 +1,462 @@
 #include "engine/case_loop.h"
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/channels.h"
+#include "engine/base/format.h"
+#include "engine/base/job_control.h"
+#include "engine/base/node_model.h"
+#include "engine/base/report_primitives.h"
 #include "engine/base/run_status.h"
+#include "engine/fd_solver.h"
+#include "engine/nodal_stiffness.h"
+#include "input/loading.h"
+#include "input/node_layers.h"
+#include "input/options.h"
+#include "input/pile_queries.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
+#include "input/soil_profile.h"
+#include "report/case_tables.h"
+#include "report/report_writer.h"
+#include "soil/py_dispatch.h"
+#include "soil/py_output_depths.h"
 
 namespace kavro {
 
-void Run_Loading_Cases(int) { Stop_Not_Supported("the lateral analysis of loading cases"); }
+namespace {
+
+// Deflection slots cleared at the start of a case: the nodes, the imaginary
+// node below the tip and the solver's spare slots.
+constexpr int kClearedSlots = 505;
+// Starting secant modulus of a node in the ground, before any p-y pass.
+constexpr double kInitialSoilModulus = 50000.0;
+// Iterations run before convergence may be accepted: a modulus pass has to
+// follow at least a few solutions before a small change means anything.
+constexpr int kMinSolutions = 5;
+// Below this the estimate of iterations needed is a count; above it the
+// conversion to a 64-bit integer would overflow.
+constexpr double kMaxIterationEstimate = 9.2e18;
+
+constexpr std::string_view kDashes36 = "------------------------------------";
+constexpr std::string_view kDashes77 =
+    "-----------------------------------------------------------------------------";
+
+std::string_view Unit_Length_Trimmed() { return unit_labels().Unit_Length.trimmed(); }
+
+// "Iteration it," and from column 17 the head deflection and the change of
+// the pass; the report's copy has one blank before "Y(top)".
+void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
+    const NodeModel& nm = nodes();
+    ch.write()
+        .a("Iteration ")
+        .i(it)
+        .a(",")
+        .t(17)
+        .a(y_label)
+        .e(nm.Deflection[1], 12, 4)
+        .a(", dYmax =")
+        .e(nm.Max_Deflection_Change, 12, 4)
+        .a(" at node ")
+        .i(nm.i_Max_Change_Node)
+        .a(", Delta dYmax =")
+        .e(nm.Delta_Max_Deflection_Change, 12, 4);
+}
+
+void Stop_Not_A_Number(int it) {
+    const NodeModel& nm = nodes();
+    Channel& rep = report();
+    rep.write().a("**** Runtime Error No. 28 ****").nl();
+    if (std::isnan(nm.Deflection[1])) {
+        rep.write().a("An error has occured when computing pile-top deflection.");
+        rep.write().a("Top deflection is Not-A-Number after iteration ").i(it);
+    } else {
+        rep.write().a("An error has occured when computing maximum change in deflections.");
+        rep.write().a("Maximum change in deflection is Not-A-Number after iteration ").i(it);
+    }
+    Channel& msg = messages();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        if (std::isnan(nm.Deflection[i]))
+            msg.write().a("Iteration ").i(it).a(", computed deflection Y is not-a-number at node ").i(i);
+        if (std::isnan(nm.Soil_Modulus[i]))
+            msg.write().a("Iteration ").i(it).a(", computed soil modulus Es is not-a-number at node ").i(i);
+        if (std::isnan(nm.Node_EI[i]))
+            msg.write().a("Iteration ").i(it).a(", computed EI is not-a-number at node ").i(i);
+    }
+    // This error has no identifier: the status is stored directly.
+    run_status().i_Error_Code = 228;
+}
+
+void Stop_Excess_Deflection() {
+    const double y1 = nodes().Deflection[1];
+    const double limit = options().Max_Deflection_Limit;
+    const std::string_view unit = unit_labels().Unit_Length.view();
+    const std::string_view problem =
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+    const std::string_view solution1 =
+        "Solution: Please check input values for pile loading and soil properties for accuracy ";
+    const std::string_view solution2 = "          and/or increase the diameter and/or length of the pile if necessary.";
+    const std::string_view cause = "          This error may be due to overloading the pile or bad input data.";
+
+    Channel& rep = report();
+    rep.write().nl(2).a("**** Runtime Error No. 9 ****").nl();
+    rep.write().a("An error in the analysis was detected by the program. ").nl();
+    rep.write().a(problem).nl();
+    rep.write().a("          The computed deflection of the pile head is ").e(y1, 12, 4).a(" ").a(unit);
+    rep.write().a("          The specified excess deflection limit is    ").e(limit, 12, 4).a(" ").a(unit);
+    rep.write().a(cause).nl();
+    rep.write().a(solution1);
+    rep.write().a(solution2).nl();
+
+    Channel& msg = messages();
+    msg.write().nl(2).a("**** Runtime Error No. 9 ****").nl();
+    msg.write().a("An error in the analysis was detected by the program. ").nl();
+    msg.write().a(problem);
+    msg.write().a("          The computed deflection of the pile head is ").e(y1, 12, 4).a(" ").a(unit);
+    msg.write().a("          The specified excess deflection limit is    ").e(limit, 12, 4).a(" ").a(unit).nl();
+    msg.write().a(cause).nl();
+    msg.write().a(solution1).nl();
+    msg.write().a(solution2).nl();
+    Stop_Runtime_Error(9);
+}
+
+// "greater than d unit." and the advice not to go above the upper limit.
+void Write_Tolerance_Advice(bool us, std::string_view last_line) {
+    Channel& rep = report();
+    rep.write().a("The current value for convergence tolerance is less than the recommended upper limit of ");
+    rep.write().a(us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
+                     : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
+    rep.write().a("greater than ").e(nodes().Max_Deflection_Change, 12, 4).a(" ").a(Unit_Length_Trimmed()).a(".").nl();
+    rep.write().a(last_line).nl();
+}
+
+constexpr std::string_view kUSAdvice = "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
+constexpr std::string_view kSIAdvice =
+    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
+
+// Upper limits of a sensible tolerance: 0.0001 inch, and its metric 2.54e-6 m.
+constexpr double kUSToleranceLimit = 0.0001;
+constexpr double kSIToleranceLimit = 2.54e-06;
+
+void Write_Recommendations() {
+    const NodeModel& nm = nodes();
+    const AnalysisOptions& o = options();
+    const double d = nm.Max_Deflection_Change;
+    const double t = o.Convergence_Tolerance;
+    const int L = o.Iterations_Limit;
+    const bool us = o.IUNITS == IUNITS_USCS;
+    const bool si = o.IUNITS == IUNITS_SI;
+    Channel& rep = report();
+
+    // Iterations to close the remaining gap at the last pass's rate.
+    const double E = std::fabs(L + (d - t) / nm.Delta_Max_Deflection_Change);
+    if (!std::isfinite(E) || !(E < kMaxIterationEstimate)) {
+        rep.write().a("The estimated number of iterations needed to obtain a solution cannot be computed.");
+        rep.write().a("for the current convergence limit values.").nl();
+        if (us && t < kUSToleranceLimit && L <= 1000 && d < kUSToleranceLimit) Write_Tolerance_Advice(true, kUSAdvice);
+        if (si && t < kSIToleranceLimit && d < kSIToleranceLimit)
+            Write_Tolerance_Advice(false, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+        return;
+    }
+    const std::int64_t N = static_cast<std::int64_t>(E);
+    rep.write().a("The estimated number of iterations needed to obtain a solution for the current convergence ");
+    rep.write().a("tolerance value is ").i(N).a(" iterations.").nl();
+    if (!us && !si) return;
+
+    const double limit = us ? kUSToleranceLimit : kSIToleranceLimit;
+    if (t < limit && (si || L <= 1000)) {
+        if (N < 1000) {
+            rep.write().a("A solution may be possible by increasing the maximum number of iterations to above this value.");
+        } else if (N > 1000) {
+            rep.write().a(us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
+                             : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
+            rep.write().a("solution can only be obtained if the convergence tolerance is increased in value.").nl();
+        }
+        if (d < limit) Write_Tolerance_Advice(us, us ? kUSAdvice : kSIAdvice);
+    }
+    if (d >= limit) {
+        if (L < 1000 && N < 1000) {
+            rep.write().a("The analysis of convergence performance found that it is not likely that a ");
+            rep.write().a("solution can be obtained by changing the solution criteria for this problem. ");
+            rep.write().a("However, the maximum number of iterations is less than 1000, so a solution ");
+            rep.write().a("may be obtained by raising the maximum number of iterations to 1000.").nl();
+        } else if (L >= 1000 || N > 1000) {
+            rep.write().a("The analysis of convergence performance found that it is not possible to obtain a ");
+            rep.write().a("solution by changing the solution criteria for this problem. This indicates that  ");
+            rep.write().a("the pile is loaded above its structural and/or geotechnical capacity.");
+        }
+    }
+}
+
+// Nodal soil movements of case c: profile 0 for every case, the case's own
+// profile, or none. A case without a profile has no movements, whatever the
+// previous case had.
+void Set_Case_Soil_Movements(int c) {
+    NodeModel& nm = nodes();
+    const AnalysisOptions& o = options();
+    const Loading& ld = loading();
+    nm.Node_Soil_Movement.fill(0.0);
+    if (o.b_UseSoilMovement_One && ld.Soil_Movement_Profiles[0].Num_Points > 1)
+        Compute_Soil_Movement_At_Nodes(nm.Num_Nodes, 0);
+    if (o.b_UseSoilMovement_All && ld.Soil_Movement_Profiles[c].Num_Points > 1)
+        Compute_Soil_Movement_At_Nodes(nm.Num_Nodes, c);
+}
+
+// Once case 1 has converged, the p-y curves at the output depths (plot
+// record Line 6 when none are printed).
+void Report_Case1_py_Curves() {
+    AnalysisOptions& o = options();
+    o.PY_Report_Mode = job_control().PY_Report_Mode_Kept;
+    if (o.PY_Report_Mode == 0) {
+        plot_file().write().a("    0").t(105).a("Line 6 : number of output p-y curves");
+        return;
+    }
+    Report_py_Curves_At_Depths();
+    if (Run_Failed()) return;
+    o.PY_Report_Mode = 0;
+}
+
+void Report_Converged_Case(int c, int iterations) {
+    messages().write().nl().a("The convergence criteria have been met for load case ").i(c);
+    if (c == 1) {
+        Report_Case1_py_Curves();
+        if (Run_Failed()) return;
+    }
+    Clear_Section_Case_Maxima(c);
+    int case_number = c;
+    Write_Load_Case_Results(case_number, iterations);
+    if (Run_Failed()) return;
+    plot_file().write().a("    0").t(105).a("Line 11: Num. points on Ytop vs. Length curve for load case ").i(c);
+    messages().write().nl().a("Completed Analysis for Load Case ").i(c).nl();
+}
+
+void Run_Loading_Case(int c) {
+    Set_Up_Loading_Case(c);
+    if (Run_Failed()) return;
+    const Case_Result r = Solve_Load_Case(c, Case_Solve_Options{});
+    if (Run_Failed()) return;
+    if (r.outcome == Case_Outcome::Converged) Report_Converged_Case(c, r.iterations);
+}
+
+}  // namespace
+
+void Set_Up_Loading_Case(int c) {
+    NodeModel& nm = nodes();
+    const AnalysisOptions& o = options();
+    nm.i_Load_Case = c;
+    nm.i_DistLoad_Profile = o.b_UseDistributedLoading_All ? c : 0;
+    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, nm.i_DistLoad_Profile, true);
+    if (Run_Failed()) return;
+    Set_Case_Soil_Movements(c);
+    if (Run_Failed()) return;
+    messages().write().a("Computing lateral response of pile for load number ").i(c);
+    // Warning counts run over the whole call: the summary covers every case.
+    nm.Deflection.fill(1, kClearedSlots, 0.0);
+    Set_Case_Head_Values(c);
+}
+
+void Set_Case_Head_Values(int c) {
+    NodeModel& nm = nodes();
+    const Loading& ld = loading();
+    const double load1 = ld.LoadCase_Table[c][kLoadColumn1];
+    const double load2 = ld.LoadCase_Table[c][kLoadColumn2];
+    const int type = ld.i_Load_Type[c];
+    nm.Tip_Shear_Force = 0.0;
+    nm.i_Type_BC = type;
+    nm.Axial_Load = ld.LoadCase_Table[c][kAxialLoadColumn];
+    switch (type) {
+        case 1: nm.Head_Shear = load1; nm.Head_Moment = load2; break;
+        case 2: nm.Head_Shear = load1; nm.Head_Slope = load2; break;
+        case 3: nm.Head_Shear = load1; nm.Head_Rot_Stiffness = load2; break;
+        case 4: nm.Head_Deflection = load1; nm.Head_Moment = load2; break;
+        case 5: nm.Head_Deflection = load1; nm.Head_Slope = load2; break;
+        default: break;   // the reader accepts only 1 to 5
+    }
+}
+
+int Thrust_Bracket(double P) {
+    const Loading& ld = loading();
+    const int n = ld.Num_Axial_Thrusts;
+    if (n <= 0) return 0;
+    const auto& T = ld.Axial_Thrust_List;
+    if (P <= T[1]) return 1;
+    for (int j = 1; j <= n - 1; ++j)
+        if (T[j] <= P && P < T[j + 1]) return j;
+    return n;
+}
+
+double Axial_Load_In_Thrust_Units() {
+    const double P = nodes().Axial_Load;
+    return options().IUNITS == IUNITS_USCS ? P / 1000.0 : P;
+}
+
+void Update_EI_For_Axial_Load() {
+    const double P = Axial_Load_In_Thrust_Units();
+    Update_Nodal_EI(Thrust_Bracket(P), P);
+}
+
+void Set_Up_Case_Nodes(double L, int dist_load_profile, bool set_elastic_ei) {
+    NodeModel& nm = nodes();
+    PileSections& ps = pile_sections();
+    const int N = nm.Num_Nodes;
+    ps.Pile_Length = L;
+    nm.Increment_Length = L / options().Num_Pile_Increments;
+    const double cos_batter = std::cos(problem_data().Pile_Batter);
+    for (int i = 1; i <= N; ++i) {
+        nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
+        nm.Node_Vertical_Depth[i] = nm.Node_Depth[i] * cos_batter;
+        if (dist_load_profile >= 0) nm.Node_Lateral_Load[i] = fn_DistLoad_at_Node(nm.Node_Depth[i], dist_load_profile);
+        Get_Pile_Props_at_Depth(nm.Node_Depth[i]);
+        nm.Node_EI[i] = pile_props().Pile_EI;
+        if (set_elastic_ei) nm.Node_EI_Elastic[i] = nm.Node_EI[i];
+    }
+    // The tip sits at the pile length exactly; its vertical depth keeps the
+    // product above.
+    nm.Node_Depth[N] = L;
+    Assign_Nodes_To_Sections(N);
+    if (Run_Failed()) return;
+    Assign_Nodes_To_Layers(N);
+}
+
+Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
+    NodeModel& nm = nodes();
+    const AnalysisOptions& o = options();
+    const double ground = soil_profile().Ground_Surface_Depth;
+    auto wanted = [&o](Case_EI_Update u) { return u == Case_EI_Update::Always || o.i_Analysis_Type >= i_Analysis_Full; };
+    const bool initial_ei = wanted(opt.initial_ei_update);
+    const bool iteration_ei = wanted(opt.iteration_ei_update);
+    Case_Result r;
+
+    for (int i = 1; i <= nm.Num_Nodes; ++i)
+        nm.Soil_Modulus[i] = ground > nm.Node_Vertical_Depth[i] ? 0.0 : kInitialSoilModulus;
+    Compute_py_Initial_Rock(opt.initial_massive_rock);
+    if (Run_Failed()) return r;
+    if (initial_ei) {
+        Update_EI_For_Axial_Load();
+        if (Run_Failed()) return r;
+    }
+    Compute_py_Curves(1);
+    if (Run_Failed()) return r;
+
+    const int limit = o.Iterations_Limit;
+    for (int it = 1; it <= limit; ++it) {
+        r.iterations = it;
+        nm.Case_Max_Moment = 0.0;
+        nm.Max_Combined_Stress = 0.0;
+        nm.Case_Max_Shear = 0.0;
+        Solve_Pile_Iteration(it);
+        if (Run_Failed()) return r;
+
+        if (opt.nan_check != Case_NaN_Check::None &&
+            (std::isnan(nm.Deflection[1]) || std::isnan(nm.Max_Deflection_Change))) {
+            r.outcome = Case_Outcome::Not_A_Number;
+            if (opt.nan_check == Case_NaN_Check::Runtime_Error_28) Stop_Not_A_Number(it);
+            return r;
+        }
+        if (opt.write_iteration_messages) Write_Iteration_Line(messages(), it, "Y(top) =");
+        nm.Min_Deflection_Change =
+            it == 1 ? nm.Max_Deflection_Change : std::fmin(nm.Min_Deflection_Change, nm.Max_Deflection_Change);
+
+        // The trend of the last five iterations goes to the report before the
+        // convergence test, in case the limit is reached.
+        if (opt.write_last_five_lines && it > limit - 5) {
+            if (it == limit - 4) {
+                report().write().nl(2).a("Analysis Case ").i(load_case).a(" has failed to converge within ").i(limit).a(
+                    " iterations.").nl();
+                report().write().a("The following lines are a few of the results from the last five iterations.").nl();
+            }
+            Write_Iteration_Line(report(), it, " Y(top) =");
+        }
+
+        const bool within_tolerance = std::fabs(nm.Max_Deflection_Change) <= o.Convergence_Tolerance;
+        if (within_tolerance && it > kMinSolutions) {
+            r.outcome = Case_Outcome::Converged;
+            return r;
+        }
+        if (!within_tolerance && it > opt.excess_deflection_after &&
+            std::fabs(nm.Deflection[1]) >= o.Max_Deflection_Limit) {
+            r.outcome = Case_Outcome::Excess_Deflection;
+            if (opt.stop_on_excess_deflection) Stop_Excess_Deflection();
+            return r;
+        }
+
+        Compute_py_Dispatch_Pass();
+        if (Run_Failed()) return r;
+        if (iteration_ei) {
+            Update_EI_For_Axial_Load();
+            if (Run_Failed()) return r;
+        }
+    }
+
+    r.outcome = Case_Outcome::Not_Converged;
+    if (opt.stop_on_iteration_limit) {
+        Write_Nonconvergence_Report();
+        // Every load type ends the run here: a case without results cannot
+        // feed the summaries that follow.
+        Stop_Runtime_Error(10);
+    }
+    return r;
+}
+
+void Write_Nonconvergence_Report() {
+    const NodeModel& nm = nodes();
+    const AnalysisOptions& o = options();
+    const std::string_view unit = Unit_Length_Trimmed();
+    Channel& rep = report();
+    rep.write().nl(2).a(kDashes36);
+    rep.write().a("  ****  Runtime Error No. 10  ****  ");
+    rep.write().a(kDashes36).nl();
+    rep.write().a("The analysis failed to converge within the limit of ").i(o.Iterations_Limit).a(" iterations.").nl();
+    struct Figure {
+        std::string_view label;
+        double value;
+    };
+    const Figure figures[4] = {
+        {"Maximum change in nodal deflections                      = ", nm.Max_Deflection_Change},
+        {"Maximum change in nodal deflections from prior iteration = ", nm.Delta_Max_Deflection_Change},
+        {"Minimum change in nodal deflections in all interations   = ", nm.Min_Deflection_Change},
+        {"Specified convergence tolerance on nodal deflections     = ", o.Convergence_Tolerance},
+    };
+    for (int k = 0; k < 4; ++k) rep.write().a(figures[k].label).e(figures[k].value, 12, 4).a(" ").a(unit).nl(k == 3 ? 2 : 1);
+    rep.write().a(kDashes77);
+    rep.write().a("         Analysis of Convergence Performance and Recommendations for         ");
+    rep.write().a("         Modification of Iterations Limit and Convergence Tolerance          ");
+    rep.write().a(kDashes77).nl();
+    rep.write().a("The following recommendations are made on the basis of an analysis of ");
+    rep.write().a("convergence performance for the last analysis. ").nl();
+    Write_Recommendations();
+}
+
+void Run_Loading_Cases(int num_cases) {
+    const AnalysisOptions& o = options();
+    const Loading& ld = loading();
+    if (o.b_UseLRFD) {
+        Stop_Not_Supported("LRFD load combinations in a full analysis");
+        return;
+    }
+    // The report keeps per-case tables of 100 cases; the reader refuses more,
+    // so this only guards the tables against a count set some other way.
+    if (num_cases > kMaxReportedCases || num_cases > kMaxLoadCases) {
+        Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "",
+                                  "An unexpected internal failure ended the analysis: " + fmt::I(num_cases) +
+                                      " loading cases, more than the 100 the results tables hold.",
+                                  ""});
+        Stop_Runtime_Error(12);
+        return;
+    }
+    for (int c = 1; c <= num_cases; ++c) {
+        if (ld.b_Ytop_vs_Length[c]) {
+            Stop_Not_Supported("the study of pile-head deflection versus pile length");
+            return;
+        }
+    }
+    for (int c = 1; c <= num_cases; ++c) {
+        Run_Loading_Case(c);
+        if (Run_Failed()) return;
+    }
+}
 
 }  // namespace kavro

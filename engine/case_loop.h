@@ -1,8 +1,97 @@
+// The loading-case loop and the iteration that solves one pile-head case to
+// convergence. The optional analyses (stiffness matrix, push-over, buckling,
+// head deflection versus pile length) run their trial cases through the same
+// set-up and the same iteration, each with its own settings.
 #pragma once
 
 namespace kavro {
 
-// Runs loading cases 1..Num_Cases_To_Run to convergence.
+enum class Case_Outcome {
+    Converged,
+    Excess_Deflection,   // the head deflection reached Max_Deflection_Limit
+    Not_Converged,       // the iteration limit was reached
+    Not_A_Number,        // the head deflection or dYmax is not a number
+    Failed,              // a called routine set the run status
+};
+
+enum class Case_EI_Update {
+    Full_Analysis_Only,   // nonlinear EI only when i_Analysis_Type is 3 or more
+    Always,
+};
+
+enum class Case_NaN_Check {
+    Runtime_Error_28,   // the loading cases' message block, status 228
+    Return_Outcome,     // the caller writes its own message
+    None,
+};
+
+struct Case_Solve_Options {
+    // The run-message line of every iteration.
+    bool write_iteration_messages = true;
+    // The report lines of the last five iterations, which show the trend
+    // before the limit.
+    bool write_last_five_lines = true;
+    // Nonlinear EI before the first solution, and after every p-y pass.
+    Case_EI_Update initial_ei_update = Case_EI_Update::Full_Analysis_Only;
+    Case_EI_Update iteration_ei_update = Case_EI_Update::Full_Analysis_Only;
+    // The rock pass before the first solution covers "MassRock" as well as
+    // "Vuggy LS".
+    bool initial_massive_rock = true;
+    Case_NaN_Check nan_check = Case_NaN_Check::Runtime_Error_28;
+    // The head deflection is tested against the limit only after this many
+    // iterations.
+    int excess_deflection_after = 10;
+    // Runtime Error 9 on excess deflection; otherwise the outcome returns.
+    bool stop_on_excess_deflection = true;
+    // Runtime Error 10 with its convergence analysis at the iteration limit;
+    // otherwise the outcome returns.
+    bool stop_on_iteration_limit = true;
+};
+
+struct Case_Result {
+    Case_Outcome outcome = Case_Outcome::Failed;
+    int iterations = 0;   // the solutions run; the converging one when converged
+};
+
+// The index k into Axial_Thrust_List of the moment-curvature curves for axial
+// load P (kips or kN): 0 without thrusts, 1 at or below the first, n at or
+// above the last, else T(k) <= P < T(k+1).
+int Thrust_Bracket(double P);
+
+// The case's Axial_Load in the units of Axial_Thrust_List: kips in US
+// customary jobs (the node model holds pounds), kN otherwise.
+double Axial_Load_In_Thrust_Units();
+
+// Nonlinear EI of every node for the case's Axial_Load.
+void Update_EI_For_Axial_Load();
+
+// Nodes of a case on a pile of length L: depths, vertical depths, EI from the
+// pile properties (and the elastic EI too when set_elastic_ei), node-to-section
+// and node-to-layer assignment. dist_load_profile >= 0 sets the lateral load
+// terms from that distributed-load profile; -1 leaves them.
+void Set_Up_Case_Nodes(double L, int dist_load_profile, bool set_elastic_ei);
+
+// Head values and axial load from row c of LoadCase_Table by i_Load_Type(c);
+// tip shear 0. A load type outside 1 to 5 sets no head value.
+void Set_Case_Head_Values(int c);
+
+// Loading case c up to its first solution: the nodes on the full pile
+// length, distributed loads and soil movements of the case, deflections
+// cleared, the head values of its load type.
+void Set_Up_Loading_Case(int c);
+
+// Solves the case whose nodes, head values and axial load are set: initial
+// soil moduli, the rock pass, the first EI and p-y pass, then solution, checks,
+// p-y pass and EI update until dYmax is within Convergence_Tolerance after the
+// fifth solution or Iterations_Limit is reached. load_case names the case in
+// the iteration-limit lines.
+Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt);
+
+// The Runtime Error 10 report: the convergence figures of the last pass and
+// the recommendations for the iteration limit and the tolerance.
+void Write_Nonconvergence_Report();
+
+// Runs loading cases 1..num_cases to convergence and reports each.
 void Run_Loading_Cases(int num_cases);
 
 }  // namespace kavro

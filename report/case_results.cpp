@@ -21,11 +21,6 @@
 
 namespace kavro {
 
-CaseTables& case_tables() {
-    static CaseTables s;
-    return s;
-}
-
 namespace {
 
 constexpr std::string_view kRule80 =
@@ -283,13 +278,9 @@ void Write_Load_Case_Results(int& load_case, int& iterations) {
     ct.Case_Response_Extremes = CaseResponseExtremes{};
     nm.Max_Combined_Stress = 0.0;
     Reset_Balance_Maxima();
-    // Every section's extremes start at 0 and its largest moment at its
-    // first node, so a section without bending still names a node of its own.
-    for (int s = 1; s <= kSectionSlots; ++s) {
-        ct.Section_Case_Max_Moment[s][c] = 0.0;
-        ct.Section_Case_Max_Shear[s][c] = 0.0;
-        ct.Section_Case_Max_Moment_Node[s][c] = nm.i_Section_First_Node[s];
-    }
+    // Also done by the case loop; here so that no caller can leave a row of
+    // an earlier job or a stale node in the section extremes.
+    Clear_Section_Case_Maxima(c);
     Set_Result_Layout();
     if (table) Write_Column_Heads();
 

@@ -12,6 +12,9 @@ namespace kavro {
 // Rows of the per-case tables: the loading cases of the job and the trial
 // cases that the optional analyses solve after them, as in LoadCase_Table.
 constexpr int kMaxCaseRows = kMaxLoadCaseRows;
+// The loading cases of one job, and the sections, that the tables report.
+constexpr int kMaxReportedCases = kMaxLoadCases;
+constexpr int kMaxReportedSections = kSectionSlots;
 
 // Pile-head values of a case at node 1, before tiny values are zeroed.
 struct CaseHeadResults {
@@ -62,5 +65,10 @@ struct CaseTables {
     ResultLayout Result_Layout;
 };
 CaseTables& case_tables();
+
+// Sets the extremes of case c of every section to 0 and the place of each
+// section's largest moment to its first node, before the case's results are
+// written (a section without bending still names a node of its own).
+void Clear_Section_Case_Maxima(int c);
 
 }  // namespace kavro

@@ -399,13 +399,14 @@ TEST(InputFile, InteractionCodes) {
     }
 }
 
-// Without the test switch a file that reads cleanly runs on into the parts
-// not built yet.
+// Without the test switch a file that reads cleanly runs on past the echo:
+// without loading cases, to the summary and the normal end.
 TEST(InputFile, CleanFileRunsOnWithoutTheSwitch) {
     JobDir job;
     job.write_job("KAVROX9\n" + test::With_Pile_And_Soil(Opts() + "END\n"));
-    EXPECT_EQ(job.run(), 249);
-    EXPECT_NE(job.messages().find("Reading of input data completed"), std::string::npos);
+    EXPECT_EQ(job.run(), 0);
+    EXPECT_NE(job.messages().find("Output of input data completed"), std::string::npos);
+    EXPECT_NE(job.report().find("Summary of Pile-head Responses for Conventional Analyses"), std::string::npos);
 }
 
 }  // namespace

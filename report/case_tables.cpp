@@ -1,0 +1,20 @@
+#include "report/case_tables.h"
+
+namespace kavro {
+
+CaseTables& case_tables() {
+    static CaseTables t;
+    return t;
+}
+
+void Clear_Section_Case_Maxima(int c) {
+    CaseTables& t = case_tables();
+    const NodeModel& nm = nodes();
+    for (int s = 1; s <= kMaxReportedSections; ++s) {
+        t.Section_Case_Max_Moment[s][c] = 0.0;
+        t.Section_Case_Max_Moment_Node[s][c] = nm.i_Section_First_Node[s];
+        t.Section_Case_Max_Shear[s][c] = 0.0;
+    }
+}
+
+}  // namespace kavro
