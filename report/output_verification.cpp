@@ -17,11 +17,10 @@ namespace {
 constexpr double kMomentLimitUS = 1.0;
 constexpr double kMomentLimitSI = 0.00011298;
 
-// The message-file box; only its first line differs between the unit systems.
-void Write_Message_Box(std::string_view head, const std::string& moment_unit, std::string_view force_unit) {
-    const OutputBalance& b = output_balance();
-    messages()
-        .write()
+// The advice of the run-message boxes and of the SI report box; they differ
+// in their head line and in the line on the stiffness near the pile head.
+void Write_Advice(Channel& ch, std::string_view head, std::string_view stiffness_line) {
+    ch.write()
         .nl(2)
         .a(head)
         .nl(2)
@@ -29,7 +28,7 @@ void Write_Message_Box(std::string_view head, const std::string& moment_unit, st
         .nl(2)
         .a("The cause of the imbalance may be due to extreme changes in magnitude")
         .nl()
-        .a("of nonlinear bending stiffness within three nodal points of the top of the pile")
+        .a(stiffness_line)
         .nl()
         .a("which may affect the finite difference computation of shear force.")
         .nl(2)
@@ -41,6 +40,11 @@ void Write_Message_Box(std::string_view head, const std::string& moment_unit, st
         .nl()
         .a("(pile increments) and repeat the analysis.")
         .nl();
+}
+
+void Write_Message_Box(std::string_view head, const std::string& moment_unit, std::string_view force_unit) {
+    const OutputBalance& b = output_balance();
+    Write_Advice(messages(), head, "of nonlinear bending stiffness within three nodal points of the top of the pile");
     messages()
         .write()
         .a("Maximum internal moment imbalance for pile solution         = ")
@@ -92,27 +96,8 @@ void Write_Report_Box_US(const std::string& moment_unit, std::string_view force_
 
 void Write_Report_Box_SI(const std::string& moment_unit, std::string_view force_unit) {
     const OutputBalance& b = output_balance();
-    report()
-        .write()
-        .nl(2)
-        .a("**** Warning - Possible Solution Error 5501 ****")
-        .nl(2)
-        .a("Force and moment imbalances may be too large for a good solution.")
-        .nl(2)
-        .a("The cause of the imbalance may be due to extreme changes in magnitude")
-        .nl()
-        .a("of nonlinear bending stiffness within the top three nodal points of the pile")
-        .nl()
-        .a("which may affect the finite difference computation of shear force.")
-        .nl(2)
-        .a("Please examine curves and printed output for deflection, moment, shear force,")
-        .nl()
-        .a("and number of iterations to determine if computed values are reasonable.")
-        .nl()
-        .a("If the shear force shows large changes, increase the number of nodal points")
-        .nl()
-        .a("(pile increments) and repeat the analysis.")
-        .nl();
+    Write_Advice(report(), "**** Warning - Possible Solution Error 5501 ****",
+                 "of nonlinear bending stiffness within the top three nodal points of the pile");
     report().write().a("Maximum internal moment imbalance for pile        = ").stay();
     Write_Real_Width(b.Max_Moment_Imbalance, 12);
     report().write().x(1).a(moment_unit).nl();

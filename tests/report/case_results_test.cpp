@@ -226,6 +226,43 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
     }
 }
 
+// The verification line up to the limit of the largest moment imbalance
+// (1 in-lb, or the same in kN-m), the warnings beyond it; the line is left
+// out with a stiffness matrix or a summary-only report, the warnings never.
+TEST_F(CaseResultsTest, VerificationLimit) {
+    struct Case {
+        int units;
+        double max_moment;
+        bool kmatrix, summary_only;
+        bool line, warning;
+    };
+    const Case cases[] = {
+        {IUNITS_USCS, 1.0, false, false, true, false},      {IUNITS_USCS, 1.0000001, false, false, false, true},
+        {IUNITS_SI, 0.00011298, false, false, true, false}, {IUNITS_SI, 0.000113, false, false, false, true},
+        {IUNITS_USCS, 0.5, true, false, false, false},      {IUNITS_USCS, 0.5, false, true, false, false},
+        {IUNITS_USCS, 2.0, true, true, false, true},        {3, 50.0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.max_moment));
+        test::Reset_Report_Storage();
+        Set_Job(c.units, 1);
+        options().b_ComputeKmatrix = c.kmatrix;
+        options().b_PrintSummaryOnly = c.summary_only;
+        Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);   // at rest: every segment balances
+        output_balance().Max_Moment_Imbalance = c.max_moment;
+        CapturedChannels ch;
+        int tip = nodes().Num_Nodes + 1;
+        Verify_Output_Balance(tip);
+        EXPECT_EQ(output_balance().Max_Moment_Imbalance, c.max_moment);
+        const std::string rep = ch.report_text();
+        EXPECT_EQ(rep.find("Output Verification: Computed forces and moments are within specified convergence "
+                           "limits.") != std::string::npos,
+                  c.line);
+        EXPECT_EQ(rep.find("5501 ****") != std::string::npos, c.warning);
+        EXPECT_EQ(ch.messages_text().find("550 ****") != std::string::npos, c.warning);
+    }
+}
+
 // The soil reaction is -Es (y - ys) with soil movements and -Es y without;
 // the distributed load is never part of it. Tiny values plot as 0.
 TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
