@@ -544,6 +544,72 @@ TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
     }
 }
 
+// The pile-head conditions of each load type, in US and SI jobs.
+TEST_F(CaseResultsTest, PileHeadConditions) {
+    struct Case {
+        int units, type;
+        double l1, l2, p;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {IUNITS_USCS, 2, 100.0, 0.0, 5.0,
+         {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)", "",
+          To56("Shear force at pile head") + "=        100.0 lbs", To56("Rotation of pile head") + "=    0.000E+00 radians",
+          To56("Axial load at pile head") + "=          5.0 lbs", "",
+          "(Zero slope for this load indicates fixed-head conditions)", ""}},
+        {IUNITS_SI, 2, 100.0, 1e-9, 5.0,
+         {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)", "",
+          To56("Shear force at pile head") + "=        100.0 kN", To56("Rotation of pile head") + "=    0.100E-08 radians",
+          To56("Axial load at pile head") + "=          5.0 kN", "",
+          "(Non-zero slope for this load does indicates rotated pile-head condition)", ""}},
+        {IUNITS_SI, 3, 100.0, 2.5e4, 5.0,
+         {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+          To56("Shear force at pile head") + "=      100.000 kN", To56("Rotational stiffness") + "=    25000.000 kN-m/rad",
+          To56("Axial load at pile head") + "=        5.000 kN", ""}},
+        {IUNITS_USCS, 3, 100.0, 2.5e4, 5.0,
+         {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+          To56("Shear force at pile head") + "=        100.0 lb", To56("Rotational stiffness") + "=      25000.0 in-lb/rad",
+          To56("Axial load at pile head") + "=          5.0 lbs", ""}},
+        {IUNITS_USCS, 4, 0.25, -300.0, 5.0,
+         {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
+          To56("Displacement of pile head") + "=     0.250000 inches", To56("Moment at pile head") + "=       -300.0 in-lbs",
+          To56("Axial load at pile head") + "=          5.0 lbs", ""}},
+        {IUNITS_SI, 5, 0.01, -0.002, 5.0,
+         {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
+          To56("Displacement of pile head") + "=     0.010000 meters", To56("Rotation of pile head") + "=   -0.200E-02 radians",
+          To56("Axial load on pile head") + "=        5.000 kN", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + ", type " + std::to_string(c.type));
+        test::Reset_Report_Storage();
+        Set_Job(c.units, 1);
+        Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
+        Set_Case(1, c.type, c.l1, c.l2, c.p);
+        CapturedChannels ch;
+        int case_no = 1, iterations = 1;
+        Write_Load_Case_Results(case_no, iterations);
+        const std::vector<std::string> r = Split_Lines(ch.report_text());
+        ASSERT_GE(r.size(), 7 + c.lines.size());
+        for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(r[7 + k], c.lines[k]) << "line " << k;
+    }
+}
+
+// A summary-only report holds nothing of a case in balance; the plot
+// records and the kept tables are written all the same.
+TEST_F(CaseResultsTest, SummaryOnlyWritesPlotAndTablesOnly) {
+    Set_Job(IUNITS_USCS, 1);
+    options().b_PrintSummaryOnly = true;
+    Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);   // at rest: every segment balances
+    Set_Case(1, 1, 0.0, 0.0, 0.0);
+    CapturedChannels ch;
+    int case_no = 1, iterations = 2;
+    Write_Load_Case_Results(case_no, iterations);
+    EXPECT_EQ(ch.report_text(), "");
+    EXPECT_EQ(Split_Lines(ch.plot_text()).size(), 42u);
+    EXPECT_EQ(case_tables().Case_Summary_Results[1].Max_Moment, 0.0);
+    EXPECT_EQ(case_tables().Case_Head_Results[1].Deflection, 0.0);
+}
+
 // Zero deflection points: strict sign changes between successive nodes.
 TEST_F(CaseResultsTest, ZeroDeflectionPointsCountStrictSignChanges) {
     Set_Job(IUNITS_USCS, 1);
