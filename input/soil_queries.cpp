@@ -29,8 +29,13 @@ constexpr double kUnset = 1e-20;
 
 std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
+// Two orders of the same linear interpolation; each query keeps its own so
+// its results do not move in the last digit.
 double Interpolate(double x, double x1, double x2, double v1, double v2) {
     return v1 + (x - x1) * (v2 - v1) / (x2 - x1);
+}
+double Interpolate_By_Slope(double x, double x1, double x2, double v1, double v2) {
+    return v1 + (v2 - v1) / (x2 - x1) * (x - x1);
 }
 
 // ---- messages ---------------------------------------------------------------
@@ -287,7 +292,7 @@ double fn_e50k(double x) {
         if (a >= kUnset) return (a + b) / 2.0;
         return b >= kUnset ? b : a;
     }
-    return Interpolate(x, P[j - 1], P[j], V[j - 1], V[j]);
+    return Interpolate_By_Slope(x, P[j - 1], P[j], V[j - 1], V[j]);
 }
 
 double fn_J_at_Depth(double x) {
@@ -312,7 +317,7 @@ double fn_J_at_Depth(double x) {
         if (x == pile_sections().Pile_Length) return a;
         return r;
     }
-    return Interpolate(x, P[j - 1], P[j], J[j - 1], J[j]);
+    return Interpolate_By_Slope(x, P[j - 1], P[j], J[j - 1], J[j]);
 }
 
 double fn_Qc_at_Depth(int L, int /*units*/, double x) {
@@ -339,7 +344,7 @@ double fn_YMult_at_Depth(double x) {
     if (k == 0) return 1.0;   // below the table
     if (x == D[m]) return Y[k];
     if (x == D[k]) return D[k] == D[k + 1] ? Y[k + 1] : Y[k];   // a repeated depth takes the lower row
-    return Interpolate(x, D[k - 1], D[k], Y[k - 1], Y[k]);
+    return Interpolate_By_Slope(x, D[k - 1], D[k], Y[k - 1], Y[k]);
 }
 
 }  // namespace kavro

@@ -361,6 +361,32 @@ TEST(SoilQueries, JFactorAtAndBetweenThePoints) {
     EXPECT_EQ(fn_J_at_Depth(10), 0);
 }
 
+// Between two points each query keeps its own order of arithmetic: fn_c scales
+// the offset by the rise before dividing, the others take the slope first. The
+// depths are chosen so that the two orders differ in the last bit.
+TEST(SoilQueries, InterpolationOrderOfArithmetic) {
+    SoilJob job;
+    Set_Profile({{kSoftClay, 0, 100, 0.005, 0.01, 0.005, 0.01, 0.5, 0.4}, {kSoftClay, 100, 200, 10, 10}});
+    const double x = 7, y = 71;
+    const double c_written = 0.005 + (x - 0.0) * (0.01 - 0.005) / (100.0 - 0.0);
+    const double e_written = 0.005 + (0.01 - 0.005) / (100.0 - 0.0) * (x - 0.0);
+    const double j_written = 0.5 + (0.4 - 0.5) / (100.0 - 0.0) * (y - 0.0);
+    ASSERT_NE(c_written, e_written);   // the depth tells the two orders apart
+    ASSERT_NE(j_written, 0.5 + (y - 0.0) * (0.4 - 0.5) / (100.0 - 0.0));
+    EXPECT_EQ(fn_c(x), c_written);
+    EXPECT_EQ(fn_e50k(x), e_written);
+    EXPECT_EQ(fn_J_at_Depth(y), j_written);
+
+    PYModifierTable& t = problem_data().PY_Modifier_Table;
+    t.Num_Points = 2;
+    t.Depth[1] = 0, t.Y_Multiplier[1] = 1;
+    t.Depth[2] = 10, t.Y_Multiplier[2] = 2;
+    options().b_UsePYModifiers = true;
+    const double y_written = 1.0 + (2.0 - 1.0) / (10.0 - 0.0) * (x - 0.0);
+    ASSERT_NE(y_written, 1.0 + (x - 0.0) * (2.0 - 1.0) / (10.0 - 0.0));
+    EXPECT_EQ(fn_YMult_at_Depth(x), y_written);
+}
+
 TEST(SoilQueries, ConeResistanceOfALayer) {
     SoilJob job;
     Set_Profile({{kSand, 0, 10, 0, 0}, {kSand, 10, 30, 0, 0}});
