@@ -19,12 +19,14 @@ namespace {
 constexpr double kPiOver4 = 0.7853981633974483;
 constexpr double kPiOver64 = 0.04908738521234052;
 
+// The values of one section point. The pole diameter is not among them: an
+// embedded pole keeps its top diameter along its length, so a query at or
+// below the tip leaves the value of the query before it.
 void Set_Point_Values(PileProps& out, const PileSections& ps, int j) {
     out.Pile_Width = ps.Section_Width_Range[j];
     out.Pile_I = ps.Section_Inertia_Range[j];
     out.Pile_Area = ps.Section_Area_Range[j];
     out.Pile_EI = ps.Section_Modulus_Range[j] * ps.Section_Inertia_Range[j];
-    out.Pile_Pole_Diameter = ps.Section_Pole_Diameter_Range[j];
 }
 
 struct Line {
@@ -63,7 +65,7 @@ void Apply_Shape_Rules(PileProps& out, const PileSections& ps, const SectionReco
                 const double w = width.at(x), t = depth.at(x);
                 out.Pile_Width = w;
                 out.Pile_Area = w * t;
-                out.Pile_I = w * t * t * t / 12.0;
+                out.Pile_I = w * (t * t * t) / 12.0;
                 out.Pile_EI = E * out.Pile_I;
             }
             break;
@@ -73,8 +75,8 @@ void Apply_Shape_Rules(PileProps& out, const PileSections& ps, const SectionReco
             } else {
                 const double w = width.at(x);
                 out.Pile_Width = w;
-                out.Pile_Area = kPiOver4 * w * w;
-                out.Pile_I = kPiOver64 * w * w * w * w;
+                out.Pile_Area = kPiOver4 * (w * w);
+                out.Pile_I = kPiOver64 * (w * w * w * w);
                 out.Pile_EI = E * out.Pile_I;
             }
             break;

@@ -110,10 +110,37 @@ TEST_F(PileQueriesTest, TaperedShapes) {
     SectionRecord& pole = Add_Elastic(kShapeEmbeddedPole, 100, E, 10, 14, 0, 0, 78.5, 153.9, 490.9, 1885.7);
     pole.Section_Diameter = 30;
     pile_sections().Section_Width_Range[1] = pile_sections().Section_Width_Range[2] = 30;
+    pile_sections().Section_Pole_Diameter_Range[1] = 10;
+    pile_sections().Section_Pole_Diameter_Range[2] = 14;
     Expect_At({25, 30, 490.9 + 0.25 * (1885.7 - 490.9), 78.5 + 0.25 * (153.9 - 78.5),
                E * (490.9 + 0.25 * (1885.7 - 490.9))},
               "tapered pole");
     EXPECT_EQ(pile_props().Pile_Pole_Diameter, 10);
+    // The point values at and below the tip carry no pole diameter: the tip
+    // node keeps the top diameter the pole has along its length.
+    for (double x : {100.0, 150.0}) {
+        Get_Pile_Props_at_Depth(x);
+        EXPECT_EQ(pile_props().Pile_Pole_Diameter, 10) << x;
+        EXPECT_EQ(pile_props().Pile_I, 1885.7) << x;
+    }
+}
+
+TEST_F(PileQueriesTest, ShapeFormulasInTheirWrittenOrder) {
+    // Depths where the grouping of the products changes the last bit: the
+    // constant times the power, and the width times the cube of the depth.
+    const double E = 4.0e6;
+    Add_Elastic(kShapeCircular, 480, E, 36, 24, 0, 0, 1017.9, 452.4, 82448, 16286);
+    const double sc = (24.0 - 36.0) / 480.0, w = sc * 13.0 + (24.0 - sc * 480.0);
+    Get_Pile_Props_at_Depth(13.0);
+    EXPECT_EQ(pile_props().Pile_Area, 0.7853981633974483 * (w * w));
+    EXPECT_EQ(pile_props().Pile_I, 0.04908738521234052 * (w * w * w * w));
+
+    SetUp();
+    Add_Elastic(kShapeRectangular, 100, E, 12, 13, 18, 12, 216, 156, 5832, 1872);
+    const double sw = (13.0 - 12.0) / 100.0, sd = (12.0 - 18.0) / 100.0;
+    const double wr = sw * 1.0 + (13.0 - sw * 100.0), t = sd * 1.0 + (12.0 - sd * 100.0);
+    Get_Pile_Props_at_Depth(1.0);
+    EXPECT_EQ(pile_props().Pile_I, wr * (t * t * t) / 12.0);
 }
 
 TEST_F(PileQueriesTest, UniformElasticSectionsKeepTheirTableValues) {
