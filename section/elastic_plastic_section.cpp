@@ -108,7 +108,7 @@ void Set_Node_Capacities(int s, const SectionRecord& sec) {
         double z = nm.Node_Depth[j];
         if (z > sec.Section_Bottom_Depth) z = sec.Section_Bottom_Depth;
         if (z < sec.Section_Top_Depth) z = sec.Section_Top_Depth;
-        const double ei = E * Along_Section(sec, z, sec.Inertia_Top, sec.Inertia_Bottom);
+        const double ei = Along_Section(sec, z, E * sec.Inertia_Top, E * sec.Inertia_Bottom);
         t.Node_Shear_Capacity[j] = sec.b_Tapered ? Along_Section(sec, z, Vt, Vb) : Vt;
         t.Node_Moment_Capacity[j] = Moment_Capacity_At(sec, z, sigma);
         Write_Node_Line(j, t.Node_Moment_Capacity[j], ei);
@@ -153,7 +153,7 @@ void Compute_ElasPlas_Section(int s) {
     const double Mpt = sec.Plastic_Moment_Top;
     const double ei_top = sec.Elastic_Modulus * sec.Inertia_Top;
     const double phi1 = Mpt / ei_top / kElasticPoints;
-    const double to_table = us ? 1.0 / 1000.0 : 1.0;   // in-kips and kip-in^2
+    const double table_divisor = us ? 1000.0 : 1.0;   // divisor to in-kips and kip-in^2
     for (int k = 1; k <= n; ++k) {
         for (int p = 1; p <= kMEIPoints; ++p) {
             double phi, m, ei;
@@ -169,8 +169,8 @@ void Compute_ElasPlas_Section(int s) {
                 ei = m / phi;
             }
             t.MEI_Curvature(s, k, p) = phi;
-            t.MEI_Moment(s, k, p) = m * to_table;
-            t.MEI_Stiffness(s, k, p) = ei * to_table;
+            t.MEI_Moment(s, k, p) = m / table_divisor;
+            t.MEI_Stiffness(s, k, p) = ei / table_divisor;
         }
         t.MEI_Num_Points(s, k) = kMEIPoints;
         t.Nominal_Moment_Capacity(s, k) = Mpt;   // job units
@@ -179,7 +179,7 @@ void Compute_ElasPlas_Section(int s) {
     if (s == 1)
         plot_file().write().i(loading().Num_Axial_Thrusts, 5).t(105).a(
             "Line 3f : Number of axial thrusts for elastic-plastic section");
-    Write_MEI_Curve_Records(s, n, to_table, us ? kLine4fUS : kLine4fSI, us ? kLine5fUS : kLine5fSI, ", Pnt#=");
+    Write_MEI_Curve_Records(s, n, table_divisor, us ? kLine4fUS : kLine4fSI, us ? kLine5fUS : kLine5fSI, ", Pnt#=");
     report().write().a("Moment-curvature properties were derived from elastic-plastic section properties").nl(2);
     messages().write().a("Completed computing elastic-plastic stiffness of Section ").i(s);
 }

@@ -32,7 +32,7 @@ constexpr const char* kLine5eSI = "Line 5e : Elastic Moment (kN-m), EI (kN-m^2),
 
 }  // namespace
 
-void Write_MEI_Curve_Records(int s, int n, double capacity_factor, std::string_view tag4, std::string_view tag5,
+void Write_MEI_Curve_Records(int s, int n, double capacity_divisor, std::string_view tag4, std::string_view tag5,
                              std::string_view point_text) {
     Channel& plot = plot_file();
     const MEITables& t = mei_tables();
@@ -42,7 +42,7 @@ void Write_MEI_Curve_Records(int s, int n, double capacity_factor, std::string_v
             .i(t.MEI_Num_Points(s, k), 5)
             .x(10)
             .e(ld.Axial_Thrust_List[k], 15, 7)
-            .e(t.Nominal_Moment_Capacity(s, k) * capacity_factor, 15, 7)
+            .e(t.Nominal_Moment_Capacity(s, k) / capacity_divisor, 15, 7)
             .t(105)
             .a(tag4);
         for (int p = 1; p <= kMEIPoints; ++p) {

@@ -89,6 +89,22 @@ TEST_F(ElasticSectionTest, USTablesAndPlotRecords) {
         }
     }
 
+    // Every point of the bilinear curve, built in job units and divided by
+    // 1000 (a product with 0.001 differs in the last bit at 16 of these points).
+    {
+        const double E = 4e6, I = 5832.0, Mp = 9e6;
+        const double eit = E * I, phi1 = Mp / eit / 100.0;
+        for (int p = 1; p <= 150; ++p) {
+            const int q = p - 100;
+            const double phi = p <= 100 ? p * phi1 : phi1 * (100 + 20 * q);
+            const double m = p <= 100 ? phi * eit : Mp * (1.0 + 2e-8 * q);
+            const double ei = p <= 100 ? eit : m / phi;
+            EXPECT_EQ(t.MEI_Curvature(2, 1, p), phi) << p;
+            EXPECT_EQ(t.MEI_Moment(2, 1, p), m / 1000.0) << p;
+            EXPECT_EQ(t.MEI_Stiffness(2, 1, p), ei / 1000.0) << p;
+        }
+    }
+
     const auto plot = Plot();
     // 3e, then per thrust one 4e and 150 5e; then per thrust one 4f and 150
     // 5f (no 3f: the elastic-plastic section is not section 1).
