@@ -49,8 +49,10 @@ void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, do
         Record r = ch.write();
         for (int j = 1; j <= 5; ++j) r.a("A[").i(i).a(",").i(j).a("] = ").e(hs.A(i, j), 12, 4).x(5);
     }
+    ch.write();
     ch.write().nl(2).a("{b} vector ").nl();
     for (int i = 1; i <= 5; ++i) ch.write().a("b{").i(i).a("} = ").e(hs.b[i], 12, 4);
+    ch.write();
     ch.write().nl(2).a("{x} vector ").nl();
     for (int i = 1; i <= 5; ++i) ch.write().a("x{").i(i).a("} = ").e(hs.x[i], 12, 4);
     ch.write();

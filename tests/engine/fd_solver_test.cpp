@@ -526,5 +526,42 @@ TEST_F(SolverTest, GaussPivotThreshold) {
     Reset_Storage(run_status());
 }
 
+// The dump after the advice lines, in both files: each of A, b and x ends
+// with an empty line before the two that open the next block (the report
+// then has the closing lines of the error).
+TEST_F(SolverTest, SmallPivotDumpLayout) {
+    Reset_Storage(run_status());
+    HeadSystem& hs = solver_storage().Head_System;
+    hs.A.fill(0.0);
+    hs.b.fill(0.0);
+    hs.A(1, 1) = 1e-60;
+    hs.A(1, 2) = 0.5;
+    hs.A(2, 2) = 1.0;
+    hs.b[1] = 3.0;
+    hs.b[2] = 4.0;
+    for (int i = 1; i <= 5; ++i) hs.x[i] = i;
+    std::string want = "\n\n[A] matrix \n\n";
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 5; ++j)
+            want += "A[" + std::to_string(i) + "," + std::to_string(j) + "] = " + fmt::E(hs.A(i, j), 12, 4) + "     ";
+        want += "\n";
+    }
+    want += "\n\n\n{b} vector \n\n";
+    for (int i = 1; i <= 5; ++i) want += "b{" + std::to_string(i) + "} = " + fmt::E(hs.b[i], 12, 4) + "\n";
+    want += "\n\n\n{x} vector \n\n";
+    for (int i = 1; i <= 5; ++i) want += "x{" + std::to_string(i) + "} = " + fmt::E(i, 12, 4) + "\n";
+    want += "\n";
+    CapturedReport rep;
+    CapturedMessages msg;
+    EXPECT_FALSE(Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 2));
+    const std::string advice = "          You may also consider increasing pile diameter or pile length.\n";
+    for (const std::string& text : {rep.text(), msg.text()}) {
+        const size_t at = text.find(advice);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.substr(at + advice.size(), want.size()), want);
+    }
+    Reset_Storage(run_status());
+}
+
 }  // namespace
 }  // namespace kavro
