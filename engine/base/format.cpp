@@ -35,6 +35,10 @@ void to_decimal(double a, int decimals, bool fixed, Decimal& d) {
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 30);
     parse_scientific(buf, r.ptr, d);
     int k = fixed ? d.exp10 + decimals : decimals;  // number of digits that will be kept
+    if (k >= 31) {  // a wide field keeps more digits than the first pass gave: take them all
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, k < 780 ? k : 780);
+        parse_scientific(buf, r.ptr, d);
+    }
     if (k >= 0 && k < d.n && d.dig[k] == '5') {
         bool tail_zero = true;
         for (int i = k + 1; i < d.n; ++i) tail_zero = tail_zero && d.dig[i] == '0';

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,74 @@ TEST(FullAnalysis, DecimalCommaInReportPointsInPlotFile) {
     const auto msg = Split_Lines(job.messages());
     ASSERT_GE(msg.size(), 2u);
     EXPECT_FALSE(Contains(msg.back(), ","));   // the run times keep a point
+}
+
+// The example with one whole line replaced.
+std::string With_Line(std::string input, const std::string& line, const std::string& by) {
+    const auto at = input.find(line + "\n");
+    input.replace(at, line.size(), by);
+    return input;
+}
+
+// The last n lines of a text.
+std::vector<std::string> Tail(const std::string& text, std::size_t n) {
+    const auto lines = Split_Lines(text);
+    return {lines.end() - static_cast<long>(std::min(n, lines.size())), lines.end()};
+}
+
+TEST(FullAnalysis, OneWarningCodeIsTheResultAndTheSummaryPrecedesTheLastLine) {
+    // Strength 600 psf at 15 ft rising to 3000 psf at 80 ft passes 1250 psf at
+    // 32.6 ft, above the 60 ft tip: the soft clay criterion counts -3041.
+    JobDir job;
+    job.write_job(With_Line(Example_Input(), "60 1500 0.01", "60 3000 0.01"));
+    ASSERT_EQ(job.run(), -3041);
+    const auto msg = Tail(job.messages(), 11);
+    const std::vector<std::string> want_msg = {
+        "Completed Analysis of All Pile Loading Cases", "", "",
+        "The analysis ended with one or more warning messages. See the output report file for more details.",
+        "", "", "", "The analysis ended normally. ", ""};
+    EXPECT_EQ(std::vector<std::string>(msg.begin(), msg.begin() + 9), want_msg);
+    const std::string rep = job.report();
+    const auto summary = rep.find("                           Summary of Warning Messages\n");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_NE(rep.find("The following warning was reported ", summary), std::string::npos);
+    EXPECT_NE(rep.find("defined using the soft clay criteria. The input value is greater than 1250 psf. \n", summary),
+              std::string::npos);
+    EXPECT_EQ(rep.substr(rep.size() - 33), "\n\nThe analysis ended normally. \n\n");
+}
+
+TEST(FullAnalysis, WithoutTheBendingOptionNoSectionStepRuns) {
+    JobDir job;
+    job.write_job(With_Line(Example_Input(), "ComputeEIOnly NO", ""));
+    ASSERT_EQ(job.run(), 0);
+    EXPECT_FALSE(Contains(job.report(), "Computations of Nominal Moment Capacity"));
+    EXPECT_FALSE(Contains(job.messages(), "nonlinear bending stiffness"));
+    EXPECT_EQ(Tail(job.messages(), 2)[0], "Runtime in moment-curvature computations = 0.000 seconds");
+}
+
+TEST(FullAnalysis, EIOnlyJobWritesItsSectionStepsAndNoCases) {
+    JobDir job;
+    job.write_job(With_Line(Example_Input(), "ComputeEIOnly NO", "ComputeEIOnly YES"));
+    ASSERT_EQ(job.run(), 0);
+    const auto plot = Split_Lines(job.plot());
+    ASSERT_GE(plot.size(), 2u);
+    EXPECT_EQ(plot[0], "    2    1    0" + std::string(89, ' ') + "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+    EXPECT_EQ(plot[1], "    1" + std::string(99, ' ') + "Line 2 : Total number of sections");
+    for (const std::string& line : plot) {
+        EXPECT_FALSE(Contains(line, "Line 9") || Contains(line, "Line 11") || Contains(line, "Line 16") ||
+                     Contains(line, "Line 18"))
+            << line;
+    }
+    const auto msg = Tail(job.messages(), 8);
+    const std::vector<std::string> want_msg = {"Start computing nonlinear bending stiffness of EI only section 1",
+                                               "Completed computing nonlinear bending stiffness of EI only section 1",
+                                               "", "", "The analysis ended normally. ", ""};
+    EXPECT_EQ(std::vector<std::string>(msg.begin(), msg.begin() + 6), want_msg);
+    const std::string rule(80, '-');
+    EXPECT_TRUE(Contains(job.report(),
+                         "\n" + rule + "\n     Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness\n" +
+                             rule + "\n\nAxial thrust force values were determined from pile-head loading conditions\n\n"
+                             "Number of Pile Sections Analyzed = 1\n\nPile Section No. 1:\n-------------------\n"));
 }
 
 TEST(FullAnalysis, ExcessDeflectionIsRuntimeError9) {
