@@ -105,8 +105,10 @@ void Build_Thrust_List(int n, AxialOf axial_of) {
     ld.Num_Axial_Thrusts = 0;
     t.fill(0.0);
     ld.Num_Axial_Thrusts = n;
-    const double scale = options().IUNITS == IUNITS_USCS ? 1.0 / kPoundsPerKip : 1.0;
-    for (int i = 1; i <= n; ++i) t[i] = axial_of(i) * scale;
+    // Divided, not multiplied by 0.001: the case loop divides the case's axial
+    // load the same way, so a thrust equal to a case load brackets it exactly.
+    const double divisor = options().IUNITS == IUNITS_USCS ? kPoundsPerKip : 1.0;
+    for (int i = 1; i <= n; ++i) t[i] = axial_of(i) / divisor;
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (t[i] > t[j]) std::swap(t[i], t[j]);

@@ -391,6 +391,9 @@ const ThrustCase kThrusts[] = {
     {"no case", IUNITS_USCS, false, {}, {}},
     {"LRFD groups, SI", IUNITS_SI, true, {10, 10, 20, 30}, {10, 20, 30}},
     {"LRFD groups, US unfactored pounds", IUNITS_USCS, true, {30000, -1000}, {-1, 30}},
+    // pounds / 1000, not pounds * 0.001: 700 * 0.001 is one unit above 0.7
+    {"US pounds whose kips are not exact", IUNITS_USCS, false, {1900, 700, 9}, {0.009, 0.7, 1.9}},
+    {"LRFD groups, kips not exact", IUNITS_USCS, true, {2300, 700}, {0.7, 2.3}},
 };
 
 TEST(AxialThrustList, AscendingWithoutRepeats) {
@@ -415,7 +418,7 @@ TEST(AxialThrustList, AscendingWithoutRepeats) {
         ASSERT_EQ(l.Num_Axial_Thrusts, static_cast<int>(c.list.size()));
         for (int i = 1; i <= kMaxAxialThrusts; ++i) {
             const double want = i <= l.Num_Axial_Thrusts ? c.list[i - 1] : 0.0;
-            EXPECT_DOUBLE_EQ(l.Axial_Thrust_List[i], want) << i;
+            EXPECT_EQ(l.Axial_Thrust_List[i], want) << i;
         }
     }
 }
