@@ -83,7 +83,9 @@ void Write_Text_Trimmed(std::string_view text) {
     report().write().a(" ").a(text);
 }
 
-void Write_Text10(std::string_view text) { report().write().aw(text, 10).stay(); }
+// A 10-character text: a shorter one is blank-padded on the right, as a text
+// of that declared length holds it.
+void Write_Text10(std::string_view text) { report().write().a(FixedText<10>(text).view()).stay(); }
 
 void Write_Integer_Width(int n, int& w) {
     if (w - 1 < 0 || w - 1 > 15) w = 10;
@@ -113,7 +115,7 @@ void Write_Real_Width(double x, int w) {
 
 void Write_Label_At_Column(std::string_view text10, int w) {
     if (w < 10 || w > 20) return;
-    report().write().x((w - 9) / 2).aw(text10, 10).x((w - 10) / 2).stay();
+    report().write().x((w - 9) / 2).a(FixedText<10>(text10).view()).x((w - 10) / 2).stay();
 }
 
 void Write_py_Table_Header(int units) {

@@ -105,7 +105,15 @@ TEST(WriteLabelAtColumn, CentresInWidthsTenToTwenty) {
     Write_Label_At_Column("ABCDEFGHIJ", 20);
     Write_New_Line();
     EXPECT_EQ(rep.text(),
-              "         |ABCDEFGHIJ         |  ABCDEFGHIJ          |     ABCDEFGHIJ     \n");
+              "|         ABCDEFGHIJ|           ABCDEFGHIJ |              ABCDEFGHIJ     \n");
+}
+
+TEST(WriteText, TenCharacterTextsArePaddedOnTheRight) {
+    CapturedReport rep;
+    Write_Text10("abc");
+    Write_Label_At_Column("xy", 12);
+    Write_Text_Line("|");
+    EXPECT_EQ(rep.text(), "abc        xy         |\n");
 }
 
 TEST(WriteText, TrimmedAndWhole) {
@@ -184,7 +192,7 @@ TEST(CenteredHeading, EndsAnOpenLine) {
     Write_Centered_Heading("X");
     auto lines = test::Split_Lines(rep.text());
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "       open");
+    EXPECT_EQ(lines[0], " open      ");
     EXPECT_EQ(lines[2], std::string(40, ' ') + "X");
 }
 
