@@ -29,14 +29,6 @@ constexpr double kUnset = 1e-20;
 
 std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
-// Two orders of the same linear interpolation; each query keeps its own so
-// its results do not move in the last digit.
-double Interpolate(double x, double x1, double x2, double v1, double v2) {
-    return v1 + (x - x1) * (v2 - v1) / (x2 - x1);
-}
-double Interpolate_By_Slope(double x, double x1, double x2, double v1, double v2) {
-    return v1 + (v2 - v1) / (x2 - x1) * (x - x1);
-}
 
 // ---- messages ---------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"
+#include "input/soil_queries.h"
 #include "soil/soil_state.h"
 
 namespace kavro {
@@ -26,10 +27,6 @@ namespace {
 constexpr double kNoDirection = 1e-20;
 // A friction angle below this at an interface counts as not given.
 constexpr double kUnsetPhi = 1e-20;
-
-double Interpolate(double x, double x1, double x2, double v1, double v2) {
-    return v1 + (x - x1) * (v2 - v1) / (x2 - x1);
-}
 
 void Write_Input_Data_Error_4(double x) {
     const int units = options().IUNITS;
