@@ -11,11 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "engine/case_loop.h"
 #include "engine/fd_solver.h"
 #include "engine/nodal_stiffness.h"

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/node_model.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/node_model.h"
+#include "base/run_status.h"
 #include "engine/nodal_stiffness.h"
 #include "input/options.h"
 #include "input/pile_queries.h"

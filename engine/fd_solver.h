@@ -3,7 +3,7 @@
 // and the moment, shear, slope and combined stress of each node.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

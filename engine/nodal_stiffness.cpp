@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
 #include "engine/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"

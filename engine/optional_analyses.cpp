@@ -1,6 +1,6 @@
 #include "engine/optional_analyses.h"
 
-#include "engine/base/run_status.h"
+#include "base/run_status.h"
 
 namespace kavro {
 

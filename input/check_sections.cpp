@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/format.h"
-#include "engine/base/run_status.h"
+#include "base/format.h"
+#include "base/run_status.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 

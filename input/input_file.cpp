@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/base/channels.h"
-#include "engine/base/format.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/run_status.h"
 
 namespace kavro {
 

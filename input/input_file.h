@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

@@ -1,7 +1,7 @@
 // Loading cases, LRFD groups and combinations, and the axial thrust list.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

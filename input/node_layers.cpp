@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/indexed.h"
-#include "engine/base/node_model.h"
+#include "base/channels.h"
+#include "base/indexed.h"
+#include "base/node_model.h"
 #include "input/soil_profile.h"
 
 namespace kavro {

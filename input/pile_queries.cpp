@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/node_model.h"
+#include "base/node_model.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
 

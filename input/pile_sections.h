@@ -9,7 +9,7 @@
 // are stored as entered.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

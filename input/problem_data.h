@@ -4,7 +4,7 @@
 // units) until the one-time unit conversion.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

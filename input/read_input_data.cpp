@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/run_status.h"
 #include "input/block_readers.h"
 #include "input/check_sections.h"
 #include "input/input_file.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/format.h"
-#include "engine/base/job_control.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/job_control.h"
+#include "base/run_status.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
 #include "input/options.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/base/channels.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/run_status.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
 #include "input/loading.h"

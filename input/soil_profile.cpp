@@ -1,7 +1,7 @@
 // Operations on the soil profile as a whole.
 #include "input/soil_profile.h"
 
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 
 namespace kavro {
 

@@ -6,7 +6,7 @@
 // subgrade modulus k (the initial rock modulus of weak rock) is kept per layer.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"

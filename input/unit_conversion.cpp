@@ -8,7 +8,7 @@
 // distributed-load depths itself. SI input is in working units once read.
 #include "input/unit_conversion.h"
 
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

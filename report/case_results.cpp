@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "engine/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"

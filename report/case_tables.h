@@ -3,8 +3,8 @@
 // matrix. Written by Write_Load_Case_Results, in working units.
 #pragma once
 
-#include "engine/base/indexed.h"
-#include "engine/base/node_model.h"
+#include "base/indexed.h"
+#include "base/node_model.h"
 #include "input/loading.h"
 
 namespace kavro {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/format.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"

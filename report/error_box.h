@@ -3,7 +3,7 @@
 // decimal symbol.
 #pragma once
 
-#include "engine/base/channels.h"
+#include "base/channels.h"
 
 namespace kavro {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/format.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "report/case_tables.h"

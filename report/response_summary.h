@@ -1,7 +1,7 @@
 // What the summary of the pile-head responses keeps after its one call.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

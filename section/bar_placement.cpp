@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/base/channels.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/run_status.h"
 
 namespace kavro {
 

@@ -4,10 +4,10 @@
 // unit, from the section centre; x runs across, y along the bending direction.
 //
 // A leaf: the section reader and the section mechanics both call it, so it
-// includes nothing above engine/base/ and keeps no state.
+// includes nothing above base/ and keeps no state.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

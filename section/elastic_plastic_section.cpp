@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/run_status.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
+#include "base/channels.h"
+#include "base/job_control.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
 #include "section/elastic_sections.h"

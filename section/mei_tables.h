@@ -8,8 +8,8 @@
 // (in-lb or kN-m).
 #pragma once
 
-#include "engine/base/indexed.h"
-#include "engine/base/node_model.h"
+#include "base/indexed.h"
+#include "base/node_model.h"
 
 namespace kavro {
 

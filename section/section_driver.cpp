@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/base/job_control.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/job_control.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

@@ -14,7 +14,7 @@
 // section's type does not set keeps what the section before it left.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/run_status.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/run_status.h"
 #include "input/soil_profile.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"

@@ -1,9 +1,9 @@
 // Elastic subgrade: the straight line p = k b y, with the modulus of subgrade
 // reaction k linear between the layer's top and bottom values.
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/pile_queries.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/base/channels.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/node_layers.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

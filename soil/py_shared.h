@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/problem_data.h"

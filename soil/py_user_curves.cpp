@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/run_status.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "input/pile_queries.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"

@@ -1,7 +1,7 @@
 // Run-wide state of the soil resistance models.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

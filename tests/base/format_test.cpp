@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/format.h"
+#include "base/format.h"
 
 namespace kavro::fmt {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/channels.h"
-#include "engine/base/report_primitives.h"
+#include "base/channels.h"
+#include "base/report_primitives.h"
 #include "support/job_dir.h"
 
 namespace kavro {

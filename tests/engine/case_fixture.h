@@ -8,10 +8,10 @@
 #include <numbers>
 #include <string>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
 #include "engine/entry.h"
 #include "input/loading.h"
 #include "input/options.h"

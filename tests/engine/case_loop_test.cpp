@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "case_fixture.h"
-#include "engine/base/format.h"
-#include "engine/base/run_status.h"
+#include "base/format.h"
+#include "base/run_status.h"
 #include "engine/case_loop.h"
 #include "engine/fd_solver.h"
-#include "engine/base/report_primitives.h"
+#include "base/report_primitives.h"
 #include "input/loading.h"
 #include "input/soil_profile.h"
 #include "report/case_tables.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 #include "engine/entry.h"
 #include "support/job_dir.h"
 

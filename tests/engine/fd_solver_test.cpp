@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/format.h"
+#include "base/format.h"
 #include "engine/fd_solver.h"
 #include "pile_model_fixture.h"
 

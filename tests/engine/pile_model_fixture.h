@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/run_status.h"
-#include "engine/base/storage.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/run_status.h"
+#include "base/storage.h"
 #include "engine/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/run_status.h"
-#include "engine/base/storage.h"
+#include "base/run_status.h"
+#include "base/storage.h"
 #include "support/job_dir.h"
 
 namespace kavro {

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 #include "kavro/kgo.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/channels.h"
-#include "engine/base/run_status.h"
-#include "engine/base/storage.h"
+#include "base/channels.h"
+#include "base/run_status.h"
+#include "base/storage.h"
 #include "input/check_sections.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

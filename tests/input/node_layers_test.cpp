@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/node_model.h"
-#include "engine/base/storage.h"
+#include "base/node_model.h"
+#include "base/storage.h"
 #include "input/node_layers.h"
 #include "input/soil_profile.h"
 #include "support/job_dir.h"

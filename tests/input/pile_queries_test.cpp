@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/node_model.h"
-#include "engine/base/storage.h"
+#include "base/node_model.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/job_control.h"
-#include "engine/base/run_status.h"
-#include "engine/base/storage.h"
+#include "base/job_control.h"
+#include "base/run_status.h"
+#include "base/storage.h"
 #include "engine/entry.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/job_control.h"
-#include "engine/base/run_status.h"
-#include "engine/base/storage.h"
+#include "base/job_control.h"
+#include "base/run_status.h"
+#include "base/storage.h"
 #include "input/block_readers.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

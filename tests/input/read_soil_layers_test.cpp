@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/run_status.h"
+#include "base/run_status.h"
 #include "input/block_readers.h"
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/report_primitives.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/report_primitives.h"
 #include "engine/entry.h"
 #include "input/input_file.h"
 #include "input/options.h"

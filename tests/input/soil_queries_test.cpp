@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/node_model.h"
-#include "engine/base/run_status.h"
+#include "base/node_model.h"
+#include "base/run_status.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/job_control.h"
-#include "engine/base/run_status.h"
+#include "base/job_control.h"
+#include "base/run_status.h"
 #include "engine/entry.h"
 #include "input/loading.h"
 #include "input/options.h"

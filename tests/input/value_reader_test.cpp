@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/run_status.h"
+#include "base/run_status.h"
 #include "input/input_file.h"
 #include "input/soil_fixture.h"
 

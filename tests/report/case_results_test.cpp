@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 #include "engine/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"

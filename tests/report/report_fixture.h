@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/channels.h"
-#include "engine/base/report_primitives.h"
-#include "engine/base/storage.h"
+#include "base/channels.h"
+#include "base/report_primitives.h"
+#include "base/storage.h"
 #include "engine/pile_model_fixture.h"
 #include "report/case_tables.h"
 #include "report/output_verification.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "report/report_writer.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/run_status.h"
-#include "engine/base/storage.h"
+#include "base/run_status.h"
+#include "base/storage.h"
 #include "section/bar_placement.h"
 #include "support/job_dir.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodal_stiffness.h"
-#include "engine/base/format.h"
+#include "base/format.h"
 #include "input/block_readers.h"
 #include "section_fixture.h"
 #include "support/block_input.h"

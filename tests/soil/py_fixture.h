@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
-#include "engine/base/node_model.h"
-#include "engine/base/report_primitives.h"
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
 #include "engine/entry.h"
 #include "input/node_layers.h"
 #include "input/options.h"

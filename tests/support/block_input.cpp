@@ -5,7 +5,7 @@
 #include <atomic>
 #include <fstream>
 
-#include "engine/base/channels.h"
+#include "base/channels.h"
 #include "input/input_file.h"
 #include "support/job_dir.h"
 

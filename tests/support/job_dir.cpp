@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/base/channels.h"
-#include "engine/base/job_control.h"
+#include "base/channels.h"
+#include "base/job_control.h"
 #include "kavro/kgo.h"
 
 namespace kavro::test {

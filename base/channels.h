@@ -64,7 +64,7 @@ private:
     char dec_ = '.';
 };
 
-// One formatted write. Items follow the field notation of engine/base/format.h.
+// One formatted write. Items follow the field notation of base/format.h.
 class Record {
 public:
     explicit Record(Channel& ch) : ch_(ch), start_(ch.column()) {}

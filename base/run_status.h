@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

@@ -5,7 +5,7 @@
 // metres and kilonewtons).
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

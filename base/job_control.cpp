@@ -1,4 +1,4 @@
-#include "engine/base/job_control.h"
+#include "base/job_control.h"
 
 namespace kavro {
 

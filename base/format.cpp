@@ -1,4 +1,4 @@
-#include "engine/base/format.h"
+#include "base/format.h"
 
 #include <charconv>
 #include <cmath>

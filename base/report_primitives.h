@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

@@ -1,9 +1,9 @@
-#include "engine/base/report_primitives.h"
+#include "base/report_primitives.h"
 
 #include <cmath>
 
-#include "engine/base/channels.h"
-#include "engine/base/format.h"
+#include "base/channels.h"
+#include "base/format.h"
 
 namespace kavro {
 

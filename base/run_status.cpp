@@ -1,8 +1,8 @@
-#include "engine/base/run_status.h"
+#include "base/run_status.h"
 
-#include "engine/base/channels.h"
-#include "engine/base/format.h"
-#include "engine/base/report_primitives.h"
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/report_primitives.h"
 
 namespace kavro {
 

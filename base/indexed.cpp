@@ -1,4 +1,4 @@
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

@@ -3,7 +3,7 @@
 // data file names. The report banner and the section computations read it.
 #pragma once
 
-#include "engine/base/indexed.h"
+#include "base/indexed.h"
 
 namespace kavro {
 

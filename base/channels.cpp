@@ -1,6 +1,6 @@
-#include "engine/base/channels.h"
+#include "base/channels.h"
 
-#include "engine/base/format.h"
+#include "base/format.h"
 
 namespace kavro {
 

@@ -1,4 +1,4 @@
-#include "engine/base/node_model.h"
+#include "base/node_model.h"
 
 namespace kavro {
 
