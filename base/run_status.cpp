@@ -3,13 +3,11 @@
 #include "base/channels.h"
 #include "base/format.h"
 #include "base/report_primitives.h"
+#include "base/storage.h"
 
 namespace kavro {
 
-RunStatus& run_status() {
-    static RunStatus s;
-    return s;
-}
+RunStatus& run_status() { return Module_Storage<RunStatus>::get(); }
 
 namespace {
 

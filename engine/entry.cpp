@@ -382,29 +382,10 @@ void Write_Internal_Failure(const char* what) {
 }  // namespace
 
 void Reset_Job_Model() {
-    Reset_Storage(run_status());
+    // The test switch outlives the reset: it is set before the call.
     const bool stop_after_echo = job_control().b_Stop_After_Echo;
-    Reset_Storage(job_control());
+    Reset_All_Storage();
     job_control().b_Stop_After_Echo = stop_after_echo;
-    Reset_Storage(unit_labels());
-    Reset_Storage(nodes());
-    Reset_Storage(options());
-    Reset_Storage(soil_profile());
-    Reset_Storage(soil_queries());
-    Reset_Storage(problem_data());
-    Reset_Storage(pile_sections());
-    Reset_Storage(pile_props());
-    Reset_Storage(loading());
-    Reset_Storage(section_driver());
-    Reset_Storage(section_working_set());
-    Reset_Storage(soil_state());
-    Reset_Storage(py_data());
-    Reset_Storage(mei_tables());
-    Reset_Storage(solver_storage());
-    Reset_Storage(case_tables());
-    Reset_Storage(output_balance());
-    Reset_Storage(response_summary());
-    input_file().close();
 
     // Settings every call starts from.
     options().b_PrintAllTables = true;

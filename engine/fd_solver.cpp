@@ -12,6 +12,7 @@
 #include "base/channels.h"
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "engine/nodal_stiffness.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
@@ -20,10 +21,7 @@
 
 namespace kavro {
 
-SolverStorage& solver_storage() {
-    static SolverStorage s;
-    return s;
-}
+SolverStorage& solver_storage() { return Module_Storage<SolverStorage>::get(); }
 
 namespace {
 

@@ -7,13 +7,11 @@
 #include "base/channels.h"
 #include "base/format.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 
 namespace kavro {
 
-InputFile& input_file() {
-    static InputFile f;
-    return f;
-}
+InputFile& input_file() { return Module_Storage<InputFile>::get(); }
 
 bool InputFile::open(const std::string& path) {
     close();

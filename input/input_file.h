@@ -45,6 +45,11 @@ struct ValueItem {
 
 class InputFile {
 public:
+    InputFile() = default;
+    ~InputFile() { close(); }   // the storage reset closes a file left open
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
     bool open(const std::string& path);
     void close();
     bool is_open() const { return fp_ != nullptr; }

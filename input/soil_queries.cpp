@@ -8,6 +8,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
@@ -15,10 +16,7 @@
 
 namespace kavro {
 
-SoilQueryState& soil_queries() {
-    static SoilQueryState s;
-    return s;
-}
+SoilQueryState& soil_queries() { return Module_Storage<SoilQueryState>::get(); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "report/case_tables.h"
@@ -20,10 +21,7 @@
 
 namespace kavro {
 
-ResponseSummary& response_summary() {
-    static ResponseSummary s;
-    return s;
-}
+ResponseSummary& response_summary() { return Module_Storage<ResponseSummary>::get(); }
 
 namespace {
 

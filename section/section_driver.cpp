@@ -5,6 +5,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -13,10 +14,7 @@
 
 namespace kavro {
 
-SectionDriverState& section_driver() {
-    static SectionDriverState s;
-    return s;
-}
+SectionDriverState& section_driver() { return Module_Storage<SectionDriverState>::get(); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
@@ -16,10 +17,7 @@
 
 namespace kavro {
 
-PYCriterionData& py_data() {
-    static PYCriterionData s;
-    return s;
-}
+PYCriterionData& py_data() { return Module_Storage<PYCriterionData>::get(); }
 
 namespace {
 

@@ -17,7 +17,6 @@ namespace {
 
 using test::CapturedMessages;
 using test::CapturedReport;
-using test::Reset_Pile_Storage;
 using test::Set_Nodes;
 using test::Set_Sections;
 
@@ -123,8 +122,8 @@ std::vector<long double> Dense_Solution(double tip_shear) {
 
 class SolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Pile_Storage(); }
-    void TearDown() override { Reset_Pile_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 
     // 40 increments of 12 in, EI and soil modulus varying along the pile, a
     // distributed load, an axial load and a tip-shear curve; the tip
@@ -161,7 +160,7 @@ protected:
 TEST_F(SolverTest, AgreesWithDenseSolveForEveryLoadType) {
     for (int node2_type : {0, 11}) {
         for (int type = 1; type <= 5; ++type) {
-            Reset_Pile_Storage();
+            Reset_All_Storage();
             Set_Varied_Pile(node2_type);
             NodeModel& nm = nodes();
             nm.i_Type_BC = type;
@@ -208,7 +207,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         {true, 1, 0.1, 77.0, 77.0, "one point, short of it: the previous shear"},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
         nm.i_Type_BC = 1;
@@ -288,7 +287,7 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
         double y_err[3], m_err[3];
         const int increments[3] = {100, 200, 400};
         for (int r = 0; r < 3; ++r) {
-            Reset_Pile_Storage();
+            Reset_All_Storage();
             Set_Sections({{L, 11}});
             Set_Nodes(increments[r], L);
             NodeModel& nm = nodes();
@@ -325,7 +324,7 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
 
 TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
     for (int type = 1; type <= 5; ++type) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
         nm.i_Type_BC = type;
@@ -392,7 +391,7 @@ TEST_F(SolverTest, CombinedStress) {
 // at node 2 equals the moment row).
 TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
     for (int type = 1; type <= 5; ++type) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Sections({{480.0, 11}});
         Set_Nodes(40, 480.0);
         NodeModel& nm = nodes();
@@ -448,7 +447,7 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         {"1 + b(2), load type 5", 5, 2},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Sections({{480.0, 11}});
         Set_Nodes(40, 480.0);
         NodeModel& nm = nodes();

@@ -14,8 +14,8 @@ using test::Split_Lines;
 
 class RunStatusTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Storage(run_status()); }
-    void TearDown() override { Reset_Storage(run_status()); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(RunStatusTest, StopOnErrorLinesByCode) {

@@ -24,9 +24,7 @@ TEST(CheckSections, NeedsTheBendingAnalysis) {
         cases.push_back({2, t, false});   // ComputeEIOnly YES
     }
     for (const Case& c : cases) {
-        Reset_Storage(run_status());
-        Reset_Storage(options());
-        Reset_Storage(pile_sections());
+        Reset_All_Storage();
         options().i_Analysis_Type = c.analysis_type;
         PileSections& ps = pile_sections();
         ps.Num_Sections = 2;
@@ -42,9 +40,7 @@ TEST(CheckSections, NeedsTheBendingAnalysis) {
                   std::string::npos)
             << text;
     }
-    Reset_Storage(run_status());
-    Reset_Storage(options());
-    Reset_Storage(pile_sections());
+    Reset_All_Storage();
 }
 
 }  // namespace

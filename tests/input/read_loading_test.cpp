@@ -29,7 +29,7 @@ struct FreshJob {
         Reset_Job_Model();
         options().IUNITS = units;
     }
-    ~FreshJob() { Reset_Storage(run_status()); }
+    ~FreshJob() { Reset_All_Storage(); }
 };
 
 // Reads `lines` inside `keyword`.

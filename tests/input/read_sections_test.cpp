@@ -21,11 +21,9 @@ constexpr double kPi = 3.141592653589793;
 class ReadSectionsTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(IUNITS_USCS); }
-    void TearDown() override { Reset_Storage(run_status()); }
+    void TearDown() override { Reset_All_Storage(); }
     static void Reset(int units) {
-        Reset_Storage(run_status());
-        Reset_Storage(pile_sections());
-        Reset_Storage(options());
+        Reset_All_Storage();
         options().IUNITS = units;
     }
     static const SectionRecord& sec(int s) { return pile_sections().Section_Record[s]; }

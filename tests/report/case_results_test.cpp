@@ -86,8 +86,8 @@ std::vector<PlotNode> Read_Line10(const std::string& plot) {
 
 class CaseResultsTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::Reset_Report_Storage(); }
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 // A solved linear pile is in static equilibrium: with trapezoid weights the
@@ -104,7 +104,7 @@ TEST_F(CaseResultsTest, SolvedCaseIsInEquilibriumOnThePlotRecords) {
     const double Q = 5.0e4;
     for (const Case& c : cases) {
         SCOPED_TRACE("load type " + std::to_string(c.type));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, 1);
         Set_Uniform_Pile(60, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         NodeModel& nm = nodes();
@@ -157,7 +157,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
     for (int units : {IUNITS_USCS, IUNITS_SI}) {
         for (int back : {2, 1, 0}) {   // k = N - back
             SCOPED_TRACE("units " + std::to_string(units) + ", node N-" + std::to_string(back));
-            test::Reset_Report_Storage();
+            Reset_All_Storage();
             Set_Job(units, 10);
             Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
             NodeModel& nm = nodes();
@@ -244,7 +244,7 @@ TEST_F(CaseResultsTest, VerificationLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.max_moment));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(c.units, 1);
         options().b_ComputeKmatrix = c.kmatrix;
         options().b_PrintSummaryOnly = c.summary_only;
@@ -279,7 +279,7 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, 1);
         options().b_UseSoilMovement_One = c.movements;
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
@@ -526,7 +526,7 @@ TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
         int increments, step, rows;
     } cases[] = {{100, 5, 21}, {99, 5, 20}, {40, 1, 41}};
     for (const auto& c : cases) {
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, c.step);
         Set_Uniform_Pile(c.increments, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         Set_Case(1, 1, 0.0, 0.0, 0.0);
@@ -581,7 +581,7 @@ TEST_F(CaseResultsTest, PileHeadConditions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + ", type " + std::to_string(c.type));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(c.units, 1);
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         Set_Case(1, c.type, c.l1, c.l2, c.p);

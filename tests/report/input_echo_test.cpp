@@ -27,7 +27,7 @@ std::string To56(const std::string& label) { return label + std::string(55 - lab
 // A full US job that passes every check: a 40 ft pile in soil 50 ft deep
 // from the ground surface at the pile head.
 void Set_Sound_Job(int units = IUNITS_USCS) {
-    test::Reset_Report_Storage();
+    Reset_All_Storage();
     AnalysisOptions& o = options();
     o.IUNITS = units;
     o.i_Analysis_Type = i_Analysis_Full;
@@ -65,7 +65,7 @@ bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::str
 
 class InputEchoTest : public ::testing::Test {
 protected:
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 struct ErrorCase {

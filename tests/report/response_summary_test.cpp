@@ -19,8 +19,8 @@ using test::Split_Lines;
 
 class ResponseSummaryTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::Reset_Report_Storage(); }
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 
     static void Set_Units(int units) {
         options().IUNITS = units;

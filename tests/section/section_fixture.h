@@ -23,23 +23,10 @@
 
 namespace kavro::test {
 
-inline void Reset_Section_Storage() {
-    Reset_Storage(run_status());
-    Reset_Storage(job_control());
-    Reset_Storage(unit_labels());
-    Reset_Storage(nodes());
-    Reset_Storage(options());
-    Reset_Storage(pile_sections());
-    Reset_Storage(loading());
-    Reset_Storage(mei_tables());
-    Reset_Storage(section_driver());
-    Reset_Storage(section_working_set());
-}
-
 class SectionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Section_Storage();
+        Reset_All_Storage();
         Open_Channels();
     }
     void Open_Channels() {
@@ -49,7 +36,7 @@ protected:
     }
     void TearDown() override {
         Close();
-        Reset_Section_Storage();
+        Reset_All_Storage();
     }
     void Close() {
         report().close();
