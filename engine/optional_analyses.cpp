@@ -4,9 +4,9 @@
 
 namespace kavro {
 
-void Compute_Head_Stiffness_Matrix() { Stop_Not_Supported("the pile-head stiffness matrix"); }
+bool Compute_Head_Stiffness_Matrix() { return Stop_Not_Supported("the pile-head stiffness matrix"); }
 void Write_Head_Stiffness_Matrix() {}
-void Compute_Pushover_Analysis() { Stop_Not_Supported("the push-over analysis"); }
-void Analyze_Pile_Buckling() { Stop_Not_Supported("the pile buckling analysis"); }
+bool Compute_Pushover_Analysis() { return Stop_Not_Supported("the push-over analysis"); }
+bool Analyze_Pile_Buckling() { return Stop_Not_Supported("the pile buckling analysis"); }
 
 }  // namespace kavro

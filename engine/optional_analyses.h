@@ -2,9 +2,9 @@
 
 namespace kavro {
 
-void Compute_Head_Stiffness_Matrix();
+[[nodiscard]] bool Compute_Head_Stiffness_Matrix();
 void Write_Head_Stiffness_Matrix();
-void Compute_Pushover_Analysis();
-void Analyze_Pile_Buckling();
+[[nodiscard]] bool Compute_Pushover_Analysis();
+[[nodiscard]] bool Analyze_Pile_Buckling();
 
 }  // namespace kavro

@@ -9,12 +9,12 @@ namespace kavro {
 
 // Straight M-EI curves of constant EI = E x I at the section top; plot Lines
 // 3e, 4e, 5e and one report line.
-void Write_Elastic_Section_MEI(int s);
+[[nodiscard]] bool Write_Elastic_Section_MEI(int s);
 
 // Bilinear elastic-plastic M-EI curves, the moment and shear capacity of every
 // node of the section; plot Lines 3f, 4f, 5f, one report line and progress
 // lines.
-void Compute_ElasPlas_Section(int s);
+[[nodiscard]] bool Compute_ElasPlas_Section(int s);
 
 // Input Error 74 when the section lacks a positive bending stiffness or (type
 // 12) plastic moment: E, the inertia at both ends (with the dimensions that a
@@ -22,7 +22,7 @@ void Compute_ElasPlas_Section(int s);
 // Type 11 sections are only checked in full analyses: in an EI-only run a zero
 // stiffness just gives flat curves, while the lateral analysis would have no
 // stiffness to solve with. False with the run status set.
-bool Check_Elastic_Section_Stiffness(int s);
+[[nodiscard]] bool Check_Elastic_Section_Stiffness(int s);
 
 // Plot records of the curves 1..n of section s: per curve its point count,
 // thrust and nominal moment capacity (divided by capacity_divisor) under tag4, then

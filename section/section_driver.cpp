@@ -89,7 +89,7 @@ std::string Type_Text(int t) { return "the bending analysis of section type " + 
 
 }  // namespace
 
-void Compute_Section_EI() {
+bool Compute_Section_EI() {
     const int s = section_driver().i_Current_Section;
     SectionRecord& sec = pile_sections().Section_Record[s];
     SectionWorkingSet& w = section_working_set();
@@ -113,27 +113,22 @@ void Compute_Section_EI() {
 
     // Concrete, pipe and prestressed sections: set-up, report block and
     // moment-curvature analysis are not built yet.
-    if (t >= 0 && t <= 10) {
-        Stop_Not_Supported(Type_Text(t));
-        return;
-    }
+    if (t >= 0 && t <= 10) return Stop_Not_Supported(Type_Text(t));
 
     Choose_Thrust_List();
 
     switch (t) {
         case kSectionElastic:
-            Write_Elastic_Section_MEI(s);
-            break;
+            return Write_Elastic_Section_MEI(s);
         case kSectionElasticPlastic:
-            Compute_ElasPlas_Section(s);
-            break;
+            return Compute_ElasPlas_Section(s);
         case kSectionInputMEI:
         case kSectionMicropile:
-            Stop_Not_Supported(Type_Text(t));
-            break;
+            return Stop_Not_Supported(Type_Text(t));
         default:
             break;
     }
+    return true;
 }
 
 }  // namespace kavro

@@ -11,6 +11,6 @@ SectionDriverState& section_driver();
 // texts and thrust list, then the bending computation of its type (M-EI
 // tables, nominal capacities, plot records and report lines). On failure the
 // run status is set on return.
-void Compute_Section_EI();
+[[nodiscard]] bool Compute_Section_EI();
 
 }  // namespace kavro

@@ -24,11 +24,11 @@ enum class Rock_Role {
 
 // A soil model whose criterion this build does not have yet ends the run
 // rather than leaving its nodes at the starting modulus.
-void Compute_py_Not_Built(int L) {
+[[nodiscard]] bool Compute_py_Not_Built(int L) {
     const int m = soil_profile().i_SoilLayer_py_Type[L];
     std::string what = "the p-y criterion of soil model \"";
     what.append(Soil_Model_Codes[m]).append("\"");
-    Stop_Not_Supported(what);
+    return Stop_Not_Supported(what);
 }
 
 struct Criterion_Entry {
@@ -80,7 +80,7 @@ void Set_Criterion_Setup(int L) {
 
 namespace {
 
-void Run_Dispatch_Pass() {
+[[nodiscard]] bool Run_Dispatch_Pass() {
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
     PYCriterionData& d = py_data();
@@ -91,8 +91,7 @@ void Run_Dispatch_Pass() {
         d.i_Move_Direction = 0;
         d.Move_Direction_Count = 1;
         const Criterion_Entry& e = Entry_Of(sp.i_SoilLayer_py_Type[L]);
-        if (e.criterion) e.criterion(L);
-        if (Run_Failed()) return;
+        if (e.criterion && !e.criterion(L)) return false;
         switch (e.role) {
             case Rock_Role::Soil:
                 if (st.Num_Rock_Layers_Above > 0) st.b_Below_Rock[L] = true;
@@ -109,6 +108,7 @@ void Run_Dispatch_Pass() {
                 break;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -117,17 +117,18 @@ PY_Criterion Criterion_Of_Soil_Model(int m) { return Entry_Of(m).criterion; }
 
 int Curves_Per_Depth_Two_Directions(int m) { return Entry_Of(m).curves_two_directions; }
 
-void Compute_py_Curves(int Iteration) {
-    Run_Dispatch_Pass();
-    if (Run_Failed() || Iteration != 1) return;
+bool Compute_py_Curves(int Iteration) {
+    if (!Run_Dispatch_Pass()) return false;
+    if (Iteration != 1) return true;
     NodeModel& nm = nodes();
     for (int i = 1; i <= nm.Num_Nodes; ++i)
         if (std::isnan(nm.Soil_Modulus[i])) nm.Soil_Modulus[i] = 0.0;
+    return true;
 }
 
-void Compute_py_Dispatch_Pass() { Run_Dispatch_Pass(); }
+bool Compute_py_Dispatch_Pass() { return Run_Dispatch_Pass(); }
 
-void Compute_py_Initial_Rock(bool with_massive_rock) {
+bool Compute_py_Initial_Rock(bool with_massive_rock) {
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
     // The count goes on from the last pass; the next dispatch pass resets it.
@@ -136,11 +137,12 @@ void Compute_py_Initial_Rock(bool with_massive_rock) {
         const int m = sp.i_SoilLayer_py_Type[L];
         if (m != kVuggyLimestone && !(with_massive_rock && m == kMassiveRock)) continue;
         Set_Criterion_Setup(L);
-        Entry_Of(m).criterion(L);
+        const bool ok = Entry_Of(m).criterion(L);
         if (st.Num_Rock_Layers_Above > 0) st.b_Below_Rock[L] = true;
-        if (Run_Failed()) return;
+        if (!ok) return false;
         ++st.Num_Rock_Layers_Above;
     }
+    return true;
 }
 
 }  // namespace kavro

@@ -23,9 +23,9 @@ constexpr std::string_view kLine8[2] = {"): y(in), p(lb/in), for elastic subgrad
 
 }  // namespace
 
-void Compute_py_Elastic_Subgrade(int L) {
+bool Compute_py_Elastic_Subgrade(int L) {
     PYCriterionData& d = py_data();
-    if (d.Layer_Last_Node < d.Layer_First_Node) return;
+    if (d.Layer_Last_Node < d.Layer_First_Node) return true;
     const SoilProfile& sp = soil_profile();
     NodeModel& nm = nodes();
     const bool us = options().IUNITS == IUNITS_USCS;
@@ -37,11 +37,11 @@ void Compute_py_Elastic_Subgrade(int L) {
         const CurveDepths cd = Curve_Depths(j);
         const double k = K[top] + (cd.xv - P[top]) / (P[bottom] - P[top]) * (K[bottom] - K[top]);
         const double pm = fn_PMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
+        if (Run_Failed()) return false;
         const double ym = fn_YMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
+        if (Run_Failed()) return false;
         Get_Pile_Props_at_Depth(cd.x);
-        if (Run_Failed()) return;
+        if (Run_Failed()) return false;
         const double b = pile_props().Pile_Width;
         d.PY_Work[1] = b;
 
@@ -68,6 +68,7 @@ void Compute_py_Elastic_Subgrade(int L) {
             Write_py_Curve_Point(i, ym * y, pm * k * b * y, kLine8[us ? 0 : 1]);
         }
     }
+    return true;
 }
 
 }  // namespace kavro

@@ -38,7 +38,7 @@ int Count_Printed_Curves() {
 
 }  // namespace
 
-void Report_py_Curves_At_Depths() {
+bool Report_py_Curves_At_Depths() {
     const ProblemData& pd = problem_data();
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
@@ -64,8 +64,7 @@ void Report_py_Curves_At_Depths() {
         if (sp.i_TopNodeInLayer[L] == 0) continue;
         Set_Criterion_Setup(L);
         if (PY_Criterion criterion = Criterion_Of_Soil_Model(sp.i_SoilLayer_py_Type[L])) {
-            criterion(L);
-            if (Run_Failed()) return;
+            if (!criterion(L)) return false;
         }
         report().write().nl(2);
     }
@@ -77,6 +76,7 @@ void Report_py_Curves_At_Depths() {
     for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
     nm.Node_Depth[nm.Num_Nodes] = length;
     Assign_Nodes_To_Layers(nm.Num_Nodes);
+    return true;
 }
 
 }  // namespace kavro

@@ -126,7 +126,7 @@ double Point_In_Y50(const Soft_Clay_Texts& t, bool cyclic, int i) {
     return 3.0 * r * r * r;
 }
 
-void Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
+[[nodiscard]] bool Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
     if (t.with_j) {
         Write_Message_And_Report({"**** Input Data Error No. 71 ****", "",
                                   "An error was detected that is related to an incompatibility between the input ",
@@ -135,8 +135,7 @@ void Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
                                   "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
                                   "Solution: Please compare the depth values for soil layering and soil shear ",
                                   "          strength values and revise the input data.", ""});
-        Stop_Input_Error(71);
-        return;
+        return Stop_Input_Error(71);
     }
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 12 ****").nl();
@@ -148,29 +147,29 @@ void Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
         ch->write().a("Solution:  Please check the depth values for soil layering and soil shear ");
         ch->write().a("strength values and revise the input data.").nl();
     }
-    Stop_Input_Error(12);
+    return Stop_Input_Error(12);
 }
 
-void Write_Not_A_Number_Error(std::string_view header, std::string_view text, int j, int error) {
+[[nodiscard]] bool Write_Not_A_Number_Error(std::string_view header, std::string_view text, int j, int error) {
     Channel& rep = report();
     rep.write().a(header).nl();
     rep.write().a(text).i(j).nl();
     rep.write().a("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-    run_status().i_Error_Code = 200 + error;
+    return Stop_Without_End_Line(200 + error);
 }
 
 // At 45 degrees the factor against the slope, cos t / (sqrt 2 cos(45 deg + t)),
 // has a zero denominator, and beyond it turns negative: no curve exists.
-void Write_Slope_Too_Steep(int L) {
+[[nodiscard]] bool Write_Slope_Too_Steep(int L) {
     const std::string text =
         "The ground slope is too steep for the soft clay criteria of layer " + std::to_string(L) + ".";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 6 ****", "", text, ""});
-    Stop_Input_Error(6);
+    return Stop_Input_Error(6);
 }
 
-void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
+[[nodiscard]] bool Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
     PYCriterionData& d = py_data();
-    if (d.Layer_Last_Node < d.Layer_First_Node) return;
+    if (d.Layer_Last_Node < d.Layer_First_Node) return true;
     const AnalysisOptions& o = options();
     const ProblemData& pd = problem_data();
     NodeModel& nm = nodes();
@@ -178,10 +177,7 @@ void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
     const bool report_mode = In_Report_Mode();
 
     const double slope = std::fabs(pd.Effective_Slope);
-    if (slope >= kPiOver4) {
-        Write_Slope_Too_Steep(L);
-        return;
-    }
+    if (slope >= kPiOver4) return Write_Slope_Too_Steep(L);
     const double f_down = 1.0 / (1.0 + std::tan(slope));                              // toward the slope
     const double f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
     const double zeq_threshold = us ? -1e-8 : -2.54e-10;
@@ -196,18 +192,18 @@ void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
             const double xv = cd.xv, z = cd.z;
 
             Get_Pile_Props_at_Depth(cd.x);
-            if (Run_Failed()) return;
+            if (Run_Failed()) return false;
             const double b = pile_props().Pile_Width;
             d.PY_Work[1] = b;
             const double c = fn_c(xv);
-            if (Run_Failed()) return;
+            if (Run_Failed()) return false;
             const bool at_point = soil_queries().b_AtNode;
             d.PY_Work[2] = c;
             const double gamma = fn_Avg_Gamma_to_Depth(xv);
-            if (Run_Failed()) return;
+            if (Run_Failed()) return false;
             d.PY_Work[4] = gamma;
             const double J = t.with_j ? fn_J_at_Depth(xv) : soil_state().J_Default;
-            if (Run_Failed()) return;
+            if (Run_Failed()) return false;
             d.PY_J_Work = J;
             const double pm = fn_PMult_at_Depth(xv);
             const double ym = fn_YMult_at_Depth(xv);
@@ -215,24 +211,18 @@ void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
             double e50 = 0.0;
             auto take_e50 = [&]() {
                 e50 = fn_e50k(xv);
-                if (e50 <= 0.0 && !Default_Epsilon_50(c, e50)) {
-                    run_status().i_Error_Code = t.missing_e50_status;
-                    return false;
-                }
+                if (e50 <= 0.0 && !Default_Epsilon_50(c, e50)) return Stop_Without_End_Line(t.missing_e50_status);
                 return true;
             };
-            if (!t.with_j && !take_e50()) return;
+            if (!t.with_j && !take_e50()) return false;
             if (!at_point) {
                 if (us && c > 8.680555555555555) Count_Warning(-3041);
                 else if (o.IUNITS == IUNITS_SI && c > 59.850323725416665) Count_Warning(-3042);
             }
             // The top node of a layer may sit on an interface with a soil of
             // no strength; below it the clay needs one.
-            if (j > d.Layer_First_Node && c < 1e-10) {
-                Write_Zero_Cohesion_Error(t);
-                return;
-            }
-            if (t.with_j && !take_e50()) return;
+            if (j > d.Layer_First_Node && c < 1e-10) return Write_Zero_Cohesion_Error(t);
+            if (t.with_j && !take_e50()) return false;
 
             Soft_Clay_Curve cv;
             cv.cyclic = o.b_Loading_Cyclic;
@@ -256,14 +246,12 @@ void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
                 if (y < kSmallDeflection * cv.y50) {
                     nm.Soil_Modulus[j] = cv.E_limit;
                     if (std::isnan(nm.Soil_Modulus[j])) {
-                        Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
-                        return;
+                        return Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
                     }
                 } else {
                     nm.Soil_Modulus[j] = pm * cv.p(y) / (ym * y);
                     if (std::isnan(nm.Soil_Modulus[j])) {
-                        Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
-                        return;
+                        return Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
                     }
                 }
                 Set_Soil_Movement_Load(j);
@@ -340,12 +328,13 @@ void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
             }
         }
     }
+    return true;
 }
 
 }  // namespace
 
-void Compute_py_Soft_Clay(int L) { Compute_Soft_Clay(L, kMatlock); }
+bool Compute_py_Soft_Clay(int L) { return Compute_Soft_Clay(L, kMatlock); }
 
-void Compute_py_Soft_Clay_J(int L) { Compute_Soft_Clay(L, kWithJ); }
+bool Compute_py_Soft_Clay_J(int L) { return Compute_Soft_Clay(L, kWithJ); }
 
 }  // namespace kavro

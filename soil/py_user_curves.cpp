@@ -55,9 +55,9 @@ void fn_Interp_If_Bracketed(double x, double xa, double xb, double qa, double qb
     q = flag ? qa + (x - xa) * (qb - qa) / (xb - xa) : 0.0;
 }
 
-void Compute_py_User_Input(int L) {
+bool Compute_py_User_Input(int L) {
     PYCriterionData& d = py_data();
-    if (d.Layer_Last_Node < d.Layer_First_Node) return;
+    if (d.Layer_Last_Node < d.Layer_First_Node) return true;
     const SoilProfile& sp = soil_profile();
     NodeModel& nm = nodes();
     const bool us = options().IUNITS == IUNITS_USCS;
@@ -82,9 +82,9 @@ void Compute_py_User_Input(int L) {
         const double b = pile_props().Pile_Width;
         d.PY_Work[1] = b;
         const double pm = fn_PMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
+        if (Run_Failed()) return false;
         const double ym = fn_YMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
+        if (Run_Failed()) return false;
 
         if (!In_Report_Mode()) {
             const double y0 = std::fabs(nm.Deflection[j] - nm.Node_Soil_Movement[j]) / ym;
@@ -117,6 +117,7 @@ void Compute_py_User_Input(int L) {
             Write_py_Curve_Point(i, ym * y0, pm * p_at(y0, cd.x), kLine8[us ? 0 : 1]);
         }
     }
+    return true;
 }
 
 }  // namespace kavro

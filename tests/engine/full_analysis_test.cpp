@@ -140,6 +140,28 @@ TEST(FullAnalysis, ExcessDeflectionIsRuntimeError9) {
     EXPECT_FALSE(Contains(job.messages(), "Iteration 12,"));
 }
 
+// Counts the occurrences of a part in a text.
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// The stiffness matrix is not built yet: its error ends the run, so the
+// push-over analysis asked for after it never starts and the run ends once.
+TEST(FullAnalysis, FirstOptionalAnalysisNotBuiltEndsTheRun) {
+    JobDir job;
+    job.write_job(
+        With_Line(Example_Input(), "Loading STATIC", "Loading STATIC\nComputeKmatrix YES\nComputePushover YES"));
+    ASSERT_EQ(job.run(), 249);
+    for (const std::string& text : {job.report(), job.messages()}) {
+        EXPECT_EQ(Count(text, "**** Runtime Error No. 49 ****"), 1u) << text;
+        EXPECT_EQ(Count(text, "The analysis ended due to runtime error No. 49."), 1u) << text;
+        EXPECT_TRUE(Contains(text, "does not support the pile-head stiffness matrix yet."));
+        EXPECT_FALSE(Contains(text, "push-over"));
+    }
+}
+
 TEST(FullAnalysis, IterationLimitIsRuntimeError10) {
     JobDir job;
     job.write_job(With_Option(With_Option(Example_Input(), "IterationsLimit", "30"), "ConvergenceTolerance", "1.0E-10"));

@@ -10,6 +10,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -31,7 +32,7 @@ TEST(CheckSections, NeedsTheBendingAnalysis) {
         ps.Section_Record[1].Section_Type = 11;
         ps.Section_Record[2].Section_Type = c.type2;
         test::CapturedReport rep;
-        Check_Sections_Need_Bending_Analysis();
+        test::Expect_Result_Matches_Status(Check_Sections_Need_Bending_Analysis());
         const std::string text = rep.text();
         EXPECT_EQ(run_status().i_Error_Code, c.error ? 180 : 0) << c.analysis_type << " " << c.type2;
         if (!c.error) continue;

@@ -14,6 +14,7 @@
 #include "report/report_writer.h"
 #include "report_fixture.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(InputEchoTest, InputChecksEndTheRun) {
         Set_Sound_Job();
         c.change();
         CapturedChannels ch;
-        Echo_Input_Data();
+        test::Expect_Result_Matches_Status(Echo_Input_Data());
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         const std::vector<std::string> rep = Split_Lines(ch.report_text());
         const std::vector<std::string> msg = Split_Lines(ch.messages_text());
@@ -199,7 +200,7 @@ TEST_F(InputEchoTest, SoundJobEchoesAndCompletes) {
     problem_data().Ground_Slope = 0.5;
     problem_data().Title_Lines[1] = "A pile";
     CapturedChannels ch;
-    Echo_Input_Data();
+    test::Expect_Result_Matches_Status(Echo_Input_Data());
     EXPECT_EQ(run_status().i_Error_Code, 0);
     const std::vector<std::string> rep = Split_Lines(ch.report_text());
     const std::string rule(80, '-');
@@ -222,7 +223,7 @@ TEST_F(InputEchoTest, EIOnlyRunChecksOnlyThePilePoints) {
     options().i_Analysis_Type = i_Analysis_EI_Only;
     soil_profile().XLayerBottom[1] = 10.0;
     CapturedChannels ch;
-    Echo_Input_Data();
+    test::Expect_Result_Matches_Status(Echo_Input_Data());
     EXPECT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(ch.report_text().find("Ground Slope"), std::string::npos);
 }
@@ -243,7 +244,7 @@ TEST_F(InputEchoTest, OutputDepthsTable) {
         problem_data().PY_Output_Depths[2].User_Y[1] = 0.1;
         problem_data().PY_Output_Depths[2].User_Y[2] = 2.5;
         CapturedChannels ch;
-        Echo_Input_Data();
+        test::Expect_Result_Matches_Status(Echo_Input_Data());
         EXPECT_EQ(run_status().i_Error_Code, 0);
         EXPECT_EQ(problem_data().Num_PY_Output_Depths, 3);
         EXPECT_EQ(options().PY_Report_Mode, 1);

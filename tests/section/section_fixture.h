@@ -20,6 +20,7 @@
 #include "section/section_driver.h"
 #include "section/section_working_set.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 
 namespace kavro::test {
 
@@ -55,7 +56,7 @@ protected:
     }
     static void Compute(int s) {
         section_driver().i_Current_Section = s;
-        Compute_Section_EI();
+        test::Expect_Result_Matches_Status(Compute_Section_EI());
     }
 
 private:
