@@ -11,7 +11,8 @@
 // mid-depth.
 //
 // Nothing here is cleared between the sections of a job: a variable that a
-// section's type does not set keeps what the section before it left.
+// section's type does not set keeps what the section before it left. The
+// slice model is the exception: the set-up rebuilds it whole for every section.
 #pragma once
 
 #include "base/indexed.h"
@@ -61,9 +62,9 @@ using RotationMatrix = double[2][2];
 // the bending axis; lengths in the section's length unit.
 struct SectionGeometry {
     int Section_Shape_Code = 0;         // slicing of the section (see the section type table)
-    double Section_Nominal_Depth = 0.0; // diameter, or side in the bending direction (W for every prestressed shape)
+    double Section_Nominal_Depth = 0.0; // diameter, or side in the bending direction
     double Section_Nominal_Width = 0.0; // width of the rectangular shapes
-    double Corner_Chamfer = 0.0;        // chamfered square piles; 0 for every other section
+    double Corner_Chamfer = 0.0;        // chamfered square piles; the driver clears it for every section
     OutlineBlock Section_Outline;       // polygonal sections, counter-clockwise
     int Num_Outline_Points = 0;
     OutlineBlock Working_Outline;
