@@ -79,6 +79,13 @@ protected:
         }
         g().Num_Outline_Points = k;
     }
+    static void Casing(int shape, double D, double t) {
+        g().Section_Shape_Code = shape;
+        g().Section_Nominal_Depth = D;
+        g().Casing_Wall_Thickness = t;
+        w().Casing_Yield_Stress = 36;
+        w().Casing_Modulus = 29000;
+    }
     static void Void(double d) {
         g().Num_Cores = 1;
         g().Core_Diameter[1] = d;
@@ -95,21 +102,13 @@ protected:
         Bars_On_Circle(12, 14.436, 1.128, 1.0);
     }
     static void Cased_Shaft() {
-        g().Section_Shape_Code = 6;
-        g().Section_Nominal_Depth = 36;
-        g().Casing_Wall_Thickness = 0.5;
-        w().Casing_Yield_Stress = 36;
-        w().Casing_Modulus = 29000;
+        Casing(6, 36, 0.5);
         Concrete();
         Reinforcing_Bars();
         Bars_On_Circle(12, 13.936, 1.128, 1.0);
     }
     static void Cased_Shaft_With_Core() {
-        g().Section_Shape_Code = 7;
-        g().Section_Nominal_Depth = 48;
-        g().Casing_Wall_Thickness = 0.5;
-        w().Casing_Yield_Stress = 36;
-        w().Casing_Modulus = 29000;
+        Casing(7, 48, 0.5);
         Concrete();
         w().i_Core_Concrete_Model = 2;
         g().Num_Cores = 1;
@@ -122,11 +121,7 @@ protected:
         Bars_On_Circle(16, 20.0, 1.0, 0.79);
     }
     static void Steel_Pipe() {
-        g().Section_Shape_Code = 9;
-        g().Section_Nominal_Depth = 24;
-        g().Casing_Wall_Thickness = 0.5;
-        w().Casing_Yield_Stress = 36;
-        w().Casing_Modulus = 29000;
+        Casing(9, 24, 0.5);
         w().i_Concrete_Model = 1;
         w().i_Steel_Model = 1;
     }
