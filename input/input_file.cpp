@@ -54,7 +54,7 @@ namespace {
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // Input Error 90: the file ended before "END" or inside a block.
-bool Stop_End_Of_File() {
+[[nodiscard]] bool Stop_End_Of_File() {
     constexpr std::string_view kBeforeEnd = "The input data file ended before the keyword END.";
     const std::string_view block = input_file().block();
     if (block.empty()) {
@@ -202,7 +202,7 @@ bool Parse_Real(std::string_view t, double& out) {
 
 }  // namespace
 
-[[nodiscard]] bool Read_Text_Line(FixedText<kInputLineLength>& text) {
+bool Read_Text_Line(FixedText<kInputLineLength>& text) {
     InputFile& f = input_file();
     if (!f.next_line()) return Stop_End_Of_File();
     text.assign(f.line());

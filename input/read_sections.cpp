@@ -13,6 +13,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "section/bar_placement.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -381,85 +382,89 @@ namespace {
     return true;
 }
 
-// The type code line: sign rules and the codes this engine accepts.
-[[nodiscard]] bool Read_Section_Type(SectionRecord& sec) {
+// The type code line: the row of its type, and what the sign says.
+[[nodiscard]] bool Read_Section_Type(SectionRecord& sec, const Section_Type*& row) {
     int t = 0;
     if (!Read_Values(t)) return false;
-    if (t == kSectionMicropile) {
-        // Nothing places a micropile in the pile or gives it a width or a
-        // bending model, so it cannot be analysed.
-        Write_Message_And_Report({"", "", "**** Input Data Error No. 73 ****", "",
-                                  "Section type 14 (micropile) is not supported by this engine.", ""});
-        return Stop_Input_Error(73);
-    }
-    if (t == 3 || t == -3) {
-        sec.b_FillCoreWithConcrete = t == 3;
-        t = 3;
-    } else if (t == kSectionInputMEI || t == -kSectionInputMEI) {
-        sec.b_Input_MEI = true;
-        sec.b_MEI_Given_As_EI = t > 0;
-        sec.b_MEI_Given_As_Curvature = t < 0;
-        t = kSectionInputMEI;
-    } else if (t < 0 || t > kSectionInputMEI) {
+    const long long code = t < 0 ? -static_cast<long long>(t) : t;
+    row = code <= kMaxSectionType ? Find_Section_Type(static_cast<int>(code)) : nullptr;
+    if (!row || (t < 0 && row->negative_form == Negative_Form::None)) {
         // Reading on would take the section's next line as the next section.
         return Stop_Unrecognized_Line(input_file().line());
     }
-    sec.Section_Type = t;
+    if (!row->supported) {
+        const std::string text = "Section type " + fmt::I(row->code) + " (" + std::string(row->label) +
+                                 ") is not supported by this engine.";
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 73 ****", "", text, ""});
+        return Stop_Input_Error(73);
+    }
+    switch (row->negative_form) {
+        case Negative_Form::Hollow_Core:
+            sec.b_FillCoreWithConcrete = t > 0;
+            break;
+        case Negative_Form::Curvature_Curves:
+            sec.b_MEI_Given_As_EI = t > 0;
+            sec.b_MEI_Given_As_Curvature = t < 0;
+            break;
+        case Negative_Form::None:
+            break;
+    }
+    if (row->body == Section_Body::Input_Curves) sec.b_Input_MEI = true;
+    sec.Section_Type = row->code;
+    return true;
+}
+
+// One further dimension line group of the section.
+[[nodiscard]] bool Read_Section_Line(SectionRecord& sec, Section_Line line) {
+    switch (line) {
+        case Section_Line::Steel_Wall:
+            return Read_Length_mm(sec.Steel_Wall_Thickness) && Read_Values(sec.Steel_Yield_Stress) &&
+                   Read_Values(sec.Steel_Modulus);
+        case Section_Line::Core:
+            return Read_Length_mm(sec.Core_Outside_Diameter) && Read_Length_mm(sec.Core_Wall_Thickness) &&
+                   Read_Values(sec.Core_Yield_Stress) && Read_Values(sec.Core_Modulus);
+        case Section_Line::Void:
+            return Read_Length_mm(sec.Void_Diameter);
+        case Section_Line::Chamfer:
+            return Read_Length_mm(sec.Corner_Chamfer);
+    }
     return true;
 }
 
 // The type's own value lines and sub-blocks.
-[[nodiscard]] bool Read_Section_Body(int s) {
+[[nodiscard]] bool Read_Section_Body(int s, const Section_Type& row) {
     SectionRecord& sec = pile_sections().Section_Record[s];
-    const int t = sec.Section_Type;
     if (!Read_Values(sec.Section_Length)) return false;
-    if (t == kSectionElastic) {
+    if (row.body == Section_Body::Elastic) {
         messages().write().a("Reading elastic section properties for Section ").i(s);
         if (!Read_Values(sec.Elastic_Shape)) return false;
         return Read_Elastic_Shape(sec, false);
     }
     if (!Read_Values(sec.Shear_Capacity)) return false;
-    if (t == kSectionElasticPlastic) {
+    if (row.body == Section_Body::Elastic_Plastic) {
         if (!Read_Values(sec.Shear_Capacity_Bottom)) return false;
         return Read_ElasticPlastic_Section(s);
     }
-    if (t == kSectionRectangularConcrete) {
+    if (row.size == Section_Size::Rectangle) {
         if (!Read_Length_mm(sec.Rect_Depth)) return false;
         if (!Read_Length_mm(sec.Rect_Width)) return false;
         sec.Section_Diameter = sec.Rect_Depth;
-    } else {
+    } else if (row.size == Section_Size::Diameter) {
         if (!Read_Length_mm(sec.Section_Diameter)) return false;
     }
-    switch (t) {
-        case 2: case 3: case 4:
-            if (!Read_Length_mm(sec.Steel_Wall_Thickness)) return false;
-            if (!Read_Values(sec.Steel_Yield_Stress)) return false;
-            if (!Read_Values(sec.Steel_Modulus)) return false;
-            if (t == 3) {
-                if (!Read_Length_mm(sec.Core_Outside_Diameter)) return false;
-                if (!Read_Length_mm(sec.Core_Wall_Thickness)) return false;
-                if (!Read_Values(sec.Core_Yield_Stress)) return false;
-                if (!Read_Values(sec.Core_Modulus)) return false;
-            }
-            break;
-        case 6: case 10:
-            if (!Read_Length_mm(sec.Void_Diameter)) return false;
-            break;
-        case 7:
-            if (!Read_Length_mm(sec.Corner_Chamfer)) return false;
-            break;
-        case 8:
-            if (!Read_Length_mm(sec.Void_Diameter)) return false;
-            if (!Read_Length_mm(sec.Corner_Chamfer)) return false;
-            break;
+    for (Section_Line line : row.lines)
+        if (!Read_Section_Line(sec, line)) return false;
+    switch (row.body) {
+        case Section_Body::Input_Curves:
+            return Read_Input_MEI_Curves(sec);
+        case Section_Body::Concrete_Bars:
+        case Section_Body::Concrete_Strands:
+            if (!Read_Concrete_Data(s)) return false;
+            if (row.body == Section_Body::Concrete_Strands) return Read_Strand_Data(s);
+            return Read_Rebar_Data(s);
         default:
-            break;
+            return true;
     }
-    if (t == kSectionSteelPipe) return true;
-    if (t == kSectionInputMEI) return Read_Input_MEI_Curves(sec);
-    if (!Read_Concrete_Data(s)) return false;
-    if (t >= 5 && t <= 10) return Read_Strand_Data(s);
-    return Read_Rebar_Data(s);
 }
 
 // The section's place along the pile and its entries in the range tables.
@@ -477,10 +482,10 @@ void Add_Section_Ranges(int s) {
         table[top] = a;
         table[bottom] = b;
     };
-    const int t = sec.Section_Type;
-    if (t == kSectionRectangularConcrete) {
+    const Section_Type& row = *Find_Section_Type(sec.Section_Type);
+    if (row.size == Section_Size::Rectangle) {
         both(ps.Section_Width_Range, sec.Rect_Width, sec.Rect_Width);
-    } else if (t == kSectionElastic || t == kSectionElasticPlastic) {
+    } else if (row.body == Section_Body::Elastic || row.body == Section_Body::Elastic_Plastic) {
         switch (sec.Elastic_Shape) {
             case kShapeRectangular: case kShapeCircular: case kShapePipe:
                 both(ps.Section_Width_Range, sec.Shape_Width_Top, sec.Shape_Width_Bottom);
@@ -508,7 +513,7 @@ void Add_Section_Ranges(int s) {
     } else {
         both(ps.Section_Width_Range, sec.Section_Diameter, sec.Section_Diameter);
     }
-    if (t == kSectionSteelPipe) {
+    if (row.body == Section_Body::Steel_Pipe) {
         const double D = sec.Section_Diameter;
         const double d = D - 2.0 * sec.Steel_Wall_Thickness;
         const double inertia = kPiOver64 * (D * D * D * D - d * d * d * d);
@@ -545,8 +550,9 @@ bool Read_Sections() {
             return Stop_Out_Of_Order_No_Line();
         }
         SectionRecord& sec = ps.Section_Record[s];
-        if (!Read_Section_Type(sec)) return false;
-        if (!Read_Section_Body(s)) return false;
+        const Section_Type* row = nullptr;
+        if (!Read_Section_Type(sec, row)) return false;
+        if (!Read_Section_Body(s, *row)) return false;
         Add_Section_Ranges(s);
     }
     return true;
