@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/channels.h"
+#include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -193,9 +194,7 @@ double fn_c(double x) {
         if (std::fabs(x - P[j]) <= kDepthTolerance) q.b_AtNode = true;
     const bool at_tip = x == pile_sections().Pile_Length;
 
-    int jbot = 0;
-    for (int j = 2; j <= n; ++j)
-        if (P[j] + kDepthTolerance >= x) { jbot = j; break; }
+    const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
     if (jbot == 0) {
         Write_Input_Data_Error_5(x, n >= 1 ? P[n] : 0.0);
         return 0.0;
@@ -207,7 +206,7 @@ double fn_c(double x) {
             Write_Input_Data_Error_60(x);
             return 0.0;
         }
-        return Interpolate(x, P[jbot - 1], P[jbot], C[jbot - 1], C[jbot]);
+        return Interpolate_Difference_First(x, P[jbot - 1], P[jbot], C[jbot - 1], C[jbot]);
     }
 
     // A layer interface: the strength depends on what lies on either side.
@@ -250,9 +249,8 @@ double fn_c_average(double x) {
     double sum = 0.0;
     for (int j = 2; j <= n; ++j) {
         if (P[j] > x) {
-            const double span = P[j] - P[j - 1];
-            if (span < kDepthTolerance) return sum;
-            const double cx = C[j - 1] + (C[j] - C[j - 1]) / span * (x - P[j - 1]);
+            if (P[j] - P[j - 1] < kDepthTolerance) return sum;
+            const double cx = Interpolate_Slope_First(x, P[j - 1], P[j], C[j - 1], C[j]);
             return sum + (C[j - 1] + cx) / 2.0 * (x - P[j - 1]) / d;
         }
         sum += (C[j - 1] + C[j]) / 2.0 * (P[j] - P[j - 1]) / d;
@@ -272,9 +270,7 @@ double fn_e50k(double x) {
     if (n < 1) return 0.0;
     if (n == 1 || x == P[n]) return V[n];
 
-    int j = 0;
-    for (int i = 2; i <= n; ++i)
-        if (x <= P[i]) { j = i; break; }
+    const int j = First_Point_At_Or_Below(P, 2, n, x);
     if (j == 0) return V[n];   // below the profile: its last value
 
     if (x == P[j]) {
@@ -284,7 +280,7 @@ double fn_e50k(double x) {
         if (a >= kUnset) return (a + b) / 2.0;
         return b >= kUnset ? b : a;
     }
-    return Interpolate_By_Slope(x, P[j - 1], P[j], V[j - 1], V[j]);
+    return Interpolate_Slope_First(x, P[j - 1], P[j], V[j - 1], V[j]);
 }
 
 double fn_J_at_Depth(double x) {
@@ -295,9 +291,7 @@ double fn_J_at_Depth(double x) {
     if (n < 1) return 0.0;
     if (n == 1) return x <= P[1] ? J[1] : 0.0;
 
-    int j = 0;
-    for (int i = 2; i <= n; ++i)
-        if (P[i] >= x) { j = i; break; }
+    const int j = First_Point_At_Or_Below(P, 2, n, x);
     if (j == 0) return 0.0;   // below the profile
     if (x == P[n]) return J[j];
 
@@ -309,7 +303,7 @@ double fn_J_at_Depth(double x) {
         if (x == pile_sections().Pile_Length) return a;
         return r;
     }
-    return Interpolate_By_Slope(x, P[j - 1], P[j], J[j - 1], J[j]);
+    return Interpolate_Slope_First(x, P[j - 1], P[j], J[j - 1], J[j]);
 }
 
 double fn_Qc_at_Depth(int L, int /*units*/, double x) {
@@ -318,7 +312,7 @@ double fn_Qc_at_Depth(int L, int /*units*/, double x) {
     const auto& P = sp.Layer_Point_Depth;
     const auto& Q = sp.Layer_Cone_Qc;
     QcWork& w = soil_queries().Qc_Work;
-    w.Qc = Q[t] + (x - P[t]) / (P[u] - P[t]) * (Q[u] - Q[t]);
+    w.Qc = Interpolate_Fraction_First(x, P[t], P[u], Q[t], Q[u]);
     w.i_Top_Point = t;
     w.i_Bottom_Point = u;
     return w.Qc;
@@ -330,13 +324,11 @@ double fn_YMult_at_Depth(double x) {
     const auto& D = tab.Depth;
     const auto& Y = tab.Y_Multiplier;
     if (!options().b_UsePYModifiers || m < 2 || x < D[1]) return 1.0;
-    int k = 0;
-    for (int i = 2; i <= m; ++i)
-        if (D[i] >= x) { k = i; break; }
+    const int k = First_Point_At_Or_Below(D, 2, m, x);
     if (k == 0) return 1.0;   // below the table
     if (x == D[m]) return Y[k];
     if (x == D[k]) return D[k] == D[k + 1] ? Y[k + 1] : Y[k];   // a repeated depth takes the lower row
-    return Interpolate_By_Slope(x, D[k - 1], D[k], Y[k - 1], Y[k]);
+    return Interpolate_Slope_First(x, D[k - 1], D[k], Y[k - 1], Y[k]);
 }
 
 }  // namespace kavro

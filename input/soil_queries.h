@@ -59,13 +59,4 @@ double fn_Qc_at_Depth(int L, int units, double x);
 // does not apply.
 double fn_YMult_at_Depth(double x);
 
-// Two orders of the same linear interpolation between (x1, v1) and (x2, v2);
-// each query keeps its own so its results do not move in the last digit.
-inline double Interpolate(double x, double x1, double x2, double v1, double v2) {
-    return v1 + (x - x1) * (v2 - v1) / (x2 - x1);
-}
-inline double Interpolate_By_Slope(double x, double x1, double x2, double v1, double v2) {
-    return v1 + (v2 - v1) / (x2 - x1) * (x - x1);
-}
-
 }  // namespace kavro

@@ -1,5 +1,6 @@
 // Elastic subgrade: the straight line p = k b y, with the modulus of subgrade
 // reaction k linear between the layer's top and bottom values.
+#include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -35,7 +36,7 @@ void Compute_py_Elastic_Subgrade(int L) {
 
     for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
         const CurveDepths cd = Curve_Depths(j);
-        const double k = K[top] + (cd.xv - P[top]) / (P[bottom] - P[top]) * (K[bottom] - K[top]);
+        const double k = Interpolate_Fraction_First(cd.xv, P[top], P[bottom], K[top], K[bottom]);
         const double pm = fn_PMult_at_Depth(cd.xv);
         if (Run_Failed()) return;
         const double ym = fn_YMult_at_Depth(cd.xv);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -47,12 +48,12 @@ double fn_User_py_p_at_y(double y, int c) {
     int i = n;
     for (int k = 2; k <= n - 1; ++k)
         if (Y[k - 1] < y && y <= Y[k]) { i = k; break; }
-    return P[i - 1] + (y - Y[i - 1]) * (P[i] - P[i - 1]) / (Y[i] - Y[i - 1]);
+    return Interpolate_Difference_First(y, Y[i - 1], Y[i], P[i - 1], P[i]);
 }
 
 void fn_Interp_If_Bracketed(double x, double xa, double xb, double qa, double qb, double& q, bool& flag) {
     flag = xa <= x && x <= xb;
-    q = flag ? qa + (x - xa) * (qb - qa) / (xb - xa) : 0.0;
+    q = flag ? Interpolate_Difference_First(x, xa, xb, qa, qb) : 0.0;
 }
 
 void Compute_py_User_Input(int L) {
