@@ -115,8 +115,8 @@ void Write_Runtime_Error_30(double x, int class_above, int class_below, int laye
     else
         rep.write().a("X depth value for f(c) = ").f(x, 6, 2).a(" inches = ").f(x / 12.0, 6, 2).a(" ft");
     rep.write().a("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
-    rep.write().a("Soil type above        = ").i(class_above).a(" = ").a(FixedText<10>(Soil_Model_Codes[type_above]).view());
-    rep.write().a("Soil type below        = ").i(class_below).a(" = ").a(FixedText<10>(Soil_Model_Codes[type_below]).view());
+    rep.write().a("Soil type above        = ").i(class_above).a(" = ").a(FixedText<10>(Soil_Model_Label(type_above)).view());
+    rep.write().a("Soil type below        = ").i(class_below).a(" = ").a(FixedText<10>(Soil_Model_Label(type_below)).view());
     rep.write().a("cohesionless           = ").i(Soil_Class_Cohesionless);
     rep.write().a("cohesive               = ").i(Soil_Class_Cohesive);
     rep.write().a("JBOT index             = ").i(jbot).a(" = index number of strength value below depth in question");
@@ -126,36 +126,13 @@ void Write_Runtime_Error_30(double x, int class_above, int class_below, int laye
     Stop_Runtime_Error(30);
 }
 
-// The class of each soil model index, in the order of the code table.
-constexpr int kClassByIndex[kNumSoilModels + 1] = {
-    Soil_Class_None,
-    Soil_Class_Cohesive,      // SoftClay
-    Soil_Class_Cohesive,      // SoftClyJ
-    Soil_Class_Cohesive,      // StfClyBW
-    Soil_Class_Cohesive,      // StfClyAW
-    Soil_Class_Cohesive,      // StfClyAK
-    Soil_Class_Cohesionless,  // Sand
-    Soil_Class_Cohesionless,  // API Sand
-    Soil_Class_Cohesionless,  // Liq Sand
-    Soil_Class_Cohesionless,  // HyLiqSnd
-    Soil_Class_Rock,          // WeakRock
-    Soil_Class_Rock,          // Vuggy LS
-    Soil_Class_Cohesionless,  // Piedmont
-    Soil_Class_Rock,          // MassRock
-    Soil_Class_Cohesionless,  // KS Loess
-    Soil_Class_Cohesive,      // Cem Silt (with c > 0; see fn_Soil_Class)
-    Soil_Class_Elastic_Subgrade,
-    Soil_Class_User_py,
-    Soil_Class_None,          // Frz Soil
-};
-constexpr int kCemSilt = 15;
-
 }  // namespace
 
 int fn_Soil_Class(int soil_model_index, double c_at_interface) {
     if (soil_model_index < 1 || soil_model_index > kNumSoilModels) return Soil_Class_None;
-    if (soil_model_index == kCemSilt) return c_at_interface > 0.0 ? Soil_Class_Cohesive : Soil_Class_Cohesionless;
-    return kClassByIndex[soil_model_index];
+    const Soil_Model& m = Soil_Model_Of(soil_model_index);
+    if (m.class_by_strength && !(c_at_interface > 0.0)) return Soil_Class_Cohesionless;
+    return m.soil_class;
 }
 
 bool Interface_Strength(int above, int below, double a, double b, double& c) {

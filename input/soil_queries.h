@@ -8,20 +8,13 @@
 // below; on an error they return 0 with the run status set.
 #pragma once
 
+#include "input/soil_models.h"
+
 namespace kavro {
 
-// Soil classes that decide the strength at an interface.
-enum Soil_Class : int {
-    Soil_Class_None = 0,          // "Frz Soil"
-    Soil_Class_Cohesive = 1,
-    Soil_Class_Cohesionless = 2,
-    Soil_Class_Rock = 3,
-    Soil_Class_User_py = 4,
-    Soil_Class_Elastic_Subgrade = 5,
-};
-
-// The class of a soil model index; c_at_interface decides "Cem Silt"
-// (cohesive when its strength at the interface point is above 0).
+// The class of a soil model code; c_at_interface decides a model whose class
+// goes by strength ("Cem Silt": cohesive when its strength at the interface
+// point is above 0).
 int fn_Soil_Class(int soil_model_index, double c_at_interface);
 
 // c at an interface from the upper layer's bottom value a and the lower

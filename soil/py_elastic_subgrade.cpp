@@ -8,6 +8,7 @@
 #include "input/pile_queries.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
+#include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 
@@ -70,5 +71,7 @@ void Compute_py_Elastic_Subgrade(int L) {
         }
     }
 }
+
+extern const PY_Curve_Kind kElastic_Subgrade_Curve = {Compute_py_Elastic_Subgrade};
 
 }  // namespace kavro

@@ -15,6 +15,7 @@
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
+#include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
@@ -347,5 +348,8 @@ void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
 void Compute_py_Soft_Clay(int L) { Compute_Soft_Clay(L, kMatlock); }
 
 void Compute_py_Soft_Clay_J(int L) { Compute_Soft_Clay(L, kWithJ); }
+
+extern const PY_Curve_Kind kSoft_Clay_Curve = {Compute_py_Soft_Clay};
+extern const PY_Curve_Kind kSoft_Clay_J_Curve = {Compute_py_Soft_Clay_J};
 
 }  // namespace kavro

@@ -12,6 +12,7 @@
 #include "input/pile_queries.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
+#include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 
@@ -119,5 +120,7 @@ void Compute_py_User_Input(int L) {
         }
     }
 }
+
+extern const PY_Curve_Kind kUser_py_Curve = {Compute_py_User_Input};
 
 }  // namespace kavro
