@@ -32,7 +32,8 @@ void Run_Criterion(const Soil_Model& m, int L) {
         Stop_Criterion_Not_Built(m);
         return;
     }
-    m.curve->run(L);
+    if (m.curve->whole_layer) m.curve->whole_layer(L);
+    else (void)Run_py_Criterion(*m.curve, L);
 }
 
 }  // namespace
@@ -83,6 +84,8 @@ void Run_Dispatch_Pass() {
 void Compute_py_Criterion(int L) { Run_Criterion(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L); }
 
 void Compute_py_Curves(int Iteration) {
+    // The first pass of a case: its nodes are new, so are their curves.
+    if (Iteration == 1) Invalidate_py_Curves();
     Run_Dispatch_Pass();
     if (Run_Failed() || Iteration != 1) return;
     NodeModel& nm = nodes();
@@ -95,6 +98,8 @@ void Compute_py_Dispatch_Pass() { Run_Dispatch_Pass(); }
 void Compute_py_Initial_Rock(bool with_massive_rock) {
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
+    // A case starts here, before its first dispatch pass.
+    Invalidate_py_Curves();
     // The count goes on from the last pass; the next dispatch pass resets it.
     for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
         if (sp.i_TopNodeInLayer[L] == 0) continue;

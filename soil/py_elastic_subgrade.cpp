@@ -72,6 +72,6 @@ void Compute_py_Elastic_Subgrade(int L) {
     }
 }
 
-extern const PY_Curve_Kind kElastic_Subgrade_Curve = {Compute_py_Elastic_Subgrade};
+extern const PY_Curve_Kind kElastic_Subgrade_Curve = {.whole_layer = Compute_py_Elastic_Subgrade};
 
 }  // namespace kavro

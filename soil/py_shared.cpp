@@ -24,8 +24,6 @@ PYCriterionData& py_data() {
 
 namespace {
 
-// Values closer than this to 0 give no direction on sloping ground.
-constexpr double kNoDirection = 1e-20;
 // A friction angle below this at an interface counts as not given.
 constexpr double kUnsetPhi = 1e-20;
 
@@ -170,13 +168,6 @@ double fn_Equivalent_Depth(int L, double xv, double z, double threshold) {
 double Direction_Sign(int j, int k) {
     if (In_Report_Mode() && py_data().Move_Direction_Count == 2) return k == 1 ? 1.0 : -1.0;
     return nodes().Deflection[j];
-}
-
-double Sloping_Ground_Factor(double d, double same, double opposite) {
-    const double s = problem_data().Effective_Slope;
-    if (std::fabs(d) <= kNoDirection) return 1.0;
-    const bool same_sign = (d > kNoDirection && s > kNoDirection) || (d < -kNoDirection && s < -kNoDirection);
-    return same_sign ? same : opposite;
 }
 
 void Set_Soil_Movement_Load(int j) {

@@ -121,6 +121,6 @@ void Compute_py_User_Input(int L) {
     }
 }
 
-extern const PY_Curve_Kind kUser_py_Curve = {Compute_py_User_Input};
+extern const PY_Curve_Kind kUser_py_Curve = {.whole_layer = Compute_py_User_Input};
 
 }  // namespace kavro
