@@ -165,8 +165,6 @@ struct PY_Curve_Kind {
     double (*modulus)(const void* curve, double y, double pm, double ym, bool& limiting) = nullptr;
     PY_Point (*point)(const void* curve, int i, double pm, double ym) = nullptr;
     void (*report)(const void* curve, const PY_Node&, PY_Report&) = nullptr;
-    // A criterion that runs its own loops (until it is moved onto the driver).
-    void (*whole_layer)(int L) = nullptr;
 };
 
 namespace py_detail {

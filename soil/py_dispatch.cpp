@@ -32,8 +32,7 @@ void Run_Criterion(const Soil_Model& m, int L) {
         Stop_Criterion_Not_Built(m);
         return;
     }
-    if (m.curve->whole_layer) m.curve->whole_layer(L);
-    else (void)Run_py_Criterion(*m.curve, L);
+    (void)Run_py_Criterion(*m.curve, L);
 }
 
 }  // namespace
