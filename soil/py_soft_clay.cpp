@@ -28,7 +28,6 @@ constexpr double kCyclicPlateau = 0.7211247851537042;       // 0.5 x 3^(1/3): p 
 constexpr double kTangentP = 0.010772173450159421;          // 0.5 x 0.00001^(1/3)
 constexpr double kTangentSpan = 3.0000000000000004e-05;     // 3 x 0.00001
 constexpr double kSmallDeflection = 0.00001;                // below this many y50 the tangent is used
-constexpr double kSmallModulusFactor = 0.1751268;           // applied to that tangent outside US units
 constexpr double kPiOver4 = 0.7853981633974483;
 constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kLevel = 1e-20;                            // slopes below this are level ground
@@ -208,9 +207,6 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     cv.f_down = 1.0 / (1.0 + std::tan(slope));                                // toward the slope
     cv.f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
     const double zeq_threshold = us ? -1e-8 : -2.54e-10;
-    // The tangent below 0.00001 y50 is reduced in SI jobs ("SoftClay": in
-    // every unit system but US customary).
-    const bool reduce_tangent = t.with_j ? n.units == IUNITS_SI : !us;
 
     const double b = n.b, xv = n.xv, z = n.z;
     const double c = fn_c(xv);
@@ -263,8 +259,8 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     cv.pz = cv.pc * cv.zeq / cv.Xr;
     if (!t.with_j) cv.pz = std::min(cv.pc, cv.pz);
     cv.y50 = 2.5 * e50 * b;
+    // pu / y50 is already force per length per length in every unit system.
     cv.E_limit = kTangentP * cv.pu / (kTangentSpan * cv.y50);
-    if (reduce_tangent) cv.E_limit *= kSmallModulusFactor;
     return true;
 }
 
