@@ -222,6 +222,32 @@ void Run_EI_Only_Job(RunClock& clock) {
     clock.mc_ran = true;
 }
 
+// The stiffness cases run in rows 1..2n of the loading cases: loading case
+// 1's row, load type and kept loads are put back after them. The table is
+// written whatever the runs gave. False when the run ended.
+bool Run_Stiffness_Matrix() {
+    Loading& ld = loading();
+    StiffnessResults& st = optional_analyses().Stiffness;
+    const OneBased<double, 3> row1 = ld.LoadCase_Table[1];
+    const int type1 = ld.i_Load_Type[1];
+    // The loads the stiffness cases scale. LRFD jobs will take them from
+    // combination 1's factored loads (shear and moment for method 0, the
+    // axial load for every method) once their cases run.
+    st.Case1_Saved_Loads = row1;
+    const OneBased<double, 3> saved = st.Case1_Saved_Loads;
+
+    messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
+    job_control().b_In_Stiffness_Runs = true;
+    const bool ok = Compute_Head_Stiffness_Matrix();
+    Write_Head_Stiffness_Matrix();
+    job_control().b_In_Stiffness_Runs = false;
+
+    ld.LoadCase_Table[1] = row1;
+    ld.i_Load_Type[1] = type1;
+    st.Case1_Saved_Loads = saved;
+    return ok && !Run_Failed();
+}
+
 // Step 11: the full lateral analysis.
 void Run_Full_Analysis(RunClock& clock) {
     AnalysisOptions& o = options();
@@ -275,22 +301,14 @@ void Run_Full_Analysis(RunClock& clock) {
     Write_Response_Summary();
     messages().write().a("Completed Analysis of All Pile Loading Cases");
 
-    if (o.b_ComputeKmatrix) {
-        messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
-        job_control().b_In_Stiffness_Runs = true;
-        Compute_Head_Stiffness_Matrix();
-        Write_Head_Stiffness_Matrix();
-        job_control().b_In_Stiffness_Runs = false;
-    }
+    if (o.b_ComputeKmatrix && !Run_Stiffness_Matrix()) return;
     if (o.b_ComputePushover) {
-        Compute_Pushover_Analysis();
-        if (Run_Failed()) return;
+        if (!Compute_Pushover_Analysis()) return;
     } else {
         plot_file().write().i(0, 5).i(0, 5).t(105).a("Line 16: Number pushover steps computed, pushover BC type");
     }
     if (o.b_ComputePileBuckling) {
-        Analyze_Pile_Buckling();
-        if (Run_Failed()) return;
+        if (!Analyze_Pile_Buckling()) return;
     } else {
         plot_file().write().i(0, 5).e(0.0, 15, 7).e(0.0, 15, 7).t(105).a(
             "Line 18: Number of buckling points computed, Vtop, Mtop");
@@ -404,6 +422,7 @@ void Reset_Job_Model() {
     Reset_Storage(case_tables());
     Reset_Storage(output_balance());
     Reset_Storage(response_summary());
+    Reset_Storage(optional_analyses());
     input_file().close();
 
     // Settings every call starts from.
