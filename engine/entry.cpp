@@ -222,32 +222,6 @@ void Run_EI_Only_Job(RunClock& clock) {
     clock.mc_ran = true;
 }
 
-// The stiffness cases run in rows 1..2n of the loading cases: loading case
-// 1's row, load type and kept loads are put back after them. The table is
-// written whatever the runs gave. False when the run ended.
-bool Run_Stiffness_Matrix() {
-    Loading& ld = loading();
-    StiffnessResults& st = optional_analyses().Stiffness;
-    const OneBased<double, 3> row1 = ld.LoadCase_Table[1];
-    const int type1 = ld.i_Load_Type[1];
-    // The loads the stiffness cases scale. LRFD jobs will take them from
-    // combination 1's factored loads (shear and moment for method 0, the
-    // axial load for every method) once their cases run.
-    st.Case1_Saved_Loads = row1;
-    const OneBased<double, 3> saved = st.Case1_Saved_Loads;
-
-    messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
-    job_control().b_In_Stiffness_Runs = true;
-    const bool ok = Compute_Head_Stiffness_Matrix();
-    Write_Head_Stiffness_Matrix();
-    job_control().b_In_Stiffness_Runs = false;
-
-    ld.LoadCase_Table[1] = row1;
-    ld.i_Load_Type[1] = type1;
-    st.Case1_Saved_Loads = saved;
-    return ok && !Run_Failed();
-}
-
 // Step 11: the full lateral analysis.
 void Run_Full_Analysis(RunClock& clock) {
     AnalysisOptions& o = options();
@@ -301,7 +275,7 @@ void Run_Full_Analysis(RunClock& clock) {
     Write_Response_Summary();
     messages().write().a("Completed Analysis of All Pile Loading Cases");
 
-    if (o.b_ComputeKmatrix && !Run_Stiffness_Matrix()) return;
+    if (o.b_ComputeKmatrix && !Run_Head_Stiffness_Matrix()) return;
     if (o.b_ComputePushover) {
         if (!Compute_Pushover_Analysis()) return;
     } else {

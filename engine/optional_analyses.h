@@ -97,6 +97,13 @@ double Trial_Pile_Length(int b, double L0);
 // then the thrust of the last point used.
 Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p);
 
+// The stiffness matrix after the loading cases: loading case 1's row of
+// LoadCase_Table and its load type kept, with its loads in
+// Case1_Saved_Loads; the cases run and the table written whatever they gave;
+// the row, the load type and the saved loads put back. False when the run
+// ended.
+[[nodiscard]] bool Run_Head_Stiffness_Matrix();
+
 // Pile-head stiffness matrix: the 2n trial cases of the FOUNDATION STIFFNESS
 // block in rows 1..2n (Num_Load_Cases 2n during the runs). Runtime Error 28
 // or 45 ends the run (false); excess deflection ends the runs only.

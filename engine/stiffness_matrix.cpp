@@ -280,4 +280,27 @@ void Write_Head_Stiffness_Matrix() {
     if (!complete) Count_Warning(-357);
 }
 
+bool Run_Head_Stiffness_Matrix() {
+    Loading& ld = loading();
+    StiffnessResults& st = optional_analyses().Stiffness;
+    const OneBased<double, 3> row1 = ld.LoadCase_Table[1];
+    const int type1 = ld.i_Load_Type[1];
+    // The loads the stiffness cases scale. LRFD jobs will take them from
+    // combination 1's factored loads (shear and moment for method 0, the
+    // axial load for every method) once their cases run.
+    st.Case1_Saved_Loads = row1;
+    const OneBased<double, 3> saved = st.Case1_Saved_Loads;
+
+    messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
+    job_control().b_In_Stiffness_Runs = true;
+    const bool ok = Compute_Head_Stiffness_Matrix();
+    Write_Head_Stiffness_Matrix();
+    job_control().b_In_Stiffness_Runs = false;
+
+    ld.LoadCase_Table[1] = row1;
+    ld.i_Load_Type[1] = type1;
+    st.Case1_Saved_Loads = saved;
+    return ok && !Run_Failed();
+}
+
 }  // namespace kavro
