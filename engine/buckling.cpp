@@ -83,7 +83,6 @@ double Head_Load2(const BucklingData& bk) {
 bool Run_Buckling_Trials(double pmax, int& points) {
     const BucklingData& bk = problem_data().Buckling_Data;
     const AnalysisOptions& o = options();
-    const NodeModel& nm = nodes();
     BucklingResults& br = optional_analyses().Buckling;
     const int n = bk.Num_Loads;
     // Profile 0 of the distributed loads; none in an LRFD job, whose loads
@@ -102,12 +101,7 @@ bool Run_Buckling_Trials(double pmax, int& points) {
         // Excess deflection, the iteration limit or a result that is not a
         // number: the pile has no stable state at this thrust.
         if (r.outcome != Case_Outcome::Converged) return true;
-        const double y1 = nm.Deflection[1];
-        if (!(std::fabs(y1) <= o.Max_Deflection_Limit) ||
-            !(std::fabs(nm.Max_Deflection_Change) < o.Convergence_Tolerance))
-            continue;
-        const Trial_Extremes e = Find_Trial_Extremes(false);   // ties keep the upper node
-        br.Buckling_Points[++points] = TrialPoint{P, y1, e.Max_Moment, e.Max_Shear};
+        if (Make_Trial_Point(P, br.Buckling_Points[points + 1])) ++points;
     }
     return true;
 }
@@ -225,17 +219,7 @@ void Write_Buckling_Fit(int points, double pmax) {
     for (std::string_view line : kNotes) rep.write().a(line);
 
     plot_file().write().i(used, 5).e(C, 15, 7).e(fit.a, 15, 7).e(fit.b, 15, 7).t(105).a(us ? kLine17aUS : kLine17aSI);
-    for (int p = 1; p <= used; ++p) {
-        const TrialPoint& q = br.Buckling_Points[p];
-        plot_file()
-            .write()
-            .e(q.Value, 15, 7)
-            .e(q.Head_Deflection, 15, 7)
-            .e(q.Max_Moment, 15, 7)
-            .e(q.Max_Shear, 15, 7)
-            .t(105)
-            .a(us ? kLine18US : kLine18SI);
-    }
+    for (int p = 1; p <= used; ++p) Write_Point_Record(br.Buckling_Points[p], us ? kLine18US : kLine18SI);
 }
 
 }  // namespace

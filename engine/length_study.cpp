@@ -31,7 +31,6 @@ constexpr double kMinEmbedment = 0.05;
 // routine ended the run; an unstable trial ends the study.
 bool Run_Length_Trials(int c, double L0) {
     NodeModel& nm = nodes();
-    const AnalysisOptions& o = options();
     LengthStudyResults& ls = optional_analyses().Length_Study;
     const double ground = soil_profile().Ground_Surface_Depth;
     // The distributed loads of the case: its own profile under option ALL.
@@ -49,13 +48,8 @@ bool Run_Length_Trials(int c, double L0) {
         const Case_Result r = Solve_Load_Case(c, Trial_Case_Options(kExcessDeflectionAfter));
         if (r.outcome == Case_Outcome::Failed) return false;
         if (r.outcome != Case_Outcome::Converged) return true;
-        const double y1 = nm.Deflection[1];
-        if (!(std::fabs(y1) <= o.Max_Deflection_Limit) ||
-            !(std::fabs(nm.Max_Deflection_Change) < o.Convergence_Tolerance))
-            continue;
-        const Trial_Extremes e = Find_Trial_Extremes(false);   // ties keep the upper node
-        const int k = ++ls.Ytop_Length_Count[c];
-        ls.Ytop_Length_Points[k] = TrialPoint{nm.Node_Depth[nm.Num_Nodes], y1, e.Max_Moment, e.Max_Shear};
+        int& count = ls.Ytop_Length_Count[c];
+        if (Make_Trial_Point(nm.Node_Depth[nm.Num_Nodes], ls.Ytop_Length_Points[count + 1])) ++count;
     }
     return true;
 }
@@ -136,18 +130,10 @@ void Write_Length_Study(int c) {
         Write_New_Line();
     }
     plot_file().write().i(count, 5).t(105).a("Line 11a: Num. points on Ytop vs. pile length curve for load case ").i(c);
-    for (int k = 1; k <= count; ++k) {
-        const TrialPoint& q = ls.Ytop_Length_Points[k];
-        plot_file()
-            .write()
-            .e(q.Value, 15, 7)
-            .e(q.Head_Deflection, 15, 7)
-            .e(q.Max_Moment, 15, 7)
-            .e(q.Max_Shear, 15, 7)
-            .t(105)
-            .a(us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
-                  : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
-    }
+    for (int k = 1; k <= count; ++k)
+        Write_Point_Record(ls.Ytop_Length_Points[k],
+                           us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
+                              : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
 }
 
 }  // namespace

@@ -129,6 +129,28 @@ Trial_Extremes Find_Trial_Extremes(bool ties_to_deeper) {
     return e;
 }
 
+bool Make_Trial_Point(double value, TrialPoint& point) {
+    const NodeModel& nm = nodes();
+    const AnalysisOptions& o = options();
+    const double y1 = nm.Deflection[1];
+    if (!(std::fabs(y1) <= o.Max_Deflection_Limit) || !(std::fabs(nm.Max_Deflection_Change) < o.Convergence_Tolerance))
+        return false;
+    const Trial_Extremes e = Find_Trial_Extremes(false);
+    point = TrialPoint{value, y1, e.Max_Moment, e.Max_Shear};
+    return true;
+}
+
+void Write_Point_Record(const TrialPoint& q, std::string_view tag) {
+    plot_file()
+        .write()
+        .e(q.Value, 15, 7)
+        .e(q.Head_Deflection, 15, 7)
+        .e(q.Max_Moment, 15, 7)
+        .e(q.Max_Shear, 15, 7)
+        .t(105)
+        .a(tag);
+}
+
 void Set_Up_Full_Length_Trial(int dist_load_profile) {
     Set_Up_Case_Nodes(job_control().Pile_Length_Kept, dist_load_profile);
     if (Run_Failed()) return;

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/optional_analyses.h"
+
 namespace kavro {
 
 // The moment and shear of largest magnitude along the pile after a converged
@@ -13,6 +15,16 @@ struct Trial_Extremes {
     double Max_Shear = 0.0, Max_Shear_Depth = 0.0;
 };
 Trial_Extremes Find_Trial_Extremes(bool ties_to_deeper);
+
+// A converged trial of the buckling or length study becomes a point only
+// within the deflection limit and strictly within the tolerance: the point
+// then holds `value`, the head deflection and the moment and shear of largest
+// magnitude (a tie keeps the upper node). False: no point.
+bool Make_Trial_Point(double value, TrialPoint& point);
+
+// Plot record of a point: its four values in exponent form, the tag from
+// column 105.
+void Write_Point_Record(const TrialPoint& q, std::string_view tag);
 
 // Nodes of a trial after the loading cases, on the full pile: the distributed
 // load of dist_load_profile (negative: none), and the soil movements of

@@ -182,7 +182,7 @@ TEST(FullAnalysis, OptionalAnalysesInTheirOrder) {
     }
     const std::string plot = job.plot();
     at = 0;
-    for (const std::string& tag : {"Line 11a", "Line 11:", "Line 14", "Line 16", "Line 17:", "Line 17a", "Line 18"}) {
+    for (const char* tag : {"Line 11a", "Line 11:", "Line 14", "Line 16", "Line 17:", "Line 17a", "Line 18"}) {
         const auto next = plot.find(tag, at);
         ASSERT_NE(next, std::string::npos) << tag;
         at = next;

@@ -19,16 +19,10 @@ namespace kavro {
 namespace {
 
 using test::CaseJob;
+using test::Contains;
+using test::Lines_Containing;
 using test::Split_Lines;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> Lines_Containing(const std::string& text, const std::string& part) {
-    std::vector<std::string> out;
-    for (const std::string& l : Split_Lines(text))
-        if (Contains(l, part)) out.push_back(l);
-    return out;
-}
 
 constexpr double kLength = 720.0;
 constexpr double kEs = 5000.0;
