@@ -270,13 +270,7 @@ void Write_Section_Heading(int s) {
     if (!Write_Response_Summary()) return false;
     messages().write().a("Completed Analysis of All Pile Loading Cases");
 
-    if (o.b_ComputeKmatrix) {
-        messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
-        job_control().b_In_Stiffness_Runs = true;
-        if (!Compute_Head_Stiffness_Matrix()) return false;
-        Write_Head_Stiffness_Matrix();
-        job_control().b_In_Stiffness_Runs = false;
-    }
+    if (o.b_ComputeKmatrix && !Run_Head_Stiffness_Matrix()) return false;
     if (o.b_ComputePushover) {
         if (!Compute_Pushover_Analysis()) return false;
     } else {

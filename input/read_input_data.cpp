@@ -87,6 +87,12 @@ bool Check_Input_At_End() {
     if (o.b_ComputeKmatrix && (k_points < 0 || k_points > kMaxAnalysisSteps)) {
         return Stop_Count_Out_Of_Range(k_points, "FOUNDATION STIFFNESS", 0, kMaxAnalysisSteps);
     }
+    // Likewise its codes: only an analysis that runs needs cases to run.
+    if (o.b_ComputeKmatrix) {
+        const KmatrixData& km = problem_data().Kmatrix_Data;
+        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "computation method", km.Method, {0, 1, 2})) return false;
+        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "distribution", km.Distribution, {0, 1})) return false;
+    }
     return Check_Loading_At_End();
 }
 

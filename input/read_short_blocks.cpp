@@ -26,6 +26,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+constexpr std::string_view kPushoverBlock = "PILE PUSHOVER ANALYSIS DATA";
+
 // Two depths closer than this are one output depth.
 constexpr double kSameDepth = 1e-6;
 
@@ -188,7 +190,10 @@ bool Read_Pushover_Data() {
     if (!options().b_ComputePushover) return true;
     PushoverData& po = problem_data().Pushover_Data;
     if (!Read_Values(po.Head_Fixity)) return false;
+    if (!Code_Is_One_Of(kPushoverBlock, "pile-head fixity", po.Head_Fixity, {0, 1, 2})) return false;
     if (!Read_Values(po.Distribution)) return false;
+    // Before the lines that the distribution decides.
+    if (!Code_Is_One_Of(kPushoverBlock, "distribution", po.Distribution, {0, 1, 2})) return false;
     int n = 0;
     if (!Read_Values(n)) return false;
     if (n > kMaxAnalysisSteps)
@@ -198,7 +203,7 @@ bool Read_Pushover_Data() {
     if (po.Distribution == 0 || po.Distribution == 1) {
         if (!Read_Values(po.Max_Deflection)) return false;
         if (!Read_Values(po.Min_Deflection)) return false;
-    } else if (po.Distribution == 2) {
+    } else {
         for (int i = 1; i <= n; ++i)
             if (!Read_Values(po.User_Deflections[i])) return false;
     }
@@ -210,6 +215,7 @@ bool Read_Buckling_Data() {
     if (!options().b_ComputePileBuckling) return true;
     BucklingData& bk = problem_data().Buckling_Data;
     if (!Read_Values(bk.Head_Condition)) return false;
+    if (!Code_Is_One_Of("PILE BUCKLING ANALYSIS DATA", "pile-head condition", bk.Head_Condition, {0, 1, 2})) return false;
     int n = 0;
     if (!Read_Values(n)) return false;
     if (n > kMaxAnalysisSteps)
