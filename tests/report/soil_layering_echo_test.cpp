@@ -311,5 +311,30 @@ TEST_F(SoilLayeringEchoTest, UserCurveTables) {
     }
 }
 
+// Through a whole run: the entry has made the layers contiguous before the
+// echo, which prints the tops as they stand; the rock type's mi reaches the
+// summary table.
+TEST(SoilLayeringEchoRun, TopsAsTheEntryLeftThem) {
+    JobDir job;
+    const int result = Run_Input_Only(job,
+                                      "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+                                      "MaxDeflectionLimit\n100\nConvergenceTolerance\n1e-5\nEND OPTIONS\n"
+                                      "SOIL LAYERS\n2\n1 0 15\n110 500 0.02\n110 500 0.02\n"
+                                      "13 16 80\n140 5000 35 0.25 50 1000000 0\n140 5000 35 0.25 50 1000000 0\nEND\n");
+    EXPECT_EQ(result, 0);
+    const std::vector<std::string> rep = Split_Lines(job.report());
+    const std::vector<std::string> block = Layer_Block(rep, 2);
+    ASSERT_GE(block.size(), 3u);
+    EXPECT_EQ(block[0], "Layer 2 is massive rock, p-y criteria by Liang et al., 2009");
+    EXPECT_EQ(block[2], To56("   Distance from top of pile to top of layer") + "=    15.000000 ft");
+    EXPECT_TRUE(Has(block, "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32"));
+    // Soft clay above adds the cohesion and E50 columns.
+    const std::string none = "    --    ", sep = "   ";
+    const int row = Line_Index(rep, "  2           Massive            15.0000     140.0000" + sep + none + sep +
+                                        "     5000." + sep + none + sep + "Internally" + sep + "   50.0000" + sep +
+                                        "  1000000." + sep + "   32.0000" + sep + "    0.2500");
+    EXPECT_GE(row, 0) << job.report();
+}
+
 }  // namespace
 }  // namespace kavro
