@@ -1,5 +1,6 @@
 #include "report/banner.h"
 
+#include <array>
 #include <ctime>
 
 #include "base/channels.h"
@@ -37,60 +38,67 @@ Local_Clock& Current_Clock() {
     return clock;
 }
 
-struct Job_Files {
-    Path_Parts input, output, plot, message;
+// The job's four files with the labels of their lines: report wide, report
+// narrow, run-message file wide, run-message file narrow.
+struct Job_File {
+    Path_Parts parts;
+    std::string_view wide, narrow, message_wide, message_narrow;
 };
 
-Job_Files Split_Job_Files() {
+std::array<Job_File, 4> Job_Files() {
     const JobControl& jc = job_control();
-    return {Split_Path(jc.Input_File_Name.trimmed()), Split_Path(jc.Output_File_Name.trimmed()),
-            Split_Path(jc.Plot_File_Name.trimmed()), Split_Path(jc.Message_File_Name.trimmed())};
+    return {{
+        {Split_Path(jc.Input_File_Name.trimmed()), "Name of input data file:      ",
+         "Name of the input data file:      ", "Name of input data file:      ", "Name of the input data file:      "},
+        {Split_Path(jc.Output_File_Name.trimmed()), "Name of output report file:   ",
+         "Name of the output report file:   ", "Name of output report file:  ", "Name of the output report file:  "},
+        {Split_Path(jc.Plot_File_Name.trimmed()), "Name of plot output file:     ",
+         "Name of the plot output file:     ", "Name of plot output file:     ", "Name of the plot output file:     "},
+        {Split_Path(jc.Message_File_Name.trimmed()), "Name of runtime message file: ",
+         "Name of the runtime message file: ", "Name of runtime message file: ",
+         "Name of the runtime message file: "},
+    }};
 }
 
-void Write_Files_Wide(const Job_Files& f) {
+// The run-message file's lines of the files: the path with its drive, then
+// each file's name.
+void Write_Files_To_Messages(const std::array<Job_File, 4>& files, bool narrow) {
+    Channel& msg = messages();
+    const Path_Parts& input = files[0].parts;
+    msg.write()
+        .nl()
+        .a(narrow ? "Path to file locations on this computer:       " : "Path to file locations:       ")
+        .nl()
+        .a(input.drive)
+        .a(input.directory);
+    for (const Job_File& f : files)
+        msg.write().nl().a(narrow ? f.message_narrow : f.message_wide).nl().a(f.parts.name).a(f.parts.extension);
+    msg.write().nl();   // two empty lines
+}
+
+void Write_Files_Wide(const std::array<Job_File, 4>& files) {
     Channel& rep = report();
     Write_Centered_Heading("Files Used for Analysis");
     rep.write().a("Path to file locations:");
-    rep.write().a(f.input.directory);
-    rep.write().nl().a("Name of input data file:      ").nl().a(f.input.name).a(f.input.extension);
-    rep.write().nl().a("Name of output report file:   ").nl().a(f.output.name).a(f.output.extension);
-    rep.write().nl().a("Name of plot output file:     ").nl().a(f.plot.name).a(f.plot.extension);
-    rep.write().nl().a("Name of runtime message file: ").nl().a(f.message.name).a(f.message.extension).nl(2);
-
-    Channel& msg = messages();
-    msg.write().a("File Path and Names Used for Analysis:");
-    msg.write().nl().a("Path to file locations:       ").nl().a(f.input.drive).a(f.input.directory);
-    msg.write().nl().a("Name of input data file:      ").nl().a(f.input.name).a(f.input.extension);
-    msg.write().nl().a("Name of output report file:  ").nl().a(f.output.name).a(f.output.extension);
-    msg.write().nl().a("Name of plot output file:     ").nl().a(f.plot.name).a(f.plot.extension);
-    msg.write().nl().a("Name of runtime message file: ").nl().a(f.message.name).a(f.message.extension).nl(2);
+    rep.write().a(files[0].parts.directory);
+    for (const Job_File& f : files) rep.write().nl().a(f.wide).nl().a(f.parts.name).a(f.parts.extension);
+    rep.write().nl();   // two empty lines
+    messages().write().a("File Path and Names Used for Analysis:");
+    Write_Files_To_Messages(files, false);
 }
 
-void Write_Files_Narrow(const Job_Files& f) {
+void Write_Files_Narrow(const std::array<Job_File, 4>& files) {
     Channel& rep = report();
-    Channel& msg = messages();
     Write_Centered_Heading("Files Used for Analysis");
-    msg.write().a("File Path and Names Used for Analysis:");
+    messages().write().a("File Path and Names Used for Analysis:");
     rep.write().a("Path to file locations on this computer:");
-    Write_Long_Text(f.input.directory);
-    Write_New_Line();
-    rep.write().a("Name of the input data file:      ");
-    Write_Long_Text(f.input.name + f.input.extension);
-    Write_New_Line();
-    rep.write().a("Name of the output report file:   ");
-    Write_Long_Text(f.output.name + f.output.extension);
-    Write_New_Line();
-    rep.write().a("Name of the plot output file:     ");
-    Write_Long_Text(f.plot.name + f.plot.extension);
-    Write_New_Line();
-    rep.write().a("Name of the runtime message file: ");
-    Write_Long_Text(f.message.name + f.message.extension);
-
-    msg.write().nl().a("Path to file locations on this computer:       ").nl().a(f.input.drive).a(f.input.directory);
-    msg.write().nl().a("Name of the input data file:      ").nl().a(f.input.name).a(f.input.extension);
-    msg.write().nl().a("Name of the output report file:  ").nl().a(f.output.name).a(f.output.extension);
-    msg.write().nl().a("Name of the plot output file:     ").nl().a(f.plot.name).a(f.plot.extension);
-    msg.write().nl().a("Name of the runtime message file: ").nl().a(f.message.name).a(f.message.extension).nl(2);
+    Write_Long_Text(files[0].parts.directory);
+    for (const Job_File& f : files) {
+        Write_New_Line();
+        rep.write().a(f.narrow);
+        Write_Long_Text(f.parts.name + f.parts.extension);
+    }
+    Write_Files_To_Messages(files, true);
 }
 
 }  // namespace
@@ -149,7 +157,7 @@ void Write_Report_Banner() {
     Write_New_Line();
     rep.write().a(rule).nl();
 
-    const Job_Files files = Split_Job_Files();
+    const std::array<Job_File, 4> files = Job_Files();
     if (options().b_PrintNarrowReport) Write_Files_Narrow(files);
     else Write_Files_Wide(files);
 }

@@ -87,29 +87,30 @@ void Loess_Lines(int L) {
     Point_Pair(L, "   Cone tip resistance at top of layer", soil_profile().Layer_Cone_Qc, Stress_Unit());
 }
 
+// The field tests of Piedmont residual soil, by their code 1 to 4.
+struct Field_Test {
+    std::string_view first_line, label;
+    Point_Values SoilProfile::*values;
+    bool blow_count;   // otherwise a stress
+};
+const Field_Test kFieldTests[4] = {
+    {"   The type of field test is the Standard Penetration Test (SPT)", "   SPT N60 at top of layer",
+     &SoilProfile::Layer_SPT_N, true},
+    {"   The type of field test is the Cone Penetration Test (CPT)", "   Cone tip resistance at top of layer",
+     &SoilProfile::Layer_Cone_Qc, false},
+    {"   The type of field test is the Dilatometer Test (DMT)", "   Dilatometer modulus at top of layer",
+     &SoilProfile::Layer_Dilatometer_Modulus, false},
+    {"   The type of field test is the Pressuremeter Test (PMT)", "   Pressuremeter modulus at top of layer",
+     &SoilProfile::Layer_Pressuremeter_Modulus, false},
+};
+
 void Piedmont_Lines(int L) {
     const SoilProfile& sp = soil_profile();
-    Channel& rep = report();
-    switch (sp.Layer_Field_Test_Type[2 * L - 1]) {
-        case 1:
-            rep.write().a("   The type of field test is the Standard Penetration Test (SPT)");
-            Point_Pair(L, "   SPT N60 at top of layer", sp.Layer_SPT_N, Blow_Count_Unit());
-            break;
-        case 2:
-            rep.write().a("   The type of field test is the Cone Penetration Test (CPT)");
-            Point_Pair(L, "   Cone tip resistance at top of layer", sp.Layer_Cone_Qc, Stress_Unit());
-            break;
-        case 3:
-            rep.write().a("   The type of field test is the Dilatometer Test (DMT)");
-            Point_Pair(L, "   Dilatometer modulus at top of layer", sp.Layer_Dilatometer_Modulus, Stress_Unit());
-            break;
-        case 4:
-            rep.write().a("   The type of field test is the Pressuremeter Test (PMT)");
-            Point_Pair(L, "   Pressuremeter modulus at top of layer", sp.Layer_Pressuremeter_Modulus, Stress_Unit());
-            break;
-        default:
-            break;
-    }
+    const int type = sp.Layer_Field_Test_Type[2 * L - 1];
+    if (type < 1 || type > 4) return;
+    const Field_Test& t = kFieldTests[type - 1];
+    report().write().a(t.first_line);
+    Point_Pair(L, t.label, sp.*t.values, t.blow_count ? std::string(Blow_Count_Unit()) : Stress_Unit());
 }
 
 void Elastic_Subgrade_Lines(int L) {

@@ -9,12 +9,15 @@
 #include "base/job_control.h"
 #include "input/options.h"
 #include "report/banner.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 
 namespace kavro {
 namespace {
 
 using test::CapturedChannels;
+using test::Centred;
+using test::Heading;
 using test::Split_Lines;
 
 struct SplitCase {
@@ -56,13 +59,6 @@ private:
     Local_Clock before_;
 };
 
-std::string Centred(const std::string& text) { return std::string(40 - text.size() / 2, ' ') + text; }
-
-std::vector<std::string> Heading(const std::string& text) {
-    const std::string rule(80, '-');
-    return {"", rule, Centred(text), rule, ""};
-}
-
 void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
     to.insert(to.end(), lines.begin(), lines.end());
 }
@@ -93,20 +89,7 @@ TEST_F(BannerTest, WideLayoutWithDateAndTime) {
     CapturedChannels ch;
     Write_Report_Banner();
     Write_Date_Time();
-    const std::string rule(80, '=');
-    std::vector<std::string> want = {
-        rule,
-        "",
-        std::string(21, ' ') + "Kavro for Windows, Version 2016-09.008",
-        "",
-        std::string(17, ' ') + "Analysis of Individual Piles and Drilled Shafts",
-        std::string(16, ' ') + "Subjected to Lateral Loading Using the p-y Method",
-        Centred("Results are to be checked by a qualified engineer."),
-        Centred("No warranty is given for the results of this program."),
-        "",
-        rule,
-        "",
-    };
+    std::vector<std::string> want = test::Banner_Lines();
     Append(want, Heading("Files Used for Analysis"));
     Append(want, {"Path to file locations:", "\\Jobs\\", "", "Name of input data file:      ", "pile1.lp9d", "",
                   "Name of output report file:   ", "pile1.lp9o", "", "Name of plot output file:     ", "pile1.lp9p",

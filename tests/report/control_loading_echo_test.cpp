@@ -13,20 +13,16 @@
 #include "input/problem_data.h"
 #include "report/control_echo.h"
 #include "report/head_loading_echo.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 
 namespace kavro {
 namespace {
 
 using test::CapturedChannels;
+using test::Heading;
 using test::Split_Lines;
-
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
-
-std::vector<std::string> Heading(const std::string& text) {
-    const std::string rule(80, '-');
-    return {"", rule, std::string(40 - text.size() / 2, ' ') + text, rule, ""};
-}
+using test::To56;
 
 std::vector<std::string> With_Heading(const std::string& heading, const std::vector<std::string>& body) {
     std::vector<std::string> l = Heading(heading);

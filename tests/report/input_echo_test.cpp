@@ -12,6 +12,7 @@
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "report/report_writer.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 #include "support/job_dir.h"
 
@@ -21,8 +22,7 @@ namespace {
 using test::CapturedChannels;
 using test::Line_Index;
 using test::Split_Lines;
-
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
+using test::To56;
 
 // A full US job that passes every check: a 40 ft pile in soil 50 ft deep
 // from the ground surface at the pile head.

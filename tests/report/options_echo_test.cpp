@@ -10,24 +10,20 @@
 #include "input/options.h"
 #include "report/banner.h"
 #include "report/options_echo.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 #include "support/job_dir.h"
 
 namespace kavro {
 namespace {
 
+using test::Banner_Lines;
 using test::CapturedChannels;
+using test::Centred;
+using test::Heading;
 using test::Line_Index;
 using test::Split_Lines;
-
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
-
-std::string Centred(const std::string& text) { return std::string(40 - text.size() / 2, ' ') + text; }
-
-std::vector<std::string> Heading(const std::string& text) {
-    const std::string rule(80, '-');
-    return {"", rule, Centred(text), rule, ""};
-}
+using test::To56;
 
 void Set_Full_Job(int units) {
     test::Reset_Report_Storage();
@@ -190,21 +186,6 @@ std::string Run_Job(const test::JobDir& job, const std::string& options, int dec
     Set_Local_Clock(before);
     EXPECT_EQ(result, 0);
     return job.report();
-}
-
-std::vector<std::string> Banner_Lines() {
-    const std::string rule(80, '=');
-    return {rule,
-            "",
-            Centred("Kavro for Windows, Version 2016-09.008"),
-            "",
-            std::string(17, ' ') + "Analysis of Individual Piles and Drilled Shafts",
-            std::string(16, ' ') + "Subjected to Lateral Loading Using the p-y Method",
-            Centred("Results are to be checked by a qualified engineer."),
-            Centred("No warranty is given for the results of this program."),
-            "",
-            rule,
-            ""};
 }
 
 std::vector<std::string> Date_Lines() {

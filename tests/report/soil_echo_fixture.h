@@ -11,11 +11,10 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 
 namespace kavro::test {
-
-inline std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
 
 // Layers 10 deep each from the pile head, one per model index, with a pile
 // 5 shorter than the profile.
