@@ -242,6 +242,14 @@ void Write_Output_Summary(int c, int iterations) {
     Write_New_Line();
 }
 
+// Rows of the node table: nodes 1, 1 + n, 1 + 2n, ... (n = the print
+// increment); an increment of 0 or less prints node 1 alone. Tested on the
+// node's own offset, so no running sum can overflow.
+bool Printed_Row(int i, int increment) {
+    if (i == 1) return true;
+    return increment > 0 && (i - 1) % increment == 0;
+}
+
 bool Valid_Case_Row(int c) {
     if (c >= 1 && c <= kMaxCaseRows) return true;
     const std::string text = "The results of loading case " + std::to_string(c) +
@@ -288,7 +296,6 @@ void Write_Load_Case_Results(int& load_case, int& iterations) {
     const double h = nm.Increment_Length;
     const int W = ct.Result_Layout.Result_Field_Width;
     CaseResponseExtremes& ext = ct.Case_Response_Extremes;
-    int next_row = 1;
     for (int i = 1; i <= N; ++i) {
         Compute_Node_Response(i);
         const NodeResponse r = nm.Node_Response_Current;
@@ -339,14 +346,11 @@ void Write_Load_Case_Results(int& load_case, int& iterations) {
             .a(us ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                   : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 
-        if (i == next_row) {
-            if (table) {
-                const double spring = nm.Soil_Modulus[i] * ((i == 1 || i == N) ? h / 2.0 : h);
-                const double values[11] = {0.0,       us ? depth / 12.0 : depth, y, M, V, r.Slope,
-                                           r.Combined_Stress, nm.Node_EI[i], p, spring, nm.Node_Lateral_Load[i]};
-                Write_Table_Line([&](int col) { Write_Real_Width(values[col], W); });
-            }
-            next_row += o.i_Print_Increment;
+        if (table && Printed_Row(i, o.i_Print_Increment)) {
+            const double spring = nm.Soil_Modulus[i] * ((i == 1 || i == N) ? h / 2.0 : h);
+            const double values[11] = {0.0,       us ? depth / 12.0 : depth, y, M, V, r.Slope,
+                                       r.Combined_Stress, nm.Node_EI[i], p, spring, nm.Node_Lateral_Load[i]};
+            Write_Table_Line([&](int col) { Write_Real_Width(values[col], W); });
         }
     }
 

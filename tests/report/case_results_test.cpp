@@ -521,10 +521,18 @@ TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
 }
 
 // Print increment n: rows at nodes 1, 1 + n, ...; the tip only on that grid.
+// An increment of 0 or less prints node 1 alone; the largest integer too,
+// without running past it (the sanitizer build catches an overflow).
 TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
     const struct {
         int increments, step, rows;
-    } cases[] = {{100, 5, 21}, {99, 5, 20}, {40, 1, 41}};
+        const char* last_depth;   // of the last row, feet
+    } cases[] = {
+        {100, 5, 21, "   40.0000"},          {99, 5, 20, "   38.3838"},   // node 96 of 99 at 95/99 of 40 ft
+        {40, 1, 41, "   40.0000"},           {40, 40, 2, "   40.0000"},   {40, 41, 1, "      0.00"},
+        {40, 2147483647, 1, "      0.00"}, {40, 0, 1, "      0.00"},    {40, -3, 1, "      0.00"},
+        {40, -2147483647 - 1, 1, "      0.00"},
+    };
     for (const auto& c : cases) {
         test::Reset_Report_Storage();
         Set_Job(IUNITS_USCS, c.step);
@@ -539,8 +547,7 @@ TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
         int rows = 0;
         while (!r[rule + 1 + rows].empty()) ++rows;
         EXPECT_EQ(rows, c.rows) << c.increments << " increments, every " << c.step;
-        // The last row: the tip at 40 ft, or node 96 of 99 increments at 95/99 of 40 ft.
-        EXPECT_EQ(r[rule + rows].substr(0, 10), c.increments == 99 ? "   38.3838" : "   40.0000");
+        EXPECT_EQ(r[rule + rows].substr(0, 10), c.last_depth) << c.increments << " increments, every " << c.step;
     }
 }
 
