@@ -102,6 +102,11 @@ constexpr WarningText kWarningTexts[] = {
      "          compression loading has been reduced to the axial compression \n"
      "          capacity of the pile.\n"
      ""},
+    {362,
+     "**** Warning ****\n"
+     "\n"
+     "The computed pile response does not balance the applied loads; see the output verification of the loading case.\n"
+     ""},
     {400,
      "\n"
      "**** Warning - Failure for One or More LRFD Load Cases ****\n"

@@ -88,6 +88,25 @@ TEST_F(RunStatusTest, ResultOfOneWarningCodeIsThatCode) {
     EXPECT_EQ(Warning_Result(), -302);
 }
 
+// The unbalanced-response warning of the output verification: its text in
+// the summary, as the result of the call when alone.
+TEST_F(RunStatusTest, UnbalancedResponseWarning) {
+    Count_Warning(-362);
+    EXPECT_EQ(Warning_Result(), -362);
+    CapturedReport rep;
+    Write_Warning_Summary();
+    const auto lines = Split_Lines(rep.text());
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[5], "The following warning was reported 1 times");
+    EXPECT_EQ(lines[6], "");
+    EXPECT_EQ(lines[7], "**** Warning ****");
+    EXPECT_EQ(lines[8], "");
+    EXPECT_EQ(lines[9],
+              "The computed pile response does not balance the applied loads; see the output verification of the "
+              "loading case.");
+    EXPECT_EQ(lines[10], "");
+}
+
 TEST_F(RunStatusTest, SummaryWithNothingCounted) {
     CapturedReport rep;
     Write_Warning_Summary();

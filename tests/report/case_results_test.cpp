@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "base/run_status.h"
 #include "engine/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -260,6 +261,9 @@ TEST_F(CaseResultsTest, VerificationLimit) {
                   c.line);
         EXPECT_EQ(rep.find("5501 ****") != std::string::npos, c.warning);
         EXPECT_EQ(ch.messages_text().find("550 ****") != std::string::npos, c.warning);
+        // The boxes make the run one with warnings.
+        EXPECT_EQ(run_status().Warning_Count[362], c.warning ? 1 : 0);
+        EXPECT_EQ(Warning_Result(), c.warning ? -362 : 0);
     }
 }
 
