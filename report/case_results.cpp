@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/channels.h"
+#include "base/format.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -158,8 +159,12 @@ void Write_Head_Conditions(int c) {
             Record r = report().write();
             r.a(hl.label).t(56).a("= ");
             const double v = ld.LoadCase_Table[c][k + 1];
+            const int d = us ? hl.d_us : hl.d_si;
+            // A value too large for its fixed field (a nearly fixed head's
+            // rotational stiffness) keeps its twelve columns in exponent form.
             if (hl.exponent) r.e(v, 12, 3);
-            else r.f(v, 12, us ? hl.d_us : hl.d_si);
+            else if (fmt::fits_F(v, 12, d)) r.f(v, 12, d);
+            else r.e(v, 12, 4);
             r.a(us ? hl.unit_us : hl.unit_si);
             if (k == 2) r.nl();
         }
