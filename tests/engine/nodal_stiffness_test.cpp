@@ -40,6 +40,26 @@ TEST_F(SectionAssignmentTest, BoundariesThinSectionsAndRounding) {
     EXPECT_EQ(Node_Section_Type(12), 11);
 }
 
+// A top section shorter than one increment, or one increment long with its
+// bottom a rounding error above node 2, holds the head node alone: that node
+// is both its first and its last.
+TEST_F(SectionAssignmentTest, TopSectionHoldingOnlyTheHead) {
+    for (double top_bottom : {0.5, 1.0 - 1e-12}) {
+        SCOPED_TRACE(top_bottom);
+        Reset_Pile_Storage();
+        Set_Sections({{top_bottom, 12}, {40.0, 12}});
+        Set_Nodes(40, 40.0);
+        Assign_Nodes_To_Sections(41);
+        NodeModel& nm = nodes();
+        EXPECT_EQ(nm.i_Node_Section[1], 1);
+        EXPECT_EQ(nm.i_Node_Section[2], 2);
+        EXPECT_EQ(nm.i_Section_First_Node[1], 1);
+        EXPECT_EQ(nm.i_Section_Last_Node[1], 1);
+        EXPECT_EQ(nm.i_Section_First_Node[2], 2);
+        EXPECT_EQ(nm.i_Section_Last_Node[2], 41);
+    }
+}
+
 TEST_F(SectionAssignmentTest, OneSectionTakesEveryNode) {
     Set_Sections({{40.0, 1}});
     Set_Nodes(40, 40.0);
