@@ -266,6 +266,16 @@ bool Valid_Case_Row(int c) {
 
 }  // namespace
 
+double Node_Soil_Reaction(int i) {
+    const AnalysisOptions& o = options();
+    const NodeModel& nm = nodes();
+    const bool soil_moves = o.b_UseSoilMovement_One || o.b_UseSoilMovement_All;
+    // The soil reaction alone: the distributed load is not part of it.
+    const double y = nm.Deflection[i];
+    const double p = soil_moves ? -(y - nm.Node_Soil_Movement[i]) * nm.Soil_Modulus[i] : -nm.Soil_Modulus[i] * y;
+    return std::isnan(p) && y == 0.0 ? 0.0 : p;
+}
+
 void Write_Load_Case_Results(int& load_case, int& iterations) {
     const int c = load_case;
     if (!Valid_Case_Row(c)) return;
@@ -297,7 +307,6 @@ void Write_Load_Case_Results(int& load_case, int& iterations) {
     Set_Result_Layout();
     if (table) Write_Column_Heads();
 
-    const bool soil_moves = o.b_UseSoilMovement_One || o.b_UseSoilMovement_All;
     const double h = nm.Increment_Length;
     const int W = ct.Result_Layout.Result_Field_Width;
     CaseResponseExtremes& ext = ct.Case_Response_Extremes;
@@ -323,10 +332,8 @@ void Write_Load_Case_Results(int& load_case, int& iterations) {
                 ct.Section_Case_Max_Shear[s][c] = r.Shear;
         }
 
-        // The soil reaction alone: the distributed load is not part of it.
         const double y_raw = nm.Deflection[i];
-        double p = soil_moves ? -(y_raw - nm.Node_Soil_Movement[i]) * nm.Soil_Modulus[i] : -nm.Soil_Modulus[i] * y_raw;
-        if (std::isnan(p) && y_raw == 0.0) p = 0.0;
+        double p = Node_Soil_Reaction(i);
 
         if (i <= 2) output_balance().Balance_State.Mb = r.Moment;
         else Verify_Output_Balance(i);

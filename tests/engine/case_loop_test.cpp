@@ -201,6 +201,58 @@ TEST(CaseLoop, NotANumberModulusAfterTheFirstPass) {
     EXPECT_EQ(lines, want);
 }
 
+// A converged case whose results are not all finite numbers ends in Runtime
+// Error 28 before anything of it is written. The moment of node i reads the
+// deflections of i-1..i+1 and its shear the moment of node i+1, so a value
+// broken at node k first shows in the shear of node k-2; the soil reaction
+// -Es y only at its own node, and not at all where the node has not moved.
+TEST(CaseLoop, ConvergedResultsThatAreNotFiniteNumbers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        void (*broken)(double inf, double nan);
+        int node;   // 0: the results pass
+    };
+    const Case cases[] = {
+        {"sound results", [](double, double) {}, 0},
+        {"infinite deflection", [](double i, double) { nodes().Deflection[20] = i; }, 18},
+        {"deflection not a number", [](double, double n) { nodes().Deflection[20] = n; }, 18},
+        {"infinite EI", [](double i, double) { nodes().Node_EI[30] = i; }, 29},
+        {"infinite soil modulus", [](double i, double) { nodes().Soil_Modulus[10] = i; }, 10},
+        {"finite soil modulus, reaction beyond the largest number",
+         [](double, double) { nodes().Soil_Modulus[10] = 1e308 / std::fabs(nodes().Deflection[10]) * 10.0; },
+         10},
+        {"no modulus where the node has not moved",
+         [](double, double n) {
+             nodes().Deflection[10] = 0.0;
+             nodes().Soil_Modulus[10] = n;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseJob job(720.0, 100);
+        Set_Up_Case1(1, 10000.0, 0.0);
+        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        ASSERT_EQ(r.outcome, Case_Outcome::Converged);
+        ASSERT_GT(std::fabs(nodes().Deflection[10]), 1e-6);
+        c.broken(inf, nan);
+        const bool ok = Check_Case_Results_Finite(1, r.iterations);
+        EXPECT_EQ(ok, c.node == 0);
+        const std::string rep = job.report_text();
+        if (c.node == 0) {
+            EXPECT_FALSE(Run_Failed());
+            EXPECT_FALSE(Contains(rep, "Runtime Error No. 28"));
+            continue;
+        }
+        EXPECT_EQ(run_status().i_Error_Code, 228);
+        EXPECT_TRUE(Contains(rep, "**** Runtime Error No. 28 ****\n\nThe results of loading case 1 are not finite "
+                                  "numbers at node " +
+                                      std::to_string(c.node) + ".\n"));
+    }
+}
+
 // dYmax is within the tolerance from pass 2 on, yet the case goes on to pass
 // 6; with a limit of 8 the last five iterations start at pass 4, so the report
 // shows the preamble and passes 4 to 6 although the case converges.
