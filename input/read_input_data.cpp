@@ -8,6 +8,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_section_values.h"
 #include "input/check_sections.h"
 #include "input/input_file.h"
 #include "input/options.h"
@@ -123,6 +124,7 @@ void Read_Input_Data() {
     if (Run_Failed()) return;
     Check_Sections_Need_Bending_Analysis();
     if (Run_Failed()) return;
+    if (!Check_Section_Values()) return;
 
     // Interaction diagrams take their thrusts from the input; a job without
     // sections has no moment-curvature curves to compute.
