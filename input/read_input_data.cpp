@@ -10,6 +10,7 @@
 #include "input/block_readers.h"
 #include "input/check_section_values.h"
 #include "input/check_sections.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -125,6 +126,7 @@ void Read_Input_Data() {
     Check_Sections_Need_Bending_Analysis();
     if (Run_Failed()) return;
     if (!Check_Section_Values()) return;
+    if (!Check_Epsilon_50_On_Pile_Widths()) return;
 
     // Interaction diagrams take their thrusts from the input; a job without
     // sections has no moment-curvature curves to compute.

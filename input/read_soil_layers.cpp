@@ -9,6 +9,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/soil_profile.h"
 
@@ -160,6 +161,7 @@ void Read_Soil_Layers() {
         }
         if (!Read_Point_Values(model, L, 2 * L - 1, sp.Layer_k_Top[L])) return;
         if (!Read_Point_Values(model, L, 2 * L, sp.Layer_k_Bottom[L])) return;
+        if (!Check_Soil_Layer_Values(L)) return;
 
         c += 2;
         sp.Layer_Point_Depth[c - 1] = top;
