@@ -251,7 +251,7 @@ void Report_Case1_py_Curves() {
 
 void Report_Converged_Case(int c, int iterations) {
     messages().write().nl().a("The convergence criteria have been met for load case ").i(c);
-    if (!Check_Case_Results_Finite(c, iterations)) return;
+    if (!Check_Pass_Stability() || !Check_Case_Results_Finite(c, iterations)) return;
     if (c == 1) {
         Report_Case1_py_Curves();
         if (Run_Failed()) return;

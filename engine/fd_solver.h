@@ -40,6 +40,11 @@ struct HeadSystem {
 struct SolverStorage {
     SolverCoefficients Solver_Coefficients;
     HeadSystem Head_System;
+    // The row of the last pass whose pivot, the first of 0 or less, proves
+    // that the axial load has passed the buckling load (0: none; -1: the
+    // first such pivot proves nothing), and that pivot.
+    int Buckling_Pivot_Node = 0;
+    double Buckling_Pivot_Value = 0.0;
 };
 SolverStorage& solver_storage();
 
@@ -48,6 +53,12 @@ SolverStorage& solver_storage();
 // change of the deflections. A pivot below 1e-50 is Runtime Error 11; the
 // node model then keeps the previous pass.
 void Solve_Pile_Iteration(int iteration);
+
+// After a case has converged: Runtime Error 11 with the buckling line when
+// the last pass's elimination proved the axial load above the buckling load
+// of the pile (with that pass's EI and soil moduli). False with the run
+// status set.
+[[nodiscard]] bool Check_Pass_Stability();
 
 // Solves A x = b for n <= 5 equations without row exchanges; A and b are
 // overwritten. False, with Runtime Error 11 written and x unchanged, on a

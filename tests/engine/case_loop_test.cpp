@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "case_fixture.h"
+#include "pile_energy.h"
 #include "base/format.h"
 #include "base/run_status.h"
 #include "engine/case_loop.h"
@@ -250,6 +251,46 @@ TEST(CaseLoop, ConvergedResultsThatAreNotFiniteNumbers) {
         EXPECT_TRUE(Contains(rep, "**** Runtime Error No. 28 ****\n\nThe results of loading case 1 are not finite "
                                   "numbers at node " +
                                       std::to_string(c.node) + ".\n"));
+    }
+}
+
+// Axial load near buckling, on the linear job (elastic pipe, Es = 50000 psi):
+// the buckling loads come from the pile's energy, not from the solver. Just
+// below the free pile's the case converges as any other, the compression
+// only amplifying the head deflection; past the load at which the pile below
+// its head nodes buckles, the case converges on a pile moving against its
+// load and ends in Runtime Error 11 with the buckling line.
+TEST(CaseLoop, AxialLoadNearBuckling) {
+    double free = 0.0, held = 0.0, y_unloaded = 0.0;
+    {
+        CaseJob job(720.0, 100);
+        Set_Up_Case1(1, 10000.0, 0.0);
+        for (int i = 1; i <= nodes().Num_Nodes; ++i) nodes().Soil_Modulus[i] = 50000.0;
+        free = test::Buckling_Load(test::kFreePile, 1, 1e10);
+        held = test::Buckling_Load(test::kHeldAboveHead, 4, 1e10);
+        ASSERT_LT(free, held);
+        ASSERT_LT(held, 1e10);
+        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        ASSERT_EQ(r.outcome, Case_Outcome::Converged);
+        y_unloaded = nodes().Deflection[1];
+    }
+    {
+        CaseJob job(720.0, 100);
+        CaseJob::Set_Case(1, 1, 10000.0, 0.0, 0.95 * free);
+        Run_Loading_Cases(1);
+        EXPECT_FALSE(Run_Failed());
+        EXPECT_GT(nodes().Deflection[1], 1.5 * y_unloaded);   // amplified, in the direction of the load
+        EXPECT_FALSE(Contains(job.report_text(), "Runtime Error"));
+    }
+    {
+        CaseJob job(720.0, 100);
+        CaseJob::Set_Case(1, 1, 10000.0, 0.0, 1.05 * held);
+        Run_Loading_Cases(1);
+        EXPECT_EQ(run_status().i_Error_Code, 211);
+        const std::string rep = job.report_text();
+        EXPECT_TRUE(Contains(rep, "\nThe axial load exceeds the buckling load of the pile.\n"));
+        EXPECT_FALSE(Contains(rep, "Computed Values of Pile Loading and Deflection"));   // no results written
+        EXPECT_TRUE(Contains(job.messages_text(), "The convergence criteria have been met for load case 1"));
     }
 }
 
