@@ -8,7 +8,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
-#include "input/check_section_values.h"
+#include "input/check_positive_section_values.h"
 #include "input/check_sections.h"
 #include "input/check_soil_layers.h"
 #include "input/input_file.h"
@@ -125,7 +125,7 @@ void Read_Input_Data() {
     if (Run_Failed()) return;
     Check_Sections_Need_Bending_Analysis();
     if (Run_Failed()) return;
-    if (!Check_Section_Values()) return;
+    if (!Check_Positive_Section_Values()) return;
     if (!Check_Epsilon_50_On_Pile_Widths()) return;
 
     // Interaction diagrams take their thrusts from the input; a job without

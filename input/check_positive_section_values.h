@@ -11,6 +11,6 @@ namespace kavro {
 // dimensions. Runs with the bending analysis: elastic-plastic sections' E, I,
 // dimensions, plastic moment and the curvature at which it is reached.
 // False with the run status set.
-[[nodiscard]] bool Check_Section_Values();
+[[nodiscard]] bool Check_Positive_Section_Values();
 
 }  // namespace kavro

@@ -92,7 +92,7 @@ const Case kCases[] = {
     {"sound steel pipe", kElasticEI, "USCS", "1\n4\n40\n0\n24\n0.5\n36000\n29000000\n", 1, nullptr},
 };
 
-TEST(CheckSectionValues, PositiveFiniteNumbers) {
+TEST(CheckPositiveSectionValues, PositiveFiniteNumbers) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         JobDir job;

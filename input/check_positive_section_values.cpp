@@ -2,7 +2,7 @@
 // negative width or length, or a stiffness that overflows, gives a pile that
 // moves against its load or curves of infinities, and the run would end as if
 // nothing were wrong.
-#include "input/check_section_values.h"
+#include "input/check_positive_section_values.h"
 
 #include <cmath>
 #include <string>
@@ -142,7 +142,7 @@ bool Width_Along_Pile(int s) {
 
 }  // namespace
 
-bool Check_Section_Values() {
+bool Check_Positive_Section_Values() {
     const AnalysisOptions& o = options();
     const PileSections& ps = pile_sections();
     const bool lateral = o.i_Analysis_Type != i_Analysis_EI_Only;
