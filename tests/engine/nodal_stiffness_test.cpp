@@ -2,6 +2,7 @@
 // moment-curvature tables.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,11 @@ TEST_F(SectionAssignmentTest, TopSectionHoldingOnlyTheHead) {
         Set_Sections({{top_bottom, 12}, {40.0, 12}});
         Set_Nodes(40, 40.0);
         Assign_Nodes_To_Sections(41);
-        NodeModel& nm = nodes();
-        EXPECT_EQ(nm.i_Node_Section[1], 1);
-        EXPECT_EQ(nm.i_Node_Section[2], 2);
-        EXPECT_EQ(nm.i_Section_First_Node[1], 1);
-        EXPECT_EQ(nm.i_Section_Last_Node[1], 1);
-        EXPECT_EQ(nm.i_Section_First_Node[2], 2);
-        EXPECT_EQ(nm.i_Section_Last_Node[2], 41);
+        const NodeModel& nm = nodes();
+        // Sections of nodes 1 and 2, then first and last node of sections 1 and 2.
+        const std::vector<int> got = {nm.i_Node_Section[1],      nm.i_Node_Section[2],     nm.i_Section_First_Node[1],
+                                      nm.i_Section_Last_Node[1], nm.i_Section_First_Node[2], nm.i_Section_Last_Node[2]};
+        EXPECT_EQ(got, (std::vector<int>{1, 2, 1, 1, 2, 41}));
     }
 }
 

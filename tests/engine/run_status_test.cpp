@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,14 +98,12 @@ TEST_F(RunStatusTest, UnbalancedResponseWarning) {
     Write_Warning_Summary();
     const auto lines = Split_Lines(rep.text());
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[5], "The following warning was reported 1 times");
-    EXPECT_EQ(lines[6], "");
-    EXPECT_EQ(lines[7], "**** Warning ****");
-    EXPECT_EQ(lines[8], "");
-    EXPECT_EQ(lines[9],
-              "The computed pile response does not balance the applied loads; see the output verification of the "
-              "loading case.");
-    EXPECT_EQ(lines[10], "");
+    const std::vector<std::string> want = {
+        "The following warning was reported 1 times", "", "**** Warning ****", "",
+        "The computed pile response does not balance the applied loads; see the output verification of the loading "
+        "case.",
+        ""};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), want);
 }
 
 TEST_F(RunStatusTest, SummaryWithNothingCounted) {

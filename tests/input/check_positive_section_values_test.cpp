@@ -99,15 +99,7 @@ TEST(CheckPositiveSectionValues, PositiveFiniteNumbers) {
         const std::string body = "OPTIONS\nUnits " + std::string(c.units) + "\n" + kControls + c.analysis +
                                  "END OPTIONS\nSECTIONS\n" + std::to_string(c.sections_count) + "\n" + c.sections +
                                  "END\n";
-        const int result = test::Run_Input_Only(job, body);
-        if (!c.text) {
-            EXPECT_EQ(result, 0) << job.report();
-            continue;
-        }
-        EXPECT_EQ(result, 174);
-        const std::string block = "\n\n**** Input Data Error No. 74 ****\n\n" + std::string(c.text) + "\n\n";
-        EXPECT_NE(job.messages().find(block), std::string::npos) << job.messages();
-        EXPECT_NE(job.report().find(block), std::string::npos) << job.report();
+        EXPECT_EQ(test::Input_Error_Mismatch(job, test::Run_Input_Only(job, body), 74, c.text), "");
     }
 }
 

@@ -64,15 +64,10 @@ TEST(CheckSoilLayers, ValuesOutOfRange) {
         SCOPED_TRACE(c.what);
         JobDir job;
         const int result = test::Run_Input_Only(job, kOptions + c.body + "END\n");
-        if (!c.text) {
-            EXPECT_EQ(result, 0) << job.report();
-            continue;
+        EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, c.text), "");
+        if (c.text) {
+            EXPECT_NE(job.report().find("Kavro ended prematurely due to input error number INP00051"), std::string::npos);
         }
-        EXPECT_EQ(result, 151);
-        const std::string block = "\n\n**** Input Data Error No. 51 ****\n\n" + std::string(c.text) + "\n\n";
-        EXPECT_NE(job.messages().find(block), std::string::npos) << job.messages();
-        EXPECT_NE(job.report().find(block), std::string::npos) << job.report();
-        EXPECT_NE(job.report().find("Kavro ended prematurely due to input error number INP00051"), std::string::npos);
     }
 }
 
