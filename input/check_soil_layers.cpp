@@ -9,42 +9,54 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
 
 namespace {
 
-// Soil model codes (indices of the SOIL LAYERS block) whose value lines carry
-// a subgrade modulus k, kept per layer in Layer_k_Top and Layer_k_Bottom.
-constexpr int kModelsWithK[] = {3, 5, 6, 7, 15};   // StfClyBW, StfClyAK, Sand, API Sand, Cem Silt
-constexpr int kElasticSubgrade = 16;               // "Elast SG": its modulus per depth point
 constexpr double kMetresPerInch = 0.0254;
 
-bool Has_K(int model) {
-    for (int m : kModelsWithK)
-        if (m == model) return true;
+// The subgrade modulus of the layer's row at both ends of layer L: k kept
+// per layer (stiff clays, sands, cemented silt), or the modulus of "Elast
+// SG" kept per point; none for the other rows (weak rock keeps its rock
+// modulus where the others keep k, a stress, not a subgrade modulus).
+bool Subgrade_Modulus_At_Ends(const Soil_Model& m, int L, double (&k)[2]) {
+    const SoilProfile& sp = soil_profile();
+    const Layer_Parameter* per_layer = Parameter_In_Column(m, Layer_Column::k);
+    if (per_layer && per_layer->unit == Unit_Kind::Subgrade_Modulus) {
+        k[0] = sp.Layer_k_Top[L];
+        k[1] = sp.Layer_k_Bottom[L];
+        return true;
+    }
+    if (Parameter_In_Column(m, Layer_Column::Subgrade_Modulus)) {
+        k[0] = sp.Layer_Subgrade_Modulus[2 * L - 1];
+        k[1] = sp.Layer_Subgrade_Modulus[2 * L];
+        return true;
+    }
     return false;
 }
 
-// The models whose curves scale with y50 = Epsilon-50 x width.
-constexpr int kModelsWithEpsilon50[] = {1, 2, 3, 4, 5, 9};   // the clays and "HyLiqSnd"
-constexpr int kStiffClayFreeWater = 3;
-constexpr int kHybridLiquefiedSand = 9;
-
-bool Has_Epsilon_50(int model) {
-    for (int m : kModelsWithEpsilon50)
-        if (m == model) return true;
-    return false;
-}
-
-// y50 in each criterion's own order of arithmetic: 2.5 e50 b (soft clays,
-// stiff clays without free water), e50 b (stiff clay with free water), 2.5 b
-// e50 with b in metres (hybrid liquefied sand).
-double Y50(int model, double e50, double b, bool us) {
-    if (model == kStiffClayFreeWater) return e50 * b;
-    if (model == kHybridLiquefiedSand) return 2.5 * (us ? kMetresPerInch * b : b) * e50;
-    return 2.5 * e50 * b;
+// y50 of the criteria whose curves scale with it, in each one's own order of
+// arithmetic: 2.5 e50 b (soft clays, stiff clays without free water), e50 b
+// (stiff clay with free water), 2.5 b e50 with b in metres (hybrid
+// liquefied sand). False for a model whose curve takes no Epsilon-50
+// (cemented silt reads one and leaves it unused).
+bool Y50(int code, double e50, double b, bool us, double& y50) {
+    switch (code) {
+        case Soil_Soft_Clay: case Soil_Soft_Clay_J: case Soil_Stiff_Clay_No_Water: case Soil_Stiff_Clay_No_Water_K:
+            y50 = 2.5 * e50 * b;
+            return true;
+        case Soil_Stiff_Clay_Free_Water:
+            y50 = e50 * b;
+            return true;
+        case Soil_Hybrid_Liquefied_Sand:
+            y50 = 2.5 * (us ? kMetresPerInch * b : b) * e50;
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Stop_Out_Of_Range(const std::string& where, std::string_view name, const std::string& value) {
@@ -66,16 +78,8 @@ void Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value) {
 }
 
 bool Check_Soil_Layer_Values(int L) {
-    const SoilProfile& sp = soil_profile();
-    const int model = sp.i_SoilLayer_py_Type[L];
-    double k[2] = {0.0, 0.0};
-    if (Has_K(model)) {
-        k[0] = sp.Layer_k_Top[L];
-        k[1] = sp.Layer_k_Bottom[L];
-    } else if (model == kElasticSubgrade) {
-        k[0] = sp.Layer_Subgrade_Modulus[2 * L - 1];
-        k[1] = sp.Layer_Subgrade_Modulus[2 * L];
-    }
+    double k[2];
+    if (!Subgrade_Modulus_At_Ends(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L, k)) return true;
     for (double v : k) {
         if (v >= 0.0) continue;
         Stop_Layer_Value_Out_Of_Range(L, "subgrade modulus", v);
@@ -113,11 +117,12 @@ bool Check_Epsilon_50_On_Pile_Widths() {
     const SoilProfile& sp = soil_profile();
     for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L) {
         const int model = sp.i_SoilLayer_py_Type[L];
-        if (!Has_Epsilon_50(model)) continue;
         for (int j : {2 * L - 1, 2 * L}) {
             const double e50 = sp.Layer_E50_or_K[j];
-            if (!(e50 > 0.0)) continue;
-            if (Y50(model, e50, b_min, us) > 0.0 && std::isfinite(Y50(model, e50, b_max, us))) continue;
+            double narrow = 0.0, wide = 0.0;
+            if (!(e50 > 0.0) || !Y50(model, e50, b_min, us, narrow)) continue;
+            Y50(model, e50, b_max, us, wide);
+            if (narrow > 0.0 && std::isfinite(wide)) continue;
             Stop_Layer_Value_Out_Of_Range(L, "Epsilon-50", e50);
             return false;
         }
