@@ -48,9 +48,10 @@ struct Case_Solve_Options {
     bool stop_on_iteration_limit = true;
 };
 
-struct Case_Result {
+struct [[nodiscard]] Case_Result {
     Case_Outcome outcome = Case_Outcome::Failed;
     int iterations = 0;   // the solutions run; the converging one when converged
+    bool ended_run = false;   // the case ended the run (the status says how)
 };
 
 // The index k into Axial_Thrust_List of the moment-curvature curves for axial
@@ -111,7 +112,7 @@ void Write_Nonconvergence_Report();
 [[nodiscard]] bool Check_Case_Results_Finite(int c, int it);
 
 // Runs loading cases 1..num_cases to convergence and reports each.
-void Run_Loading_Cases(int num_cases);
+[[nodiscard]] bool Run_Loading_Cases(int num_cases);
 
 // The settings of the trial cases of the optional analyses (stiffness matrix,
 // push-over, buckling, deflection versus pile length): no iteration lines,

@@ -42,20 +42,18 @@ std::string Value_Text(double v) {
     return e.substr(e.find_first_not_of(' '));
 }
 
-void Stop_Section_Value_Out_Of_Range(int s, const Named_Value& v) {
+[[nodiscard]] bool Stop_Section_Value_Out_Of_Range(int s, const Named_Value& v) {
     const std::string text =
         "Section " + fmt::I(s) + ": " + std::string(v.name) + " = " + Value_Text(v.value) + " is out of range.";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 74 ****", "", text, ""});
-    Stop_Input_Error(74);
+    return Stop_Input_Error(74);
 }
 
 // The first value of the list that is not a positive finite number ends the run.
 template <std::size_t N>
 bool All_Positive_Finite(int s, const Named_Value (&values)[N]) {
     for (const Named_Value& v : values) {
-        if (Positive_Finite(v.value)) continue;
-        Stop_Section_Value_Out_Of_Range(s, v);
-        return false;
+        if (!Positive_Finite(v.value)) return Stop_Section_Value_Out_Of_Range(s, v);
     }
     return true;
 }
@@ -118,8 +116,7 @@ bool Plastic_Moment(int s, const SectionRecord& sec) {
     const Named_Value moment[] = {{"plastic moment at the top", Mp}};
     if (!All_Positive_Finite(s, moment)) return false;
     if (Positive_Finite(phi * kFirstCurvatureFraction) && std::isfinite(phi * kLastCurvatureMultiple)) return true;
-    Stop_Section_Value_Out_Of_Range(s, {"curvature at the plastic moment", phi});
-    return false;
+    return Stop_Section_Value_Out_Of_Range(s, {"curvature at the plastic moment", phi});
 }
 
 // A steel pipe outside the bending analysis bends with its elastic EI, from
@@ -158,10 +155,7 @@ bool Check_Positive_Section_Values() {
             const Named_Value v[] = {{"length", sec.Section_Length}};
             if (!All_Positive_Finite(s, v)) return false;
             // A length that only overflows in inches, or in the sum.
-            if (!std::isfinite(pile_length)) {
-                Stop_Section_Value_Out_Of_Range(s, v[0]);
-                return false;
-            }
+            if (!std::isfinite(pile_length)) return Stop_Section_Value_Out_Of_Range(s, v[0]);
         }
         const bool elastic = type == kSectionElastic || type == kSectionElasticPlastic;
         // An elastic section's stiffness serves only the loading cases (in an

@@ -59,22 +59,22 @@ bool Y50(int code, double e50, double b, bool us, double& y50) {
     }
 }
 
-void Stop_Out_Of_Range(const std::string& where, std::string_view name, const std::string& value) {
+[[nodiscard]] bool Stop_Out_Of_Range(const std::string& where, std::string_view name, const std::string& value) {
     const std::string text = where + ": " + std::string(name) + " = " + value + " is out of range.";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 51 ****", "", text, ""});
-    Stop_Input_Error(51);
+    return Stop_Input_Error(51);
 }
 
 std::string Layer_Text(int L) { return "Layer " + fmt::I(L); }
 
 }  // namespace
 
-void Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value) {
-    Stop_Out_Of_Range(Layer_Text(L), name, fmt::F(value, 0, 3));
+bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value) {
+    return Stop_Out_Of_Range(Layer_Text(L), name, fmt::F(value, 0, 3));
 }
 
-void Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value) {
-    Stop_Out_Of_Range(Layer_Text(L), name, fmt::I(value));
+bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value) {
+    return Stop_Out_Of_Range(Layer_Text(L), name, fmt::I(value));
 }
 
 bool Check_Soil_Layer_Values(int L) {
@@ -82,8 +82,7 @@ bool Check_Soil_Layer_Values(int L) {
     if (!Subgrade_Modulus_At_Ends(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L, k)) return true;
     for (double v : k) {
         if (v >= 0.0) continue;
-        Stop_Layer_Value_Out_Of_Range(L, "subgrade modulus", v);
-        return false;
+        return Stop_Layer_Value_Out_Of_Range(L, "subgrade modulus", v);
     }
     return true;
 }
@@ -91,14 +90,8 @@ bool Check_Soil_Layer_Values(int L) {
 bool Check_PY_Modifier_Point(int k) {
     const PYModifierTable& mt = problem_data().PY_Modifier_Table;
     const std::string where = "p-y modifier point " + fmt::I(k);
-    if (mt.P_Multiplier[k] < 0.0) {
-        Stop_Out_Of_Range(where, "p-multiplier", fmt::F(mt.P_Multiplier[k], 0, 3));
-        return false;
-    }
-    if (!(mt.Y_Multiplier[k] > 0.0)) {
-        Stop_Out_Of_Range(where, "y-multiplier", fmt::F(mt.Y_Multiplier[k], 0, 3));
-        return false;
-    }
+    if (mt.P_Multiplier[k] < 0.0) return Stop_Out_Of_Range(where, "p-multiplier", fmt::F(mt.P_Multiplier[k], 0, 3));
+    if (!(mt.Y_Multiplier[k] > 0.0)) return Stop_Out_Of_Range(where, "y-multiplier", fmt::F(mt.Y_Multiplier[k], 0, 3));
     return true;
 }
 
@@ -123,8 +116,7 @@ bool Check_Epsilon_50_On_Pile_Widths() {
             if (!(e50 > 0.0) || !Y50(model, e50, b_min, us, narrow)) continue;
             Y50(model, e50, b_max, us, wide);
             if (narrow > 0.0 && std::isfinite(wide)) continue;
-            Stop_Layer_Value_Out_Of_Range(L, "Epsilon-50", e50);
-            return false;
+            return Stop_Layer_Value_Out_Of_Range(L, "Epsilon-50", e50);
         }
     }
     return true;

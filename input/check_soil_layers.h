@@ -22,8 +22,8 @@ namespace kavro {
 // widest section is not a finite positive number.
 [[nodiscard]] bool Check_Epsilon_50_On_Pile_Widths();
 
-// Input Error 51 for the value of a layer.
-void Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value);
-void Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value);
+// Input Error 51 for the value of a layer; false, with the run status set.
+[[nodiscard]] bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value);
+[[nodiscard]] bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value);
 
 }  // namespace kavro

@@ -255,13 +255,12 @@ bool Printed_Row(int i, int increment) {
     return increment > 0 && (i - 1) % increment == 0;
 }
 
-bool Valid_Case_Row(int c) {
+[[nodiscard]] bool Valid_Case_Row(int c) {
     if (c >= 1 && c <= kMaxCaseRows) return true;
     const std::string text = "The results of loading case " + std::to_string(c) +
                              " lie outside the results tables (cases 1 to " + std::to_string(kMaxCaseRows) + ").";
     Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "", text, ""});
-    Stop_Runtime_Error(12);
-    return false;
+    return Stop_Runtime_Error(12);
 }
 
 }  // namespace
@@ -276,9 +275,9 @@ double Node_Soil_Reaction(int i) {
     return std::isnan(p) && y == 0.0 ? 0.0 : p;
 }
 
-void Write_Load_Case_Results(int& load_case, int& iterations) {
+bool Write_Load_Case_Results(int& load_case, int& iterations) {
     const int c = load_case;
-    if (!Valid_Case_Row(c)) return;
+    if (!Valid_Case_Row(c)) return false;
     const AnalysisOptions& o = options();
     NodeModel& nm = nodes();
     CaseTables& ct = case_tables();
@@ -374,6 +373,7 @@ void Write_Load_Case_Results(int& load_case, int& iterations) {
                                                     ext.Max_Moment_Depth,    ext.Max_Shear_Depth,
                                                     ext.Max_Shear,           ext.Max_Moment};
     if (print) Write_Output_Summary(c, iterations);
+    return true;
 }
 
 }  // namespace kavro

@@ -8,6 +8,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/options.h"
 
 namespace kavro {
@@ -141,10 +142,7 @@ void Write_Balance_Result() {
 
 }  // namespace
 
-OutputBalance& output_balance() {
-    static OutputBalance s;
-    return s;
-}
+OutputBalance& output_balance() { return Module_Storage<OutputBalance>::get(); }
 
 void Reset_Balance_Maxima() {
     OutputBalance& b = output_balance();
