@@ -151,4 +151,14 @@ int Run_Input_Only(const JobDir& job, const std::string& body) {
     return job.run();
 }
 
+std::string Input_Error_Mismatch(const JobDir& job, int result, int n, const char* text) {
+    if (!text) return result == 0 ? "" : "result " + std::to_string(result) + ", report:\n" + job.report();
+    if (result != 100 + n) return "result " + std::to_string(result) + ", report:\n" + job.report();
+    const std::string block =
+        "\n\n**** Input Data Error No. " + std::to_string(n) + " ****\n\n" + std::string(text) + "\n\n";
+    if (job.messages().find(block) == std::string::npos) return "no block in the run-messages:\n" + job.messages();
+    if (job.report().find(block) == std::string::npos) return "no block in the report:\n" + job.report();
+    return "";
+}
+
 }  // namespace kavro::test

@@ -50,6 +50,12 @@ std::string With_Pile_And_Soil(std::string body);
 // and passes the echo's checks ends with status 0).
 int Run_Input_Only(const JobDir& job, const std::string& body);
 
+// What is wrong with a read that must end in input error n with its block
+// (two empty lines, "**** Input Data Error No. n ****", an empty line, text,
+// an empty line) on both the run-message file and the report, or, when text
+// is null, end with status 0; empty when it ended so.
+std::string Input_Error_Mismatch(const JobDir& job, int result, int n, const char* text);
+
 // Opens the engine's report channel to a file of its own; text() closes it
 // and returns what was written.
 class CapturedReport {
