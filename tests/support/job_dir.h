@@ -15,6 +15,9 @@ std::string Read_Raw_File(const std::filesystem::path& p);
 std::string Read_File(const std::filesystem::path& p);
 // The lines of a text, without their line ends (LF or CR LF).
 std::vector<std::string> Split_Lines(const std::string& text);
+bool Contains(const std::string& text, const std::string& part);
+// The lines of a text that contain `part`.
+std::vector<std::string> Lines_Containing(const std::string& text, const std::string& part);
 
 class JobDir {
 public:
