@@ -46,19 +46,33 @@ void Dump_Outputs(const fs::path& job) {
 }
 }  // namespace
 
-std::string Read_File(const fs::path& p) {
+std::string Read_Raw_File(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
+std::string Read_File(const fs::path& p) {
+    const std::string raw = Read_Raw_File(p);
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t k = 0; k < raw.size(); ++k)
+        if (!(raw[k] == '\r' && k + 1 < raw.size() && raw[k + 1] == '\n')) text.push_back(raw[k]);
+    return text;
+}
+
 std::vector<std::string> Split_Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::string cur;
     for (char c : text) {
-        if (c == '\n') { lines.push_back(cur); cur.clear(); }
-        else cur.push_back(c);
+        if (c == '\n') {
+            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+            lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(c);
+        }
     }
     if (!cur.empty()) lines.push_back(cur);
     return lines;

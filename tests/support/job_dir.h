@@ -8,7 +8,12 @@
 
 namespace kavro::test {
 
+// The file's bytes as they stand.
+std::string Read_Raw_File(const std::filesystem::path& p);
+// The file's text with each CR LF read as LF, the way the engine's job files
+// read on every platform.
 std::string Read_File(const std::filesystem::path& p);
+// The lines of a text, without their line ends (LF or CR LF).
 std::vector<std::string> Split_Lines(const std::string& text);
 bool Contains(const std::string& text, const std::string& part);
 // The lines of a text that contain `part`.
