@@ -23,16 +23,40 @@ constexpr Shape_Row kShapes[] = {
     {11, {.concrete = true, .bars = true}},
 };
 
-// Sum over slices first..last of stress times area, each product kept in
-// force when one is given.
-double Slice_Forces(int first, int last, const SliceArray& area, const SliceArray& stress, SliceArray* force) {
-    double sum = 0.0;
-    for (int i = first; i <= last; ++i) {
-        const double f = area[i] * stress[i];
-        if (force) (*force)[i] = f;
-        sum += f;
+// Slice forces and part forces of the stresses of one trial. One pass for
+// every part: each part's sum still adds its slices in order from the top, so
+// it is the sum of a pass of its own, while the additions of the parts
+// overlap. A part the shape lacks (or a casing or core without steel) keeps
+// force 0.
+void Sum_Part_Forces(const Shape_Parts& p, const Section_Materials& mat, const SectionGeometry& g, const SliceModel& m,
+                     SliceStresses& out) {
+    const int n = m.Num_Slices;
+    const bool casing = p.casing && g.Casing_Wall_Thickness > 0.0;
+    const bool core = p.core_steel && g.Core_Diameter[1] > 0.0 && g.Core_Wall_Thickness[1] > 0.0;
+    const int top = core ? m.Core_Top_Slice : 1, bottom = core ? m.Core_Bottom_Slice : 0;
+    // Only a filled core with a concrete law carries concrete.
+    const bool filling = p.core_concrete && mat.core_concrete_model != kNoConcrete && g.b_Core_Filled;
+    double concrete_sum = 0.0, casing_sum = 0.0, bar_sum = 0.0, core_sum = 0.0, filling_sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double fc = p.concrete ? out.Concrete_Stress[i] * m.Slice_Area_Concrete[i] : 0.0;
+        const double fcas = casing ? m.Slice_Area_Casing[i] * out.Casing_Stress[i] : 0.0;
+        const double fbar = p.bars ? m.Slice_Area_Rebar[i] * out.Rebar_Stress[i] : 0.0;
+        const double fcore = i >= top && i <= bottom ? m.Slice_Area_Core[i] * out.Core_Steel_Stress[i] : 0.0;
+        const double ffill = filling ? out.Core_Concrete_Stress[i] * m.Slice_Area_Core_Concrete[i] : 0.0;
+        if (p.casing) out.Casing_Slice_Force[i] = fcas;
+        if (p.bars) out.Rebar_Slice_Force[i] = fbar;
+        if (p.core_steel) out.Core_Steel_Slice_Force[i] = fcore;
+        concrete_sum += fc;
+        casing_sum += fcas;
+        bar_sum += fbar;
+        core_sum += fcore;
+        filling_sum += ffill;
     }
-    return sum;
+    out.Concrete_Force = concrete_sum;
+    out.Casing_Force = casing_sum;
+    out.Rebar_Force = bar_sum;
+    out.Core_Force = core_sum;
+    out.Core_Concrete_Force = filling_sum;
 }
 
 // Sum over slices first..last of a per-slice force times its arm about mid-depth.
@@ -64,42 +88,21 @@ double Compute_Axial_Thrust_Force(const Section_Materials& mat, const SectionGeo
     const SliceArray& e = m.Slice_Strain;
     Compute_Slice_Strains(n, m.Slice_Center, curvature, trial, m.Slice_Strain);
     out.Face_Strain = curvature * (axis - g.Current_Depth) + mat.prestrain;
-    out.Concrete_Force = out.Rebar_Force = out.Casing_Force = out.Core_Force = out.Core_Concrete_Force = 0.0;
     bool cracked = false, yielded = false, service = false;
-
-    if (p.concrete) {
-        cracked = Compute_Concrete_Stress(mat, n, e, out.Face_Strain, out.Concrete_Stress);
-        out.Concrete_Force = Slice_Forces(1, n, m.Slice_Area_Concrete, out.Concrete_Stress, nullptr);
-    }
-    if (p.casing) {
-        yielded |= Compute_Casing_Stress(mat, n, e, m.Slice_Area_Casing, out.Casing_Stress);
-        if (g.Casing_Wall_Thickness > 0.0)
-            out.Casing_Force = Slice_Forces(1, n, m.Slice_Area_Casing, out.Casing_Stress, &out.Casing_Slice_Force);
-        else
-            out.Casing_Slice_Force.fill(1, n, 0.0);
-    }
+    // The outer concrete decides the crack state before the core's concrete.
+    if (p.concrete) cracked = Compute_Concrete_Stress(mat, n, e, out.Face_Strain, out.Concrete_Stress);
+    if (p.casing) yielded |= Compute_Casing_Stress(mat, n, e, m.Slice_Area_Casing, out.Casing_Stress);
     if (p.bars) {
         const Steel_Conditions c = Compute_Rebar_Stress(mat, n, e, m.Slice_Area_Rebar, out.Rebar_Stress);
         yielded |= c.yielded;
         service |= c.service_exceeded;
-        out.Rebar_Force = Slice_Forces(1, n, m.Slice_Area_Rebar, out.Rebar_Stress, &out.Rebar_Slice_Force);
     }
-    if (p.core_steel) {
-        const double wall = g.Core_Wall_Thickness[1];
-        const int top = m.Core_Top_Slice, bottom = m.Core_Bottom_Slice;
-        yielded |= Compute_Core_Steel_Stress(mat, wall, top, bottom, e, m.Slice_Area_Core, out.Core_Steel_Stress);
-        // Only a core with a steel wall carries force; the slice forces of
-        // every other slice are 0, so the moment never reads a stale core.
-        out.Core_Steel_Slice_Force.fill(1, n, 0.0);
-        if (g.Core_Diameter[1] > 0.0 && wall > 0.0)
-            out.Core_Force = Slice_Forces(top, bottom, m.Slice_Area_Core, out.Core_Steel_Stress,
-                                          &out.Core_Steel_Slice_Force);
-    }
-    if (p.core_concrete) {
+    if (p.core_steel)
+        yielded |= Compute_Core_Steel_Stress(mat, g.Core_Wall_Thickness[1], m.Core_Top_Slice, m.Core_Bottom_Slice, e,
+                                             m.Slice_Area_Core, out.Core_Steel_Stress);
+    if (p.core_concrete)
         cracked = Compute_Inner_Concrete_Stress(mat, n, e, out.Face_Strain, cracked, out.Core_Concrete_Stress);
-        if (mat.core_concrete_model != kNoConcrete && g.b_Core_Filled)
-            out.Core_Concrete_Force = Slice_Forces(1, n, m.Slice_Area_Core_Concrete, out.Core_Concrete_Stress, nullptr);
-    }
+    Sum_Part_Forces(p, mat, g, m, out);
     out.Concrete_Cracked = cracked;
     out.Steel_Yielded = yielded;
     out.Steel_Service_Exceeded = service;
@@ -123,10 +126,12 @@ Part_Moments Sum_Part_Moments(const SectionGeometry& g, const SliceModel& m, con
     const SliceArray& y = m.Slice_Center;
     Part_Moments r;
     if (p.concrete) r.concrete = Moment_Of_Stresses(n, D, y, s.Concrete_Stress, m.Slice_Area_Concrete);
-    if (p.core_concrete) r.core_concrete = Moment_Of_Stresses(n, D, y, s.Core_Concrete_Stress, m.Slice_Area_Core_Concrete);
+    if (p.core_concrete)
+        r.core_concrete = Moment_Of_Stresses(n, D, y, s.Core_Concrete_Stress, m.Slice_Area_Core_Concrete);
     if (p.bars) r.rebar = Moment_About_Mid_Depth(1, n, D, y, s.Rebar_Slice_Force);
     if (p.casing) r.casing = Moment_About_Mid_Depth(1, n, D, y, s.Casing_Slice_Force);
-    if (p.core_steel) r.core = Moment_About_Mid_Depth(m.Core_Top_Slice, m.Core_Bottom_Slice, D, y, s.Core_Steel_Slice_Force);
+    if (p.core_steel)
+        r.core = Moment_About_Mid_Depth(m.Core_Top_Slice, m.Core_Bottom_Slice, D, y, s.Core_Steel_Slice_Force);
     r.total = r.concrete + r.rebar + r.casing + r.core + r.core_concrete;
     return r;
 }

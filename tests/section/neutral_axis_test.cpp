@@ -147,7 +147,8 @@ TEST(NeutralAxisSearch, NotANumberFails) {
         {"thrust", [](double x) { return x; }, kNaN},
         {"slope", [](double x) { return x > 5.00000005 ? kNaN : x - 7; }, 0.0},
         {"outward", [](double x) { return x > 9.0 ? kNaN : -1.0; }, 0.0},
-        {"bisection", [](double x) { return x > 9.15 ? 1.0 : x > 9.05 ? kNaN : -1.0; }, 0.0},   // probes 9.0, 9.2; then 9.1
+        // probes at 9.0 and 9.2, then the midpoint 9.1
+        {"bisection", [](double x) { return x > 9.15 ? 1.0 : x > 9.05 ? kNaN : -1.0; }, 0.0},
     };
     for (const Case& c : cases) {
         Recorded_Force f{c.law};
