@@ -173,6 +173,31 @@ TEST_F(SectionForces, SteelPipeWithoutAWall) {
     EXPECT_FALSE(ws().Stresses.Steel_Yielded);   // the strains pass yield, but there is no steel
 }
 
+// The stresses of a part a section lacks are 0, not those an earlier section
+// left: a steel pipe after a cased shaft with a core.
+TEST_F(SectionForces, NoStressOfAnEarlierSectionSurvives) {
+    test::New_Section(7, 48);
+    test::With_Concrete(4);
+    test::With_Steel_Wall(0.5, 36, 29000);
+    test::With_Core(20, 0.75, true, 50, 29000);
+    test::Slice_Section();
+    test::At_Point(1e-4, 0.0);
+    Force_At(30.0);
+    ASSERT_NE(ws().Stresses.Core_Steel_Stress[40], 0.0);
+
+    test::New_Section(9, 24);
+    ws().Geometry.Num_Cores = 0;
+    test::Slice_Section();
+    Force_At(12.0);
+    const SliceStresses& s = ws().Stresses;
+    for (int i = 1; i <= 100; ++i) {
+        EXPECT_EQ(s.Concrete_Stress[i], 0.0) << i;
+        EXPECT_EQ(s.Core_Concrete_Stress[i], 0.0) << i;
+        EXPECT_EQ(s.Core_Steel_Stress[i], 0.0) << i;
+        EXPECT_EQ(s.Core_Steel_Slice_Force[i], 0.0) << i;
+    }
+}
+
 // A hollow pile evaluated after a section with a steel core: the core force,
 // every core slice force and the core's moment are 0, whatever the stresses
 // of the earlier core were.
