@@ -32,6 +32,31 @@ inline double Elastic_Plastic(double E, double fy, double e, bool& clipped) {
     return std::clamp(s, -fy, fy);
 }
 
+// Concrete stresses of slices 1..n from the top, with the crack state they
+// start from: compression by the given law; a tension slice carries the
+// tension branch until one falls below fr (or, without tension, until the
+// first), which cracks the concrete; deeper tension slices then carry
+// nothing. Returns the crack state at the end.
+template <class Compression>
+bool Concrete_Slices(const Section_Materials& m, int n, const SliceArray& strain, bool cracked, bool no_tension,
+                     Compression compression, SliceArray& stress) {
+    for (int i = 1; i <= n; ++i) {
+        const double e = strain[i];
+        double s = 0.0;
+        if (e > 0.0) {
+            s = compression(e, m.fc, m.e0);
+        } else if (!cracked) {
+            const double t = Concrete_Tension_Stress(e, m.fc, m.e0);
+            if (t < m.fr || no_tension)
+                cracked = true;
+            else
+                s = t;
+        }
+        stress[i] = s;
+    }
+    return cracked;
+}
+
 }  // namespace
 
 Section_Materials Section_Materials_Of(const SectionWorkingSet& w) {
@@ -100,45 +125,15 @@ bool Compute_Concrete_Stress(const Section_Materials& m, int n, const SliceArray
         stress.fill(1, n, 0.0);
         return false;
     }
-    bool cracked = face_strain < m.et;
-    // Slices run from the compression face down: the tension slices follow
-    // each other, and once one cracks every deeper one carries nothing.
-    for (int i = 1; i <= n; ++i) {
-        const double e = strain[i];
-        double s = 0.0;
-        if (e > 0.0) {
-            s = Concrete_Compression_Stress(e, m.fc, m.e0);
-        } else if (!cracked) {
-            const double t = Concrete_Tension_Stress(e, m.fc, m.e0);
-            if (t < m.fr || m.no_concrete_tension)
-                cracked = true;
-            else
-                s = t;
-        }
-        stress[i] = s;
-    }
-    return cracked;
+    return Concrete_Slices(m, n, strain, face_strain < m.et, m.no_concrete_tension, Concrete_Compression_Stress,
+                           stress);
 }
 
 bool Compute_Inner_Concrete_Stress(const Section_Materials& m, int n, const SliceArray& strain, double face_strain,
                                    bool cracked, SliceArray& stress) {
     if (m.core_concrete_model != kConcreteLaw) return cracked;
-    cracked = cracked || face_strain < m.et;
-    for (int i = 1; i <= n; ++i) {
-        const double e = strain[i];
-        double s = 0.0;
-        if (e > 0.0) {
-            s = Core_Concrete_Compression_Stress(e, m.fc, m.e0);
-        } else if (!cracked) {
-            const double t = Concrete_Tension_Stress(e, m.fc, m.e0);
-            if (t < m.fr)
-                cracked = true;
-            else
-                s = t;
-        }
-        stress[i] = s;
-    }
-    return cracked;
+    return Concrete_Slices(m, n, strain, cracked || face_strain < m.et, false, Core_Concrete_Compression_Stress,
+                           stress);
 }
 
 Steel_Conditions Compute_Rebar_Stress(const Section_Materials& m, int n, const SliceArray& strain,

@@ -177,18 +177,8 @@ TEST(NeutralAxisSearch, ConvergedStepFromAWorsePointGoesBackToTheBest) {
 class FindNeutralAxis : public test::SectionFixture {
 protected:
     // 24 in. steel pipe, 0.5 in. wall, 36 ksi.
-    static void Pipe() {
-        test::New_Section(9, 24);
-        test::With_Steel_Wall(0.5, 36, 29000);
-        test::Slice_Section();
-    }
-    static void Round_Shaft() {
-        test::New_Section(3, 36);
-        test::With_Concrete(4);
-        test::With_Bars(60, 29000);
-        test::Add_Bars_On_Circle(12, 14.436, 1.128, test::Round_Bar(1.128));
-        test::Slice_Section();
-    }
+    static void Pipe() { test::Sliced_Steel_Pipe(IUNITS_USCS, 24, 0.5, 36, 29000); }
+    static void Round_Shaft() { test::Sliced_Round_Shaft(); }
 };
 
 // A symmetric section whose tension side does not crack: the concrete law is

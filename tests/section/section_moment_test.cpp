@@ -29,17 +29,11 @@ protected:
         Compute_Total_Moment(1);
     }
     static void Pipe(int units, double D, double t, double fy, double E) {
-        test::New_Section(9, D, units);
-        test::With_Steel_Wall(t, fy, E);
-        test::Slice_Section();
+        test::Sliced_Steel_Pipe(units, D, t, fy, E);
         ws().NA_Depth_Start = D / 2;
     }
     static void Round_Shaft() {
-        test::New_Section(3, 36);
-        test::With_Concrete(4);
-        test::With_Bars(60, 29000);
-        test::Add_Bars_On_Circle(12, 14.436, 1.128, test::Round_Bar(1.128));
-        test::Slice_Section();
+        test::Sliced_Round_Shaft();
         ws().NA_Depth_Start = 18;
     }
 };

@@ -76,6 +76,21 @@ inline void With_Core(double d, double t, bool filled, double fy = 0.0, double E
 // Slices and concrete constants; the section must be sound.
 inline void Slice_Section() { ASSERT_TRUE(Initialize_EI_Vars(0.0, ws().i_Concrete_Model)); }
 
+// Two sliced sections that are symmetric about mid-depth: a 36 in. round
+// shaft of 4 ksi with 12 bars of 1.128 in. on a circle, and a steel pipe.
+inline void Sliced_Round_Shaft() {
+    New_Section(3, 36);
+    With_Concrete(4);
+    With_Bars(60, 29000);
+    Add_Bars_On_Circle(12, 14.436, 1.128, Round_Bar(1.128));
+    Slice_Section();
+}
+inline void Sliced_Steel_Pipe(int units, double D, double t, double fy, double E) {
+    New_Section(9, D, units);
+    With_Steel_Wall(t, fy, E);
+    Slice_Section();
+}
+
 // Point 1 of thrust 1 at this curvature and thrust, its search starting at
 // mid-depth (the first point of a curve).
 inline void At_Point(double curvature, double thrust) {
