@@ -21,8 +21,7 @@ constexpr std::string_view kError16Lines[] = {
 bool Stop_Neutral_Axis_Not_Found() {
     report().write().a(kError16Title).nl();
     for (std::string_view line : kError16Lines) report().write().a(line);
-    Stop_Runtime_Error(16);
-    return false;
+    return Stop_Runtime_Error(16);
 }
 
 }  // namespace

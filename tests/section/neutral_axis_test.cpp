@@ -212,8 +212,7 @@ TEST_F(FindNeutralAxis, FlatStartOfASteelPipe) {
 TEST_F(FindNeutralAxis, NoDepthBalancesTheThrust) {
     const double squash = 36 * 3.141592653589793 / 4 * (24 * 24 - 23 * 23);
     for (double thrust : {1.5 * squash, -1.5 * squash, kNaN}) {
-        test::Reset_Section_Storage();
-        Close();
+        Reset_All_Storage();
         Open_Channels();
         Pipe();
         test::At_Point(1e-4, thrust);
@@ -244,7 +243,8 @@ TEST_F(FindNeutralAxis, LettersOfThePointStayForTheThrust) {
         {"bars yield", 4e-4, false, false, true, true},
     };
     for (const Case& c : cases) {
-        test::Reset_Section_Storage();
+        Reset_All_Storage();
+        Open_Channels();
         Round_Shaft();
         test::At_Point(c.curvature, 0.0);
         ws().b_Concrete_Cracked = c.cracked_before;

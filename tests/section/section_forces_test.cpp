@@ -147,7 +147,8 @@ TEST_F(SectionForces, SteelPipeAtAnEvenStrain) {
         {IUNITS_SI, 0.6096, 0.0127, 248000, 2e8, 0.001, 1e-9},
     };
     for (const Case& c : cases) {
-        test::Reset_Section_Storage();
+        Reset_All_Storage();
+        Open_Channels();
         test::New_Section(9, c.D, c.units);
         test::With_Steel_Wall(c.t, c.fy, c.E);
         test::Slice_Section();
@@ -203,7 +204,8 @@ TEST_F(SectionForces, NoStressOfAnEarlierSectionSurvives) {
 // of the earlier core were.
 TEST_F(SectionForces, HollowPileCarriesNoCore) {
     for (int shape : {5, 2}) {
-        test::Reset_Section_Storage();
+        Reset_All_Storage();
+        Open_Channels();
         test::New_Section(shape, 36);
         ws().Geometry.Section_Nominal_Width = 36;
         test::With_Concrete(5);

@@ -49,7 +49,8 @@ TEST_F(SectionMoment, ElasticSteelPipe) {
         {IUNITS_SI, 0.6096, 0.0127, 248000, 2e8, 1e-4},
     };
     for (const Case& c : cases) {
-        test::Reset_Section_Storage();
+        Reset_All_Storage();
+        Open_Channels();
         Pipe(c.units, c.D, c.t, c.fy, c.E);
         Solve_Point(1, c.phi, 0.0);
         const double d = c.D - 2 * c.t;
@@ -94,7 +95,8 @@ TEST_F(SectionMoment, MomentNeverDropsExceptForThePipe) {
     EXPECT_EQ(ws().MPhi_Stiffness(2, 1), big / 1e-5);
     EXPECT_LT(ws().Moment_Concrete + ws().Moment_Rebar, big);
 
-    test::Reset_Section_Storage();
+    Reset_All_Storage();
+    Open_Channels();
     Pipe(IUNITS_USCS, 24, 0.5, 36, 29000);
     ws().MPhi_Moment(1, 1) = big;
     Solve_Point(2, 1e-5, 0.0);
