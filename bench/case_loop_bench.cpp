@@ -139,7 +139,7 @@ void BM_SolverPass(benchmark::State& state) {
     }
     for (auto _ : state) {
         if (!Solve_Pile_Iteration(2)) {
-            state.SkipWithError("the solution pass failed");
+            state.SkipWithError("a solution pass failed");
             return;
         }
         benchmark::DoNotOptimize(nodes().Deflection[1]);

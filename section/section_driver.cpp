@@ -105,6 +105,9 @@ bool Compute_Section_EI() {
     w.Num_Stations = 1;
     w.i_Concrete_Model = 2;
     w.Concrete_Strength = sec.Concrete_Strength;
+    // Only the strands of a prestressed section prestrain it.
+    w.Concrete_Prestrain = 0.0;
+    w.Steel_Initial_Strain = 0.0;
     // Only a chamfered square pile sets its chamfer.
     w.Geometry.Corner_Chamfer = 0.0;
     sec.Section_Axial_Cap_Compression = 0.0;
