@@ -83,16 +83,23 @@ std::vector<CapacityCase> Capacity_Cases() {
     };
 }
 
-using ConcretePipeSectionTest = SectionFixture;
+class ConcretePipeSectionTest : public SectionFixture {
+protected:
+    // A fresh job (one thrust, full analysis) with the section `build` puts
+    // in as section 1, computed.
+    void Compute_Fresh(int units, const std::function<void()>& build) {
+        TearDown();
+        SetUp();
+        Job(units, i_Analysis_Full, {100.0});
+        build();
+        Compute(1);
+    }
+};
 
 TEST_F(ConcretePipeSectionTest, AxialCapacitiesAgainstHandValues) {
     for (const CapacityCase& c : Capacity_Cases()) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Job(c.units, i_Analysis_Full, {100.0});
-        c.build();
-        Compute(1);
+        Compute_Fresh(c.units, c.build);
         const SectionWorkingSet& w = section_working_set();
         const double tol = 1e-9 * std::fabs(c.pn);
         EXPECT_NEAR(w.Nominal_Axial_Capacity, c.pn, tol);
@@ -269,11 +276,7 @@ const BlockCase kBlocks[] = {
 TEST_F(ConcretePipeSectionTest, BlockLinesOfEveryType) {
     for (const BlockCase& c : kBlocks) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Job(c.units, i_Analysis_Full, {100.0});
-        c.build();
-        Compute(1);
+        Compute_Fresh(c.units, c.build);
         const std::string rep = Report();
         for (const std::string& line : c.lines) EXPECT_TRUE(Contains(rep, "\n" + line + "\n")) << line << "\n" << rep;
         // A title stands on its rule.
@@ -318,11 +321,7 @@ TEST_F(ConcretePipeSectionTest, CagesWithoutCircleLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Job(IUNITS_USCS, i_Analysis_Full, {100.0});
-        c.build();
-        Compute(1);
+        Compute_Fresh(IUNITS_USCS, c.build);
         const std::string rep = Report();
         for (const std::string& p : c.present) EXPECT_TRUE(Contains(rep, "\n" + p + "\n")) << p << "\n" << rep;
         for (const std::string& a : c.absent) EXPECT_FALSE(Contains(rep, a)) << a << "\n" << rep;
@@ -368,11 +367,9 @@ TEST_F(ConcretePipeSectionTest, BundledBars) {
     const Case cases[] = {{6, 2, pairs, pairs}, {4, 3, triples_block, triples_inner}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.per_bundle);
-        TearDown();
-        SetUp();
-        Job(IUNITS_USCS, i_Analysis_Full, {100.0});
-        test::Circle_Cage(test::Shaft_36(1), {c.bundles, c.per_bundle, 1.0, 0.79, 3.0, 0.0});
-        Compute(1);
+        Compute_Fresh(IUNITS_USCS, [&] {
+            test::Circle_Cage(test::Shaft_36(1), {c.bundles, c.per_bundle, 1.0, 0.79, 3.0, 0.0});
+        });
         char block[120], smallest[120];
         std::snprintf(block, sizeof block, "\nEdge-to-Edge Bar Spacing                               =    %9.6f in\n",
                       c.block);
@@ -427,12 +424,10 @@ TEST_F(ConcretePipeSectionTest, SIBarTableInMillimetres) {
 TEST_F(ConcretePipeSectionTest, RectangleBarDetails) {
     for (int units : {IUNITS_USCS, IUNITS_SI}) {
         SCOPED_TRACE(units);
-        TearDown();
-        SetUp();
-        Job(units, i_Analysis_Full, {100.0});
-        if (units == IUNITS_USCS) test::Rectangle_12_By_24(1);
-        else test::Rectangle_300_By_600_SI(1);
-        Compute(1);
+        Compute_Fresh(units, [units] {
+            if (units == IUNITS_USCS) test::Rectangle_12_By_24(1);
+            else test::Rectangle_300_By_600_SI(1);
+        });
         const std::string rep = Report();
         const std::string units_line =
             units == IUNITS_USCS
@@ -499,11 +494,7 @@ TEST_F(ConcretePipeSectionTest, PlacementErrorsEndTheSection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Job(IUNITS_USCS, i_Analysis_Full, {100.0});
-        c.change(test::Cased_Core_48(1, true));
-        Compute(1);
+        Compute_Fresh(IUNITS_USCS, [&] { c.change(test::Cased_Core_48(1, true)); });
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         const SectionRecord& r = pile_sections().Section_Record[1];
         EXPECT_EQ(r.Section_Axial_Cap_Compression, 0.0);

@@ -52,6 +52,13 @@ inline void Bars_One_By_One(SectionRecord& r, std::initializer_list<Bar> bars) {
     }
 }
 
+// A casing or pipe wall: thickness, yield stress and modulus.
+inline void Steel_Wall(SectionRecord& r, double t, double fy, double E) {
+    r.Steel_Wall_Thickness = t;
+    r.Steel_Yield_Stress = fy;
+    r.Steel_Modulus = E;
+}
+
 inline SectionRecord& Section(int s, int type, double length) {
     PileSections& ps = pile_sections();
     SectionRecord& r = ps.Section_Record[s];
@@ -88,9 +95,7 @@ inline SectionRecord& Shaft_36(int s) {
 inline SectionRecord& Pipe_24(int s) {
     SectionRecord& r = Section(s, 4, 600.0);
     r.Section_Diameter = 24.0;
-    r.Steel_Wall_Thickness = 0.5;
-    r.Steel_Yield_Stress = 36000.0;
-    r.Steel_Modulus = 29.0e6;
+    Steel_Wall(r, 0.5, 36000.0, 29.0e6);
     return r;
 }
 
@@ -100,9 +105,7 @@ inline SectionRecord& Pipe_24(int s) {
 inline SectionRecord& Cased_Core_48(int s, bool filled) {
     SectionRecord& r = Section(s, 3, 240.0);
     r.Section_Diameter = 48.0;
-    r.Steel_Wall_Thickness = 0.5;
-    r.Steel_Yield_Stress = 36000.0;
-    r.Steel_Modulus = 29.0e6;
+    Steel_Wall(r, 0.5, 36000.0, 29.0e6);
     r.Core_Outside_Diameter = 12.0;
     r.Core_Wall_Thickness = 0.375;
     r.Core_Yield_Stress = 50000.0;
@@ -127,9 +130,7 @@ inline SectionRecord& Shaft_900_SI(int s) {
 inline SectionRecord& Pipe_600_SI(int s) {
     SectionRecord& r = Section(s, 4, 15.0);
     r.Section_Diameter = 0.6;
-    r.Steel_Wall_Thickness = 0.0125;
-    r.Steel_Yield_Stress = 248211.0;
-    r.Steel_Modulus = 199947961.0;
+    Steel_Wall(r, 0.0125, 248211.0, 199947961.0);
     return r;
 }
 
@@ -150,9 +151,7 @@ inline SectionRecord& Rectangle_300_By_600_SI(int s) {
 inline SectionRecord& Cased_1200_SI(int s, int type, bool filled) {
     SectionRecord& r = Section(s, type, 6.0);
     r.Section_Diameter = 1.2;
-    r.Steel_Wall_Thickness = 0.012;
-    r.Steel_Yield_Stress = 248211.0;
-    r.Steel_Modulus = 199947961.0;
+    Steel_Wall(r, 0.012, 248211.0, 199947961.0);
     if (type == 3) {
         r.Core_Outside_Diameter = 0.3;
         r.Core_Wall_Thickness = 0.01;
