@@ -18,8 +18,8 @@ bool Needs_Bending_Analysis(int type) { return (type >= 0 && type <= 3) || (type
 
 }  // namespace
 
-void Check_Sections_Need_Bending_Analysis() {
-    if (options().i_Analysis_Type != 0) return;
+bool Check_Sections_Need_Bending_Analysis() {
+    if (options().i_Analysis_Type != 0) return true;
     const PileSections& ps = pile_sections();
     for (int s = 1; s <= ps.Num_Sections && s <= kMaxSections; ++s) {
         const int type = ps.Section_Record[s].Section_Type;
@@ -27,9 +27,9 @@ void Check_Sections_Need_Bending_Analysis() {
         const std::string text = "Section " + fmt::I(s) + " (type " + fmt::I(type) +
                                  ") needs the nonlinear bending analysis; add the option line ComputeEIOnly NO.";
         Write_Message_And_Report({"", "", "**** Input Data Error No. 80 ****", "", text, ""});
-        Stop_Input_Error(80);
-        return;
+        return Stop_Input_Error(80);
     }
+    return true;
 }
 
 }  // namespace kavro

@@ -5,6 +5,6 @@ namespace kavro {
 // At "END": a section whose bending stiffness comes only from the nonlinear
 // bending analysis (types 0 to 3, 5 to 10 and 13) in a job that does not run
 // that analysis (no ComputeEIOnly line) is Input Error 80.
-void Check_Sections_Need_Bending_Analysis();
+[[nodiscard]] bool Check_Sections_Need_Bending_Analysis();
 
 }  // namespace kavro
