@@ -207,8 +207,11 @@ namespace {
         }
         // The bar count over the bars per bundle is the bundle count; passing
         // it directly keeps 0 bars per bundle for the placement to report.
-        if (!Compute_Bars_On_Circle(sec.Bar_X, sec.Bar_Y, sec.Section_Diameter, sec.Circle_Bar_Cover,
-                                    sec.Circle_Bar_Diameter, sec.Num_Bundles, sec.Bars_Per_Bundle))
+        // The cage of a cased shaft sits inside the casing.
+        const double circle =
+            Bar_Circle_Diameter(*Find_Section_Type(sec.Section_Type), sec.Section_Diameter, sec.Steel_Wall_Thickness);
+        if (!Compute_Bars_On_Circle(sec.Bar_X, sec.Bar_Y, circle, sec.Circle_Bar_Cover, sec.Circle_Bar_Diameter,
+                                    sec.Num_Bundles, sec.Bars_Per_Bundle))
             return false;
         if (sec.Cage_Offset != 0.0)
             for (int i = 1; i <= sec.NumBars; ++i) sec.Bar_Y[i] += sec.Cage_Offset;
