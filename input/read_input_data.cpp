@@ -123,6 +123,8 @@ void Read_Input_Data() {
     if (Run_Failed()) return;
     Check_Sections_Need_Bending_Analysis();
     if (Run_Failed()) return;
+    Complete_Input_MEI_Curves();
+    if (!Check_Input_MEI_Sections()) return;
 
     // Interaction diagrams take their thrusts from the input; a job without
     // sections has no moment-curvature curves to compute.
