@@ -15,6 +15,7 @@
 #include "input/soil_profile.h"
 #include "report/control_echo.h"
 #include "report/error_box.h"
+#include "report/pile_properties.h"
 #include "report/report_writer.h"
 
 namespace kavro {
@@ -292,7 +293,9 @@ void Echo_Input_Data() {
     const AnalysisOptions& o = options();
     // The banner, the job's files and the date and time come first.
     Echo_Problem_Title();
-    // The program options, then the pile's structural properties.
+    // The program options, then the pile's structural properties; a zero
+    // pile diameter (Input Data Error 27) lets the echo go on.
+    Write_Pile_Properties();
     const bool full = o.i_Analysis_Type != i_Analysis_EI_Only;
     if (full) {
         // The control data of the stiffness-matrix, push-over and buckling

@@ -36,6 +36,8 @@ void Set_Sound_Job(int units = IUNITS_USCS) {
     ps.Num_Sections = 1;
     ps.Num_Section_Points = 2;
     ps.Pile_Length = 40.0;
+    ps.Section_Depth_Range[2] = 40.0;
+    ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = 24.0;
     SoilProfile& sp = soil_profile();
     sp.i_Number_of_Layers = 1;
     sp.XLayerTop[1] = 0.0;
