@@ -22,9 +22,7 @@ using test::CapturedChannels;
 using test::Line_Index;
 using test::Lines_With;
 using test::Split_Lines;
-
-// Text padded with blanks to 55 columns: what precedes a "T56" item.
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
+using test::To56;
 
 // Cells joined by `gap` blanks.
 std::string Join(const std::vector<std::string>& cells, int gap) {

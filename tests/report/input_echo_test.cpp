@@ -19,10 +19,10 @@ namespace kavro {
 namespace {
 
 using test::CapturedChannels;
+using test::Has_Block;
 using test::Line_Index;
 using test::Split_Lines;
-
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
+using test::To56;
 
 // A full US job that passes every check: a 40 ft pile in soil 50 ft deep
 // from the ground surface at the pile head.
@@ -53,16 +53,6 @@ void Set_Output_Depths(std::initializer_list<double> depths) {
     ProblemData& pd = problem_data();
     pd.Num_PY_Output_Depths = 0;
     for (double d : depths) pd.PY_Output_Depths[++pd.Num_PY_Output_Depths].Depth = d;
-}
-
-// Whether lines holds block as consecutive lines.
-bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-    for (std::size_t k = 0; k + block.size() <= lines.size(); ++k) {
-        bool all = true;
-        for (std::size_t j = 0; j < block.size() && all; ++j) all = lines[k + j] == block[j];
-        if (all) return true;
-    }
-    return false;
 }
 
 class InputEchoTest : public ::testing::Test {
