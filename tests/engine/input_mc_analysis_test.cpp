@@ -2,8 +2,6 @@
 // curve: with a straight curve M = EI phi it is the elastic pile of that EI,
 // so the whole lateral analysis must give the elastic pile's answer.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,14 +14,8 @@
 namespace kavro {
 namespace {
 
+using test::Example_Input;
 using test::JobDir;
-
-std::string Example_Input() {
-    std::ifstream in(std::string(KAVRO_EXAMPLES) + "/soft_clay_pile/input.dat");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The example's SECTIONS block replaced by `sections`.
 std::string With_Sections(const std::string& sections) {

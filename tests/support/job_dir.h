@@ -47,6 +47,9 @@ std::string With_Pile_And_Soil(std::string body);
 // and passes the echo's checks ends with status 0).
 int Run_Input_Only(const JobDir& job, const std::string& body);
 
+// The input data file of the example job (examples/soft_clay_pile).
+std::string Example_Input();
+
 // Opens the engine's report channel to a file of its own; text() closes it
 // and returns what was written.
 class CapturedReport {
