@@ -13,6 +13,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "section/bar_placement.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -393,93 +394,96 @@ void Complete_Input_MEI_Curve(SectionRecord& sec, int k) {
     for (int p = 1; p <= m; ++p) phi[p] = EI[p] > 0.0 ? M[p] / EI[p] : 0.0;
 }
 
-// The type code line: sign rules and the codes this engine accepts.
-bool Read_Section_Type(SectionRecord& sec) {
+// The type code line: the row of its type, and what the sign says.
+const Section_Type* Read_Section_Type(SectionRecord& sec) {
     int t = 0;
-    if (!Read_Values(t)) return false;
-    if (t == kSectionMicropile) {
-        // Nothing places a micropile in the pile or gives it a width or a
-        // bending model, so it cannot be analysed.
-        Write_Message_And_Report({"", "", "**** Input Data Error No. 73 ****", "",
-                                  "Section type 14 (micropile) is not supported by this engine.", ""});
-        Stop_Input_Error(73);
-        return false;
-    }
-    if (t == 3 || t == -3) {
-        sec.b_FillCoreWithConcrete = t == 3;
-        t = 3;
-    } else if (t == kSectionInputMEI || t == -kSectionInputMEI) {
-        sec.b_Input_MEI = true;
-        sec.b_MEI_Given_As_EI = t > 0;
-        sec.b_MEI_Given_As_Curvature = t < 0;
-        t = kSectionInputMEI;
-    } else if (t < 0 || t > kSectionInputMEI) {
+    if (!Read_Values(t)) return nullptr;
+    const long long code = t < 0 ? -static_cast<long long>(t) : t;
+    const Section_Type* row = code <= kMaxSectionType ? Find_Section_Type(static_cast<int>(code)) : nullptr;
+    if (!row || (t < 0 && row->negative_form == Negative_Form::None)) {
         // Reading on would take the section's next line as the next section.
         Stop_Unrecognized_Line(input_file().line());
-        return false;
+        return nullptr;
     }
-    sec.Section_Type = t;
+    if (!row->supported) {
+        const std::string text = "Section type " + fmt::I(row->code) + " (" + std::string(row->label) +
+                                 ") is not supported by this engine.";
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 73 ****", "", text, ""});
+        Stop_Input_Error(73);
+        return nullptr;
+    }
+    switch (row->negative_form) {
+        case Negative_Form::Hollow_Core:
+            sec.b_FillCoreWithConcrete = t > 0;
+            break;
+        case Negative_Form::Curvature_Curves:
+            sec.b_MEI_Given_As_EI = t > 0;
+            sec.b_MEI_Given_As_Curvature = t < 0;
+            break;
+        case Negative_Form::None:
+            break;
+    }
+    if (row->body == Section_Body::Input_Curves) sec.b_Input_MEI = true;
+    sec.Section_Type = row->code;
+    return row;
+}
+
+// One further dimension line group of the section.
+bool Read_Section_Line(SectionRecord& sec, Section_Line line) {
+    switch (line) {
+        case Section_Line::Steel_Wall:
+            return Read_Length_mm(sec.Steel_Wall_Thickness) && Read_Values(sec.Steel_Yield_Stress) &&
+                   Read_Values(sec.Steel_Modulus);
+        case Section_Line::Core:
+            return Read_Length_mm(sec.Core_Outside_Diameter) && Read_Length_mm(sec.Core_Wall_Thickness) &&
+                   Read_Values(sec.Core_Yield_Stress) && Read_Values(sec.Core_Modulus);
+        case Section_Line::Void:
+            return Read_Length_mm(sec.Void_Diameter);
+        case Section_Line::Chamfer:
+            return Read_Length_mm(sec.Corner_Chamfer);
+    }
     return true;
 }
 
 // The type's own value lines and sub-blocks.
-void Read_Section_Body(int s) {
+void Read_Section_Body(int s, const Section_Type& row) {
     SectionRecord& sec = pile_sections().Section_Record[s];
-    const int t = sec.Section_Type;
     if (!Read_Values(sec.Section_Length)) return;
-    if (t == kSectionElastic) {
+    if (row.body == Section_Body::Elastic) {
         messages().write().a("Reading elastic section properties for Section ").i(s);
         if (!Read_Values(sec.Elastic_Shape)) return;
         Read_Elastic_Shape(sec, false);
         return;
     }
     if (!Read_Values(sec.Shear_Capacity)) return;
-    if (t == kSectionElasticPlastic) {
+    if (row.body == Section_Body::Elastic_Plastic) {
         if (!Read_Values(sec.Shear_Capacity_Bottom)) return;
         Read_ElasticPlastic_Section(s);
         return;
     }
-    if (t == kSectionRectangularConcrete) {
+    if (row.size == Section_Size::Rectangle) {
         if (!Read_Length_mm(sec.Rect_Depth)) return;
         if (!Read_Length_mm(sec.Rect_Width)) return;
         sec.Section_Diameter = sec.Rect_Depth;
-    } else {
+    } else if (row.size == Section_Size::Diameter) {
         if (!Read_Length_mm(sec.Section_Diameter)) return;
     }
-    switch (t) {
-        case 2: case 3: case 4:
-            if (!Read_Length_mm(sec.Steel_Wall_Thickness)) return;
-            if (!Read_Values(sec.Steel_Yield_Stress)) return;
-            if (!Read_Values(sec.Steel_Modulus)) return;
-            if (t == 3) {
-                if (!Read_Length_mm(sec.Core_Outside_Diameter)) return;
-                if (!Read_Length_mm(sec.Core_Wall_Thickness)) return;
-                if (!Read_Values(sec.Core_Yield_Stress)) return;
-                if (!Read_Values(sec.Core_Modulus)) return;
-            }
-            break;
-        case 6: case 10:
-            if (!Read_Length_mm(sec.Void_Diameter)) return;
-            break;
-        case 7:
-            if (!Read_Length_mm(sec.Corner_Chamfer)) return;
-            break;
-        case 8:
-            if (!Read_Length_mm(sec.Void_Diameter)) return;
-            if (!Read_Length_mm(sec.Corner_Chamfer)) return;
-            break;
+    for (Section_Line line : row.lines)
+        if (!Read_Section_Line(sec, line)) return;
+    switch (row.body) {
+        case Section_Body::Input_Curves:
+            Read_Input_MEI_Curves(sec);
+            return;
+        case Section_Body::Concrete_Bars:
+        case Section_Body::Concrete_Strands:
+            Read_Concrete_Data(s);
+            if (Run_Failed()) return;
+            if (row.body == Section_Body::Concrete_Strands) Read_Strand_Data(s);
+            else Read_Rebar_Data(s);
+            return;
         default:
-            break;
+            return;
     }
-    if (t == kSectionSteelPipe) return;
-    if (t == kSectionInputMEI) {
-        Read_Input_MEI_Curves(sec);
-        return;
-    }
-    Read_Concrete_Data(s);
-    if (Run_Failed()) return;
-    if (t >= 5 && t <= 10) Read_Strand_Data(s);
-    else Read_Rebar_Data(s);
 }
 
 // The section's place along the pile and its entries in the range tables.
@@ -497,10 +501,10 @@ void Add_Section_Ranges(int s) {
         table[top] = a;
         table[bottom] = b;
     };
-    const int t = sec.Section_Type;
-    if (t == kSectionRectangularConcrete) {
+    const Section_Type& row = *Find_Section_Type(sec.Section_Type);
+    if (row.size == Section_Size::Rectangle) {
         both(ps.Section_Width_Range, sec.Rect_Width, sec.Rect_Width);
-    } else if (t == kSectionElastic || t == kSectionElasticPlastic) {
+    } else if (row.body == Section_Body::Elastic || row.body == Section_Body::Elastic_Plastic) {
         switch (sec.Elastic_Shape) {
             case kShapeRectangular: case kShapeCircular: case kShapePipe:
                 both(ps.Section_Width_Range, sec.Shape_Width_Top, sec.Shape_Width_Bottom);
@@ -528,7 +532,7 @@ void Add_Section_Ranges(int s) {
     } else {
         both(ps.Section_Width_Range, sec.Section_Diameter, sec.Section_Diameter);
     }
-    if (t == kSectionSteelPipe) {
+    if (row.body == Section_Body::Steel_Pipe) {
         const double D = sec.Section_Diameter;
         const double d = D - 2.0 * sec.Steel_Wall_Thickness;
         const double inertia = kPiOver64 * (D * D * D * D - d * d * d * d);
@@ -575,8 +579,9 @@ void Read_Sections() {
             return;
         }
         SectionRecord& sec = ps.Section_Record[s];
-        if (!Read_Section_Type(sec)) return;
-        Read_Section_Body(s);
+        const Section_Type* row = Read_Section_Type(sec);
+        if (!row) return;
+        Read_Section_Body(s, *row);
         if (Run_Failed()) return;
         Add_Section_Ranges(s);
     }

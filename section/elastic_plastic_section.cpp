@@ -137,8 +137,8 @@ bool Check_Elastic_Section_Stiffness(int s) {
     return false;
 }
 
-void Compute_ElasPlas_Section(int s) {
-    if (!Check_Elastic_Section_Stiffness(s)) return;
+bool Compute_ElasPlas_Section(int s) {
+    if (!Check_Elastic_Section_Stiffness(s)) return false;
     messages().write().a("Start of computing elastic-plastic stiffness and moment capacity of Section ").i(s);
     const SectionRecord& sec = pile_sections().Section_Record[s];
     const SectionWorkingSet& w = section_working_set();
@@ -182,6 +182,7 @@ void Compute_ElasPlas_Section(int s) {
     Write_MEI_Curve_Records(s, n, table_divisor, us ? kLine4fUS : kLine4fSI, us ? kLine5fUS : kLine5fSI, ", Pnt#=");
     report().write().a("Moment-curvature properties were derived from elastic-plastic section properties").nl(2);
     messages().write().a("Completed computing elastic-plastic stiffness of Section ").i(s);
+    return true;
 }
 
 }  // namespace kavro

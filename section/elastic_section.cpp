@@ -62,8 +62,8 @@ void Write_MEI_Curve_Records(int s, int n, double capacity_divisor, std::string_
     }
 }
 
-void Write_Elastic_Section_MEI(int s) {
-    if (!Check_Elastic_Section_Stiffness(s)) return;
+bool Write_Elastic_Section_MEI(int s) {
+    if (!Check_Elastic_Section_Stiffness(s)) return false;
     const SectionRecord& sec = pile_sections().Section_Record[s];
     const SectionWorkingSet& w = section_working_set();
     MEITables& t = mei_tables();
@@ -90,6 +90,7 @@ void Write_Elastic_Section_MEI(int s) {
         plot_file().write().i(loading().Num_Axial_Thrusts, 5).t(105).a("Line 3e : Number of axial thrusts for elastic section");
     Write_MEI_Curve_Records(s, n, 1.0, us ? kLine4eUS : kLine4eSI, us ? kLine5eUS : kLine5eSI, ", CurvPnt#=");
     report().write().a("Moment-curvature properties were derived from elastic section properties").nl(2);
+    return true;
 }
 
 }  // namespace kavro

@@ -9,12 +9,12 @@ namespace kavro {
 
 // Straight M-EI curves of constant EI = E x I at the section top; plot Lines
 // 3e, 4e, 5e and one report line.
-void Write_Elastic_Section_MEI(int s);
+[[nodiscard]] bool Write_Elastic_Section_MEI(int s);
 
 // Bilinear elastic-plastic M-EI curves, the moment and shear capacity of every
 // node of the section; plot Lines 3f, 4f, 5f, one report line and progress
 // lines.
-void Compute_ElasPlas_Section(int s);
+[[nodiscard]] bool Compute_ElasPlas_Section(int s);
 
 // Input Error 74 when the section lacks a positive bending stiffness or (type
 // 12) plastic moment: E, the inertia at both ends (with the dimensions that a

@@ -114,7 +114,7 @@ void Set_Input_MEI_Thrust_List(const SectionRecord& sec) {
         ld.Axial_Thrust_List[k] = To_MEI_Table_Units(sec.Input_MEI_Thrust[k], units);
 }
 
-void Compute_Input_MEI_Section(int s) {
+bool Compute_Input_MEI_Section(int s) {
     const SectionRecord& sec = pile_sections().Section_Record[s];
     const int units = options().IUNITS;
     const bool us = units == IUNITS_USCS;
@@ -135,6 +135,7 @@ void Compute_Input_MEI_Section(int s) {
     }
     const std::string tag4 = std::string(us ? kLine4bUS : kLine4bSI) + std::to_string(s);
     Write_MEI_Curve_Records(s, n, us ? 1000.0 : 1.0, tag4, us ? kLine5bUS : kLine5bSI, ", CurvPnt#=");
+    return true;
 }
 
 }  // namespace kavro

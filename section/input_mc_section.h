@@ -20,6 +20,7 @@ void Set_Input_MEI_Thrust_List(const SectionRecord& sec);
 // curves, refined to the table's 150 points; plot Lines 3b (section 1), 4b
 // and 5b and three report lines. A curve that cannot be stored (no points,
 // or one point of moment 0) is skipped, its point count left as it was.
-void Compute_Input_MEI_Section(int s);
+// Never ends the run: the curves are checked after "END".
+[[nodiscard]] bool Compute_Input_MEI_Section(int s);
 
 }  // namespace kavro

@@ -8,8 +8,8 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
-#include "section/elastic_sections.h"
 #include "section/input_mc_section.h"
+#include "section/section_types.h"
 #include "section/section_working_set.h"
 
 namespace kavro {
@@ -21,14 +21,6 @@ SectionDriverState& section_driver() {
 
 namespace {
 
-constexpr int kLastMappedType = kSectionInputMEI;   // type 14 keeps the codes of the section before it
-// Computation code of section types 0..13.
-constexpr int kCalcCode[kLastMappedType + 1] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 9, 12, 13, 14};
-// Slice shape of types 0..8; types 7 and 8 may change it in their set-up,
-// types 9 and 10 get theirs there.
-constexpr int kLastShapedType = 8;
-constexpr int kShapeCode[kLastShapedType + 1] = {1, 3, 6, 7, 9, 3, 5, 1, 2};
-
 struct SectionUnitTexts {
     const char *length, *stress, *force, *curvature, *area, *inertia, *force_input, *stress_input, *moment,
         *bending_stiffness;
@@ -37,15 +29,17 @@ constexpr SectionUnitTexts kUSTexts = {"in", "ksi", "kips", "rad/in", "sq. in.",
                                        "lbs", "psi", "in-kip", "kip-in^2"};
 constexpr SectionUnitTexts kSITexts = {"m", "kPa", "kN", "rad/m", "sq. m", "m^4", "kN", "kPa", "kN-m", "kN-m^2"};
 
-// The types' codes as the slicing and the prestressing read them; a steel
-// pipe also gets its steel ring.
-void Map_Section_Type(const SectionRecord& sec) {
+// The type's codes as the slicing and the prestressing read them; a type
+// without codes keeps the previous section's. A steel pipe also gets its
+// steel ring.
+void Map_Section_Type(const Section_Type& row, const SectionRecord& sec) {
     SectionWorkingSet& w = section_working_set();
-    const int t = sec.Section_Type;
-    if (t < 0 || t > kLastMappedType) return;
-    w.Section_Calc_Code = kCalcCode[t];
-    if (t <= kLastShapedType) w.Section_Shape_Code = kShapeCode[t];
-    if (t == kSectionSteelPipe) {
+    if (row.calc_code != 0) w.Section_Calc_Code = row.calc_code;
+    if (row.shape_code != 0) {
+        const bool square = row.square_shape_code != 0 && sec.Corner_Chamfer == 0.0;
+        w.Geometry.Section_Shape_Code = square ? row.square_shape_code : row.shape_code;
+    }
+    if (row.body == Section_Body::Steel_Pipe) {
         const double D = sec.Section_Diameter;
         const double d = D - 2.0 * sec.Steel_Wall_Thickness;
         w.Pipe_Area = PI / 4.0 * (D * D - d * d);
@@ -93,22 +87,26 @@ void Choose_Thrust_List() {
     w.MPhi_Mode = 1;
 }
 
-std::string Type_Text(int t) { return "the bending analysis of section type " + std::to_string(t); }
-
 }  // namespace
+
+bool Section_Not_Built(int s) {
+    const int t = pile_sections().Section_Record[s].Section_Type;
+    Stop_Not_Supported("the bending analysis of section type " + std::to_string(t));
+    return false;
+}
 
 void Compute_Section_EI() {
     const int s = section_driver().i_Current_Section;
     SectionRecord& sec = pile_sections().Section_Record[s];
     SectionWorkingSet& w = section_working_set();
-    const int t = sec.Section_Type;
+    const Section_Type* row = Find_Section_Type(sec.Section_Type);
 
-    w.Num_Slices = 100;
-    w.Num_Slices_Real = 100.0;
+    w.Slices.Num_Slices = kMaxSlices;
+    w.Slices.Num_Slices_Real = 100.0;
     w.Num_Curvature_Points = kWorkingCurvePoints;
     w.b_Section_Debug = false;
     w.b_Prestress_Loss_Reported = false;
-    Map_Section_Type(sec);
+    if (row) Map_Section_Type(*row, sec);
     Set_Section_Unit_Texts(options().IUNITS);
 
     w.Loading_Angle = 0.0;
@@ -116,34 +114,14 @@ void Compute_Section_EI() {
     w.Num_Stations = 1;
     w.i_Concrete_Model = 2;
     w.Concrete_Strength = sec.Concrete_Strength;
+    // Only a chamfered square pile sets its chamfer.
+    w.Geometry.Corner_Chamfer = 0.0;
     sec.Section_Axial_Cap_Compression = 0.0;
     sec.Section_Axial_Cap_Tension = 0.0;
 
-    // Concrete, pipe and prestressed sections: set-up, report block and
-    // moment-curvature analysis are not built yet.
-    if (t >= 0 && t <= 10) {
-        Stop_Not_Supported(Type_Text(t));
-        return;
-    }
-
+    if (row && row->set_up && !row->set_up(s)) return;
     Choose_Thrust_List();
-
-    switch (t) {
-        case kSectionElastic:
-            Write_Elastic_Section_MEI(s);
-            break;
-        case kSectionElasticPlastic:
-            Compute_ElasPlas_Section(s);
-            break;
-        case kSectionInputMEI:
-            Compute_Input_MEI_Section(s);
-            break;
-        case kSectionMicropile:
-            Stop_Not_Supported(Type_Text(t));
-            break;
-        default:
-            break;
-    }
+    if (row && row->bending && !row->bending(s)) return;
 }
 
 }  // namespace kavro

@@ -13,4 +13,8 @@ SectionDriverState& section_driver();
 // run status is set on return.
 void Compute_Section_EI();
 
+// Runtime Error 49 for a section type whose set-up or bending computation
+// this build does not have yet; always false.
+[[nodiscard]] bool Section_Not_Built(int s);
+
 }  // namespace kavro

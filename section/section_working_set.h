@@ -11,7 +11,8 @@
 // mid-depth.
 //
 // Nothing here is cleared between the sections of a job: a variable that a
-// section's type does not set keeps what the section before it left.
+// section's type does not set keeps what the section before it left. The
+// slice model is the exception: the set-up rebuilds it whole for every section.
 #pragma once
 
 #include "base/indexed.h"
@@ -46,14 +47,82 @@ private:
     OneBased<double, kWorkingCurvePoints * kWorkingThrusts> v_;
 };
 
+// Slices of the section model: horizontal strips of equal thickness across
+// the bending direction, numbered 1..Num_Slices from the compression face.
+constexpr int kMaxSlices = 100;
+using SliceArray = OneBased<double, kMaxSlices>;
+
+// The 2 x 2 rotation that turns the section into the bending direction.
+using RotationMatrix = double[2][2];
+
+// Where everything of the current section lies: sizes, outline, bars or
+// strands, casing and cores, first as set up in section coordinates and then
+// (Working_*, Core_Center, Current_*) turned into the bending direction by the
+// set-up of the nonlinear analysis. y points to the compression face, x along
+// the bending axis; lengths in the section's length unit.
+struct SectionGeometry {
+    int Section_Shape_Code = 0;         // slicing of the section (see the section type table)
+    double Section_Nominal_Depth = 0.0; // diameter, or side in the bending direction
+    double Section_Nominal_Width = 0.0; // width of the rectangular shapes
+    double Corner_Chamfer = 0.0;        // chamfered square piles; the driver clears it for every section
+    OutlineBlock Section_Outline;       // polygonal sections, counter-clockwise
+    int Num_Outline_Points = 0;
+    OutlineBlock Working_Outline;
+    RotationMatrix Rotation_Matrix = {{0.0, 0.0}, {0.0, 0.0}};
+    double Current_Depth = 0.0, Current_Width = 0.0;     // D and W of the slice model
+    double Outline_Y_Top = 0.0, Outline_Y_Bottom = 0.0;  // extent of the working outline
+
+    // Bars or strands: centres as placed (Bar_X, Bar_Y) and turned.
+    int Num_Bars = 0;
+    OneBased<double, kWorkingBars> Bar_X, Bar_Y, Bar_Diameter, Bar_Area;
+    OneBased<double, kWorkingBars> Working_Bar_X, Working_Bar_Y;
+
+    // Permanent casing, or the wall of a steel pipe pile (0 when none).
+    double Casing_Wall_Thickness = 0.0;
+
+    // Steel cores or circular voids (wall 0), concentric in every section the
+    // engine builds.
+    int Num_Cores = 0;
+    OutlineBlock Core_Position, Core_Center;
+    OneBased<double, kMaxCores> Core_Diameter, Core_Wall_Thickness;
+    bool b_Core_Filled = false;   // concrete inside the core
+};
+
+// The slice model of the current section (rebuilt for every section by the
+// set-up): boundaries, centres, the area of every material part per slice,
+// and the strain of every slice at the current trial. A shape builds only its
+// own parts; the others are cleared.
+struct SliceModel {
+    int Num_Slices = 0;                 // n, 100 for every section
+    double Num_Slices_Real = 0.0;       // 100.0, where D is divided into slices
+    double Slice_Thickness = 0.0;       // h = |D| / 100
+    ZeroBased<double, kMaxSlices> SliceY;   // boundaries from the top: slice i lies in (SliceY(i), SliceY(i-1)]
+    SliceArray Slice_Center;            // depth of the centre below the compression face
+    SliceArray Slice_Area_Concrete;     // outer (or only) concrete, net of everything inside it
+    SliceArray Slice_Area_Rebar;        // bars or strands
+    SliceArray Slice_Area_Casing;       // permanent casing, or the wall of a steel pipe
+    SliceArray Slice_Area_Core;         // steel core ring (the whole disc of a void)
+    SliceArray Slice_Area_Core_Concrete;   // concrete filling inside the core
+    SliceArray Slice_Strain;            // compression positive, at the current trial
+    SliceArray Segment_Work;            // scratch: an inner disc while it is split
+    // Slices of the core's outside disc; an empty range (Core_Bottom_Slice <
+    // Core_Top_Slice) when the section has no core.
+    int Core_Top_Slice = 1, Core_Bottom_Slice = 0;
+};
+
+// Scratch of the outline clipping: the part of an outline below a line. A
+// ring of k points clipped by one line has at most 2k + 1 points.
+constexpr int kClipRingPoints = 2 * kOutlinePoints + 1;
+struct ClipScratch {
+    OneBased<double, kClipRingPoints> Ring_X, Ring_Y;
+    OneBased<bool, kOutlinePoints> Clip_Inside;
+};
+
 struct SectionWorkingSet {
     // Resolution, codes and switches.
-    int Num_Slices = 0;
-    double Num_Slices_Real = 0.0;
     int Num_Curvature_Points = 0;
     int i_Section_Units = 0;            // IUNITS_USCS or IUNITS_SI
-    int Section_Calc_Code = 0;
-    int Section_Shape_Code = 0;         // slicing of the section
+    int Section_Calc_Code = 0;          // read by the prestressing
     int i_Concrete_Model = 0, i_Core_Concrete_Model = 0;   // 1 = no concrete
     int i_Steel_Model = 0;              // 1 = no bars
     bool b_Section_Debug = false;       // trace lines of the section routines (always off)
@@ -67,19 +136,12 @@ struct SectionWorkingSet {
     // stiffness texts are shared with the other reports (unit_labels()).
     FixedText<8> Label_Length, Label_Stress, Label_Force, Label_Curvature, Label_Area, Label_Inertia;
 
-    // Geometry.
-    double Section_Nominal_Depth = 0.0, Section_Nominal_Width = 0.0;
-    OutlineBlock Section_Outline;
-    int Num_Outline_Points = 0;
-    OutlineBlock Working_Outline;
-    double Rotation_Matrix[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
-    double Current_Depth = 0.0, Current_Width = 0.0;
-    double Outline_Y_Top = 0.0, Outline_Y_Bottom = 0.0;
+    // Geometry and the slice model of the current section.
+    SectionGeometry Geometry;
+    SliceModel Slices;
+    ClipScratch Clip;
 
     // Bars and strands.
-    int Num_Bars = 0;
-    OneBased<double, kWorkingBars> Bar_X, Bar_Y, Bar_Diameter, Bar_Area;
-    OneBased<double, kWorkingBars> Working_Bar_X, Working_Bar_Y;
     double Single_Bar_Area = 0.0;
     double Total_Bar_Area = 0.0, Total_Strand_Area = 0.0;
     double Rebar_Cover = 0.0;
@@ -88,13 +150,9 @@ struct SectionWorkingSet {
     double Steel_Service_Limit = 0.0;
 
     // Casing, core and pipe.
-    double Casing_Wall_Thickness = 0.0, Casing_Modulus = 0.0, Casing_Yield_Stress = 0.0;
+    double Casing_Modulus = 0.0, Casing_Yield_Stress = 0.0;
     double Casing_Area = 0.0;
-    int Num_Cores = 0;
-    OutlineBlock Core_Position, Core_Center;
-    OneBased<double, kMaxCores> Core_Diameter, Core_Wall_Thickness;   // wall 0 for a void
     double Core_Steel_Modulus = 0.0, Core_Steel_Yield_Stress = 0.0, Core_Steel_Area = 0.0;
-    bool b_Core_Filled = false;
     double Core_Concrete_Strength = 0.0;
     // Steel pipe section; stresses as read (psi or kPa).
     double Pipe_Area = 0.0, Pipe_Radius = 0.0, Pipe_Yield_Stress = 0.0, Pipe_Modulus = 0.0;

@@ -510,6 +510,8 @@ const ErrorCase kErrors[] = {
      "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\n\n"},
     {"unknown type code", "1\n1\n15\n10\n", 199, kBlock99Start + "15", kBlock99Start + "15"},
     {"negative type code other than -3 and -13", "1\n1\n -5\n10\n", 199, kBlock99Start + " -5", ""},
+    {"negative micropile code", "1\n1\n-14\n10\n", 199, kBlock99Start + "-14", ""},
+    {"most negative type code", "1\n1\n-2147483648\n10\n", 199, kBlock99Start + "-2147483648", ""},
     {"micropile", "1\n1\n14\n10\n0\n", 173,
      "\n\n**** Input Data Error No. 73 ****\n\nSection type 14 (micropile) is not supported by this engine.\n\n",
      "\n\n**** Input Data Error No. 73 ****\n\nSection type 14 (micropile) is not supported by this engine.\n\n"},

@@ -144,7 +144,7 @@ TEST_F(ElasticSectionTest, USTablesAndPlotRecords) {
     const SectionWorkingSet& w = section_working_set();
     EXPECT_EQ(w.i_Section_Units, IUNITS_USCS);
     EXPECT_EQ(w.Section_Calc_Code, 13);
-    EXPECT_EQ(w.Num_Slices, 100);
+    EXPECT_EQ(w.Slices.Num_Slices, 100);
     EXPECT_EQ(w.Num_Curvature_Points, 150);
     EXPECT_EQ(w.Label_Force, "kips");
     EXPECT_EQ(w.Label_Area, "sq. in.");
@@ -299,7 +299,7 @@ TEST_F(ElasticSectionTest, TypeCodes) {
     Compute(1);   // stops at the moment-curvature analysis, after the mapping
     const SectionWorkingSet& w = section_working_set();
     EXPECT_EQ(w.Section_Calc_Code, 5);
-    EXPECT_EQ(w.Section_Shape_Code, 9);
+    EXPECT_EQ(w.Geometry.Section_Shape_Code, 9);
     EXPECT_NEAR(w.Pipe_Area, 3.141592653589793 / 4.0 * (576.0 - 529.0), 1e-12);
     EXPECT_EQ(w.Pipe_Radius, 12.0);
     EXPECT_EQ(w.Pipe_Yield_Stress, 36000.0);
@@ -308,7 +308,7 @@ TEST_F(ElasticSectionTest, TypeCodes) {
     Compute(2);
     EXPECT_FALSE(Run_Failed());
     EXPECT_EQ(w.Section_Calc_Code, 13);
-    EXPECT_EQ(w.Section_Shape_Code, 9);   // unchanged from the pipe
+    EXPECT_EQ(w.Geometry.Section_Shape_Code, 9);   // unchanged from the pipe
     EXPECT_EQ(w.i_Concrete_Model, 2);
     EXPECT_EQ(w.Num_Stations, 1);
     EXPECT_EQ(w.MPhi_Mode, 1);

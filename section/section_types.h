@@ -1,0 +1,88 @@
+// What the engine knows about one section type, one row per type code (0 to
+// 14): its name and report title, the value lines its input has, its
+// computation and slice-shape codes, the units of its dimensions block, its
+// set-up and report, its bending computation and which axial capacities it
+// stores. The section reader and the section driver both read the table, so
+// a type is added by its own routines and its row.
+//
+// A leaf: the reader includes it, so it includes nothing above base/; the
+// routines it names are defined in the section folder.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kavro {
+
+// The size lines of a section after its shear capacity.
+enum class Section_Size {
+    None,            // the section's own lines only (elastic shapes, micropile)
+    Rectangle,       // depth, then width; the depth is also the section's diameter
+    Diameter,        // outside diameter, or width across the flats
+};
+
+// Further dimension lines, in the order the input gives them.
+enum class Section_Line {
+    Steel_Wall,      // casing or pipe wall thickness, its yield stress and modulus
+    Core,            // core outside diameter, wall thickness, yield stress and modulus
+    Void,            // diameter of the inside void
+    Chamfer,         // corner chamfer of a square pile
+};
+
+// What follows the dimensions.
+enum class Section_Body {
+    None,
+    Steel_Pipe,        // nothing more; the pipe's elastic EI enters the section ranges
+    Concrete_Bars,     // concrete properties, then the rebar lines
+    Concrete_Strands,  // concrete properties, then the strand lines
+    Input_Curves,      // moment-EI (or moment-curvature) curves
+    Elastic,           // elastic shape lines
+    Elastic_Plastic,   // bottom shear capacity, then the elastic shape lines with plastic moments
+};
+
+// Meaning of the negative form of the type code in the input.
+enum class Negative_Form {
+    None,              // not accepted
+    Hollow_Core,       // -3: the core is not filled with concrete
+    Curvature_Curves,  // -13: the curves give moment and curvature
+};
+
+// Nominal axial capacities that the section record keeps.
+enum class Axial_Capacities {
+    None,
+    From_Set_Up,       // computed and reported by the type's set-up
+    From_Prestressing, // stored by the moment-curvature analysis from the prestressing
+};
+
+// A routine of the section driver for section s: false when it ended the run.
+using Section_Routine = bool (*)(int s);
+
+struct Section_Type {
+    int code;
+    std::string_view label;             // the type's name, as messages give it
+    bool supported;                     // false: Input Error 73 at reading
+    Negative_Form negative_form;
+    Section_Size size;
+    std::span<const Section_Line> lines;
+    Section_Body body;
+    int calc_code;                      // Section_Calc_Code; 0 keeps the previous section's
+    int shape_code;                     // Section_Shape_Code; 0 keeps the previous section's
+    int square_shape_code;              // the shape without a corner chamfer; 0 when the same
+    // The "Dimensions and Properties" block: the whole title line (for type 3
+    // with a hollow core the second), the dashes under it, the columns of the
+    // length value, and whether US customary stresses are printed in psi as
+    // the input gives them (else in ksi).
+    std::string_view title, title_hollow_core;
+    int rule, length_columns;
+    bool stress_lines_in_psi;
+    Axial_Capacities capacities;
+    Section_Routine set_up;             // working set and report block; nullptr: none
+    Section_Routine bending;            // the M-EI tables of every thrust; nullptr: none
+};
+
+constexpr int kMaxSectionType = 14;
+
+// The row of type code t, or nullptr outside 0..14.
+const Section_Type* Find_Section_Type(int t);
+
+}  // namespace kavro
