@@ -35,33 +35,4 @@ struct JobControl {
 };
 JobControl& job_control();
 
-// The soil model codes by index 1..20 (the index is what the input gives).
-constexpr int kNumSoilModels = 18;
-inline constexpr std::string_view Soil_Model_Codes[21] = {
-    "",         "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-    "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock",
-    "KS Loess", "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-
-// Two-line names of the p-y criteria 1..17, centred in 16 columns.
-inline constexpr std::string_view Soil_Model_Labels[18][2] = {
-    {"", ""},
-    {"      Soft      ", "      Clay      "},
-    {" API Soft Clay  ", "   w/J-factor   "},
-    {"   Stiff Clay   ", "  w/Free Water  "},
-    {"   Stiff Clay   ", " w/o Free Water "},
-    {" Stiff Clay w/o ", " Free Water w/ k"},
-    {"      Sand      ", " (Reese et al.) "},
-    {"    API Sand    ", "      RP-2a     "},
-    {" Liquefied Sand ", "   by Rollins   "},
-    {"Hybrid Liquefied", "      Sand      "},
-    {"      Weak      ", "      Rock      "},
-    {"      Vuggy     ", "    Limestone   "},
-    {"    Piedmont    ", "    Residual    "},
-    {"     Massive    ", "      Rock      "},
-    {"      Loess     ", "                "},
-    {"    Cemented    ", "      c-phi     "},
-    {"     Elastic    ", "    Subgrade    "},
-    {"   User-input   ", "   p-y Curve    "},
-};
-
 }  // namespace kavro

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "engine/fd_solver.h"
@@ -118,7 +119,7 @@ double fn_EI_From_Curvature(int i, int s, int k) {
     if (m0 != m1) {
         const double c0 = t.MEI_Curvature(s, k, p);
         const double c1 = t.MEI_Curvature(s, k, p + 1);
-        moment = m0 + (phi - c0) * (m1 - m0) / (c1 - c0);
+        moment = Interpolate_Difference_First(phi, c0, c1, m0, m1);
     }
     return moment / phi * scale;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/interpolation.h"
 #include "base/node_model.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
@@ -222,7 +223,7 @@ void Compute_Soil_Movement_At_Nodes(int n, int p) {
         if (std::fabs(Dm[j] - Dm[j - 1]) < 1e-5)
             nm.Node_Soil_Movement[i] = (M[j - 1] + M[j]) / 2.0;
         else
-            nm.Node_Soil_Movement[i] = M[j - 1] + (z - Dm[j - 1]) * (M[j] - M[j - 1]) / (Dm[j] - Dm[j - 1]);
+            nm.Node_Soil_Movement[i] = Interpolate_Difference_First(z, Dm[j - 1], Dm[j], M[j - 1], M[j]);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "base/run_status.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
@@ -81,51 +82,59 @@ bool Read_User_Curve(int L, int j, double depth) {
     return true;
 }
 
-// The value line of point j (the top or the bottom of layer L) for the soil
-// model given by its index; k receives the layer's modulus at that end.
-bool Read_Point_Values(int model, int L, int j, double& k) {
+// Where the value of column c at point j of layer L is read to; the modulus
+// k of a layer is kept per layer, at its top or its bottom.
+ValueItem Value_Item(Layer_Column c, int L, int j) {
     SoilProfile& sp = soil_profile();
-    double& w = sp.Layer_Unit_Weight[j];
-    double& c = sp.Layer_Cohesion[j];
-    double& e50 = sp.Layer_E50_or_K[j];
-    double& phi = sp.Layer_Phi[j];
-    switch (model) {
-        case 1:    // SoftClay
-        case 4:    // StfClyAW
-            return Read_Values(w, c, e50);
-        case 2:    // SoftClyJ
-            return Read_Values(w, c, e50, sp.Layer_J[j]);
-        case 3:    // StfClyBW
-        case 5:    // StfClyAK
-            return Read_Values(w, c, e50, k);
-        case 6:    // Sand
-        case 7:    // API Sand
-            return Read_Values(w, phi, k);
-        case 8:    // Liq Sand
-            return Read_Values(w);
-        case 9:    // HyLiqSnd
-            return Read_Values(w, sp.Layer_SPT_N[j], sp.Layer_Residual_Strength[j], e50);
-        case 10:   // WeakRock: qu, Eir, RQD, k_rm
-            return Read_Values(w, c, k, sp.Layer_RQD[j], sp.Layer_krm[j]);
-        case 11:   // Vuggy LS
-            return Read_Values(w, c);
-        case 12:   // Piedmont
-            return Read_Values(w, sp.Layer_Field_Test_Type[j], sp.Layer_SPT_N[j], sp.Layer_Cone_Qc[j],
-                               sp.Layer_Dilatometer_Modulus[j], sp.Layer_Pressuremeter_Modulus[j]);
-        case 13:   // MassRock
-            return Read_Values(w, sp.Layer_Rock_Qu[j], sp.Layer_Rock_Type[j], sp.Layer_Poisson_Ratio[j],
-                               sp.Layer_GSI[j], sp.Layer_Intact_Rock_Modulus[j], sp.Layer_Rock_Mass_Modulus[j]);
-        case 14:   // KS Loess
-            return Read_Values(w, sp.Layer_Cone_Qc[j]);
-        case 15:   // Cem Silt
-            return Read_Values(w, c, phi, e50, k);
-        case 16:   // Elast SG
-            return Read_Values(w, sp.Layer_Subgrade_Modulus[j]);
-        case 17:   // User p-y
-            return Read_User_Curve(L, j, j % 2 == 1 ? sp.XLayerTop[L] : sp.XLayerBottom[L]);
-        default:   // Frz Soil: no value line
-            return true;
+    switch (c) {
+        case Layer_Column::Unit_Weight: return sp.Layer_Unit_Weight[j];
+        case Layer_Column::Cohesion: return sp.Layer_Cohesion[j];
+        case Layer_Column::Phi: return sp.Layer_Phi[j];
+        case Layer_Column::E50: return sp.Layer_E50_or_K[j];
+        case Layer_Column::J: return sp.Layer_J[j];
+        case Layer_Column::k: return j % 2 == 1 ? sp.Layer_k_Top[L] : sp.Layer_k_Bottom[L];
+        case Layer_Column::SPT_N: return sp.Layer_SPT_N[j];
+        case Layer_Column::Residual_Strength: return sp.Layer_Residual_Strength[j];
+        case Layer_Column::RQD: return sp.Layer_RQD[j];
+        case Layer_Column::krm: return sp.Layer_krm[j];
+        case Layer_Column::Field_Test_Type: return sp.Layer_Field_Test_Type[j];
+        case Layer_Column::Cone_Qc: return sp.Layer_Cone_Qc[j];
+        case Layer_Column::Dilatometer_Modulus: return sp.Layer_Dilatometer_Modulus[j];
+        case Layer_Column::Pressuremeter_Modulus: return sp.Layer_Pressuremeter_Modulus[j];
+        case Layer_Column::Rock_Qu: return sp.Layer_Rock_Qu[j];
+        case Layer_Column::Rock_Type: return sp.Layer_Rock_Type[j];
+        case Layer_Column::Poisson_Ratio: return sp.Layer_Poisson_Ratio[j];
+        case Layer_Column::GSI: return sp.Layer_GSI[j];
+        case Layer_Column::Intact_Rock_Modulus: return sp.Layer_Intact_Rock_Modulus[j];
+        case Layer_Column::Rock_Mass_Modulus: return sp.Layer_Rock_Mass_Modulus[j];
+        case Layer_Column::Subgrade_Modulus: return sp.Layer_Subgrade_Modulus[j];
     }
+    return sp.Layer_Unit_Weight[j];
+}
+
+constexpr int kMaxLayerValues = 8;
+
+// The value lines of point j (the top or the bottom of layer L) as the soil
+// model's row lays them out.
+bool Read_Point_Values(const Soil_Model& m, int L, int j) {
+    SoilProfile& sp = soil_profile();
+    switch (m.lines) {
+        case Layer_Lines::None:
+            return true;
+        case Layer_Lines::User_Curve:
+            return Read_User_Curve(L, j, j % 2 == 1 ? sp.XLayerTop[L] : sp.XLayerBottom[L]);
+        case Layer_Lines::Values: {
+            // Every row begins with the unit weight; the rest of the slots are
+            // overwritten by the row's parameters in order.
+            const ValueItem gamma = sp.Layer_Unit_Weight[j];
+            ValueItem items[kMaxLayerValues] = {gamma, gamma, gamma, gamma, gamma, gamma, gamma, gamma};
+            int n = 0;
+            for (const Layer_Parameter& p : m.parameters)
+                if (n < kMaxLayerValues) items[n++] = Value_Item(p.column, L, j);
+            return Read_Value_Items(items, n);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -147,7 +156,7 @@ void Read_Soil_Layers() {
         int model = sp.i_SoilLayer_py_Type[L];
         double top = sp.XLayerTop[L], bottom = sp.XLayerBottom[L];
         if (!Read_Values(model, top, bottom)) return;
-        if (model < 1 || model > kNumSoilModels) {
+        if (model < 1 || model > kNumSoilModels) {   // "Undefined" is no model either
             Stop_Unrecognized_Line(input_file().line());
             return;
         }
@@ -158,8 +167,9 @@ void Read_Soil_Layers() {
             Stop_Top_Layer_Above_Pile_Head();
             return;
         }
-        if (!Read_Point_Values(model, L, 2 * L - 1, sp.Layer_k_Top[L])) return;
-        if (!Read_Point_Values(model, L, 2 * L, sp.Layer_k_Bottom[L])) return;
+        const Soil_Model& m = Soil_Model_Of(model);
+        if (!Read_Point_Values(m, L, 2 * L - 1)) return;
+        if (!Read_Point_Values(m, L, 2 * L)) return;
 
         c += 2;
         sp.Layer_Point_Depth[c - 1] = top;

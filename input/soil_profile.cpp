@@ -1,7 +1,7 @@
 // Operations on the soil profile as a whole.
 #include "input/soil_profile.h"
 
-#include "base/job_control.h"
+#include "input/soil_models.h"
 
 namespace kavro {
 
@@ -14,7 +14,7 @@ void Make_Layer_Points_Contiguous() {
         sp.Unit_Weight_Point_Depth[2 * k + 1] = sp.Unit_Weight_Point_Depth[2 * k];
     }
     for (int L = 1; L <= layers; ++L) {
-        if (Soil_Model_Codes[sp.i_SoilLayer_py_Type[L]] != "User p-y") continue;
+        if (Soil_Model_Of(sp.i_SoilLayer_py_Type[L]).lines != Layer_Lines::User_Curve) continue;
         sp.User_py_Curves[2 * L - 1].Depth = sp.Layer_Point_Depth[2 * L - 1];
         sp.User_py_Curves[2 * L].Depth = sp.Layer_Point_Depth[2 * L];
     }

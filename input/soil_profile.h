@@ -29,7 +29,7 @@ struct SoilProfile {
     // Per layer. The tops and bottoms run to 80 so the entry's copy of each
     // bottom into the top of the layer below never writes past the table.
     OneBased<double, kMaxLayerPoints> XLayerTop, XLayerBottom;
-    OneBased<int, kMaxLayers> i_SoilLayer_py_Type;            // index into Soil_Model_Codes
+    OneBased<int, kMaxLayers> i_SoilLayer_py_Type;            // soil model code (input/soil_models.h)
     OneBased<double, kMaxLayers> Layer_k_Top, Layer_k_Bottom;  // k, or Eir of "WeakRock"
     // First and last node of each layer (0 for a layer without nodes).
     OneBased<int, kMaxLayerPoints> i_TopNodeInLayer, i_BottomNodeInLayer;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/channels.h"
+#include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -114,8 +115,8 @@ void Write_Runtime_Error_30(double x, int class_above, int class_below, int laye
     else
         rep.write().a("X depth value for f(c) = ").f(x, 6, 2).a(" inches = ").f(x / 12.0, 6, 2).a(" ft");
     rep.write().a("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
-    rep.write().a("Soil type above        = ").i(class_above).a(" = ").a(FixedText<10>(Soil_Model_Codes[type_above]).view());
-    rep.write().a("Soil type below        = ").i(class_below).a(" = ").a(FixedText<10>(Soil_Model_Codes[type_below]).view());
+    rep.write().a("Soil type above        = ").i(class_above).a(" = ").a(FixedText<10>(Soil_Model_Label(type_above)).view());
+    rep.write().a("Soil type below        = ").i(class_below).a(" = ").a(FixedText<10>(Soil_Model_Label(type_below)).view());
     rep.write().a("cohesionless           = ").i(Soil_Class_Cohesionless);
     rep.write().a("cohesive               = ").i(Soil_Class_Cohesive);
     rep.write().a("JBOT index             = ").i(jbot).a(" = index number of strength value below depth in question");
@@ -125,36 +126,13 @@ void Write_Runtime_Error_30(double x, int class_above, int class_below, int laye
     Stop_Runtime_Error(30);
 }
 
-// The class of each soil model index, in the order of the code table.
-constexpr int kClassByIndex[kNumSoilModels + 1] = {
-    Soil_Class_None,
-    Soil_Class_Cohesive,      // SoftClay
-    Soil_Class_Cohesive,      // SoftClyJ
-    Soil_Class_Cohesive,      // StfClyBW
-    Soil_Class_Cohesive,      // StfClyAW
-    Soil_Class_Cohesive,      // StfClyAK
-    Soil_Class_Cohesionless,  // Sand
-    Soil_Class_Cohesionless,  // API Sand
-    Soil_Class_Cohesionless,  // Liq Sand
-    Soil_Class_Cohesionless,  // HyLiqSnd
-    Soil_Class_Rock,          // WeakRock
-    Soil_Class_Rock,          // Vuggy LS
-    Soil_Class_Cohesionless,  // Piedmont
-    Soil_Class_Rock,          // MassRock
-    Soil_Class_Cohesionless,  // KS Loess
-    Soil_Class_Cohesive,      // Cem Silt (with c > 0; see fn_Soil_Class)
-    Soil_Class_Elastic_Subgrade,
-    Soil_Class_User_py,
-    Soil_Class_None,          // Frz Soil
-};
-constexpr int kCemSilt = 15;
-
 }  // namespace
 
 int fn_Soil_Class(int soil_model_index, double c_at_interface) {
     if (soil_model_index < 1 || soil_model_index > kNumSoilModels) return Soil_Class_None;
-    if (soil_model_index == kCemSilt) return c_at_interface > 0.0 ? Soil_Class_Cohesive : Soil_Class_Cohesionless;
-    return kClassByIndex[soil_model_index];
+    const Soil_Model& m = Soil_Model_Of(soil_model_index);
+    if (m.class_by_strength && !(c_at_interface > 0.0)) return Soil_Class_Cohesionless;
+    return m.soil_class;
 }
 
 bool Interface_Strength(int above, int below, double a, double b, double& c) {
@@ -193,9 +171,7 @@ double fn_c(double x) {
         if (std::fabs(x - P[j]) <= kDepthTolerance) q.b_AtNode = true;
     const bool at_tip = x == pile_sections().Pile_Length;
 
-    int jbot = 0;
-    for (int j = 2; j <= n; ++j)
-        if (P[j] + kDepthTolerance >= x) { jbot = j; break; }
+    const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
     if (jbot == 0) {
         Write_Input_Data_Error_5(x, n >= 1 ? P[n] : 0.0);
         return 0.0;
@@ -207,7 +183,7 @@ double fn_c(double x) {
             Write_Input_Data_Error_60(x);
             return 0.0;
         }
-        return Interpolate(x, P[jbot - 1], P[jbot], C[jbot - 1], C[jbot]);
+        return Interpolate_Difference_First(x, P[jbot - 1], P[jbot], C[jbot - 1], C[jbot]);
     }
 
     // A layer interface: the strength depends on what lies on either side.
@@ -250,9 +226,8 @@ double fn_c_average(double x) {
     double sum = 0.0;
     for (int j = 2; j <= n; ++j) {
         if (P[j] > x) {
-            const double span = P[j] - P[j - 1];
-            if (span < kDepthTolerance) return sum;
-            const double cx = C[j - 1] + (C[j] - C[j - 1]) / span * (x - P[j - 1]);
+            if (P[j] - P[j - 1] < kDepthTolerance) return sum;
+            const double cx = Interpolate_Slope_First(x, P[j - 1], P[j], C[j - 1], C[j]);
             return sum + (C[j - 1] + cx) / 2.0 * (x - P[j - 1]) / d;
         }
         sum += (C[j - 1] + C[j]) / 2.0 * (P[j] - P[j - 1]) / d;
@@ -272,9 +247,7 @@ double fn_e50k(double x) {
     if (n < 1) return 0.0;
     if (n == 1 || x == P[n]) return V[n];
 
-    int j = 0;
-    for (int i = 2; i <= n; ++i)
-        if (x <= P[i]) { j = i; break; }
+    const int j = First_Point_At_Or_Below(P, 2, n, x);
     if (j == 0) return V[n];   // below the profile: its last value
 
     if (x == P[j]) {
@@ -284,7 +257,7 @@ double fn_e50k(double x) {
         if (a >= kUnset) return (a + b) / 2.0;
         return b >= kUnset ? b : a;
     }
-    return Interpolate_By_Slope(x, P[j - 1], P[j], V[j - 1], V[j]);
+    return Interpolate_Slope_First(x, P[j - 1], P[j], V[j - 1], V[j]);
 }
 
 double fn_J_at_Depth(double x) {
@@ -295,9 +268,7 @@ double fn_J_at_Depth(double x) {
     if (n < 1) return 0.0;
     if (n == 1) return x <= P[1] ? J[1] : 0.0;
 
-    int j = 0;
-    for (int i = 2; i <= n; ++i)
-        if (P[i] >= x) { j = i; break; }
+    const int j = First_Point_At_Or_Below(P, 2, n, x);
     if (j == 0) return 0.0;   // below the profile
     if (x == P[n]) return J[j];
 
@@ -309,7 +280,7 @@ double fn_J_at_Depth(double x) {
         if (x == pile_sections().Pile_Length) return a;
         return r;
     }
-    return Interpolate_By_Slope(x, P[j - 1], P[j], J[j - 1], J[j]);
+    return Interpolate_Slope_First(x, P[j - 1], P[j], J[j - 1], J[j]);
 }
 
 double fn_Qc_at_Depth(int L, int /*units*/, double x) {
@@ -318,7 +289,7 @@ double fn_Qc_at_Depth(int L, int /*units*/, double x) {
     const auto& P = sp.Layer_Point_Depth;
     const auto& Q = sp.Layer_Cone_Qc;
     QcWork& w = soil_queries().Qc_Work;
-    w.Qc = Q[t] + (x - P[t]) / (P[u] - P[t]) * (Q[u] - Q[t]);
+    w.Qc = Interpolate_Fraction_First(x, P[t], P[u], Q[t], Q[u]);
     w.i_Top_Point = t;
     w.i_Bottom_Point = u;
     return w.Qc;
@@ -330,13 +301,11 @@ double fn_YMult_at_Depth(double x) {
     const auto& D = tab.Depth;
     const auto& Y = tab.Y_Multiplier;
     if (!options().b_UsePYModifiers || m < 2 || x < D[1]) return 1.0;
-    int k = 0;
-    for (int i = 2; i <= m; ++i)
-        if (D[i] >= x) { k = i; break; }
+    const int k = First_Point_At_Or_Below(D, 2, m, x);
     if (k == 0) return 1.0;   // below the table
     if (x == D[m]) return Y[k];
     if (x == D[k]) return D[k] == D[k + 1] ? Y[k + 1] : Y[k];   // a repeated depth takes the lower row
-    return Interpolate_By_Slope(x, D[k - 1], D[k], Y[k - 1], Y[k]);
+    return Interpolate_Slope_First(x, D[k - 1], D[k], Y[k - 1], Y[k]);
 }
 
 }  // namespace kavro

@@ -8,20 +8,13 @@
 // below; on an error they return 0 with the run status set.
 #pragma once
 
+#include "input/soil_models.h"
+
 namespace kavro {
 
-// Soil classes that decide the strength at an interface.
-enum Soil_Class : int {
-    Soil_Class_None = 0,          // "Frz Soil"
-    Soil_Class_Cohesive = 1,
-    Soil_Class_Cohesionless = 2,
-    Soil_Class_Rock = 3,
-    Soil_Class_User_py = 4,
-    Soil_Class_Elastic_Subgrade = 5,
-};
-
-// The class of a soil model index; c_at_interface decides "Cem Silt"
-// (cohesive when its strength at the interface point is above 0).
+// The class of a soil model code; c_at_interface decides a model whose class
+// goes by strength ("Cem Silt": cohesive when its strength at the interface
+// point is above 0).
 int fn_Soil_Class(int soil_model_index, double c_at_interface);
 
 // c at an interface from the upper layer's bottom value a and the lower
@@ -58,14 +51,5 @@ double fn_Qc_at_Depth(int L, int units, double x);
 // The y-multiplier of the p-y modifier table at depth x; 1 where the table
 // does not apply.
 double fn_YMult_at_Depth(double x);
-
-// Two orders of the same linear interpolation between (x1, v1) and (x2, v2);
-// each query keeps its own so its results do not move in the last digit.
-inline double Interpolate(double x, double x1, double x2, double v1, double v2) {
-    return v1 + (x - x1) * (v2 - v1) / (x2 - x1);
-}
-inline double Interpolate_By_Slope(double x, double x1, double x2, double v1, double v2) {
-    return v1 + (v2 - v1) / (x2 - x1) * (x - x1);
-}
 
 }  // namespace kavro

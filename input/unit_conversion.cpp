@@ -13,6 +13,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
@@ -28,9 +29,12 @@ void Divide_All(Indexed<T, Lo, Hi>& a, double divisor) {
     for (int i = Lo; i <= Hi; ++i) a[i] /= divisor;
 }
 
-// Soil model indices whose "cohesion" column holds a rock strength in psi.
-constexpr int kWeakRockModel = 10;
-constexpr int kVuggyLimestoneModel = 11;
+// A layer whose cohesion column holds a value that is not a shear strength in
+// psf (the uniaxial strength of a rock, in psi).
+bool Cohesion_Column_Entered_As_Is(int model) {
+    const Layer_Parameter* p = Parameter_In_Column(Soil_Model_Of(model), Layer_Column::Cohesion);
+    return p && US_Customary_Divisor(p->unit) == 1.0;
+}
 
 }  // namespace
 
@@ -38,8 +42,8 @@ void Convert_Input_Units_US() {
     AnalysisOptions& o = options();
     if (!o.b_SI_Units && o.IUNITS == IUNITS_USCS) {
         constexpr double kInchesPerFoot = 12.0;
-        constexpr double kSquareInchesPerSquareFoot = 144.0;
-        constexpr double kCubicInchesPerCubicFoot = 1728.0;
+        constexpr double kSquareInchesPerSquareFoot = US_Customary_Divisor(Unit_Kind::Shear_Strength);
+        constexpr double kCubicInchesPerCubicFoot = US_Customary_Divisor(Unit_Kind::Unit_Weight);
         SoilProfile& sp = soil_profile();
         PileSections& ps = pile_sections();
         ProblemData& pd = problem_data();
@@ -69,8 +73,7 @@ void Convert_Input_Units_US() {
         Divide_All(sp.Layer_Cohesion, kSquareInchesPerSquareFoot);
         Divide_All(sp.Layer_Residual_Strength, kSquareInchesPerSquareFoot);
         for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
-            const int model = sp.i_SoilLayer_py_Type[L];
-            if (model != kWeakRockModel && model != kVuggyLimestoneModel) continue;
+            if (!Cohesion_Column_Entered_As_Is(sp.i_SoilLayer_py_Type[L])) continue;
             sp.Layer_Cohesion[2 * L - 1] *= kSquareInchesPerSquareFoot;
             sp.Layer_Cohesion[2 * L] *= kSquareInchesPerSquareFoot;
         }

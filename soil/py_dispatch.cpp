@@ -6,7 +6,9 @@
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
+#include "soil/py_criterion.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 
@@ -14,59 +16,24 @@ namespace kavro {
 
 namespace {
 
-// How a layer takes part in the rock marks of a pass.
-enum class Rock_Role {
-    Soil,          // marked when rock lies above
-    Rock_Counted,  // "WeakRock": counted, then marked (always marked itself)
-    Rock_Marked,   // marked when rock lies above, then counted
-    None,          // neither counted nor marked ("User p-y", no criterion)
-};
-
 // A soil model whose criterion this build does not have yet ends the run
 // rather than leaving its nodes at the starting modulus.
-void Compute_py_Not_Built(int L) {
-    const int m = soil_profile().i_SoilLayer_py_Type[L];
+void Stop_Criterion_Not_Built(const Soil_Model& m) {
     std::string what = "the p-y criterion of soil model \"";
-    what.append(Soil_Model_Codes[m]).append("\"");
+    what.append(m.label).append("\"");
     Stop_Not_Supported(what);
 }
 
-struct Criterion_Entry {
-    PY_Criterion criterion;
-    Rock_Role role;
-    int curves_two_directions;   // printed curves per depth on sloping ground
-};
-
-// By soil model index, in the order of Soil_Model_Codes. "Elast SG" is
-// counted with rock: the layers below an elastic subgrade measure their
-// curves from the true depth.
-const Criterion_Entry kCriteria[21] = {
-    {nullptr, Rock_Role::None, 0},
-    {Compute_py_Soft_Clay, Rock_Role::Soil, 2},                  // SoftClay
-    {Compute_py_Soft_Clay_J, Rock_Role::Soil, 2},                // SoftClyJ
-    {Compute_py_Not_Built, Rock_Role::Soil, 2},                  // StfClyBW
-    {Compute_py_Not_Built, Rock_Role::Soil, 2},                  // StfClyAW
-    {Compute_py_Not_Built, Rock_Role::Soil, 2},                  // StfClyAK
-    {Compute_py_Not_Built, Rock_Role::Soil, 2},                  // Sand
-    {Compute_py_Not_Built, Rock_Role::Soil, 2},                  // API Sand
-    {Compute_py_Not_Built, Rock_Role::Soil, 1},                  // Liq Sand
-    {Compute_py_Not_Built, Rock_Role::Soil, 1},                  // HyLiqSnd
-    {Compute_py_Not_Built, Rock_Role::Rock_Counted, 1},          // WeakRock
-    {Compute_py_Not_Built, Rock_Role::Rock_Marked, 1},           // Vuggy LS
-    {Compute_py_Not_Built, Rock_Role::Rock_Marked, 1},           // Piedmont
-    {Compute_py_Not_Built, Rock_Role::Rock_Marked, 1},           // MassRock
-    {Compute_py_Not_Built, Rock_Role::Soil, 1},                  // KS Loess
-    {Compute_py_Not_Built, Rock_Role::Soil, 2},                  // Cem Silt
-    {Compute_py_Elastic_Subgrade, Rock_Role::Rock_Marked, 1},    // Elast SG
-    {Compute_py_User_Input, Rock_Role::None, 1},                 // User p-y
-    {nullptr, Rock_Role::None, 0},                               // Frz Soil
-    {nullptr, Rock_Role::None, 0},                               // Undefined
-    {nullptr, Rock_Role::None, 0},                               // Undefined
-};
-constexpr int kVuggyLimestone = 11, kMassiveRock = 13;
-
-int Model_Index(int m) { return m >= 1 && m <= 20 ? m : 0; }
-const Criterion_Entry& Entry_Of(int m) { return kCriteria[Model_Index(m)]; }
+// The criterion of layer L in the mode and with the set-up data the caller
+// has set.
+void Run_Criterion(const Soil_Model& m, int L) {
+    if (!m.gives_resistance) return;
+    if (!m.curve) {
+        Stop_Criterion_Not_Built(m);
+        return;
+    }
+    (void)Run_py_Criterion(*m.curve, L);
+}
 
 }  // namespace
 
@@ -75,7 +42,7 @@ void Set_Criterion_Setup(int L) {
     PYCriterionData& d = py_data();
     d.Layer_First_Node = sp.i_TopNodeInLayer[L];
     d.Layer_Last_Node = sp.i_BottomNodeInLayer[L];
-    d.Soil_Keyword = Soil_Model_Codes[Model_Index(sp.i_SoilLayer_py_Type[L])];
+    d.Soil_Keyword = Soil_Model_Label(sp.i_SoilLayer_py_Type[L]);
 }
 
 namespace {
@@ -90,10 +57,10 @@ void Run_Dispatch_Pass() {
         Set_Criterion_Setup(L);
         d.i_Move_Direction = 0;
         d.Move_Direction_Count = 1;
-        const Criterion_Entry& e = Entry_Of(sp.i_SoilLayer_py_Type[L]);
-        if (e.criterion) e.criterion(L);
+        const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
+        Run_Criterion(m, L);
         if (Run_Failed()) return;
-        switch (e.role) {
+        switch (m.rock_role) {
             case Rock_Role::Soil:
                 if (st.Num_Rock_Layers_Above > 0) st.b_Below_Rock[L] = true;
                 break;
@@ -113,11 +80,11 @@ void Run_Dispatch_Pass() {
 
 }  // namespace
 
-PY_Criterion Criterion_Of_Soil_Model(int m) { return Entry_Of(m).criterion; }
-
-int Curves_Per_Depth_Two_Directions(int m) { return Entry_Of(m).curves_two_directions; }
+void Compute_py_Criterion(int L) { Run_Criterion(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L); }
 
 void Compute_py_Curves(int Iteration) {
+    // The first pass of a case: its nodes are new, so are their curves.
+    if (Iteration == 1) Invalidate_py_Curves();
     Run_Dispatch_Pass();
     if (Run_Failed() || Iteration != 1) return;
     NodeModel& nm = nodes();
@@ -130,13 +97,17 @@ void Compute_py_Dispatch_Pass() { Run_Dispatch_Pass(); }
 void Compute_py_Initial_Rock(bool with_massive_rock) {
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
+    // A case starts here, before its first dispatch pass.
+    Invalidate_py_Curves();
     // The count goes on from the last pass; the next dispatch pass resets it.
     for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
         if (sp.i_TopNodeInLayer[L] == 0) continue;
-        const int m = sp.i_SoilLayer_py_Type[L];
-        if (m != kVuggyLimestone && !(with_massive_rock && m == kMassiveRock)) continue;
+        const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
+        const bool runs = m.initial_rock_pass == Initial_Rock_Pass::Every_Analysis ||
+                          (with_massive_rock && m.initial_rock_pass == Initial_Rock_Pass::Loading_Cases);
+        if (!runs) continue;
         Set_Criterion_Setup(L);
-        Entry_Of(m).criterion(L);
+        Run_Criterion(m, L);
         if (st.Num_Rock_Layers_Above > 0) st.b_Below_Rock[L] = true;
         if (Run_Failed()) return;
         ++st.Num_Rock_Layers_Above;

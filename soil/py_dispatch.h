@@ -14,9 +14,9 @@ void Compute_py_Curves(int Iteration);
 // every linear solution.
 void Compute_py_Dispatch_Pass();
 
-// Before the first solution of a case: the layers coded "Vuggy LS" and
-// "MassRock" get their criterion once, in solution mode, from the initial
-// moduli; the optional analyses run it for "Vuggy LS" only.
+// Before the first solution of a case: the layers whose model asks for it
+// ("Vuggy LS" and "MassRock") get their criterion once, in solution mode, from
+// the initial moduli; the optional analyses run it for "Vuggy LS" only.
 void Compute_py_Initial_Rock(bool with_massive_rock = true);
 
 // The criteria. L is the layer; the caller has set the set-up data of
@@ -30,13 +30,8 @@ void Compute_py_User_Input(int L);
 // soil model code.
 void Set_Criterion_Setup(int L);
 
-// The criterion of soil model index m (1..20), or nullptr for the codes that
-// have none ("Frz Soil", "Undefined").
-using PY_Criterion = void (*)(int L);
-PY_Criterion Criterion_Of_Soil_Model(int m);
-// Printed curves per output depth when curves are printed in two directions:
-// 2 for the criteria with a sloping-ground rule, 1 for the others, 0 without
-// a criterion.
-int Curves_Per_Depth_Two_Directions(int m);
+// The criterion of layer L's soil model, in the mode and with the set-up
+// data the caller has set; nothing for a model without resistance.
+void Compute_py_Criterion(int L);
 
 }  // namespace kavro

@@ -1,14 +1,11 @@
 // Elastic subgrade: the straight line p = k b y, with the modulus of subgrade
 // reaction k linear between the layer's top and bottom values.
+#include "base/interpolation.h"
 #include "base/job_control.h"
-#include "base/node_model.h"
 #include "base/report_primitives.h"
-#include "base/run_status.h"
-#include "input/pile_queries.h"
 #include "input/soil_profile.h"
-#include "input/soil_queries.h"
+#include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
-#include "soil/py_shared.h"
 
 namespace kavro {
 
@@ -21,53 +18,48 @@ constexpr std::string_view kLine7[2] = {
 constexpr std::string_view kLine8[2] = {"): y(in), p(lb/in), for elastic subgrade",
                                         "): y(m),  p(kN/m),  for elastic subgrade"};
 
+struct Elastic_Subgrade_Curve {
+    double k = 0.0, b = 0.0;
+
+    static bool Build(const PY_Node& n, Elastic_Subgrade_Curve& cv, PY_Warnings&) {
+        const SoilProfile& sp = soil_profile();
+        const int top = 2 * n.L - 1, bottom = 2 * n.L;
+        const auto& P = sp.Layer_Point_Depth;
+        const auto& K = sp.Layer_Subgrade_Modulus;
+        cv.k = Interpolate_Fraction_First(n.xv, P[top], P[bottom], K[top], K[bottom]);
+        cv.b = n.b;
+        return true;
+    }
+    double p(double y) const { return k * b * y; }
+    // The secant of a straight line is its slope, whatever the deflection.
+    bool Uses_Limiting_Modulus(double) const { return true; }
+    double Limiting_Modulus(double pm, double ym) const { return pm * k * b / ym; }
+    // 0 to 0.2 b in steps of 0.0125 b.
+    PY_Point Printed_Point(int i, double pm, double ym) const {
+        const double y = (i - 1) * 0.0125 * b;
+        return {ym * y, pm * k * b * y};
+    }
+    void Report(const PY_Node& n, PY_Report& r) const {
+        const UnitLabels& ul = unit_labels();
+        const int u = n.units == IUNITS_USCS ? 0 : 1;
+        r.title = "p-y Curve for Elastic Subgrade";
+        r.line8_tail = kLine8[u];
+        r.integer("Soil Layer Number", n.L, 10);
+        r.layer_top();
+        r.curve_depths();
+        r.real("Pile diameter", b, 3, ul.Unit_Length.trimmed());
+        r.real("Elastic subgrade modulus", k, 3, ul.Unit_Weight.trimmed());
+        r.real("p-multiplier", n.pm, 5);
+        r.real("y-multiplier", n.ym, 5);
+        r.table_header();
+        r.plot_line7(kLine7[u]);
+    }
+};
+
 }  // namespace
 
-void Compute_py_Elastic_Subgrade(int L) {
-    PYCriterionData& d = py_data();
-    if (d.Layer_Last_Node < d.Layer_First_Node) return;
-    const SoilProfile& sp = soil_profile();
-    NodeModel& nm = nodes();
-    const bool us = options().IUNITS == IUNITS_USCS;
-    const auto& P = sp.Layer_Point_Depth;
-    const auto& K = sp.Layer_Subgrade_Modulus;
-    const int top = 2 * L - 1, bottom = 2 * L;
+extern const PY_Curve_Kind kElastic_Subgrade_Curve = Make_PY_Curve_Kind<Elastic_Subgrade_Curve>(false);
 
-    for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
-        const CurveDepths cd = Curve_Depths(j);
-        const double k = K[top] + (cd.xv - P[top]) / (P[bottom] - P[top]) * (K[bottom] - K[top]);
-        const double pm = fn_PMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
-        const double ym = fn_YMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
-        Get_Pile_Props_at_Depth(cd.x);
-        if (Run_Failed()) return;
-        const double b = pile_props().Pile_Width;
-        d.PY_Work[1] = b;
-
-        if (!In_Report_Mode()) {
-            // The secant of a straight line is its slope, whatever the deflection.
-            nm.Soil_Modulus[j] = pm * k * b / ym;
-            Set_Soil_Movement_Load(j);
-            continue;
-        }
-
-        const UnitLabels& ul = unit_labels();
-        Write_py_Title("p-y Curve for Elastic Subgrade");
-        Write_py_Data_Int("Soil Layer Number", L, 10);
-        Write_py_Layer_Top_Line(L);
-        Write_py_Curve_Depth_Lines(cd.xv, cd.z);
-        Write_py_Data_Real("Pile diameter", b, 3, ul.Unit_Length.trimmed());
-        Write_py_Data_Real("Elastic subgrade modulus", k, 3, ul.Unit_Weight.trimmed());
-        Write_py_Data_Real("p-multiplier", pm, 5);
-        Write_py_Data_Real("y-multiplier", ym, 5);
-        Write_py_Table_Header(options().IUNITS);
-        Write_py_Plot_Line7(j, 0, kLine7[us ? 0 : 1]);
-        for (int i = 1; i <= kPYCurvePoints; ++i) {
-            const double y = (i - 1) * 0.0125 * b;
-            Write_py_Curve_Point(i, ym * y, pm * k * b * y, kLine8[us ? 0 : 1]);
-        }
-    }
-}
+void Compute_py_Elastic_Subgrade(int L) { (void)Run_py_Criterion(kElastic_Subgrade_Curve, L); }
 
 }  // namespace kavro

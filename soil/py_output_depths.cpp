@@ -10,6 +10,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
@@ -29,8 +30,8 @@ int Count_Printed_Curves() {
     for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
         const int first = sp.i_TopNodeInLayer[L], last = sp.i_BottomNodeInLayer[L];
         if (first == 0 || last < first) continue;
-        const int m = sp.i_SoilLayer_py_Type[L];
-        const int per_depth = two_directions ? Curves_Per_Depth_Two_Directions(m) : (Criterion_Of_Soil_Model(m) ? 1 : 0);
+        const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
+        const int per_depth = two_directions ? m.curves_two_directions : (m.gives_resistance ? 1 : 0);
         count += per_depth * (last - first + 1);
     }
     return count;
@@ -63,10 +64,8 @@ void Report_py_Curves_At_Depths() {
         st.Num_Rock_Layers_Above = st.b_Below_Rock[L] ? 1 : 0;
         if (sp.i_TopNodeInLayer[L] == 0) continue;
         Set_Criterion_Setup(L);
-        if (PY_Criterion criterion = Criterion_Of_Soil_Model(sp.i_SoilLayer_py_Type[L])) {
-            criterion(L);
-            if (Run_Failed()) return;
-        }
+        Compute_py_Criterion(L);
+        if (Run_Failed()) return;
         report().write().nl(2);
     }
 

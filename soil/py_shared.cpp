@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/channels.h"
+#include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -23,8 +24,6 @@ PYCriterionData& py_data() {
 
 namespace {
 
-// Values closer than this to 0 give no direction on sloping ground.
-constexpr double kNoDirection = 1e-20;
 // A friction angle below this at an interface counts as not given.
 constexpr double kUnsetPhi = 1e-20;
 
@@ -90,12 +89,11 @@ double fn_PMult_at_Depth(double x) {
     // with no modifier block leaves one unset row): no group action.
     if (!options().b_UsePYModifiers || n < 2) return 1.0;
     if (x < D[1] || x > D[n]) return 1.0;
-    int i = n;
-    for (int k = 2; k <= n; ++k)
-        if (D[k] >= x) { i = k; break; }
+    int i = First_Point_At_Or_Below(D, 2, n, x);
+    if (i == 0) i = n;   // a depth that is not a number
     if (x == D[n]) return P[i];
     if (x == D[i]) return D[i + 1] == D[i] ? P[i + 1] : P[i];   // a step: the value below it
-    return Interpolate(x, D[i - 1], D[i], P[i - 1], P[i]);
+    return Interpolate_Difference_First(x, D[i - 1], D[i], P[i - 1], P[i]);
 }
 
 double fn_Phi_at_Depth(double x) {
@@ -103,9 +101,7 @@ double fn_Phi_at_Depth(double x) {
     const int n = sp.Num_Layer_Points;
     const auto& P = sp.Layer_Point_Depth;
     const auto& F = sp.Layer_Phi;
-    int i = 0;
-    for (int k = 2; k <= n; ++k)
-        if (P[k] >= x) { i = k; break; }
+    const int i = First_Point_At_Or_Below(P, 2, n, x);
     if (i == 0) {
         Write_Input_Data_Error_4(x);
         return 0.0;
@@ -121,7 +117,7 @@ double fn_Phi_at_Depth(double x) {
         if (c < kUnsetPhi) r = a;
         return r;
     }
-    return Interpolate(x, P[i - 1], P[i], F[i - 1], F[i]);
+    return Interpolate_Difference_First(x, P[i - 1], P[i], F[i - 1], F[i]);
 }
 
 double fn_Avg_Gamma_to_Depth(double x) {
@@ -140,7 +136,7 @@ double fn_Avg_Gamma_to_Depth(double x) {
     for (int i = 2; i <= n; ++i) {
         if (Zw[i] > x) {
             if (Zw[i] - Zw[i - 1] < 1e-6) return sum;
-            const double wx = Interpolate(x, Zw[i - 1], Zw[i], W[i - 1], W[i]);
+            const double wx = Interpolate_Difference_First(x, Zw[i - 1], Zw[i], W[i - 1], W[i]);
             return sum + 0.5 * (W[i - 1] + wx) * (x - Zw[i - 1]) / z;
         }
         sum += 0.5 * (W[i - 1] + W[i]) * (Zw[i] - Zw[i - 1]) / z;
@@ -172,13 +168,6 @@ double fn_Equivalent_Depth(int L, double xv, double z, double threshold) {
 double Direction_Sign(int j, int k) {
     if (In_Report_Mode() && py_data().Move_Direction_Count == 2) return k == 1 ? 1.0 : -1.0;
     return nodes().Deflection[j];
-}
-
-double Sloping_Ground_Factor(double d, double same, double opposite) {
-    const double s = problem_data().Effective_Slope;
-    if (std::fabs(d) <= kNoDirection) return 1.0;
-    const bool same_sign = (d > kNoDirection && s > kNoDirection) || (d < -kNoDirection && s < -kNoDirection);
-    return same_sign ? same : opposite;
 }
 
 void Set_Soil_Movement_Load(int j) {

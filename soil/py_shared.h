@@ -8,7 +8,9 @@
 // Layer_Last_Node. With options().PY_Report_Mode 0 (solution mode) it stores
 // the secant soil modulus of each node; otherwise (report mode) the "nodes"
 // are output depths and it prints its data block and a 17-point curve per
-// depth and direction. It fails only through the run status.
+// depth and direction. It fails only through the run status. The loops and
+// the writing are the shared driver's (soil/py_criterion.h); a criterion is
+// its curve.
 #pragma once
 
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "base/indexed.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "soil/py_criterion.h"
 
 namespace kavro {
 
@@ -36,6 +39,9 @@ struct PYCriterionData {
 
     // Depths of the printed curves while the report pass runs.
     OneBased<double, kMaxPYOutputDepths> PY_Output_Node_Depth;
+
+    // The curves the solution passes of the loading case in progress have built.
+    PY_Curve_Cache Curve_Cache;
 };
 PYCriterionData& py_data();
 
@@ -68,9 +74,6 @@ double fn_Equivalent_Depth(int L, double xv, double z, double threshold);
 // direction k: the deflection in solution mode, +1 / -1 for the two printed
 // directions.
 double Direction_Sign(int j, int k);
-// The factor for deflection sign d: `same` when d and Effective_Slope have the
-// same sign, `opposite` when not, 1 when d is 0.
-double Sloping_Ground_Factor(double d, double same, double opposite);
 
 // Solution mode, after Soil_Modulus(j) is stored: with soil movements, the
 // lateral load term of node j.

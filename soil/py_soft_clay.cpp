@@ -15,6 +15,7 @@
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
+#include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
@@ -27,7 +28,6 @@ constexpr double kCyclicPlateau = 0.7211247851537042;       // 0.5 x 3^(1/3): p 
 constexpr double kTangentP = 0.010772173450159421;          // 0.5 x 0.00001^(1/3)
 constexpr double kTangentSpan = 3.0000000000000004e-05;     // 3 x 0.00001
 constexpr double kSmallDeflection = 0.00001;                // below this many y50 the tangent is used
-constexpr double kSmallModulusFactor = 0.1751268;           // applied to that tangent outside US units
 constexpr double kPiOver4 = 0.7853981633974483;
 constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kLevel = 1e-20;                            // slopes below this are level ground
@@ -94,21 +94,6 @@ bool Default_Epsilon_50(double c, double& e50) {
     return true;
 }
 
-// The curve of one node and direction.
-struct Soft_Clay_Curve {
-    double pu = 0, pc = 0, pz = 0, y50 = 0, E_limit = 0, Xr = 0, zeq = 0;
-    bool cyclic = false;
-
-    double p(double y) const {
-        if (y < kSmallDeflection * y50) return y * E_limit;
-        if (y <= 3.0 * y50) return 0.5 * pu * std::cbrt(y / y50);
-        if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::cbrt(y / y50) : pu;
-        if (zeq >= Xr) return pc;
-        if (y <= 15.0 * y50) return pc + (y - 3.0 * y50) * (pz - pc) / (12.0 * y50);
-        return pz;
-    }
-};
-
 // Printed deflection i (1..17) in y50.
 double Point_In_Y50(const Soft_Clay_Texts& t, bool cyclic, int i) {
     if (i == 1) return 0.0;
@@ -168,184 +153,196 @@ void Write_Slope_Too_Steep(int L) {
     Stop_Input_Error(6);
 }
 
-void Compute_Soft_Clay(int L, const Soft_Clay_Texts& t) {
+template <const Soft_Clay_Texts& t>
+bool Soft_Clay_Not_A_Number(int j, bool limiting) {
+    if (limiting) Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
+    else Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
+    return false;
+}
+
+// Matlock's curve at one node and direction, with what its report prints.
+struct Soft_Clay_Curve {
+    const Soft_Clay_Texts* t = nullptr;
+    bool cyclic = false;
+    double pu = 0, pc = 0, pz = 0, y50 = 0, E_limit = 0, Xr = 0, zeq = 0;
+    double c = 0, gamma = 0, J = 0, e50 = 0, N_flat = 0, F = 0, f_down = 0, f_up = 0;
+
+    static bool Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Soft_Clay_Curve& cv, PY_Warnings& w);
+
+    double p(double y) const {
+        if (y < kSmallDeflection * y50) return y * E_limit;
+        if (y <= 3.0 * y50) return 0.5 * pu * std::cbrt(y / y50);
+        if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::cbrt(y / y50) : pu;
+        if (zeq >= Xr) return pc;
+        if (y <= 15.0 * y50) return pc + (y - 3.0 * y50) * (pz - pc) / (12.0 * y50);
+        return pz;
+    }
+    // Below 0.00001 y50 the cube-root curve is too steep to iterate on: its
+    // tangent there is the modulus, without the multipliers.
+    bool Uses_Limiting_Modulus(double y) const { return y < kSmallDeflection * y50; }
+    double Limiting_Modulus(double, double) const { return E_limit; }
+    PY_Point Printed_Point(int i, double pm, double ym) const;
+    void Report(const PY_Node& n, PY_Report& r) const;
+};
+
+struct Matlock_Curve : Soft_Clay_Curve {
+    static bool Build(const PY_Node& n, Matlock_Curve& cv, PY_Warnings& w) { return Build_With(kMatlock, n, cv, w); }
+};
+struct Soft_Clay_With_J_Curve : Soft_Clay_Curve {
+    static bool Build(const PY_Node& n, Soft_Clay_With_J_Curve& cv, PY_Warnings& w) {
+        return Build_With(kWithJ, n, cv, w);
+    }
+};
+
+bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Soft_Clay_Curve& cv, PY_Warnings& w) {
     PYCriterionData& d = py_data();
-    if (d.Layer_Last_Node < d.Layer_First_Node) return;
-    const AnalysisOptions& o = options();
-    const ProblemData& pd = problem_data();
-    NodeModel& nm = nodes();
-    const bool us = o.IUNITS == IUNITS_USCS;
-    const bool report_mode = In_Report_Mode();
+    const bool us = n.units == IUNITS_USCS;
+    cv.t = &t;
 
-    const double slope = std::fabs(pd.Effective_Slope);
+    const double slope = std::fabs(n.slope);
     if (slope >= kPiOver4) {
-        Write_Slope_Too_Steep(L);
-        return;
+        Write_Slope_Too_Steep(n.L);
+        return false;
     }
-    const double f_down = 1.0 / (1.0 + std::tan(slope));                              // toward the slope
-    const double f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
+    cv.f_down = 1.0 / (1.0 + std::tan(slope));                                // toward the slope
+    cv.f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
     const double zeq_threshold = us ? -1e-8 : -2.54e-10;
-    // The tangent below 0.00001 y50 is reduced in SI jobs ("SoftClay": in
-    // every unit system but US customary).
-    const bool reduce_tangent = t.with_j ? o.IUNITS == IUNITS_SI : !us;
 
-    for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
-        for (int k = 1; k <= d.Move_Direction_Count; ++k) {
-            d.i_Move_Direction = k;
-            const CurveDepths cd = Curve_Depths(j);
-            const double xv = cd.xv, z = cd.z;
+    const double b = n.b, xv = n.xv, z = n.z;
+    const double c = fn_c(xv);
+    if (Run_Failed()) return false;
+    const bool at_point = soil_queries().b_AtNode;
+    d.PY_Work[2] = c;
+    const double gamma = fn_Avg_Gamma_to_Depth(xv);
+    if (Run_Failed()) return false;
+    d.PY_Work[4] = gamma;
+    const double J = t.with_j ? fn_J_at_Depth(xv) : soil_state().J_Default;
+    if (Run_Failed()) return false;
+    d.PY_J_Work = J;
 
-            Get_Pile_Props_at_Depth(cd.x);
-            if (Run_Failed()) return;
-            const double b = pile_props().Pile_Width;
-            d.PY_Work[1] = b;
-            const double c = fn_c(xv);
-            if (Run_Failed()) return;
-            const bool at_point = soil_queries().b_AtNode;
-            d.PY_Work[2] = c;
-            const double gamma = fn_Avg_Gamma_to_Depth(xv);
-            if (Run_Failed()) return;
-            d.PY_Work[4] = gamma;
-            const double J = t.with_j ? fn_J_at_Depth(xv) : soil_state().J_Default;
-            if (Run_Failed()) return;
-            d.PY_J_Work = J;
-            const double pm = fn_PMult_at_Depth(xv);
-            const double ym = fn_YMult_at_Depth(xv);
-
-            double e50 = 0.0;
-            auto take_e50 = [&]() {
-                e50 = fn_e50k(xv);
-                if (e50 <= 0.0 && !Default_Epsilon_50(c, e50)) {
-                    run_status().i_Error_Code = t.missing_e50_status;
-                    return false;
-                }
-                return true;
-            };
-            if (!t.with_j && !take_e50()) return;
-            if (!at_point) {
-                if (us && c > 8.680555555555555) Count_Warning(-3041);
-                else if (o.IUNITS == IUNITS_SI && c > 59.850323725416665) Count_Warning(-3042);
-            }
-            // The top node of a layer may sit on an interface with a soil of
-            // no strength; below it the clay needs one.
-            if (j > d.Layer_First_Node && c < 1e-10) {
-                Write_Zero_Cohesion_Error(t);
-                return;
-            }
-            if (t.with_j && !take_e50()) return;
-
-            Soft_Clay_Curve cv;
-            cv.cyclic = o.b_Loading_Cyclic;
-            cv.Xr = std::max(2.5 * b, 6.0 * b * c / (gamma * b + J * c));
-            cv.zeq = fn_Equivalent_Depth(L, xv, z, zeq_threshold);
-            if (!t.with_j && L > 1 && xv > cv.Xr) cv.zeq = z;
-            // The overburden term uses the true depth, the wedge term the equivalent one.
-            const double N_flat = 3.0 + gamma * z / c + J * cv.zeq / b;
-            const double F = Sloping_Ground_Factor(Direction_Sign(j, k), f_down, f_up);
-            const double N = slope > kLevel ? N_flat * F : N_flat;
-            cv.pu = N < 9.0 ? N * c * b : 9.0 * c * b;
-            cv.pc = kCyclicPlateau * cv.pu;
-            cv.pz = cv.pc * cv.zeq / cv.Xr;
-            if (!t.with_j) cv.pz = std::min(cv.pc, cv.pz);
-            cv.y50 = 2.5 * e50 * b;
-            cv.E_limit = kTangentP * cv.pu / (kTangentSpan * cv.y50);
-            if (reduce_tangent) cv.E_limit *= kSmallModulusFactor;
-
-            if (!report_mode) {
-                const double y = std::fabs(nm.Deflection[j] - nm.Node_Soil_Movement[j]) / ym;
-                if (y < kSmallDeflection * cv.y50) {
-                    nm.Soil_Modulus[j] = cv.E_limit;
-                    if (std::isnan(nm.Soil_Modulus[j])) {
-                        Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
-                        return;
-                    }
-                } else {
-                    nm.Soil_Modulus[j] = pm * cv.p(y) / (ym * y);
-                    if (std::isnan(nm.Soil_Modulus[j])) {
-                        Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
-                        return;
-                    }
-                }
-                Set_Soil_Movement_Load(j);
-                continue;
-            }
-
-            // Report mode: the data block, plot Line 7 and the 17 points.
-            const int u = us ? 0 : 1;
-            const double to_depth = us ? 1.0 / 12.0 : 1.0;
-            const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
-            const std::string_view line_load = us ? "lb/in" : "kN/m";
-            const bool two_directions = d.Move_Direction_Count == 2;
-            const bool cycles = o.Num_Cycles >= 2.0;
-            Write_py_Title(cycles ? t.title_cyclic : t.title_static);
-            Write_py_Data_Int("Soil Layer Number", L);
-            Write_py_Layer_Top_Line(L);
-            Write_py_Data_Real("Depth of p-y curve below pile head", xv * to_depth, 3, depth_unit);
-            Write_py_Data_Real("Depth of p-y curve below ground surface", z * to_depth, 3, depth_unit);
-            Write_py_Data_Real("Equiv. depth of p-y curve below ground surface", cv.zeq * to_depth, 3, depth_unit);
-            Write_py_Data_Real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
-            Write_py_Data_Real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
-            Write_py_Data_Real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
-            if (two_directions)
-                report().write().a("Direction of movement").t(56).a(k == 1 ? "=     Positive" : "=     Negative");
-            if (!t.with_j) {
-                if (us) Write_py_Data_Real("Pile diameter", b, 3, "in");
-                else Write_py_Data_Real("Pile diameter", b * 1000.0, 3, "mm");
-                Write_py_Data_Real("Average effective unit weight", gamma, 5, us ? "pci" : "kN/m3");
-                if (us) Write_py_Data_Real("Average effective unit weight", gamma * 1728.0, 3, "pcf");
-                Write_py_Data_Real("Undrained cohesion", c, 3, us ? "psi" : "kPa");
-                if (us) Write_py_Data_Real("Undrained cohesion", c * 144.0, 3, "psf");
-                Write_py_Data_Real("Epsilon_50", e50, 4);
-                Write_py_Data_Real("J (default value)", J, 4);
-                Write_py_Data_Real("Transition depth Xr", cv.Xr * to_depth, 3, depth_unit);
-                Write_py_Data_Real("Static pu_s for flat ground", N_flat * c * b, 3, line_load);
-                Write_py_Data_Real("Static pu_d for flat ground", 9.0 * c * b, 3, line_load);
-            } else {
-                if (us) {
-                    Write_py_Data_Real("Pile diameter", b, 3, "in");
-                    Write_py_Data_Real("Average effective unit weight", gamma * 1728.0, 5, "pcf");
-                    Write_py_Data_Real("Undrained cohesion", c * 144.0, 3, "psf");
-                } else {
-                    Write_py_Data_Real("Pile diameter", b * 1000.0, 3, "mm");
-                    Write_py_Data_Real("Average effective unit weight", gamma, 5, "kN/m3");
-                    Write_py_Data_Real("Undrained cohesion", c, 3, "kPa");
-                }
-                Write_py_Data_Real("Epsilon_50", e50, 3);
-                Write_py_Data_Real("J parameter", J, 3);
-                Write_py_Data_Real("pu_s", N_flat * c * b, 3, line_load);
-                Write_py_Data_Real("pu_d", 9.0 * c * b, 3, line_load);
-            }
-            Write_py_Data_Real("y_50", cv.y50, 5, us ? "in" : "m");
-            Write_py_Data_Real("p-multiplier", pm, 3);
-            Write_py_Data_Real("y-multiplier", ym, 3);
-            if (cycles) {
-                if (t.with_j) Write_py_Data_Int("Number of cycles of loading", static_cast<long long>(o.Num_Cycles));
-                else Write_py_Data_Real("Number of cycles of loading", std::trunc(o.Num_Cycles), 0, "cycles");
-            }
-
-            if (two_directions) Write_py_Plot_Line7(j, k, t.line7_two[u]);
-            else Write_py_Plot_Line7(j, 0, t.line7_one[u]);
-
-            const bool slope_positive = pd.Effective_Slope > kLevel;
-            Write_py_Data_Real("Positive-y Sloping Ground Factor", slope_positive ? f_down : f_up, 3);
-            Write_py_Data_Real("Negative-y Sloping Ground Factor", slope_positive ? f_up : f_down, 3);
-            Write_py_Data_Real("Sloping Ground Factor", F, 3);
-            Write_py_Data_Real(t.with_j ? "pu_static" : "Positive-y, static pu", cv.pu, 3, line_load);
-            if (cycles) Write_py_Data_Real(t.with_j ? "pu_cyclic" : "Positive-y, cyclic pu", cv.pc, 3, line_load);
-
-            Write_py_Table_Header(o.IUNITS);
-            for (int i = 1; i <= kPYCurvePoints; ++i) {
-                const double y = Point_In_Y50(t, cv.cyclic, i) * cv.y50;
-                Write_py_Curve_Point(i, y * ym, cv.p(y) * pm, t.line8[u]);
-            }
+    double e50 = 0.0;
+    auto take_e50 = [&]() {
+        e50 = fn_e50k(xv);
+        if (e50 <= 0.0 && !Default_Epsilon_50(c, e50)) {
+            run_status().i_Error_Code = t.missing_e50_status;
+            return false;
         }
+        return true;
+    };
+    if (!t.with_j && !take_e50()) return false;
+    if (!at_point) {
+        if (us && c > 8.680555555555555) w.add(-3041);
+        else if (n.units == IUNITS_SI && c > 59.850323725416665) w.add(-3042);
     }
+    // The top node of a layer may sit on an interface with a soil of no
+    // strength; below it the clay needs one.
+    if (!n.first_in_layer && c < 1e-10) {
+        Write_Zero_Cohesion_Error(t);
+        return false;
+    }
+    if (t.with_j && !take_e50()) return false;
+
+    cv.c = c;
+    cv.gamma = gamma;
+    cv.J = J;
+    cv.e50 = e50;
+    cv.cyclic = n.cyclic;
+    cv.Xr = std::max(2.5 * b, 6.0 * b * c / (gamma * b + J * c));
+    cv.zeq = fn_Equivalent_Depth(n.L, xv, z, zeq_threshold);
+    if (!t.with_j && n.L > 1 && xv > cv.Xr) cv.zeq = z;
+    // The overburden term uses the true depth, the wedge term the equivalent one.
+    cv.N_flat = 3.0 + gamma * z / c + J * cv.zeq / b;
+    cv.F = Sloping_Ground_Factor(n.side, cv.f_down, cv.f_up);
+    const double N = slope > kLevel ? cv.N_flat * cv.F : cv.N_flat;
+    cv.pu = N < 9.0 ? N * c * b : 9.0 * c * b;
+    cv.pc = kCyclicPlateau * cv.pu;
+    cv.pz = cv.pc * cv.zeq / cv.Xr;
+    if (!t.with_j) cv.pz = std::min(cv.pc, cv.pz);
+    cv.y50 = 2.5 * e50 * b;
+    // pu / y50 is already force per length per length in every unit system.
+    cv.E_limit = kTangentP * cv.pu / (kTangentSpan * cv.y50);
+    return true;
+}
+
+PY_Point Soft_Clay_Curve::Printed_Point(int i, double pm, double ym) const {
+    const double y = Point_In_Y50(*t, cyclic, i) * y50;
+    return {y * ym, p(y) * pm};
+}
+
+void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
+    const ProblemData& pd = problem_data();
+    const bool us = n.units == IUNITS_USCS;
+    const int u = us ? 0 : 1;
+    const double to_depth = us ? 1.0 / 12.0 : 1.0;
+    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
+    const std::string_view line_load = us ? "lb/in" : "kN/m";
+    const bool cycles = n.cycles >= 2.0;
+    const double b = n.b;
+    r.title = cycles ? t->title_cyclic : t->title_static;
+    r.line8_tail = t->line8[u];
+    r.integer("Soil Layer Number", n.L);
+    r.layer_top();
+    r.real("Depth of p-y curve below pile head", n.xv * to_depth, 3, depth_unit);
+    r.real("Depth of p-y curve below ground surface", n.z * to_depth, 3, depth_unit);
+    r.real("Equiv. depth of p-y curve below ground surface", zeq * to_depth, 3, depth_unit);
+    r.real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
+    r.real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
+    r.real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
+    if (n.two_directions) r.text("Direction of movement", n.k == 1 ? "=     Positive" : "=     Negative");
+    if (!t->with_j) {
+        if (us) r.real("Pile diameter", b, 3, "in");
+        else r.real("Pile diameter", b * 1000.0, 3, "mm");
+        r.real("Average effective unit weight", gamma, 5, us ? "pci" : "kN/m3");
+        if (us) r.real("Average effective unit weight", gamma * 1728.0, 3, "pcf");
+        r.real("Undrained cohesion", c, 3, us ? "psi" : "kPa");
+        if (us) r.real("Undrained cohesion", c * 144.0, 3, "psf");
+        r.real("Epsilon_50", e50, 4);
+        r.real("J (default value)", J, 4);
+        r.real("Transition depth Xr", Xr * to_depth, 3, depth_unit);
+        r.real("Static pu_s for flat ground", N_flat * c * b, 3, line_load);
+        r.real("Static pu_d for flat ground", 9.0 * c * b, 3, line_load);
+    } else {
+        if (us) {
+            r.real("Pile diameter", b, 3, "in");
+            r.real("Average effective unit weight", gamma * 1728.0, 5, "pcf");
+            r.real("Undrained cohesion", c * 144.0, 3, "psf");
+        } else {
+            r.real("Pile diameter", b * 1000.0, 3, "mm");
+            r.real("Average effective unit weight", gamma, 5, "kN/m3");
+            r.real("Undrained cohesion", c, 3, "kPa");
+        }
+        r.real("Epsilon_50", e50, 3);
+        r.real("J parameter", J, 3);
+        r.real("pu_s", N_flat * c * b, 3, line_load);
+        r.real("pu_d", 9.0 * c * b, 3, line_load);
+    }
+    r.real("y_50", y50, 5, us ? "in" : "m");
+    r.real("p-multiplier", n.pm, 3);
+    r.real("y-multiplier", n.ym, 3);
+    if (cycles) {
+        if (t->with_j) r.integer("Number of cycles of loading", static_cast<long long>(n.cycles));
+        else r.real("Number of cycles of loading", std::trunc(n.cycles), 0, "cycles");
+    }
+
+    r.plot_line7(n.two_directions ? t->line7_two[u] : t->line7_one[u]);
+
+    const bool slope_positive = n.slope > kLevel;
+    r.real("Positive-y Sloping Ground Factor", slope_positive ? f_down : f_up, 3);
+    r.real("Negative-y Sloping Ground Factor", slope_positive ? f_up : f_down, 3);
+    r.real("Sloping Ground Factor", F, 3);
+    r.real(t->with_j ? "pu_static" : "Positive-y, static pu", pu, 3, line_load);
+    if (cycles) r.real(t->with_j ? "pu_cyclic" : "Positive-y, cyclic pu", pc, 3, line_load);
+    r.table_header();
 }
 
 }  // namespace
 
-void Compute_py_Soft_Clay(int L) { Compute_Soft_Clay(L, kMatlock); }
+extern const PY_Curve_Kind kSoft_Clay_Curve = Make_PY_Curve_Kind<Matlock_Curve>(true, Soft_Clay_Not_A_Number<kMatlock>);
+extern const PY_Curve_Kind kSoft_Clay_J_Curve =
+    Make_PY_Curve_Kind<Soft_Clay_With_J_Curve>(true, Soft_Clay_Not_A_Number<kWithJ>);
 
-void Compute_py_Soft_Clay_J(int L) { Compute_Soft_Clay(L, kWithJ); }
+void Compute_py_Soft_Clay(int L) { (void)Run_py_Criterion(kSoft_Clay_Curve, L); }
+
+void Compute_py_Soft_Clay_J(int L) { (void)Run_py_Criterion(kSoft_Clay_J_Curve, L); }
 
 }  // namespace kavro

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
+#include "base/interpolation.h"
 #include "base/job_control.h"
-#include "base/node_model.h"
 #include "base/report_primitives.h"
-#include "base/run_status.h"
-#include "input/pile_queries.h"
 #include "input/soil_profile.h"
-#include "input/soil_queries.h"
+#include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 
@@ -47,76 +45,75 @@ double fn_User_py_p_at_y(double y, int c) {
     int i = n;
     for (int k = 2; k <= n - 1; ++k)
         if (Y[k - 1] < y && y <= Y[k]) { i = k; break; }
-    return P[i - 1] + (y - Y[i - 1]) * (P[i] - P[i - 1]) / (Y[i] - Y[i - 1]);
+    return Interpolate_Difference_First(y, Y[i - 1], Y[i], P[i - 1], P[i]);
 }
 
 void fn_Interp_If_Bracketed(double x, double xa, double xb, double qa, double qb, double& q, bool& flag) {
     flag = xa <= x && x <= xb;
-    q = flag ? qa + (x - xa) * (qb - qa) / (xb - xa) : 0.0;
+    q = flag ? Interpolate_Difference_First(x, xa, xb, qa, qb) : 0.0;
 }
 
-void Compute_py_User_Input(int L) {
-    PYCriterionData& d = py_data();
-    if (d.Layer_Last_Node < d.Layer_First_Node) return;
-    const SoilProfile& sp = soil_profile();
-    NodeModel& nm = nodes();
-    const bool us = options().IUNITS == IUNITS_USCS;
-    const int top = 2 * L - 1, bottom = 2 * L;
-    const UserPYCurve& T = sp.User_py_Curves[top];
-    const UserPYCurve& B = sp.User_py_Curves[bottom];
+namespace {
 
-    // p at deflection y0 for a node at depth x along the pile. Interpolation
-    // is by the along-pile depth between the curves' vertical depths, so a
-    // battered pile's node past the bottom curve depth gets no soil.
-    auto p_at = [&](double y0, double x) {
-        double p = 0.0;
+// The curve at a node: the layer's two curves read at the deflection and
+// interpolated by the node's depth along the pile between the curves'
+// vertical depths, so a battered pile's node past the bottom curve depth gets
+// no soil.
+struct User_Curve_At_Depth {
+    const UserPYCurve* top = nullptr;
+    const UserPYCurve* bottom = nullptr;
+    int top_point = 0;
+    double x = 0.0, b = 0.0;
+    double s = 0.0;   // the secant to each curve's second point, by depth
+
+    static bool Build(const PY_Node& n, User_Curve_At_Depth& cv, PY_Warnings&) {
+        const SoilProfile& sp = soil_profile();
+        cv.top_point = 2 * n.L - 1;
+        cv.top = &sp.User_py_Curves[cv.top_point];
+        cv.bottom = &sp.User_py_Curves[cv.top_point + 1];
+        cv.x = n.x;
+        cv.b = n.b;
         bool inside = false;
-        fn_Interp_If_Bracketed(x, T.Depth, B.Depth, fn_User_py_p_at_y(y0, top), fn_User_py_p_at_y(y0, bottom), p,
-                               inside);
-        return p;
-    };
-
-    for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
-        const CurveDepths cd = Curve_Depths(j);
-        Get_Pile_Props_at_Depth(cd.x);
-        const double b = pile_props().Pile_Width;
-        d.PY_Work[1] = b;
-        const double pm = fn_PMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
-        const double ym = fn_YMult_at_Depth(cd.xv);
-        if (Run_Failed()) return;
-
-        if (!In_Report_Mode()) {
-            const double y0 = std::fabs(nm.Deflection[j] - nm.Node_Soil_Movement[j]) / ym;
-            if (std::fabs(y0) < 1e-14) {
-                // The secants to each curve's second point, by depth; no multipliers.
-                double s = 0.0;
-                bool inside = false;
-                fn_Interp_If_Bracketed(cd.x, T.Depth, B.Depth, T.p[2] / T.y[2], B.p[2] / B.y[2], s, inside);
-                nm.Soil_Modulus[j] = s;
-            } else {
-                nm.Soil_Modulus[j] = pm * p_at(y0, cd.x) / (ym * y0);
-            }
-            Set_Soil_Movement_Load(j);
-            continue;
-        }
-
-        const UnitLabels& ul = unit_labels();
-        Write_py_Title("p-y Curve Computed by Interpolation Between User-input Curves");
-        Write_py_Data_Int("Soil Layer Number", L, 12);
-        Write_py_Layer_Top_Line(L);
-        Write_py_Curve_Depth_Lines(cd.xv, cd.z);
-        if (us) Write_py_Data_Real("Pile diameter", b, 3, ul.Unit_Length.trimmed());
-        else Write_py_Data_Real("Pile diameter", 1000.0 * b, 3, ul.Unit_Dimension.trimmed());
-        Write_py_Data_Real("p-multiplier", pm, 3);
-        Write_py_Data_Real("y-multiplier", ym, 3);
-        Write_py_Table_Header(options().IUNITS);
-        Write_py_Plot_Line7(j, 0, kLine7[us ? 0 : 1]);
-        for (int i = 1; i <= kPYCurvePoints; ++i) {
-            const double y0 = Printed_Deflection(i, b);
-            Write_py_Curve_Point(i, ym * y0, pm * p_at(y0, cd.x), kLine8[us ? 0 : 1]);
-        }
+        fn_Interp_If_Bracketed(cv.x, cv.top->Depth, cv.bottom->Depth, cv.top->p[2] / cv.top->y[2],
+                               cv.bottom->p[2] / cv.bottom->y[2], cv.s, inside);
+        return true;
     }
-}
+    double p(double y) const {
+        double q = 0.0;
+        bool inside = false;
+        fn_Interp_If_Bracketed(x, top->Depth, bottom->Depth, fn_User_py_p_at_y(y, top_point),
+                               fn_User_py_p_at_y(y, top_point + 1), q, inside);
+        return q;
+    }
+    // At no deflection the secant of the curves' second points, without the
+    // multipliers.
+    bool Uses_Limiting_Modulus(double y) const { return std::fabs(y) < 1e-14; }
+    double Limiting_Modulus(double, double) const { return s; }
+    PY_Point Printed_Point(int i, double pm, double ym) const {
+        const double y0 = Printed_Deflection(i, b);
+        return {ym * y0, pm * p(y0)};
+    }
+    void Report(const PY_Node& n, PY_Report& r) const {
+        const UnitLabels& ul = unit_labels();
+        const bool us = n.units == IUNITS_USCS;
+        r.title = "p-y Curve Computed by Interpolation Between User-input Curves";
+        r.line8_tail = kLine8[us ? 0 : 1];
+        r.integer("Soil Layer Number", n.L, 12);
+        r.layer_top();
+        r.curve_depths();
+        if (us) r.real("Pile diameter", b, 3, ul.Unit_Length.trimmed());
+        else r.real("Pile diameter", 1000.0 * b, 3, ul.Unit_Dimension.trimmed());
+        r.real("p-multiplier", n.pm, 3);
+        r.real("y-multiplier", n.ym, 3);
+        r.table_header();
+        r.plot_line7(kLine7[us ? 0 : 1]);
+    }
+};
+
+}  // namespace
+
+extern const PY_Curve_Kind kUser_py_Curve = Make_PY_Curve_Kind<User_Curve_At_Depth>(false);
+
+void Compute_py_User_Input(int L) { (void)Run_py_Criterion(kUser_py_Curve, L); }
 
 }  // namespace kavro

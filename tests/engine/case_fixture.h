@@ -16,6 +16,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "soil/soil_state.h"
 #include "input/soil_fixture.h"
@@ -77,7 +78,7 @@ public:
         sp.Ground_Surface_Depth = 0.0;
         sp.XLayerTop[1] = 0.0;
         sp.XLayerBottom[1] = L + 120.0;
-        sp.i_SoilLayer_py_Type[1] = 16;   // "Elast SG"
+        sp.i_SoilLayer_py_Type[1] = Soil_Elastic_Subgrade;
         sp.Num_Layer_Points = sp.Num_Unit_Weight_Points = 2;
         sp.Layer_Point_Depth[1] = sp.Unit_Weight_Point_Depth[1] = 0.0;
         sp.Layer_Point_Depth[2] = sp.Unit_Weight_Point_Depth[2] = L + 120.0;
@@ -109,7 +110,7 @@ public:
         const double psf[5] = {0, 400.0, 600.0, 600.0, 1500.0};
         const double e50[5] = {0, 0.02, 0.02, 0.01, 0.01};
         for (int L = 1; L <= 2; ++L) {
-            sp.i_SoilLayer_py_Type[L] = 1;   // "SoftClay"
+            sp.i_SoilLayer_py_Type[L] = Soil_Soft_Clay;
             sp.XLayerTop[L] = depth[2 * L - 1];
             sp.XLayerBottom[L] = depth[2 * L];
         }

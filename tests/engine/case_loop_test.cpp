@@ -16,6 +16,7 @@
 #include "engine/fd_solver.h"
 #include "base/report_primitives.h"
 #include "input/loading.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "report/case_tables.h"
 
@@ -178,7 +179,7 @@ TEST(CaseLoop, NotANumberModulusAfterTheFirstPass) {
     sp.XLayerBottom[1] = 715.0;   // the tip node alone lies in layer 2
     sp.XLayerTop[2] = 715.0;
     sp.XLayerBottom[2] = 840.0;
-    sp.i_SoilLayer_py_Type[2] = 16;
+    sp.i_SoilLayer_py_Type[2] = Soil_Elastic_Subgrade;
     sp.Num_Layer_Points = sp.Num_Unit_Weight_Points = 4;
     const double depth[5] = {0, 0.0, 715.0, 715.0, 840.0};
     for (int j = 1; j <= 4; ++j) sp.Layer_Point_Depth[j] = sp.Unit_Weight_Point_Depth[j] = depth[j];

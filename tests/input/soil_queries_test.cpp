@@ -55,8 +55,9 @@ void Set_Profile(std::initializer_list<Layer> layers, double pile_length = 1000)
     pile_sections().Pile_Length = pile_length;
 }
 
-constexpr int kSoftClay = 1, kSand = 6, kWeakRock = 10, kMassRock = 13, kCemSilt = 15, kElastSG = 16,
-              kUserPY = 17, kFrzSoil = 18;
+constexpr int kSoftClay = Soil_Soft_Clay, kSand = Soil_Sand, kWeakRock = Soil_Weak_Rock,
+              kMassRock = Soil_Massive_Rock, kCemSilt = Soil_Cemented_Silt, kElastSG = Soil_Elastic_Subgrade,
+              kUserPY = Soil_User_py, kFrzSoil = Soil_Frozen;
 
 TEST(SoilQueries, StrengthAtAndBetweenThePoints) {
     SoilJob job;

@@ -14,6 +14,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "input/unit_conversion.h"
 #include "support/job_dir.h"
@@ -91,10 +92,10 @@ void Fill_Job(int units, bool converted) {
     options().IUNITS = units;
     options().b_SI_Units = converted;
     sp().i_Number_of_Layers = 3;
-    sp().i_SoilLayer_py_Type[1] = 1;
-    sp().i_SoilLayer_py_Type[2] = 10;
-    sp().i_SoilLayer_py_Type[3] = 11;
-    sp().i_SoilLayer_py_Type[4] = 10;
+    sp().i_SoilLayer_py_Type[1] = Soil_Soft_Clay;
+    sp().i_SoilLayer_py_Type[2] = Soil_Weak_Rock;
+    sp().i_SoilLayer_py_Type[3] = Soil_Vuggy_Limestone;
+    sp().i_SoilLayer_py_Type[4] = Soil_Weak_Rock;
     pd().Num_PY_Output_Depths = 2;
     ps().Num_Sections = 3;
     for (const Slot& s : Slots()) s.at() = s.entered;

@@ -19,6 +19,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "soil/py_output_depths.h"
 #include "soil/py_shared.h"
@@ -28,8 +29,9 @@
 
 namespace kavro::test {
 
-constexpr int kSoftClay = 1, kSoftClyJ = 2, kSand = 6, kWeakRock = 10, kVuggyLS = 11, kMassRock = 13,
-              kElastSG = 16, kUserPY = 17, kFrzSoil = 18;
+constexpr int kSoftClay = Soil_Soft_Clay, kSoftClyJ = Soil_Soft_Clay_J, kSand = Soil_Sand,
+              kWeakRock = Soil_Weak_Rock, kVuggyLS = Soil_Vuggy_Limestone, kMassRock = Soil_Massive_Rock,
+              kElastSG = Soil_Elastic_Subgrade, kUserPY = Soil_User_py, kFrzSoil = Soil_Frozen;
 
 // One layer: soil model, depths below the pile head (working units) and the
 // values at its top and bottom point.

@@ -139,18 +139,15 @@ TEST(SoftClayCurves, WithJCyclicPoints) {
 
 // Solution mode: the secant pm p / (ym y) at deflections across the curve, and
 // the limiting modulus (the tangent at 0.00001 y50, no multipliers) at rest.
+// The tangent is in force per length per length in every unit system: no
+// unit factor scales it.
 TEST(SoftClayModulus, SecantAndLimitingModulus) {
     struct Case {
         int units, model;
-        double factor;   // on the limiting modulus
     };
     const Case cases[] = {
-        {IUNITS_USCS, kSoftClay, 1.0},
-        {IUNITS_USCS, kSoftClyJ, 1.0},
-        {IUNITS_SI, kSoftClay, 0.1751268},
-        {IUNITS_SI, kSoftClyJ, 0.1751268},
-        {3, kSoftClay, 0.1751268},   // generic units: only "SoftClay" reduces it
-        {3, kSoftClyJ, 1.0},
+        {IUNITS_USCS, kSoftClay}, {IUNITS_USCS, kSoftClyJ}, {IUNITS_SI, kSoftClay},
+        {IUNITS_SI, kSoftClyJ},   {3, kSoftClay},           {3, kSoftClyJ},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + "/" + std::to_string(c.model));
@@ -168,7 +165,7 @@ TEST(SoftClayModulus, SecantAndLimitingModulus) {
         const double pu11 = 6.3 * kC * kB;
         // d/dy of 0.5 pu (y / y50)^(1/3) at y = 0.00001 y50.
         const double tangent = 0.5 * pu11 / (3 * y50) * std::pow(1e-5, -2.0 / 3.0);
-        EXPECT_NEAR(nm.Soil_Modulus[11], tangent * c.factor, 1e-9 * tangent);
+        EXPECT_NEAR(nm.Soil_Modulus[11], tangent, 1e-9 * tangent);
         const double pu21 = Matlock_pu(240, 240, kC, kGamma, 0.5, kB);
         EXPECT_NEAR(nm.Soil_Modulus[21], 0.5 * pu21 * std::cbrt(0.5) / 0.6, 1e-9);
         EXPECT_NEAR(nm.Soil_Modulus[31], 0.5 * 9 * kC * kB * std::cbrt(5.0) / 6.0, 1e-9);

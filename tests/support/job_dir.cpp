@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "base/channels.h"
 #include "base/job_control.h"
 #include "kavro/kgo.h"
+#include <gtest/gtest.h>
 
 namespace kavro::test {
 
@@ -22,6 +25,24 @@ fs::path Fresh_Dir(const char* stem) {
     fs::remove_all(p);
     fs::create_directories(p);
     return p;
+}
+
+// With KAVRO_DUMP_OUTPUTS naming a directory, every whole run a test makes
+// leaves a copy of its report, plot and run-message files there, named by the
+// test and the run's number within it, so that two builds' outputs can be
+// compared file by file (a reorganisation must not move a byte).
+void Dump_Outputs(const fs::path& job) {
+    const char* to = std::getenv("KAVRO_DUMP_OUTPUTS");
+    if (!to || !*to) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "no_test";
+    for (char& ch : name)
+        if (ch == '/') ch = '_';
+    static std::map<std::string, int> runs;
+    const std::string stem = name + "." + std::to_string(++runs[name]);
+    fs::create_directories(to);
+    for (const char* f : {"report.out", "plot.out", "messages.out"})
+        if (fs::exists(job / f)) fs::copy_file(job / f, fs::path(to) / (stem + "." + f), fs::copy_options::overwrite_existing);
 }
 }  // namespace
 
@@ -71,6 +92,7 @@ int JobDir::run(int version, int decimal_mode) const {
     fs::current_path(dir_);
     int r = KGO(version, decimal_mode);
     fs::current_path(back);
+    Dump_Outputs(dir_);
     return r;
 }
 

@@ -1,0 +1,116 @@
+// The soil model rows. A model's p-y curve lives in soil/, one file per
+// criterion; its row names it here and nothing more.
+#include "input/soil_models.h"
+
+namespace kavro {
+
+extern const PY_Curve_Kind kSoft_Clay_Curve;
+extern const PY_Curve_Kind kSoft_Clay_J_Curve;
+extern const PY_Curve_Kind kElastic_Subgrade_Curve;
+extern const PY_Curve_Kind kUser_py_Curve;
+
+namespace {
+
+using C = Layer_Column;
+using U = Unit_Kind;
+
+constexpr Layer_Parameter kGamma = {"effective unit weight", C::Unit_Weight, U::Unit_Weight};
+constexpr Layer_Parameter kCohesion = {"undrained shear strength c", C::Cohesion, U::Shear_Strength};
+constexpr Layer_Parameter kE50 = {"Epsilon-50", C::E50, U::Ratio};
+constexpr Layer_Parameter kPhi = {"friction angle", C::Phi, U::Angle};
+constexpr Layer_Parameter kSubgrade = {"subgrade modulus k", C::k, U::Subgrade_Modulus};
+
+constexpr Layer_Parameter kClay[] = {kGamma, kCohesion, kE50};
+constexpr Layer_Parameter kClayJ[] = {kGamma, kCohesion, kE50, {"J", C::J, U::Ratio}};
+constexpr Layer_Parameter kClayK[] = {kGamma, kCohesion, kE50, kSubgrade};
+constexpr Layer_Parameter kSandValues[] = {kGamma, kPhi, kSubgrade};
+constexpr Layer_Parameter kGammaOnly[] = {kGamma};
+constexpr Layer_Parameter kHybridSand[] = {kGamma,
+                                           {"corrected blow count (N1)60-cs", C::SPT_N, U::Blow_Count},
+                                           {"residual strength Sr", C::Residual_Strength, U::Shear_Strength},
+                                           kE50};
+constexpr Layer_Parameter kWeakRockValues[] = {kGamma,
+                                               {"uniaxial strength qu", C::Cohesion, U::Stress},
+                                               {"initial rock modulus Eir", C::k, U::Stress},
+                                               {"RQD", C::RQD, U::Ratio},
+                                               {"k_rm", C::krm, U::Ratio}};
+constexpr Layer_Parameter kVuggyValues[] = {kGamma, {"uniaxial strength qu", C::Cohesion, U::Stress}};
+constexpr Layer_Parameter kPiedmontValues[] = {kGamma,
+                                               {"field test type", C::Field_Test_Type, U::Selector},
+                                               {"blow count N60", C::SPT_N, U::Blow_Count},
+                                               {"cone tip resistance qc", C::Cone_Qc, U::Stress},
+                                               {"dilatometer modulus", C::Dilatometer_Modulus, U::Stress},
+                                               {"pressuremeter modulus", C::Pressuremeter_Modulus, U::Stress}};
+constexpr Layer_Parameter kMassRockValues[] = {kGamma,
+                                               {"uniaxial compressive strength", C::Rock_Qu, U::Stress},
+                                               {"rock type", C::Rock_Type, U::Selector},
+                                               {"Poisson's ratio", C::Poisson_Ratio, U::Ratio},
+                                               {"Geologic Strength Index", C::GSI, U::Ratio},
+                                               {"intact rock modulus", C::Intact_Rock_Modulus, U::Stress},
+                                               {"rock mass modulus", C::Rock_Mass_Modulus, U::Stress}};
+constexpr Layer_Parameter kLoessValues[] = {kGamma, {"cone tip resistance qc", C::Cone_Qc, U::Stress}};
+constexpr Layer_Parameter kCemSiltValues[] = {kGamma, kCohesion, kPhi, kE50, kSubgrade};
+constexpr Layer_Parameter kSubgradeValues[] = {kGamma,
+                                               {"subgrade modulus", C::Subgrade_Modulus, U::Subgrade_Modulus}};
+
+using R = Rock_Role;
+using I = Initial_Rock_Pass;
+using Lines = Layer_Lines;
+constexpr std::span<const Layer_Parameter> kNone;
+
+// "Elast SG" counts as rock: the layers below an elastic subgrade measure
+// their curves from the true depth.
+const Soil_Model kRows[kLastSoilModelRow + 1] = {
+    {0, "", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0},
+    {1, "SoftClay", {"      Soft      ", "      Clay      "}, Soil_Class_Cohesive, false, R::Soil, I::No,
+     Lines::Values, kClay, true, &kSoft_Clay_Curve, 2},
+    {2, "SoftClyJ", {" API Soft Clay  ", "   w/J-factor   "}, Soil_Class_Cohesive, false, R::Soil, I::No,
+     Lines::Values, kClayJ, true, &kSoft_Clay_J_Curve, 2},
+    {3, "StfClyBW", {"   Stiff Clay   ", "  w/Free Water  "}, Soil_Class_Cohesive, false, R::Soil, I::No,
+     Lines::Values, kClayK, true, nullptr, 2},
+    {4, "StfClyAW", {"   Stiff Clay   ", " w/o Free Water "}, Soil_Class_Cohesive, false, R::Soil, I::No,
+     Lines::Values, kClay, true, nullptr, 2},
+    {5, "StfClyAK", {" Stiff Clay w/o ", " Free Water w/ k"}, Soil_Class_Cohesive, false, R::Soil, I::No,
+     Lines::Values, kClayK, true, nullptr, 2},
+    {6, "Sand", {"      Sand      ", " (Reese et al.) "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
+     Lines::Values, kSandValues, true, nullptr, 2},
+    {7, "API Sand", {"    API Sand    ", "      RP-2a     "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
+     Lines::Values, kSandValues, true, nullptr, 2},
+    {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
+     Lines::Values, kGammaOnly, true, nullptr, 1},
+    {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
+     Lines::Values, kHybridSand, true, nullptr, 1},
+    {10, "WeakRock", {"      Weak      ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Counted, I::No,
+     Lines::Values, kWeakRockValues, true, nullptr, 1},
+    {11, "Vuggy LS", {"      Vuggy     ", "    Limestone   "}, Soil_Class_Rock, false, R::Rock_Marked,
+     I::Every_Analysis, Lines::Values, kVuggyValues, true, nullptr, 1},
+    {12, "Piedmont", {"    Piedmont    ", "    Residual    "}, Soil_Class_Cohesionless, false, R::Rock_Marked, I::No,
+     Lines::Values, kPiedmontValues, true, nullptr, 1},
+    {13, "MassRock", {"     Massive    ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Marked,
+     I::Loading_Cases, Lines::Values, kMassRockValues, true, nullptr, 1},
+    {14, "KS Loess", {"      Loess     ", "                "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
+     Lines::Values, kLoessValues, true, nullptr, 1},
+    {15, "Cem Silt", {"    Cemented    ", "      c-phi     "}, Soil_Class_Cohesive, true, R::Soil, I::No,
+     Lines::Values, kCemSiltValues, true, nullptr, 2},
+    {16, "Elast SG", {"     Elastic    ", "    Subgrade    "}, Soil_Class_Elastic_Subgrade, false, R::Rock_Marked,
+     I::No, Lines::Values, kSubgradeValues, true, &kElastic_Subgrade_Curve, 1},
+    {17, "User p-y", {"   User-input   ", "   p-y Curve    "}, Soil_Class_User_py, false, R::None, I::No,
+     Lines::User_Curve, kGammaOnly, true, &kUser_py_Curve, 1},
+    {18, "Frz Soil", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0},
+    {19, "Undefined", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0},
+    {20, "Undefined", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0},
+};
+
+}  // namespace
+
+const Soil_Model& Soil_Model_Of(int code) {
+    return kRows[code >= 1 && code <= kLastSoilModelRow ? code : 0];
+}
+
+const Layer_Parameter* Parameter_In_Column(const Soil_Model& m, Layer_Column c) {
+    for (const Layer_Parameter& p : m.parameters)
+        if (p.column == c) return &p;
+    return nullptr;
+}
+
+}  // namespace kavro

@@ -1,0 +1,197 @@
+// The driver shared by every p-y criterion.
+#include "soil/py_criterion.h"
+
+#include <cmath>
+
+#include "base/channels.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "input/options.h"
+#include "input/pile_queries.h"
+#include "input/problem_data.h"
+#include "input/soil_queries.h"
+#include "soil/py_shared.h"
+#include "soil/soil_state.h"
+
+namespace kavro {
+
+namespace {
+
+// Values closer than this to 0 give no direction on sloping ground.
+constexpr double kNoDirection = 1e-20;
+
+Deflection_Side Side_Of(double d) {
+    if (std::fabs(d) <= kNoDirection) return Deflection_Side::Zero;
+    if (d > kNoDirection) return Deflection_Side::Positive;
+    if (d < -kNoDirection) return Deflection_Side::Negative;
+    return Deflection_Side::Not_A_Number;
+}
+
+// The node's properties that every criterion takes, in the order the
+// criteria have always asked for them; none of these queries can fail.
+PY_Node Node_Properties(int L, int j, int k, const PY_Curve_Kind& kind) {
+    const PYCriterionData& d = py_data();
+    PY_Node n;
+    n.L = L;
+    n.j = j;
+    n.k = kind.directional ? k : 0;
+    n.report = In_Report_Mode();
+    n.two_directions = n.report && kind.directional && d.Move_Direction_Count == 2;
+    n.first_in_layer = j == d.Layer_First_Node;
+    n.rock_above = soil_state().Num_Rock_Layers_Above > 0;
+    n.side = Side_Of(Direction_Sign(j, k));
+    const CurveDepths cd = Curve_Depths(j);
+    n.x = cd.x;
+    n.xv = cd.xv;
+    n.z = cd.z;
+    Get_Pile_Props_at_Depth(cd.x);
+    n.b = pile_props().Pile_Width;
+    py_data().PY_Work[1] = n.b;
+    n.pm = fn_PMult_at_Depth(cd.xv);
+    n.ym = fn_YMult_at_Depth(cd.xv);
+    const AnalysisOptions& o = options();
+    n.units = o.IUNITS;
+    n.cyclic = o.b_Loading_Cyclic;
+    n.cycles = o.Num_Cycles;
+    n.slope = problem_data().Effective_Slope;
+    return n;
+}
+
+void Count_Warnings(const PY_Warnings& w) {
+    for (int i = 0; i < w.count; ++i) Count_Warning(w.code[i]);
+}
+
+// Builds the curve of node j, direction k into `curve`; false when the build
+// ended the run. The warnings it records are counted here, also then.
+bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, void* curve, PY_Warnings& w) {
+    node = Node_Properties(L, j, k, kind);
+    w = PY_Warnings{};
+    const bool built = kind.build(node, curve, w);
+    Count_Warnings(w);
+    return built && !Run_Failed();
+}
+
+// Solution mode at node j: the soil modulus from the curve at the node's
+// deflection relative to the soil, then the soil-movement load term.
+bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curve) {
+    NodeModel& nm = nodes();
+    const int j = n.j;
+    const double y = std::fabs(nm.Deflection[j] - nm.Node_Soil_Movement[j]) / n.ym;
+    bool limiting = false;
+    nm.Soil_Modulus[j] = kind.modulus(curve, y, n.pm, n.ym, limiting);
+    if (kind.not_a_number && std::isnan(nm.Soil_Modulus[j]) && !kind.not_a_number(j, limiting)) return false;
+    Set_Soil_Movement_Load(j);
+    return true;
+}
+
+// The built curve of node j in this pass: the cached one while it is valid,
+// else built now into its slot. nullptr when the build ended the run.
+const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j) {
+    PY_Curve_Cache& cache = py_data().Curve_Cache;
+    const Deflection_Side side = kind.directional ? Side_Of(Direction_Sign(j, 1)) : Deflection_Side::Zero;
+    const bool rock_above = soil_state().Num_Rock_Layers_Above > 0;
+    PY_Curve_Slot& s = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
+    if (s.generation == cache.generation && s.layer == L && s.rock_above == rock_above && s.kind == &kind) {
+        Count_Warnings(s.warnings);
+        return &s;
+    }
+    s.generation = 0;
+    if (!Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings)) return nullptr;
+    s.generation = cache.generation;
+    s.layer = L;
+    s.rock_above = rock_above;
+    s.kind = &kind;
+    return &s;
+}
+
+// A deflection that is not a number has no side to cache a curve by: the
+// curve is built for the pass and dropped.
+bool Solve_Uncached(const PY_Curve_Kind& kind, int L, int j) {
+    PY_Curve_Slot s;
+    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, s.node, s.curve);
+}
+
+void Write_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
+    switch (it.kind) {
+        case PY_Report_Item::Kind::Real:
+            Write_py_Data_Real(it.label, it.value, it.field, it.unit);
+            return;
+        case PY_Report_Item::Kind::Integer:
+            Write_py_Data_Int(it.label, static_cast<long long>(it.value), it.field);
+            return;
+        case PY_Report_Item::Kind::Text:
+            report().write().a(it.label).t(56).a(it.unit);
+            return;
+        case PY_Report_Item::Kind::Layer_Top:
+            Write_py_Layer_Top_Line(n.L);
+            return;
+        case PY_Report_Item::Kind::Curve_Depths:
+            Write_py_Curve_Depth_Lines(n.xv, n.z);
+            return;
+        case PY_Report_Item::Kind::Plot_Line7:
+            Write_py_Plot_Line7(n.j, n.two_directions ? n.k : 0, it.label);
+            return;
+        case PY_Report_Item::Kind::Table_Header:
+            Write_py_Table_Header(options().IUNITS);
+            return;
+    }
+}
+
+// Report mode at output depth j, direction k: the data block, Line 7 and the
+// printed points.
+bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k) {
+    PY_Curve_Slot s;
+    if (!Build_Curve(kind, L, j, k, s.node, s.curve, s.warnings)) return false;
+    PY_Report r;
+    kind.report(s.curve, s.node, r);
+    Write_py_Title(r.title);
+    for (int i = 0; i < r.count; ++i) Write_Report_Item(r.item[i], s.node);
+    for (int i = 1; i <= kPYCurvePoints; ++i) {
+        const PY_Point pt = kind.point(s.curve, i, s.node.pm, s.node.ym);
+        Write_py_Curve_Point(i, pt.y, pt.p, r.line8_tail);
+    }
+    return true;
+}
+
+}  // namespace
+
+double Sloping_Ground_Factor(Deflection_Side side, double same, double opposite) {
+    const double s = problem_data().Effective_Slope;
+    switch (side) {
+        case Deflection_Side::Zero: return 1.0;
+        case Deflection_Side::Positive: return s > kNoDirection ? same : opposite;
+        case Deflection_Side::Negative: return s < -kNoDirection ? same : opposite;
+        case Deflection_Side::Not_A_Number: return opposite;
+    }
+    return opposite;
+}
+
+void Invalidate_py_Curves() { ++py_data().Curve_Cache.generation; }
+
+bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
+    PYCriterionData& d = py_data();
+    if (d.Layer_Last_Node < d.Layer_First_Node) return true;
+    if (In_Report_Mode()) {
+        const int directions = kind.directional ? d.Move_Direction_Count : 1;
+        for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j)
+            for (int k = 1; k <= directions; ++k) {
+                if (kind.directional) d.i_Move_Direction = k;
+                if (!Print_Curve(kind, L, j, k)) return false;
+            }
+        return true;
+    }
+    for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
+        if (kind.directional) d.i_Move_Direction = 1;
+        if (kind.directional && Side_Of(nodes().Deflection[j]) == Deflection_Side::Not_A_Number) {
+            if (!Solve_Uncached(kind, L, j)) return false;
+            continue;
+        }
+        const PY_Curve_Slot* s = Curve_For_Pass(kind, L, j);
+        if (!s) return false;
+        if (!Store_Modulus(kind, s->node, s->curve)) return false;
+    }
+    return true;
+}
+
+}  // namespace kavro

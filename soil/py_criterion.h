@@ -1,0 +1,227 @@
+// A p-y criterion is a curve plus the one driver every criterion shares.
+//
+// The curve knows only physics. From a node's properties (PY_Node: depths,
+// pile width, multipliers, the side of the slope it moves to, the layer) it
+// builds its parameters once per node and loading case (pu, y50, ..., taking
+// the soil values it needs from the property queries), gives p(y), says below
+// which deflection its limiting modulus applies, and names the values its
+// report block prints.
+//
+// The driver does what every criterion would otherwise repeat: the node and
+// direction loops, the depths, pile width and multipliers, the cache of built
+// curves, the secant modulus Es = pm p(y) / (ym y) and the limiting modulus,
+// the not-a-number test, the soil-movement load term, the warnings counted per
+// curve and pass, and the report and plot blocks.
+//
+// A curve type C supplies (see PY_Curve below):
+//   static bool Build(const PY_Node&, C&, PY_Warnings&);   false: it ended the run
+//   double p(double y) const;                               y >= 0, no multipliers
+//   bool Uses_Limiting_Modulus(double y) const;             Es is then the next one
+//   double Limiting_Modulus(double pm, double ym) const;
+//   PY_Point Printed_Point(int i, double pm, double ym) const;   i = 1..17, multiplied
+//   void Report(const PY_Node&, PY_Report&) const;          title, data lines, plot tags
+// It must be trivially copyable and fit kPYCurveBytes: built curves are kept
+// per node in fixed storage, so a solution pass allocates nothing.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <type_traits>
+
+#include "base/indexed.h"
+#include "base/node_model.h"
+#include "input/soil_models.h"
+
+namespace kavro {
+
+// Which way the node moves, for the criteria whose resistance depends on the
+// side of a sloping ground surface: the sign of the deflection in solution
+// mode, + for the first and - for the second printed direction.
+enum class Deflection_Side : unsigned char {
+    Zero,             // within 1e-20 of zero
+    Positive,
+    Negative,
+    Not_A_Number,     // neither: never the side of the slope
+};
+
+// What a curve is built from.
+struct PY_Node {
+    int L = 0;                 // layer
+    int j = 0;                 // node; in report mode the output depth
+    int k = 0;                 // printed direction 1 (+) or 2 (-); 0 when the curve has no direction
+    bool report = false;       // report mode: the curve is printed, not used
+    bool two_directions = false;   // report mode printing both directions
+    bool first_in_layer = false;   // the layer's first node
+    bool rock_above = false;   // a rock layer with nodes lies above the layer
+    Deflection_Side side = Deflection_Side::Zero;
+    double x = 0.0;            // depth along the pile below the head
+    double xv = 0.0;           // vertical depth below the pile head
+    double z = 0.0;            // depth below the ground surface
+    double b = 0.0;            // pile width at x
+    double pm = 1.0, ym = 1.0; // p- and y-multipliers at xv
+    // The job's settings the curves read.
+    int units = 0;             // IUNITS
+    bool cyclic = false;       // cyclic loading
+    double cycles = 0.0;       // number of cycles (below 2: static)
+    double slope = 0.0;        // effective slope of the ground, radians
+};
+
+// The resistance factor on sloping ground: `same` when the node moves the way
+// the effective slope falls, `opposite` when against it, 1 at zero deflection.
+double Sloping_Ground_Factor(Deflection_Side side, double same, double opposite);
+
+// Warnings a curve counts each time it is used: the driver counts them once
+// per node, direction and pass, as often as the curve is evaluated.
+struct PY_Warnings {
+    static constexpr int kMax = 4;
+    int code[kMax] = {};
+    int count = 0;
+    void add(int c) {
+        if (count < kMax) code[count++] = c;
+    }
+};
+
+struct PY_Point {
+    double y, p;   // as printed: multiplied by ym and pm
+};
+
+// The report block of one printed curve, as its curve names it; the driver
+// writes it. Data lines are: label, column 56, "= ", the value in 12 columns,
+// a blank and the unit where there is one.
+struct PY_Report_Item {
+    enum class Kind : unsigned char {
+        Real,           // value with `field` decimals
+        Integer,        // value in `field` columns
+        Text,           // label, column 56, then `unit` as it stands
+        Layer_Top,      // "Depth of top of Layer L below pile head"
+        Curve_Depths,   // the depths of the curve below the pile head and the ground surface
+        Plot_Line7,     // plot record Line 7 with the name text `label`
+        Table_Header,   // the heading of the printed points
+    };
+    Kind kind = Kind::Real;
+    std::string_view label;
+    double value = 0.0;
+    int field = 3;
+    std::string_view unit;
+};
+
+struct PY_Report {
+    static constexpr int kMaxItems = 48;
+    std::string_view title;
+    std::string_view line8_tail;   // "): y(in), p(lb/in), for ..." after "Line 8(" i
+    PY_Report_Item item[kMaxItems];
+    int count = 0;
+
+    void real(std::string_view label, double value, int decimals, std::string_view unit = {}) {
+        add({PY_Report_Item::Kind::Real, label, value, decimals, unit});
+    }
+    void integer(std::string_view label, long long value, int width = 12) {
+        add({PY_Report_Item::Kind::Integer, label, static_cast<double>(value), width, {}});
+    }
+    void text(std::string_view label, std::string_view after_column_56) {
+        add({PY_Report_Item::Kind::Text, label, 0.0, 0, after_column_56});
+    }
+    void layer_top() { add({PY_Report_Item::Kind::Layer_Top, {}, 0.0, 0, {}}); }
+    void curve_depths() { add({PY_Report_Item::Kind::Curve_Depths, {}, 0.0, 0, {}}); }
+    void plot_line7(std::string_view name_text) { add({PY_Report_Item::Kind::Plot_Line7, name_text, 0.0, 0, {}}); }
+    void table_header() { add({PY_Report_Item::Kind::Table_Header, {}, 0.0, 0, {}}); }
+
+private:
+    void add(const PY_Report_Item& it) {
+        if (count < kMaxItems) item[count++] = it;
+    }
+};
+
+constexpr std::size_t kPYCurveBytes = 256;
+
+template <class C>
+concept PY_Curve =
+    std::is_trivially_copyable_v<C> && std::is_default_constructible_v<C> && sizeof(C) <= kPYCurveBytes &&
+    alignof(C) <= alignof(std::max_align_t) &&
+    requires(const C& c, C& out, const PY_Node& n, PY_Warnings& w, PY_Report& r, double y, int i) {
+        { C::Build(n, out, w) } -> std::same_as<bool>;
+        { c.p(y) } -> std::same_as<double>;
+        { c.Uses_Limiting_Modulus(y) } -> std::same_as<bool>;
+        { c.Limiting_Modulus(y, y) } -> std::same_as<double>;
+        { c.Printed_Point(i, y, y) } -> std::same_as<PY_Point>;
+        { c.Report(n, r) } -> std::same_as<void>;
+    };
+
+// A criterion as the soil model rows name it: its curve type, seen through
+// plain function pointers, and what the driver does on its behalf.
+struct PY_Curve_Kind {
+    // The curve depends on the side of the slope the node moves to, and the
+    // criterion prints a curve per direction on sloping ground.
+    bool directional = false;
+    // What a soil modulus that is not a number does (nullptr: it is stored as
+    // it is): write the criterion's message and return false when that ends
+    // the run. `limiting`: the limiting modulus, not the secant.
+    bool (*not_a_number)(int j, bool limiting) = nullptr;
+
+    bool (*build)(const PY_Node&, void* curve, PY_Warnings&) = nullptr;
+    double (*modulus)(const void* curve, double y, double pm, double ym, bool& limiting) = nullptr;
+    PY_Point (*point)(const void* curve, int i, double pm, double ym) = nullptr;
+    void (*report)(const void* curve, const PY_Node&, PY_Report&) = nullptr;
+};
+
+namespace py_detail {
+template <PY_Curve C>
+const C& As(const void* p) {
+    return *std::launder(static_cast<const C*>(p));
+}
+template <PY_Curve C>
+bool Build(const PY_Node& n, void* p, PY_Warnings& w) {
+    return C::Build(n, *std::construct_at(static_cast<C*>(p)), w);
+}
+template <PY_Curve C>
+double Modulus(const void* p, double y, double pm, double ym, bool& limiting) {
+    const C& c = As<C>(p);
+    limiting = c.Uses_Limiting_Modulus(y);
+    return limiting ? c.Limiting_Modulus(pm, ym) : pm * c.p(y) / (ym * y);
+}
+template <PY_Curve C>
+PY_Point Point(const void* p, int i, double pm, double ym) {
+    return As<C>(p).Printed_Point(i, pm, ym);
+}
+template <PY_Curve C>
+void Report(const void* p, const PY_Node& n, PY_Report& r) {
+    As<C>(p).Report(n, r);
+}
+}  // namespace py_detail
+
+template <PY_Curve C>
+constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool (*not_a_number)(int, bool) = nullptr) {
+    return {directional, not_a_number, py_detail::Build<C>, py_detail::Modulus<C>, py_detail::Point<C>,
+            py_detail::Report<C>};
+}
+
+// The driver: criterion `kind` over the nodes of layer L, in the mode and
+// with the set-up data the caller has set (py_data(), PY_Report_Mode). False
+// when it ended the run.
+[[nodiscard]] bool Run_py_Criterion(const PY_Curve_Kind& kind, int L);
+
+// Built curves of the solution passes, by node and side. A slot is valid for
+// the generation it was built in, its layer, its rock mark and its criterion.
+struct PY_Curve_Slot {
+    unsigned generation = 0;   // 0: empty
+    int layer = 0;
+    bool rock_above = false;
+    const PY_Curve_Kind* kind = nullptr;
+    PY_Node node;
+    PY_Warnings warnings;
+    alignas(std::max_align_t) unsigned char curve[kPYCurveBytes];
+};
+constexpr int kPYSides = 3;   // Zero, Positive, Negative
+struct PY_Curve_Cache {
+    unsigned generation = 1;
+    OneBased<PY_Curve_Slot, kNodeSlots * kPYSides> slot;
+};
+
+// The curves built so far are stale: a loading case (or a trial of an
+// optional analysis) starts with new nodes. The next pass builds them again.
+void Invalidate_py_Curves();
+
+}  // namespace kavro

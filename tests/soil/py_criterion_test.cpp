@@ -1,0 +1,106 @@
+// The shared p-y driver over the passes of a loading case: a curve is built
+// once per node, side of the slope and case, the next case builds it again,
+// a node that changes sides on sloping ground takes the other side's curve,
+// and a curve's warnings are counted in every pass.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "base/node_model.h"
+#include "base/run_status.h"
+#include "input/problem_data.h"
+#include "input/soil_profile.h"
+#include "soil/py_dispatch.h"
+#include "tests/soil/py_fixture.h"
+
+namespace kavro {
+namespace {
+
+using namespace test;
+
+constexpr double kB = 24.0, kGamma = 0.02, kE50 = 0.02;   // in, pci; y50 = 1.2 in
+constexpr double kDeg = 3.141592653589793 / 180.0;
+
+// Matlock's static secant at y (0.00001 y50 < y < 8 y50) for a strength c at
+// depth z in the top layer, with the sloping-ground factor F on N.
+double Matlock_Secant(double y, double z, double c, double F = 1.0) {
+    const double N = std::min((3.0 + kGamma * z / c + 0.5 * z / kB) * F, 9.0);
+    return 0.5 * N * c * kB * std::cbrt(y / (2.5 * kE50 * kB)) / y;
+}
+
+void One_Clay_Layer(double c) {
+    PYJob::Set_Profile({{kSoftClay, 0, 600, c, c, kGamma, kGamma, kE50, kE50}}, kB, 600);
+    PYJob::Set_Nodes(50);   // 12 in apart
+}
+
+TEST(PYDriver, CurvesStandForTheCaseAndAreBuiltAgainForTheNext) {
+    PYJob job;
+    One_Clay_Layer(3.0);
+    NodeModel& nm = nodes();
+    nm.Deflection[11] = 0.6;   // 120 in
+    Compute_py_Curves(1);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.6, 120, 3.0), 1e-9);
+
+    // The soil does not change within a case: a later pass reads the curve
+    // built in the first one, at the node's new deflection.
+    SoilProfile& sp = soil_profile();
+    sp.Layer_Cohesion[1] = sp.Layer_Cohesion[2] = 4.0;
+    nm.Deflection[11] = 0.3;
+    Compute_py_Dispatch_Pass();
+    EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 3.0), 1e-9);
+
+    // The next case starts from the soil as it stands.
+    Compute_py_Curves(1);
+    EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 4.0), 1e-9);
+    Compute_py_Initial_Rock();
+    Compute_py_Dispatch_Pass();
+    EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 4.0), 1e-9);
+}
+
+TEST(PYDriver, NodeChangingSidesOnSlopingGroundTakesThatSidesCurve) {
+    PYJob job;
+    One_Clay_Layer(3.0);
+    ProblemData& pd = problem_data();
+    const double t = 10 * kDeg;
+    pd.Ground_Slope = pd.Effective_Slope = t;
+    const double down = 1 / (1 + std::tan(t));
+    const double up = std::cos(t) / (std::sqrt(2.0) * std::cos(45 * kDeg + t));
+    NodeModel& nm = nodes();
+    struct Pass {
+        double y;
+        double F;
+    };
+    // Moving with the slope's fall (positive here) meets less soil than
+    // moving against it; at rest the curve has no side.
+    const Pass passes[] = {{0.6, down}, {-0.6, up}, {0.3, down}, {-0.3, up}, {0.6, down}};
+    bool first = true;
+    for (const Pass& p : passes) {
+        nm.Deflection[3] = p.y;   // 24 in: N = 3.66 before the factor
+        if (first) Compute_py_Curves(1);
+        else Compute_py_Dispatch_Pass();
+        first = false;
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        // (the factor against the slope takes 1/sqrt 2 to 11 digits)
+        const double want = Matlock_Secant(std::fabs(p.y), 24, 3.0, p.F);
+        EXPECT_NEAR(nm.Soil_Modulus[3], want, 1e-10 * want) << p.y;
+    }
+    // At rest: the tangent of the level-ground curve at 0.00001 y50.
+    nm.Deflection[3] = 0.0;
+    Compute_py_Dispatch_Pass();
+    const double pu = 3.66 * 3.0 * kB, y50 = 1.2;
+    EXPECT_NEAR(nm.Soil_Modulus[3], 0.5 * pu / (3 * y50) * std::pow(1e-5, -2.0 / 3.0), 1e-6);
+}
+
+TEST(PYDriver, CurveWarningsCountInEveryPass) {
+    PYJob job;
+    One_Clay_Layer(1300 / 144.0);   // above 1250 psf: -3041 at every node
+    nodes().Deflection.fill(0.5);
+    Compute_py_Curves(1);
+    Compute_py_Dispatch_Pass();
+    Compute_py_Dispatch_Pass();
+    EXPECT_EQ(run_status().Warning_Count[3041], 3 * 51);
+}
+
+}  // namespace
+}  // namespace kavro
