@@ -35,6 +35,9 @@ struct NodeModel {
     OneBased<double, kNodeSlots> Node_EI;               // used by the solver
     OneBased<double, kNodeSlots> Node_EI_Elastic;       // initial EI of the node's curve
     OneBased<double, kNodeSlots> Node_Lateral_Load;     // force per length: distributed load, soil movement term
+    // The distributed load that the case's set-up put on the node, force per
+    // length; the soil-movement term is added to it at every p-y pass.
+    OneBased<double, kNodeSlots> Node_Distributed_Load;
     OneBased<double, kNodeSlots> Node_Soil_Movement;
     OneBased<double, kNodeSlots> Node_Moment;
     OneBased<double, kNodeSlots> Node_Shear;

@@ -102,6 +102,16 @@ constexpr WarningText kWarningTexts[] = {
      "          compression loading has been reduced to the axial compression \n"
      "          capacity of the pile.\n"
      ""},
+    {357,
+     "**** Warning ****\n"
+     "\n"
+     "A pile-head stiffness could not be computed for every load level; see the stiffness table.\n"
+     ""},
+    {358,
+     "**** Warning ****\n"
+     "\n"
+     "The buckling fit has no asymptote; the capacity is the last thrust at which the pile was stable.\n"
+     ""},
     {400,
      "\n"
      "**** Warning - Failure for One or More LRFD Load Cases ****\n"

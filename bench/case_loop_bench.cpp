@@ -73,7 +73,7 @@ public:
         NodeModel& nm = nodes();
         nm.Num_Nodes = n + 1;
         job_control().Pile_Length_Kept = pile_sections().Pile_Length;
-        Set_Up_Case_Nodes(pile_sections().Pile_Length, 0, true);
+        Set_Up_Case_Nodes(pile_sections().Pile_Length, 0);
         for (int s = 1; s <= pile_sections().Num_Sections && !Run_Failed(); ++s) {
             section_driver().i_Current_Section = s;
             Compute_Section_EI();

@@ -13,6 +13,7 @@
 #include "base/run_status.h"
 #include "engine/fd_solver.h"
 #include "engine/nodal_stiffness.h"
+#include "engine/optional_analyses.h"
 #include "input/loading.h"
 #include "input/node_layers.h"
 #include "input/options.h"
@@ -191,20 +192,6 @@ void Write_Recommendations() {
     }
 }
 
-// Nodal soil movements of case c: profile 0 for every case, the case's own
-// profile, or none. A case without a profile has no movements, whatever the
-// previous case had.
-void Set_Case_Soil_Movements(int c) {
-    NodeModel& nm = nodes();
-    const AnalysisOptions& o = options();
-    const Loading& ld = loading();
-    nm.Node_Soil_Movement.fill(0.0);
-    if (o.b_UseSoilMovement_One && ld.Soil_Movement_Profiles[0].Num_Points > 1)
-        Compute_Soil_Movement_At_Nodes(nm.Num_Nodes, 0);
-    if (o.b_UseSoilMovement_All && ld.Soil_Movement_Profiles[c].Num_Points > 1)
-        Compute_Soil_Movement_At_Nodes(nm.Num_Nodes, c);
-}
-
 // Once case 1 has converged, the p-y curves at the output depths (plot
 // record Line 6 when none are printed).
 void Report_Case1_py_Curves() {
@@ -229,7 +216,12 @@ void Report_Converged_Case(int c, int iterations) {
     int case_number = c;
     Write_Load_Case_Results(case_number, iterations);
     if (Run_Failed()) return;
-    plot_file().write().a("    0").t(105).a("Line 11: Num. points on Ytop vs. Length curve for load case ").i(c);
+    if (loading().b_Ytop_vs_Length[c]) {
+        messages().write().nl().a("Computing top deflection vs. pile embedment length for load case ").i(c).a(".");
+        if (!Compute_Ytop_vs_Pile_Length(c)) return;
+    } else {
+        plot_file().write().a("    0").t(105).a("Line 11: Num. points on Ytop vs. Length curve for load case ").i(c);
+    }
     messages().write().nl().a("Completed Analysis for Load Case ").i(c).nl();
 }
 
@@ -248,14 +240,17 @@ void Set_Up_Loading_Case(int c) {
     const AnalysisOptions& o = options();
     nm.i_Load_Case = c;
     nm.i_DistLoad_Profile = o.b_UseDistributedLoading_All ? c : 0;
-    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, nm.i_DistLoad_Profile, true);
+    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, nm.i_DistLoad_Profile);
     if (Run_Failed()) return;
-    Set_Case_Soil_Movements(c);
-    if (Run_Failed()) return;
+    Set_Node_Soil_Movements(Case_Soil_Movement_Profile(c));
     messages().write().a("Computing lateral response of pile for load number ").i(c);
     // Warning counts run over the whole call: the summary covers every case.
-    nm.Deflection.fill(1, kClearedSlots, 0.0);
-    Set_Case_Head_Values(c);
+    Start_Case_From_Row(c);
+}
+
+void Start_Case_From_Row(int row) {
+    nodes().Deflection.fill(1, kClearedSlots, 0.0);
+    Set_Case_Head_Values(row);
 }
 
 void Set_Case_Head_Values(int c) {
@@ -298,20 +293,27 @@ void Update_EI_For_Axial_Load() {
     Update_Nodal_EI(Thrust_Bracket(P), P);
 }
 
-void Set_Up_Case_Nodes(double L, int dist_load_profile, bool set_elastic_ei) {
+void Set_Up_Case_Nodes(double L, int dist_load_profile) {
     NodeModel& nm = nodes();
     PileSections& ps = pile_sections();
     const int N = nm.Num_Nodes;
     ps.Pile_Length = L;
     nm.Increment_Length = L / options().Num_Pile_Increments;
     const double cos_batter = std::cos(problem_data().Pile_Batter);
+    nm.Node_Distributed_Load.fill(0.0);
+    nm.Node_Lateral_Load.fill(0.0);
     for (int i = 1; i <= N; ++i) {
         nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
         nm.Node_Vertical_Depth[i] = nm.Node_Depth[i] * cos_batter;
-        if (dist_load_profile >= 0) nm.Node_Lateral_Load[i] = fn_DistLoad_at_Node(nm.Node_Depth[i], dist_load_profile);
+        if (dist_load_profile >= 0) {
+            nm.Node_Distributed_Load[i] = fn_DistLoad_at_Node(nm.Node_Depth[i], dist_load_profile);
+            nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
+        }
+        // The elastic EI too: a case must not start from the EI that an
+        // earlier case (or a shorter trial pile) left at these nodes.
         Get_Pile_Props_at_Depth(nm.Node_Depth[i]);
         nm.Node_EI[i] = pile_props().Pile_EI;
-        if (set_elastic_ei) nm.Node_EI_Elastic[i] = nm.Node_EI[i];
+        nm.Node_EI_Elastic[i] = nm.Node_EI[i];
     }
     // The tip sits at the pile length exactly; its vertical depth keeps the
     // product above.
@@ -319,6 +321,35 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile, bool set_elastic_ei) {
     Assign_Nodes_To_Sections(N);
     if (Run_Failed()) return;
     Assign_Nodes_To_Layers(N);
+}
+
+void Set_Node_Soil_Movements(int p) {
+    NodeModel& nm = nodes();
+    // A case without a profile has no movements, whatever the previous case had.
+    nm.Node_Soil_Movement.fill(0.0);
+    if (p >= 0 && p <= kMaxLoadCases && loading().Soil_Movement_Profiles[p].Num_Points > 1)
+        Compute_Soil_Movement_At_Nodes(nm.Num_Nodes, p);
+}
+
+int Case_Soil_Movement_Profile(int c) {
+    const AnalysisOptions& o = options();
+    if (o.b_UseSoilMovement_All) return c;
+    if (o.b_UseSoilMovement_One) return 0;
+    return -1;
+}
+
+Case_Solve_Options Trial_Case_Options(int excess_deflection_after) {
+    Case_Solve_Options opt;
+    opt.write_iteration_messages = false;
+    opt.write_last_five_lines = false;
+    opt.initial_ei_update = Case_EI_Update::Always;
+    opt.iteration_ei_update = Case_EI_Update::Always;
+    opt.initial_massive_rock = false;
+    opt.nan_check = Case_NaN_Check::Return_Outcome;
+    opt.excess_deflection_after = excess_deflection_after;
+    opt.stop_on_excess_deflection = false;
+    opt.stop_on_iteration_limit = false;
+    return opt;
 }
 
 Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
@@ -432,7 +463,6 @@ void Write_Nonconvergence_Report() {
 
 void Run_Loading_Cases(int num_cases) {
     const AnalysisOptions& o = options();
-    const Loading& ld = loading();
     if (o.b_UseLRFD) {
         Stop_Not_Supported("LRFD load combinations in a full analysis");
         return;
@@ -446,12 +476,6 @@ void Run_Loading_Cases(int num_cases) {
                                   ""});
         Stop_Runtime_Error(12);
         return;
-    }
-    for (int c = 1; c <= num_cases; ++c) {
-        if (ld.b_Ytop_vs_Length[c]) {
-            Stop_Not_Supported("the study of pile-head deflection versus pile length");
-            return;
-        }
     }
     for (int c = 1; c <= num_cases; ++c) {
         Run_Loading_Case(c);

@@ -65,15 +65,28 @@ double Axial_Load_In_Thrust_Units();
 // Nonlinear EI of every node for the case's Axial_Load.
 void Update_EI_For_Axial_Load();
 
-// Nodes of a case on a pile of length L: depths, vertical depths, EI from the
-// pile properties (and the elastic EI too when set_elastic_ei), node-to-section
-// and node-to-layer assignment. dist_load_profile >= 0 sets the lateral load
-// terms from that distributed-load profile; -1 leaves them.
-void Set_Up_Case_Nodes(double L, int dist_load_profile, bool set_elastic_ei);
+// Nodes of a case on a pile of length L: depths, vertical depths, EI and
+// elastic EI from the pile properties, node-to-section and node-to-layer
+// assignment. The distributed load and the lateral load term of every node
+// come from distributed-load profile dist_load_profile; a negative profile
+// puts no load on the pile.
+void Set_Up_Case_Nodes(double L, int dist_load_profile);
+
+// Nodal soil movements from soil-movement profile p at the present node
+// depths; none when p is negative or the profile has fewer than 2 points.
+void Set_Node_Soil_Movements(int p);
+
+// The soil-movement profile of loading case c: profile 0 under option ONE,
+// the case's own under option ALL, -1 without soil movements.
+int Case_Soil_Movement_Profile(int c);
 
 // Head values and axial load from row c of LoadCase_Table by i_Load_Type(c);
 // tip shear 0. A load type outside 1 to 5 sets no head value.
 void Set_Case_Head_Values(int c);
+
+// The start of a case whose nodes and soil movements are set: deflections
+// cleared, head values and axial load from row `row` of LoadCase_Table.
+void Start_Case_From_Row(int row);
 
 // Loading case c up to its first solution: the nodes on the full pile
 // length, distributed loads and soil movements of the case, deflections
@@ -93,5 +106,13 @@ void Write_Nonconvergence_Report();
 
 // Runs loading cases 1..num_cases to convergence and reports each.
 void Run_Loading_Cases(int num_cases);
+
+// The settings of the trial cases of the optional analyses (stiffness matrix,
+// push-over, buckling, deflection versus pile length): no iteration lines,
+// nonlinear EI in every job, the rock pass for "Vuggy LS" only, the
+// not-a-number, excess-deflection and iteration-limit endings returned to the
+// analysis, which writes its own; the head deflection is tested against the
+// limit after excess_deflection_after iterations.
+Case_Solve_Options Trial_Case_Options(int excess_deflection_after);
 
 }  // namespace kavro

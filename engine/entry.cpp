@@ -275,22 +275,14 @@ void Run_Full_Analysis(RunClock& clock) {
     Write_Response_Summary();
     messages().write().a("Completed Analysis of All Pile Loading Cases");
 
-    if (o.b_ComputeKmatrix) {
-        messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
-        job_control().b_In_Stiffness_Runs = true;
-        Compute_Head_Stiffness_Matrix();
-        Write_Head_Stiffness_Matrix();
-        job_control().b_In_Stiffness_Runs = false;
-    }
+    if (o.b_ComputeKmatrix && !Run_Head_Stiffness_Matrix()) return;
     if (o.b_ComputePushover) {
-        Compute_Pushover_Analysis();
-        if (Run_Failed()) return;
+        if (!Compute_Pushover_Analysis()) return;
     } else {
         plot_file().write().i(0, 5).i(0, 5).t(105).a("Line 16: Number pushover steps computed, pushover BC type");
     }
     if (o.b_ComputePileBuckling) {
-        Analyze_Pile_Buckling();
-        if (Run_Failed()) return;
+        if (!Analyze_Pile_Buckling()) return;
     } else {
         plot_file().write().i(0, 5).e(0.0, 15, 7).e(0.0, 15, 7).t(105).a(
             "Line 18: Number of buckling points computed, Vtop, Mtop");
@@ -404,6 +396,7 @@ void Reset_Job_Model() {
     Reset_Storage(case_tables());
     Reset_Storage(output_balance());
     Reset_Storage(response_summary());
+    Reset_Storage(optional_analyses());
     input_file().close();
 
     // Settings every call starts from.

@@ -10,6 +10,7 @@
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
+#include "section/elastic_sections.h"
 #include "section/mei_tables.h"
 
 namespace kavro {
@@ -39,6 +40,16 @@ int Curve_Section_At(double x) {
     for (int s = 1; s <= ns; ++s)
         if (Section_Bottom(s) >= x) return s;
     return ns;
+}
+
+// Plastic moment of node i of an elastic-plastic section. The table holds the
+// nodes of the full pile; on a shorter trial pile (the study of deflection
+// versus pile length) node i lies elsewhere, and its capacity comes from its
+// own depth.
+double Node_Plastic_Moment(int i) {
+    if (pile_sections().Pile_Length < job_control().Pile_Length_Kept)
+        return Plastic_Moment_At_Node(nodes().i_Node_Section[i], i);
+    return mei_tables().Node_Moment_Capacity[i];
 }
 
 }  // namespace
@@ -143,7 +154,7 @@ void Update_Nodal_EI(int k, double P) {
         nm.Node_Moment[i] = M;
         if (type == 12) {
             // Capacity and moment compared in the table's units; EI in job units.
-            const double capacity = mei_tables().Node_Moment_Capacity[i];
+            const double capacity = Node_Plastic_Moment(i);
             const double Mp = capacity / scale;
             const double m_first = t.MEI_Moment(s, k, 1);
             const double Mref = std::fabs(M) > m_first ? std::fabs(M) : m_first;

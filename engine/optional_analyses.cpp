@@ -1,12 +1,178 @@
 #include "engine/optional_analyses.h"
 
+#include <cmath>
+
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "engine/case_loop.h"
+#include "engine/fd_solver.h"
+#include "engine/optional_trials.h"
+#include "input/loading.h"
+#include "input/options.h"
 
 namespace kavro {
 
-void Compute_Head_Stiffness_Matrix() { Stop_Not_Supported("the pile-head stiffness matrix"); }
-void Write_Head_Stiffness_Matrix() {}
-void Compute_Pushover_Analysis() { Stop_Not_Supported("the push-over analysis"); }
-void Analyze_Pile_Buckling() { Stop_Not_Supported("the pile buckling analysis"); }
+OptionalAnalyses& optional_analyses() {
+    static OptionalAnalyses s;
+    return s;
+}
+
+double Stiffness_List_Value(double X, int j, int n, int distribution) {
+    if (n <= 1) return X;
+    if (distribution == 0) {
+        if (j == 1) return X / n;
+        return X / n + (X - X / n) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(n));
+    }
+    return j * X / n;
+}
+
+double Pushover_Step_Deflection(const PushoverData& po, int j) {
+    const double ymin = po.Min_Deflection, ymax = po.Max_Deflection;
+    const int n = po.Num_Points;
+    switch (po.Distribution) {
+        case 0:
+            if (j == 1 || n <= 1) return ymin;
+            return ymin + (ymax - ymin) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(n));
+        case 1:
+            // One step has no spacing: it is the smallest deflection.
+            if (n <= 1) return ymin;
+            return ymin + (j - 1) * (ymax - ymin) / (n - 1);
+        default:
+            return po.User_Deflections[j];
+    }
+}
+
+double Buckling_Trial_Thrust(int t, int n, double pmax) {
+    if (n <= 1) return 0.0;
+    // The last trial carries Pmax itself: (n - 1) Pmax / (n - 1) can miss it
+    // by a rounding, and the capacity limits compare with Pmax exactly.
+    if (t == n) return pmax;
+    return (t - 1) * pmax / (n - 1);
+}
+
+double Trial_Pile_Length(int b, double L0) { return (1.0 - 0.05 * (b - 1)) * L0; }
+
+Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p) {
+    Hyperbolic_Fit f;
+    f.points_used = p;
+    if (p <= 2) return f;
+    auto y = [points](int i) { return points[i - 1].Head_Deflection; };
+    auto P = [points](int i) { return points[i - 1].Value; };
+    const double y1 = y(1);
+    // Past a change of sign of the head deflection the pile no longer bends
+    // the way the first trial did: the fit stops before it.
+    for (int i = 2; i <= p; ++i) {
+        if (y(i) * y1 <= 0.0) {
+            p = i - 1;
+            break;
+        }
+    }
+    f.points_used = p;
+    const int m = p - 1;
+    if (m < 2) return f;   // one pair or none: no line to fit
+
+    double Xm = 0.0, Zm = 0.0;
+    for (int j = 1; j <= m; ++j) {
+        const double X = y(j + 1) - y1;
+        Xm += X;
+        Zm += X / P(j + 1);
+    }
+    Xm /= m;
+    Zm /= m;
+    double Sxx = 0.0, Sxz = 0.0, Szz = 0.0;
+    for (int j = 1; j <= m; ++j) {
+        const double dx = (y(j + 1) - y1) - Xm;
+        const double dz = (y(j + 1) - y1) / P(j + 1) - Zm;
+        Sxx += dx * dx;
+        Sxz += dx * dz;
+        Szz += dz * dz;
+    }
+    double a = Sxz / Sxx;
+    double b = Zm - a * Xm;
+    if (std::isnan(a)) a = 0.0;
+    if (std::isnan(b)) b = 1.0;
+    const double R = Sxz / (m * std::sqrt(Sxx / m) * std::sqrt(Szz / m));
+    f.a = a;
+    f.b = b;
+    f.R_squared = std::isnan(R * R) ? 0.0 : R * R;
+    if (a > 0.0) {
+        f.C = 1.0 / a;   // the thrust the hyperbola approaches as the deflection grows
+    } else {
+        // A falling or flat line has no asymptote (1/a would be a negative
+        // capacity, or none): the pile was stable up to the last thrust used.
+        f.C = P(p);
+        f.no_asymptote = true;
+    }
+    return f;
+}
+
+Trial_Extremes Find_Trial_Extremes(bool ties_to_deeper) {
+    const NodeModel& nm = nodes();
+    Trial_Extremes e;
+    auto wins = [ties_to_deeper](double v, double kept) {
+        return std::fabs(v) > std::fabs(kept) || (ties_to_deeper && std::fabs(v) == std::fabs(kept));
+    };
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        Compute_Node_Response(i);
+        if (wins(nm.Node_Moment[i], e.Max_Moment)) {
+            e.Max_Moment = nm.Node_Moment[i];
+            e.Max_Moment_Depth = nm.Node_Depth[i];
+        }
+        if (wins(nm.Node_Shear[i], e.Max_Shear)) {
+            e.Max_Shear = nm.Node_Shear[i];
+            e.Max_Shear_Depth = nm.Node_Depth[i];
+        }
+    }
+    return e;
+}
+
+bool Make_Trial_Point(double value, TrialPoint& point) {
+    const NodeModel& nm = nodes();
+    const AnalysisOptions& o = options();
+    const double y1 = nm.Deflection[1];
+    if (!(std::fabs(y1) <= o.Max_Deflection_Limit) || !(std::fabs(nm.Max_Deflection_Change) < o.Convergence_Tolerance))
+        return false;
+    const Trial_Extremes e = Find_Trial_Extremes(false);
+    point = TrialPoint{value, y1, e.Max_Moment, e.Max_Shear};
+    return true;
+}
+
+void Write_Point_Record(const TrialPoint& q, std::string_view tag) {
+    plot_file()
+        .write()
+        .e(q.Value, 15, 7)
+        .e(q.Head_Deflection, 15, 7)
+        .e(q.Max_Moment, 15, 7)
+        .e(q.Max_Shear, 15, 7)
+        .t(105)
+        .a(tag);
+}
+
+void Set_Up_Full_Length_Trial(int dist_load_profile) {
+    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, dist_load_profile);
+    if (Run_Failed()) return;
+    Set_Node_Soil_Movements(options().b_UseSoilMovement_One ? 0 : -1);
+}
+
+void Set_Trial_Row(int row, int load_type, double load1, double load2, double axial_load) {
+    Loading& ld = loading();
+    ld.i_Load_Type[row] = load_type;
+    ld.LoadCase_Table[row][kLoadColumn1] = load1;
+    ld.LoadCase_Table[row][kLoadColumn2] = load2;
+    ld.LoadCase_Table[row][kAxialLoadColumn] = axial_load;
+}
+
+void Write_Value_Line(std::string_view label, double value, std::string_view unit) {
+    report().write().a(label).t(56).a("= ").stay();
+    Write_Real_Width(value, 12);
+    Record r = report().write();
+    if (!unit.empty()) r.a(" ").a(unit);
+}
+
+std::string_view Force_Unit() { return unit_labels().Unit_Force.trimmed(); }
+std::string_view Length_Unit() { return unit_labels().Unit_Length.trimmed(); }
 
 }  // namespace kavro

@@ -273,4 +273,18 @@ void Stop_Count_Out_Of_Range(long long n, std::string_view keyword, long long lo
     Stop_Input_Error(91);
 }
 
+bool Code_Is_One_Of(std::string_view block, std::string_view item, int value, std::initializer_list<int> allowed) {
+    std::string list;
+    for (int a : allowed) {
+        if (a == value) return true;
+        if (!list.empty()) list += ", ";
+        list += fmt::I(a);
+    }
+    const std::string text =
+        std::string(block) + ": the " + std::string(item) + " " + fmt::I(value) + " is not one of " + list + ".";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 69 ****", "", text, ""});
+    Stop_Input_Error(69);
+    return false;
+}
+
 }  // namespace kavro

@@ -18,6 +18,8 @@
 // Error 99 showing the last line read.
 #pragma once
 
+#include <initializer_list>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -92,5 +94,11 @@ void Stop_Unrecognized_Line(std::string_view line);
 
 // Input Error 91: a count outside what the block or its storage allows.
 void Stop_Count_Out_Of_Range(long long n, std::string_view keyword, long long lo, long long hi);
+
+// Input Error 69 unless `value` is one of `allowed`, a code that selects what
+// a block's analysis does: "<block>: the <item> <value> is not one of
+// <allowed>." False with the run status set.
+[[nodiscard]] bool Code_Is_One_Of(std::string_view block, std::string_view item, int value,
+                                  std::initializer_list<int> allowed);
 
 }  // namespace kavro

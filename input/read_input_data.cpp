@@ -92,6 +92,12 @@ void Check_Input_At_End() {
         Stop_Count_Out_Of_Range(k_points, "FOUNDATION STIFFNESS", 0, kMaxAnalysisSteps);
         return;
     }
+    // Likewise its codes: only an analysis that runs needs cases to run.
+    if (o.b_ComputeKmatrix) {
+        const KmatrixData& km = problem_data().Kmatrix_Data;
+        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "computation method", km.Method, {0, 1, 2})) return;
+        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "distribution", km.Distribution, {0, 1})) return;
+    }
     Check_Loading_At_End();
 }
 

@@ -26,6 +26,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+constexpr std::string_view kPushoverBlock = "PILE PUSHOVER ANALYSIS DATA";
+
 // Two depths closer than this are one output depth.
 constexpr double kSameDepth = 1e-6;
 
@@ -183,7 +185,10 @@ void Read_Pushover_Data() {
     if (!options().b_ComputePushover) return;
     PushoverData& po = problem_data().Pushover_Data;
     if (!Read_Values(po.Head_Fixity)) return;
+    if (!Code_Is_One_Of(kPushoverBlock, "pile-head fixity", po.Head_Fixity, {0, 1, 2})) return;
     if (!Read_Values(po.Distribution)) return;
+    // Before the lines that the distribution decides.
+    if (!Code_Is_One_Of(kPushoverBlock, "distribution", po.Distribution, {0, 1, 2})) return;
     int n = 0;
     if (!Read_Values(n)) return;
     if (n > kMaxAnalysisSteps)
@@ -193,7 +198,7 @@ void Read_Pushover_Data() {
     if (po.Distribution == 0 || po.Distribution == 1) {
         if (!Read_Values(po.Max_Deflection)) return;
         if (!Read_Values(po.Min_Deflection)) return;
-    } else if (po.Distribution == 2) {
+    } else {
         for (int i = 1; i <= n; ++i)
             if (!Read_Values(po.User_Deflections[i])) return;
     }
@@ -205,6 +210,7 @@ void Read_Buckling_Data() {
     if (!options().b_ComputePileBuckling) return;
     BucklingData& bk = problem_data().Buckling_Data;
     if (!Read_Values(bk.Head_Condition)) return;
+    if (!Code_Is_One_Of("PILE BUCKLING ANALYSIS DATA", "pile-head condition", bk.Head_Condition, {0, 1, 2})) return;
     int n = 0;
     if (!Read_Values(n)) return;
     if (n > kMaxAnalysisSteps)

@@ -62,6 +62,9 @@ struct SoilProfile {
     OneBased<double, kMaxLayerPoints> Layer_Intact_Rock_Modulus;
     OneBased<double, kMaxLayerPoints> Layer_Rock_Mass_Modulus;
     OneBased<double, kMaxLayerPoints> Layer_Subgrade_Modulus;
+    // Hoek-Brown constant mi of "MassRock" layers, from the rock type of the
+    // layer's top point (input/rock_types.h); the reader leaves it 0.
+    OneBased<double, kMaxLayerPoints> Layer_HB_mi;
 
     OneBased<UserPYCurve, kMaxLayerPoints> User_py_Curves;
 };

@@ -11,6 +11,7 @@
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
+#include "report/echo_helpers.h"
 #include "report/error_box.h"
 
 namespace kavro {
@@ -50,6 +51,101 @@ void Stop_Above_Ground(int) {
 }
 
 }  // namespace
+
+void Echo_Stiffness_Control() {
+    const KmatrixData& km = problem_data().Kmatrix_Data;
+    const UnitLabels& u = unit_labels();
+    Channel& rep = report();
+    Write_Centered_Heading("Control Data for Pile-head Stiffness Computations");
+    switch (km.Method) {
+        case 0: rep.write().a("  Computation Method 0 - Use loads from Load Case 1").nl(); break;
+        case 1: rep.write().a("  Computation Method 1 - Use maximum displacements computed for Load Case 1").nl(); break;
+        case 2:
+            rep.write().a("  Computation Method 2 - Use user-specified maximum pile-head displacements").nl();
+            Write_Property_Line("  - Maximum pile-head displacement", km.Max_Displacement,
+                                Unit_Suffix(u.Unit_Length.view()));
+            Write_Property_Line("  - Maximum pile-head rotation    ", km.Max_Rotation, " radians");
+            break;
+        default: break;
+    }
+    rep.write().a("  Number of K-matrix points to generate").t(56).a("= ").i(km.Num_Points, 12);
+    if (km.Distribution == 0) rep.write().a("  Point distribution method").t(56).a("= logarithmic distribution");
+    if (km.Distribution == 1) rep.write().a("  Point distribution method").t(56).a("= arithmetic distribution");
+    rep.write().nl(2);
+}
+
+void Echo_Pushover_Control() {
+    const PushoverData& po = problem_data().Pushover_Data;
+    const UnitLabels& u = unit_labels();
+    Channel& rep = report();
+    Write_Centered_Heading("Control Data for Pushover Analysis");
+    switch (po.Head_Fixity) {
+        case 0: rep.write().a("Pile-head fixity condition").t(56).a("= free head"); break;
+        case 1: rep.write().a("Pile-head fixity condition").t(56).a("= fixed head"); break;
+        case 2: rep.write().a("Pile-head fixity condition").t(56).a("= free and fixed head"); break;
+        default: break;
+    }
+    if (po.Distribution < 2) {
+        rep.write().a("Number of pushover points to generate").t(56).a("= ").i(po.Num_Points, 12);
+        if (po.Distribution == 0) rep.write().a("Pushover point distribution method").t(56).a("=  logarithmic").nl();
+        if (po.Distribution == 1) rep.write().a("Pushover point distribution method").t(56).a("=   arithmetic").nl();
+        // The length label at its full three characters.
+        std::string unit = " ";
+        unit.append(u.Unit_Length.view());
+        Write_Property_Line("Minimum pushover pile-head deflection", po.Min_Deflection, unit);
+        Write_Property_Line("Maximum pushover pile-head deflection", po.Max_Deflection, unit);
+    } else {
+        rep.write().nl().a("  Number of user-defined pushover displacement values = ").i(po.Num_Points).nl();
+        rep.write().a("     Point          Displacement");
+        rep.write().a("      No.").t(26).a(u.Unit_Length.trimmed());
+        rep.write().a("  ------------      ------------");
+        const int n = Rows(po.Num_Points, kMaxAnalysisSteps);
+        for (int i = 1; i <= n; ++i) {
+            rep.write().i(i, 9).stay();
+            Write_Blanks(11);
+            Write_Real_Width(po.User_Deflections[i], 12);
+            Write_New_Line();
+        }
+    }
+    rep.write().nl(2);
+}
+
+void Echo_Buckling_Control() {
+    struct Head_Condition {
+        std::string_view fixity, second_label;
+        double BucklingData::*second;
+        std::string unit;
+    };
+    const BucklingData& bk = problem_data().Buckling_Data;
+    const UnitLabels& u = unit_labels();
+    const std::string moment = Unit_Suffix(u.Unit_Moment.view());
+    const Head_Condition conditions[3] = {
+        {"Pile-head fixity condition for pile buckling analysis  = shear and moment",
+         "Pile-head moment for buckling analysis                 = ", &BucklingData::Head_Moment, moment},
+        {"Pile-head fixity condition for pile buckling analysis  = shear and slope",
+         "Pile-head slope for buckling analysis                  = ", &BucklingData::Head_Slope, " radians"},
+        {"Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
+         "Pile-head rotational stiffness for buckling analysis   = ", &BucklingData::Head_Rot_Stiffness,
+         moment + "/radian"},
+    };
+    Channel& rep = report();
+    Write_Centered_Heading("Control Data for Pile Buckling Analysis");
+    if (bk.Head_Condition >= 0 && bk.Head_Condition <= 2) {
+        const Head_Condition& c = conditions[bk.Head_Condition];
+        const std::string force = Unit_Suffix(u.Unit_Force.view());
+        auto value_line = [&](std::string_view label, double v, std::string_view unit) {
+            rep.write().a(label).stay();
+            Write_Real_Width(v, 12);
+            rep.write().a(unit);
+        };
+        rep.write().a(c.fixity);
+        rep.write().a("Number of axial loads for buckling analysis            = ").i(bk.Num_Loads, 12);
+        value_line("Pile-head shear force for buckling analysis            = ", bk.Head_Shear, force);
+        value_line(c.second_label, bk.*c.second, c.unit);
+        value_line("Maximum compression load for buckling analysis         = ", bk.Max_Compression, force);
+    }
+    rep.write().nl(2);
+}
 
 void Echo_PY_Output_Depths() {
     AnalysisOptions& o = options();
@@ -97,9 +193,7 @@ void Echo_PY_Output_Depths() {
         if (r.Num_User_Y > 0) user_y = true;
     }
     // Formatted first, so it carries a decimal point in every report.
-    std::string ground_text = fmt::F(ground, 15, 4);
-    ground_text.erase(0, ground_text.find_first_not_of(' '));
-    rep.write().nl().a("Depth of ground surface below top of pile = ").a(ground_text).x(1).a(depth_label);
+    rep.write().nl().a("Depth of ground surface below top of pile = ").a(Fixed_Text_Left(ground, 15, 4)).x(1).a(depth_label);
     if (user_y) {
         const std::string_view length_label = unit_labels().Unit_Length.trimmed();
         for (int i = 1; i <= n; ++i) {

@@ -4,6 +4,11 @@
 
 namespace kavro {
 
+// The control data of the optional analyses, each under its heading.
+void Echo_Stiffness_Control();
+void Echo_Pushover_Control();
+void Echo_Buckling_Control();
+
 // The depths at which p-y curves are printed: keeps the depths between the
 // ground surface and the pile tip, in input order, and prints them; a depth
 // outside ends the run (Input Data Error 29 or 30).

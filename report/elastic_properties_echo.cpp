@@ -7,6 +7,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "input/options.h"
+#include "report/echo_helpers.h"
 #include "report/pile_properties.h"
 
 namespace kavro {
@@ -209,7 +210,7 @@ void Write_Input_MEI_Section_Properties(int s, const SectionRecord& sec, const P
     for (int k = 1; k <= n && k <= kMaxInputMEICurves; ++k) {
         rep.write().nl().a("   Axial Thrust Force No. (").i(k).a(")").t(56).a("= ").stay();
         Write_Real_Width(sec.Input_MEI_Thrust[k], 12);
-        rep.write().x(1).a(u.force);
+        rep.write().a(u.force);
         if (sec.b_MEI_Given_As_EI) Write_Curve_Table(sec, k, kEIHeads, units);
         if (sec.b_MEI_Given_As_Curvature) Write_Curve_Table(sec, k, kCurvatureHeads, units);
     }

@@ -1,7 +1,6 @@
 // The echo of the input data, in the units of the input file, and the checks
 // that need the whole job model. The blocks written by other writers are
 // called from their places in the report order.
-#include <cmath>
 #include <string_view>
 
 #include "base/channels.h"
@@ -13,39 +12,21 @@
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
+#include "report/banner.h"
 #include "report/control_echo.h"
+#include "report/echo_helpers.h"
 #include "report/error_box.h"
+#include "report/head_loading_echo.h"
+#include "report/options_echo.h"
 #include "report/pile_properties.h"
 #include "report/report_writer.h"
+#include "report/soil_layering_echo.h"
 
 namespace kavro {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// A real count printed as an integer: truncated, and held inside the range
-// an integer field can show.
-long long Truncated_Count(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= 9.0e18) return 9000000000000000000LL;
-    if (x <= -9.0e18) return -9000000000000000000LL;
-    return static_cast<long long>(x);
-}
-
-// Row counts that index the profiles: a stored count outside the table
-// prints as read but walks only the rows that exist.
-int Rows(int n, int max) { return n < 0 ? 0 : (n > max ? max : n); }
-
-// Rows of a table written by one statement: no rows still end one line.
-template <class Row>
-void Write_Rows(int n, Row row) {
-    if (n <= 0) {
-        Write_New_Line();
-        return;
-    }
-    for (int k = 1; k <= n; ++k) row(k);
-}
 
 void Echo_Problem_Title() {
     Write_Centered_Heading("Problem Title");
@@ -291,23 +272,26 @@ bool Check_Cycle_Count() {
 void Echo_Input_Data() {
     messages().write().a("Output of input data begun").nl();
     const AnalysisOptions& o = options();
-    // The banner, the job's files and the date and time come first.
+    Write_Report_Banner();
+    Write_Date_Time();
     Echo_Problem_Title();
-    // The program options, then the pile's structural properties; a zero
-    // pile diameter (Input Data Error 27) lets the echo go on.
+    Write_Program_Options();
+    // A zero pile diameter (Input Data Error 27) lets the echo go on.
     Write_Pile_Properties();
     const bool full = o.i_Analysis_Type != i_Analysis_EI_Only;
     if (full) {
-        // The control data of the stiffness-matrix, push-over and buckling
-        // analyses, each when it is asked for.
+        if (o.b_ComputeKmatrix) Echo_Stiffness_Control();
+        if (o.b_ComputePushover) Echo_Pushover_Control();
+        if (o.b_ComputePileBuckling) Echo_Buckling_Control();
         Echo_Slope_And_Batter();
-        // The soil and rock layering.
+        Echo_Soil_Layering();
         if (o.b_UsePYModifiers) Echo_PY_Modifiers();
         if (o.b_UseSoilMovement_One || o.b_UseSoilMovement_All) Echo_Soil_Movements();
         Echo_Loading_Type();
         if (o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All) Echo_Distributed_Loads();
-        // The LRFD loading groups, or else the pile-head loading; then the
-        // tip shear curve when it is used.
+        // The LRFD loading groups take the place of the pile-head loading.
+        if (!o.b_UseLRFD) Echo_Pile_Head_Loading();
+        if (o.b_UseTipShear && !Echo_Tip_Shear_Curve()) return;
         if (o.PY_Report_Mode == 1) {
             // Only an error of its own ends the echo here: the cycle-count
             // error above lets the checks below run.

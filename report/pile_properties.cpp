@@ -3,7 +3,6 @@
 // sections (types 0 to 10), and Input Data Error 27.
 #include "report/pile_properties.h"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -13,6 +12,7 @@
 #include "base/run_status.h"
 #include "input/options.h"
 #include "input/soil_profile.h"
+#include "report/echo_helpers.h"
 #include "report/error_box.h"
 
 namespace kavro {
@@ -100,7 +100,7 @@ void Write_Diameter_Profile(const PileSections& ps, int units) {
     if (units == IUNITS_USCS) rep.write().a(kDiameterUnitsUS);
     if (units == IUNITS_SI) rep.write().a(kDiameterUnitsSI);
     rep.write().a(kDiameterRule);
-    const int rows = std::clamp(ps.Num_Section_Points, 0, kMaxSectionPoints);
+    const int rows = Rows(ps.Num_Section_Points, kMaxSectionPoints);
     for (int i = 1; i <= rows; ++i) {
         Record row = rep.write();
         row.i(i, 3).x(8).f(ps.Section_Depth_Range[i], 10, 3);
@@ -112,7 +112,7 @@ void Write_Diameter_Profile(const PileSections& ps, int units) {
 
 // Every point is tested before the box is written, so it is written once.
 bool Diameters_Positive(const PileSections& ps) {
-    const int n = std::clamp(ps.Num_Section_Points, 0, kMaxSectionPoints);
+    const int n = Rows(ps.Num_Section_Points, kMaxSectionPoints);
     for (int i = 1; i <= n; ++i)
         if (ps.Section_Width_Range[i] <= 0.0) return false;   // not a number passes
     return true;
@@ -133,23 +133,18 @@ void Stop_Zero_Diameter() {
 
 PropertyUnits Property_Units() {
     const UnitLabels& l = unit_labels();
+    const std::string dimension(l.Unit_Length.trimmed()), force(l.Unit_Force.trimmed());
     PropertyUnits u;
-    u.length = l.Unit_Depth.trimmed();
-    u.dimension = l.Unit_Length.trimmed();
-    u.force = l.Unit_Force.trimmed();
-    u.stress = l.Unit_Stress.trimmed();
-    u.moment = l.Unit_Moment.trimmed();
-    u.area = "sq. " + u.dimension;
-    u.inertia = u.dimension + "^4";
-    u.bending_stiffness = u.force + "-" + u.dimension + "^2";
-    u.pole_modulus = u.force + "/" + u.dimension + "^2";
+    u.length = Unit_Suffix(l.Unit_Depth.view());
+    u.dimension = " " + dimension;
+    u.force = " " + force;
+    u.stress = Unit_Suffix(l.Unit_Stress.view());
+    u.moment = Unit_Suffix(l.Unit_Moment.view());
+    u.area = " sq. " + dimension;
+    u.inertia = " " + dimension + "^4";
+    u.bending_stiffness = " " + force + "-" + dimension + "^2";
+    u.pole_modulus = " " + force + "/" + dimension + "^2";
     return u;
-}
-
-void Write_Property_Line(std::string_view label, double value, std::string_view unit) {
-    report().write().a(label).t(56).a("= ").stay();
-    Write_Real_Width(value, 12);
-    report().write().x(1).a(unit);
 }
 
 double Shown_Shear_Capacity(double v) { return v > 0.0 ? v : 0.0; }
@@ -177,7 +172,7 @@ void Write_Pile_Properties() {
     rep.write().nl(2).a("Input Structural Properties for Pile Sections:");
     rep.write().a("----------------------------------------------");
     const PropertyUnits u = Property_Units();
-    const int n = std::clamp(ps.Num_Sections, 0, kMaxSections);
+    const int n = Rows(ps.Num_Sections, kMaxSections);
     for (int s = 1; s <= n; ++s) {
         rep.write().nl().a("Pile Section No. ").i(s).a(":").nl();
         Write_Section_Lines(s, ps.Section_Record[s], u);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "input/pile_sections.h"
 
@@ -18,7 +17,8 @@ void Write_Pile_Properties();
 
 // Pieces shared by the writers of the section lines.
 
-// Unit texts of the section lines, in input units, trailing blanks removed.
+// Unit suffixes of the section's property lines (a blank and the unit text
+// without trailing blanks), in input units.
 struct PropertyUnits {
     std::string length;      // section and pile lengths: ft, m
     std::string dimension;   // diameters, widths, thicknesses: in, m
@@ -28,8 +28,6 @@ struct PropertyUnits {
 };
 PropertyUnits Property_Units();
 
-// label, T56, "= ", the value in 12 columns, 1X, unit.
-void Write_Property_Line(std::string_view label, double value, std::string_view unit);
 // A shear capacity as the echo shows it: 0 unless it is greater than 0.
 double Shown_Shear_Capacity(double v);
 

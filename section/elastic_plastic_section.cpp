@@ -83,6 +83,20 @@ void Write_Node_Line(int j, double capacity, double ei) {
     messages().write().a("Node ").i(j, 3).a("   Mom. Cap. = ").f(capacity, 15, 1).a("   EI = ").e(ei, 15, 6);
 }
 
+// Stress at first yield of the top section, which the capacities of a
+// tapered section's other depths are computed from.
+double Yield_Stress_At_Top(const SectionRecord& sec) {
+    const double c_top = Top_Half_Depth(sec);
+    return c_top > 0.0 ? sec.Plastic_Moment_Top * c_top / sec.Inertia_Top : 0.0;
+}
+
+// Depth z held within the section.
+double Depth_In_Section(const SectionRecord& sec, double z) {
+    if (z > sec.Section_Bottom_Depth) z = sec.Section_Bottom_Depth;
+    if (z < sec.Section_Top_Depth) z = sec.Section_Top_Depth;
+    return z;
+}
+
 // Capacities of the section's nodes. The node range comes from the node-to-
 // section assignment, which gives every node exactly one section (a node on
 // a boundary to the upper one, a tip a rounding error below the last bottom
@@ -94,28 +108,28 @@ void Set_Node_Capacities(int s, const SectionRecord& sec) {
     if (first < 1 || last < first) return;   // no node in this section (or no nodes at all)
     MEITables& t = mei_tables();
     const double E = sec.Elastic_Modulus;
-    const double Mpt = sec.Plastic_Moment_Top;
     const double Vt = sec.Shear_Capacity, Vb = sec.Shear_Capacity_Bottom;
-    const double c_top = Top_Half_Depth(sec);
-    const double sigma = c_top > 0.0 ? Mpt * c_top / sec.Inertia_Top : 0.0;
     for (int j = first; j <= last; ++j) {
+        t.Node_Moment_Capacity[j] = Plastic_Moment_At_Node(s, j);
         if (j == 1) {   // the pile head takes the top values
-            t.Node_Moment_Capacity[1] = Mpt;
             t.Node_Shear_Capacity[1] = Vt;
-            Write_Node_Line(1, Mpt, E * sec.Inertia_Top);
+            Write_Node_Line(1, t.Node_Moment_Capacity[1], E * sec.Inertia_Top);
             continue;
         }
-        double z = nm.Node_Depth[j];
-        if (z > sec.Section_Bottom_Depth) z = sec.Section_Bottom_Depth;
-        if (z < sec.Section_Top_Depth) z = sec.Section_Top_Depth;
+        const double z = Depth_In_Section(sec, nm.Node_Depth[j]);
         const double ei = Along_Section(sec, z, E * sec.Inertia_Top, E * sec.Inertia_Bottom);
         t.Node_Shear_Capacity[j] = sec.b_Tapered ? Along_Section(sec, z, Vt, Vb) : Vt;
-        t.Node_Moment_Capacity[j] = Moment_Capacity_At(sec, z, sigma);
         Write_Node_Line(j, t.Node_Moment_Capacity[j], ei);
     }
 }
 
 }  // namespace
+
+double Plastic_Moment_At_Node(int s, int j) {
+    const SectionRecord& sec = pile_sections().Section_Record[s];
+    if (j == 1) return sec.Plastic_Moment_Top;
+    return Moment_Capacity_At(sec, Depth_In_Section(sec, nodes().Node_Depth[j]), Yield_Stress_At_Top(sec));
+}
 
 bool Check_Elastic_Section_Stiffness(int s) {
     const SectionRecord& sec = pile_sections().Section_Record[s];

@@ -16,6 +16,11 @@ namespace kavro {
 // lines.
 [[nodiscard]] bool Compute_ElasPlas_Section(int s);
 
+// Plastic moment of node j of elastic-plastic section s at the node's present
+// depth (held within the section), in job units; the pile head takes the
+// section's top value.
+double Plastic_Moment_At_Node(int s, int j);
+
 // Input Error 74 when the section lacks a positive bending stiffness or (type
 // 12) plastic moment: E, the inertia at both ends (with the dimensions that a
 // tapered section's capacities are computed from) and the top plastic moment.

@@ -174,8 +174,7 @@ void Set_Soil_Movement_Load(int j) {
     const AnalysisOptions& o = options();
     if (!o.b_UseSoilMovement_One && !o.b_UseSoilMovement_All) return;
     NodeModel& nm = nodes();
-    nm.Node_Lateral_Load[j] =
-        nm.Node_Soil_Movement[j] * nm.Soil_Modulus[j] + fn_DistLoad_at_Node(nm.Node_Depth[j], nm.i_DistLoad_Profile);
+    nm.Node_Lateral_Load[j] = nm.Node_Soil_Movement[j] * nm.Soil_Modulus[j] + nm.Node_Distributed_Load[j];
 }
 
 void Write_py_Title(std::string_view title) { report().write().nl(2).a(title).nl(); }

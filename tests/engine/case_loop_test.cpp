@@ -529,24 +529,12 @@ TEST(CaseLoop, SoilMovementsOfTheCase) {
     EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[101], 0.0);
 }
 
-TEST(CaseLoop, FeaturesNotBuiltEndTheRunBeforeTheFirstCase) {
-    {
-        CaseJob job;
-        options().b_UseLRFD = true;
-        Run_Loading_Cases(1);
-        EXPECT_EQ(run_status().i_Error_Code, 249);
-        EXPECT_TRUE(Contains(job.report_text(), "does not support LRFD load combinations in a full analysis yet."));
-    }
-    {
-        CaseJob job;
-        CaseJob::Set_Case(1, 1, 10000.0, 0.0);
-        CaseJob::Set_Case(2, 1, 10000.0, 0.0);
-        loading().b_Ytop_vs_Length[2] = true;
-        Run_Loading_Cases(2);
-        EXPECT_EQ(run_status().i_Error_Code, 249);
-        EXPECT_TRUE(Contains(job.report_text(), "the study of pile-head deflection versus pile length"));
-        EXPECT_FALSE(Contains(job.messages_text(), "Computing lateral response"));
-    }
+TEST(CaseLoop, LRFDEndsTheRunBeforeTheFirstCase) {
+    CaseJob job;
+    options().b_UseLRFD = true;
+    Run_Loading_Cases(1);
+    EXPECT_EQ(run_status().i_Error_Code, 249);
+    EXPECT_TRUE(Contains(job.report_text(), "does not support LRFD load combinations in a full analysis yet."));
 }
 
 // The results tables hold 100 cases; a larger count is refused before any

@@ -144,5 +144,44 @@ TEST(FullAnalysis, IterationLimitIsRuntimeError10) {
     EXPECT_FALSE(Contains(rep, "Load Case Number 2"));
 }
 
+// The optional analyses of a whole job, in their order after the summary:
+// the study of case 1, the stiffness matrix, push-over and buckling; loading
+// case 1 is whole again after the stiffness runs.
+TEST(FullAnalysis, OptionalAnalysesInTheirOrder) {
+    std::string input = With_Line(Example_Input(), "END OPTIONS",
+                                  "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\nEND OPTIONS");
+    input = With_Line(input, "1 1 20000.0 0.0 0.0 1", "1 1 20000.0 0.0 0.0 0");
+    input = With_Line(input, "END",
+                      "FOUNDATION STIFFNESS\n0\n2\n1\nPILE PUSHOVER ANALYSIS DATA\n2\n1\n2\n1.0\n0.1\n0.0\n"
+                      "PILE BUCKLING ANALYSIS DATA\n0\n3\n10000.0\n0.0\n0.0\n0.0\n300000.0\nEND");
+    JobDir job;
+    job.write_job(input);
+    ASSERT_EQ(job.run(), 0) << job.report();
+    const std::string rep = job.report();
+    const std::vector<std::string> order = {
+        "Pile-head Deflection vs. Pile Length for Load Case 1",
+        "for Lateral Loading for Load Case Number 2",
+        "Computed Pile-head Stiffness Matrix Values",
+        "Results of Push-over Analysis",
+        "Results of Pile Buckling Analysis",
+        "The analysis ended normally. ",
+    };
+    std::size_t at = 0;
+    for (const std::string& heading : order) {
+        const auto next = rep.find(heading, at);
+        ASSERT_NE(next, std::string::npos) << heading;
+        at = next;
+    }
+    const std::string plot = job.plot();
+    at = 0;
+    for (const char* tag : {"Line 11a", "Line 11:", "Line 14", "Line 16", "Line 17:", "Line 17a", "Line 18"}) {
+        const auto next = plot.find(tag, at);
+        ASSERT_NE(next, std::string::npos) << tag;
+        at = next;
+    }
+    // Method 0 scales case 1's shear: the second stiffness case carries it whole.
+    EXPECT_TRUE(Contains(job.messages(), "Computing pile response for pile-head stiffness matrix case 4"));
+}
+
 }  // namespace
 }  // namespace kavro

@@ -154,6 +154,41 @@ TEST_F(NodalEITest, ElasticPlasticNodes) {
     }
 }
 
+// A tapered elastic-plastic section on a trial pile shorter than the full one
+// (the study of deflection versus pile length): node 10 lies at 9 in, not
+// where the full pile's node 10 lies, so its plastic moment comes from its own
+// depth, sigma b h(z)^2 / 6 with sigma = Mp(top) (h(top) / 2) / I(top); on the
+// full pile the nodes' table holds.
+TEST_F(NodalEITest, ElasticPlasticCapacityAtTheTrialPileDepth) {
+    const double phi = 4e-4;   // moment 400 in-kips, beyond either capacity
+    const double Mp_top = 1.2e5, b = 10.0, h_top = 20.0, h_bottom = 10.0;
+    const double I_top = b * h_top * h_top * h_top / 12.0;
+    const double sigma = Mp_top * (h_top / 2.0) / I_top;
+    const double h9 = h_top + (h_bottom - h_top) * 9.0 / 40.0;
+    struct Case { const char* what; double full_length; double capacity; };
+    const Case cases[] = {
+        {"trial pile of 40 in a pile of 80", 80.0, sigma * b * h9 * h9 / 6.0},
+        {"the full pile", 40.0, 2e5},
+    };
+    for (const Case& c : cases) {
+        Reset_Pile_Storage();
+        Set_Pile(kSectionElasticPlastic, phi, 1e9);
+        SectionRecord& sec = pile_sections().Section_Record[1];
+        sec.Elastic_Shape = kShapeRectangular;
+        sec.Section_Length = 40.0;
+        sec.Shape_Width_Top = sec.Shape_Width_Bottom = b;
+        sec.Shape_Depth_Top = h_top;
+        sec.Shape_Depth_Bottom = h_bottom;
+        sec.Inertia_Top = I_top;
+        sec.Plastic_Moment_Top = Mp_top;
+        mei_tables().Node_Moment_Capacity.fill(2e5);   // the full pile's nodes
+        job_control().Pile_Length_Kept = c.full_length;
+        Update_Nodal_EI(1, 50.0);
+        EXPECT_NEAR(nodes().Node_EI[10], c.capacity / phi, 1e-9 * c.capacity / phi) << c.what;
+        EXPECT_EQ(mei_tables().Node_Moment_Capacity[10], 2e5) << c.what;   // the table is not overwritten
+    }
+}
+
 TEST_F(NodalEITest, SIJobsUseTheTablesAsTheyStand) {
     Set_Pile(1, 3e-4, 1e6);   // kN-m^2: moment 300 kN-m
     options().IUNITS = IUNITS_SI;

@@ -47,6 +47,8 @@ std::string Block76(const std::string& block) {
            " comes before the Units option; put the OPTIONS block first.\n\n";
 }
 
+std::string Block69(const std::string& text) { return "\n\n**** Input Data Error No. 69 ****\n\n" + text + "\n\n"; }
+
 const std::string kTolUS = "The recommended value for convergence tolerance is 0.00001 inches.\n\n";
 const std::string kTolSI = "The recommended value for convergence tolerance is 2.54E-7 meters.\n\n";
 
@@ -195,8 +197,25 @@ const FileCase kFileCases[] = {
      false},
     {"buckling negative steps", Opts("ComputePileBuckling YES\n") + "PILE BUCKLING ANALYSIS DATA\n0\n-2\nEND\n", 191,
      Block91("-2", "PILE BUCKLING ANALYSIS DATA", "0 and 101"), true},
-    {"pushover with unknown distribution reads no deflections",
-     Opts("ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n0\n5\n10\n250.0\nEND\n", 0, "", false},
+    // Codes that select an optional analysis's cases: one row per code.
+    {"pushover with unknown distribution",
+     Opts("ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n0\n5\n10\n250.0\nEND\n", 169,
+     Block69("PILE PUSHOVER ANALYSIS DATA: the distribution 5 is not one of 0, 1, 2."), true},
+    {"pushover with unknown fixity", Opts("ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n3\n0\n10\nEND\n",
+     169, Block69("PILE PUSHOVER ANALYSIS DATA: the pile-head fixity 3 is not one of 0, 1, 2."), true},
+    {"pushover user list", Opts("ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n2\n2\n2\n0.1\n0.2\n0\nEND\n", 0,
+     "", false},
+    {"buckling with unknown condition", Opts("ComputePileBuckling YES\n") + "PILE BUCKLING ANALYSIS DATA\n3\n5\nEND\n",
+     169, Block69("PILE BUCKLING ANALYSIS DATA: the pile-head condition 3 is not one of 0, 1, 2."), true},
+    {"buckling with negative condition",
+     Opts("ComputePileBuckling YES\n") + "PILE BUCKLING ANALYSIS DATA\n-1\n5\nEND\n", 169,
+     Block69("PILE BUCKLING ANALYSIS DATA: the pile-head condition -1 is not one of 0, 1, 2."), true},
+    {"stiffness with unknown method, used", Opts("ComputeKmatrix YES\n") + "FOUNDATION STIFFNESS\n3\n5\n0\nEND\n", 169,
+     Block69("FOUNDATION STIFFNESS: the computation method 3 is not one of 0, 1, 2."), true},
+    {"stiffness with unknown distribution, used",
+     Opts("ComputeKmatrix YES\n") + "FOUNDATION STIFFNESS\n0\n5\n2\nEND\n", 169,
+     Block69("FOUNDATION STIFFNESS: the distribution 2 is not one of 0, 1."), true},
+    {"stiffness with unknown codes, unused", Opts() + "FOUNDATION STIFFNESS\n3\n5\n2\nEND\n", 0, "", false},
 };
 
 TEST(InputFile, EndsAsExpected) {

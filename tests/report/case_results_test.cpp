@@ -13,6 +13,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "report/report_writer.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 
 namespace kavro {

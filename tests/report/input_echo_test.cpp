@@ -12,6 +12,7 @@
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "report/report_writer.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 #include "support/job_dir.h"
 
@@ -143,6 +144,19 @@ const std::vector<ErrorCase>& Error_Cases() {
           "or specify static loading.", "Number of cycles of loading = 6000", "", ""},
          {"", "", "**** Input Data Error No. 28 ****", "",
           "Problem:  Cyclic loading type was specified and the number of cycles of loading"}},
+        {"50: tip shear curve starting off zero",
+         [] {
+             options().b_UseTipShear = true;
+             TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+             ts.Num_Points = 2;
+             ts.Displacement[1] = 0.001;
+             ts.Displacement[2] = 0.1;
+         },
+         150,
+         {"**** Input Data Error No. 50 ****", "",
+          "Problem:   The input data for shear resistance at the pile tip appears to be in ",
+          "           error at point 1.", ""},
+         {}},
         {"29: output depth above the ground surface",
          [] {
              soil_profile().Ground_Surface_Depth = 1.0;
@@ -206,6 +220,54 @@ TEST_F(InputEchoTest, SoundJobEchoesAndCompletes) {
                                 ""}));
     const std::vector<std::string> msg = Split_Lines(ch.messages_text());
     EXPECT_GE(Line_Index(msg, "Output of input data completed"), 0);
+}
+
+// The blocks come in the order of the report's outline, each when its
+// option asks for it; the LRFD groups take the place of the pile-head loading.
+TEST_F(InputEchoTest, BlocksInReportOrder) {
+    const std::vector<std::string> order = {
+        "Files Used for Analysis",
+        "Date and Time of Analysis",
+        "Problem Title",
+        "Program Options and Settings",
+        "Control Data for Pile-head Stiffness Computations",
+        "Control Data for Pushover Analysis",
+        "Control Data for Pile Buckling Analysis",
+        "Ground Slope and Pile Batter Angles",
+        "Soil and Rock Layering Information",
+        "Summary of Input Soil Properties",
+        "Static Loading Type",
+        "Pile-head Loading and Pile-head Fixity Conditions",
+        "Shear Resistance Curve at Pile Tip",
+    };
+    struct Case {
+        bool lrfd, narrow;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.lrfd ? "LRFD" : c.narrow ? "narrow" : "wide");
+        Set_Sound_Job();
+        AnalysisOptions& o = options();
+        o.b_ComputeKmatrix = o.b_ComputePushover = o.b_ComputePileBuckling = o.b_UseTipShear = true;
+        o.b_UseLRFD = c.lrfd;
+        o.b_PrintNarrowReport = c.narrow;
+        CapturedChannels ch;
+        Echo_Input_Data();
+        EXPECT_EQ(run_status().i_Error_Code, 0);
+        const std::string rep = ch.report_text();
+        std::size_t last = 0;
+        for (const std::string& h : order) {
+            const std::size_t at = rep.find(h);
+            const bool absent = (c.lrfd && h == "Pile-head Loading and Pile-head Fixity Conditions") ||
+                                (c.narrow && h == "Summary of Input Soil Properties");
+            if (absent) {
+                EXPECT_EQ(at, std::string::npos) << h;
+                continue;
+            }
+            ASSERT_NE(at, std::string::npos) << h;
+            EXPECT_GT(at, last) << h;
+            last = at;
+        }
+    }
 }
 
 // A run of the bending properties only checks the pile points alone.

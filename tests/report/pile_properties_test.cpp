@@ -15,6 +15,7 @@
 #include "input/pile_sections.h"
 #include "report/pile_properties.h"
 #include "report/report_writer.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 
 namespace kavro {

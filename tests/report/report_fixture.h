@@ -85,9 +85,6 @@ inline int Line_Index(const std::vector<std::string>& lines, const std::string& 
     return -1;
 }
 
-// A label padded to column 55, so that the next text starts in column 56.
-inline std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
-
 // Whether lines holds block as consecutive lines.
 inline bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
     for (std::size_t k = 0; k + block.size() <= lines.size(); ++k) {

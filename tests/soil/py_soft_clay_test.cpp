@@ -175,7 +175,8 @@ TEST(SoftClayModulus, SecantAndLimitingModulus) {
 
 // With soil movements the curve is read at the deflection relative to the
 // soil, and the node's lateral load carries the movement times the modulus
-// plus its distributed load.
+// plus the distributed load its case set up (a profile left over from the
+// input does not count: trial cases set up none).
 TEST(SoftClayModulus, SoilMovement) {
     PYJob job;
     One_Clay_Layer();
@@ -183,8 +184,9 @@ TEST(SoftClayModulus, SoilMovement) {
     DistLoadProfile& w = loading().DistLoad_Profiles[0];
     w.Num_Points = 2;
     w.Depth[2] = 600;
-    w.Load[1] = w.Load[2] = 5.0;
+    w.Load[1] = w.Load[2] = 7.0;
     NodeModel& nm = nodes();
+    nm.Node_Distributed_Load[21] = 5.0;
     nm.Deflection[21] = 0.8;   // 240 in: pu = 9 c b
     nm.Node_Soil_Movement[21] = 0.2;
     PYJob::Run_Solution(Compute_py_Soft_Clay, 1);

@@ -64,6 +64,15 @@ std::vector<std::string> Split_Lines(const std::string& text) {
     return lines;
 }
 
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> Lines_Containing(const std::string& text, const std::string& part) {
+    std::vector<std::string> out;
+    for (const std::string& l : Split_Lines(text))
+        if (Contains(l, part)) out.push_back(l);
+    return out;
+}
+
 JobDir::JobDir() : dir_(Fresh_Dir("job")) {}
 
 JobDir::~JobDir() {

@@ -10,6 +10,9 @@ namespace kavro::test {
 
 std::string Read_File(const std::filesystem::path& p);
 std::vector<std::string> Split_Lines(const std::string& text);
+bool Contains(const std::string& text, const std::string& part);
+// The lines of a text that contain `part`.
+std::vector<std::string> Lines_Containing(const std::string& text, const std::string& part);
 
 class JobDir {
 public:

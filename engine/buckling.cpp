@@ -1,0 +1,263 @@
+// Pile buckling: the axial thrust raised in equal steps from 0 to Pmax under
+// a fixed lateral head loading, each trial solved as a full lateral analysis;
+// a hyperbola of thrust against the growth of the head deflection fitted to
+// the stable trials, its asymptote the buckling capacity, limited by Pmax and
+// by the largest thrust that still had a solution.
+#include <cmath>
+#include <string_view>
+
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "engine/case_loop.h"
+#include "engine/optional_analyses.h"
+#include "engine/optional_trials.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
+#include "section/mei_tables.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr int kExcessDeflectionAfter = 10;
+constexpr int kFirstNonlinearType = 11;   // types below this have computed capacities
+
+constexpr std::string_view kLine17aUS = "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept";
+constexpr std::string_view kLine17aSI = "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept";
+constexpr std::string_view kLine18US = "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)";
+constexpr std::string_view kLine18SI = "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)";
+constexpr std::string_view kLine18None = "Line 18: Number of buckling points computed, Vtop, Mtop";
+
+constexpr std::string_view kNotes[] = {
+    "Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+    "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+    "conditions. It is recommended that all analyses of pile buckling be performed ",
+    "using the maximum pile-head loads expected for the structure in order to compute",
+    "the most conservative estimate of pile buckling capacity.",
+    "",
+    "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+    "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+    "buckling capacity may be controlled by the development of a plastic hinge in ",
+    "the pile. Please check the magnitude of maximum moment developed in the pile ",
+    "and compare the value to the plastic moment capacity for the pile. If the ",
+    "values are close, report the buckling capacity as the last computed value of ",
+    "axial thrust for which a solution was reported. ",
+    "",
+};
+
+// Section 1's nominal capacities from this call's moment-curvature step (0
+// when there are none: an elastic or elastic-plastic section 1, or a run that
+// did not compute the sections).
+struct Section1_Capacities {
+    double axial = 0.0;    // lbs or kN
+    double moment = 0.0;   // in-lbs or kN-m, at the first thrust of the list
+};
+
+Section1_Capacities Section1_Capacity() {
+    Section1_Capacities c;
+    const PileSections& ps = pile_sections();
+    if (ps.Num_Sections < 1 || ps.Section_Record[1].Section_Type >= kFirstNonlinearType) return c;
+    if (!job_control().b_MEI_Tables_Computed) return c;
+    c.axial = ps.Section_Record[1].Section_Axial_Cap_Compression;
+    c.moment = mei_tables().Nominal_Moment_Capacity(1, 1);
+    return c;
+}
+
+// Load 2 of the trials by the head condition: moment, slope or rotational
+// restraint.
+double Head_Load2(const BucklingData& bk) {
+    switch (bk.Head_Condition) {
+        case 0: return bk.Head_Moment;
+        case 1: return bk.Head_Slope;
+        default: return bk.Head_Rot_Stiffness;
+    }
+}
+
+// The trials 1..n; the stable ones become points. False when a trial's
+// routine ended the run; an unstable trial ends the sequence.
+bool Run_Buckling_Trials(double pmax, int& points) {
+    const BucklingData& bk = problem_data().Buckling_Data;
+    const AnalysisOptions& o = options();
+    BucklingResults& br = optional_analyses().Buckling;
+    const int n = bk.Num_Loads;
+    // Profile 0 of the distributed loads; none in an LRFD job, whose loads
+    // belong to the load combinations.
+    const int dist_profile = !o.b_UseLRFD && o.b_UseDistributedLoading_One ? 0 : -1;
+    points = 0;
+    for (int t = 1; t <= n; ++t) {
+        const double P = Buckling_Trial_Thrust(t, n, pmax);
+        Set_Trial_Row(t, bk.Head_Condition + 1, bk.Head_Shear, Head_Load2(bk), P);
+        Set_Up_Full_Length_Trial(dist_profile);
+        if (Run_Failed()) return false;
+        messages().write().a("Computing lateral response of pile buckling trial ").i(t);
+        Start_Case_From_Row(t);
+        const Case_Result r = Solve_Load_Case(t, Trial_Case_Options(kExcessDeflectionAfter));
+        if (r.outcome == Case_Outcome::Failed) return false;
+        // Excess deflection, the iteration limit or a result that is not a
+        // number: the pile has no stable state at this thrust.
+        if (r.outcome != Case_Outcome::Converged) return true;
+        if (Make_Trial_Point(P, br.Buckling_Points[points + 1])) ++points;
+    }
+    return true;
+}
+
+void Write_Head_Condition(const BucklingData& bk) {
+    Channel& rep = report();
+    const std::string_view force = Force_Unit(), length = Length_Unit();
+    auto shear_line = [&] { rep.write().a("Shear      = ").f(bk.Head_Shear, 15, 0).a(" ").a(force); };
+    switch (bk.Head_Condition) {
+        case 0:
+            rep.write().a("Pile-head Condition 0, Shear Force and Moment").nl();
+            shear_line();
+            rep.write().a("Moment     = ").f(bk.Head_Moment, 15, 0).a(" ").a(length).a("-").a(force);
+            break;
+        case 1:
+            rep.write().a("Pile-head Condition 1, Shear Force and Pile-head Slope").nl();
+            shear_line();
+            rep.write().a("Slope      = ").f(bk.Head_Slope, 15, 5);
+            break;
+        case 2:
+            rep.write().a("Pile-head Condition 2, Shear Force and Rotational Restraint").nl();
+            shear_line();
+            rep.write().a("Rot. Rest. = ").e(bk.Head_Rot_Stiffness, 15, 7).a(" ").a(length).a("-").a(force).a(
+                "/Radian");
+            break;
+        default:
+            break;
+    }
+}
+
+void Stop_No_Buckling_Point() {
+    Channel& rep = report();
+    rep.write().nl(2).a("**** Runtime Error No. 47 ****").nl();
+    rep.write().a("Problem: No computations for pile buckling were successful.");
+    rep.write().a("         This may be due to either no pile-head loading being specified or ");
+    rep.write().a("         by specification of pile-head loading that is too high to obtain ");
+    rep.write().a("         a solution.");
+    rep.write().a("Solution: Please revise the input data for control of pile buckling analyses.").nl();
+    // This error has no identifier: the status is stored directly.
+    run_status().i_Error_Code = 247;
+    plot_file().write().i(0, 5).e(0.0, 15, 7).e(0.0, 15, 7).t(105).a(kLine18None);
+}
+
+void Write_Point_Table(int points) {
+    const BucklingResults& br = optional_analyses().Buckling;
+    const bool us = options().IUNITS == IUNITS_USCS;
+    Channel& rep = report();
+    rep.write().nl(2).a("   Trial          Axial        Pile Head        Maximum        Maximum  ");
+    rep.write().a("   Thrust         Thrust       Deflection       Moment          Shear   ");
+    rep.write().a(us ? "   Number           lbs          inches         in-lbs           lbs    "
+                     : "   Number           kN           meters          kN-m            kN     ");
+    rep.write().a("------------   ------------   ------------   ------------   ------------");
+    for (int p = 1; p <= points; ++p) {
+        const TrialPoint& q = br.Buckling_Points[p];
+        rep.write().i(p, 8).x(7).stay();
+        Write_Real_Width(q.Value, 12);
+        for (double v : {q.Head_Deflection, q.Max_Moment, q.Max_Shear}) {
+            Write_Blanks(3);
+            Write_Real_Width(v, 12);
+        }
+        Write_New_Line();
+    }
+}
+
+// The moment of largest magnitude among the points, as a share of section 1's
+// nominal moment capacity.
+void Write_Moment_Share(int points, double capacity) {
+    const BucklingResults& br = optional_analyses().Buckling;
+    double m = 0.0;
+    for (int p = 1; p <= points; ++p)
+        if (std::fabs(br.Buckling_Points[p].Max_Moment) > std::fabs(m)) m = br.Buckling_Points[p].Max_Moment;
+    report()
+        .write()
+        .nl()
+        .a("Maximum moment is ")
+        .f(std::fabs(100.0 * m / capacity), 6, 2)
+        .a("% of the plastic moment capacity of pile section 1")
+        .nl();
+}
+
+// The fit, the capacity and its limits, the notes and the plot records.
+void Write_Buckling_Fit(int points, double pmax) {
+    BucklingResults& br = optional_analyses().Buckling;
+    const bool us = options().IUNITS == IUNITS_USCS;
+    const std::string_view force = Force_Unit();
+    Hyperbolic_Fit fit = Fit_Buckling_Hyperbola(br.Buckling_Points.data(), points);
+    if (fit.no_asymptote) Count_Warning(-358);
+    const int used = fit.points_used;
+    const double Pn = br.Buckling_Points[used].Value;
+
+    Channel& rep = report();
+    rep.write().nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
+    rep.write().a("Pile buckling capacity estimated from hyperbolic curve = ").stay();
+    Write_Real_Width(fit.C, 12);
+    rep.write().a(" ").a(force);
+    Write_Value_Line("Maximum axial thrust from analysis", Pn, force);
+
+    const double C = Pn < pmax ? Pn : std::fmin(pmax, fit.C);
+    fit.C = C;
+    br.Buckling_Fit = fit;
+    if (C == pmax) {
+        rep.write().nl().a("Axial Buckling capacity is limited by the axial structural capacity of the ");
+        rep.write().a("pile.").nl();
+    }
+    if (C == Pn) {
+        rep.write().nl().a("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+        rep.write().a("buckling analysis.").nl();
+    }
+    Write_Value_Line("Fitting parameter a (slope)", fit.a, force);
+    Write_Value_Line("Fitting parameter b (intercept)", fit.b, force);
+    Write_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", br.Buckling_Points[1].Head_Deflection,
+                     Length_Unit());
+    Write_Value_Line("R-squared for fitted curve", fit.R_squared, {});
+    rep.end_line();
+    for (std::string_view line : kNotes) rep.write().a(line);
+
+    plot_file().write().i(used, 5).e(C, 15, 7).e(fit.a, 15, 7).e(fit.b, 15, 7).t(105).a(us ? kLine17aUS : kLine17aSI);
+    for (int p = 1; p <= used; ++p) Write_Point_Record(br.Buckling_Points[p], us ? kLine18US : kLine18SI);
+}
+
+}  // namespace
+
+bool Analyze_Pile_Buckling() {
+    if (!options().b_ComputePileBuckling) return true;
+    BucklingData& bk = problem_data().Buckling_Data;
+    Channel& rep = report();
+
+    // A thrust beyond the section's axial capacity crushes the pile before it
+    // buckles: the trials stop at the capacity.
+    const Section1_Capacities cap = Section1_Capacity();
+    if (cap.axial > 0.0 && bk.Max_Compression > cap.axial) {
+        rep.write().nl(3).a("WARNING:  The maximum compression loading specified for the pile buckling ");
+        rep.write().a("          analysis exceeds the structural capacity of the pile. The maximum ");
+        rep.write().a("          compression loading has been reduced to the axial compression ");
+        rep.write().a("          capacity of the pile.").nl();
+        bk.Max_Compression = cap.axial;
+        Count_Warning(-356);
+    }
+    const double pmax = bk.Max_Compression;
+
+    int points = 0;
+    if (!Run_Buckling_Trials(pmax, points)) return false;
+
+    Write_Centered_Heading("Results of Pile Buckling Analysis");
+    rep.write().a("Maximum Compression Loading for Pile Buckling Analysis = ").stay();
+    Write_Real_Width(pmax, 12);
+    rep.write().a(" ").a(Force_Unit()).nl();
+    Write_Head_Condition(bk);
+    if (points == 0) {
+        Stop_No_Buckling_Point();
+        return false;
+    }
+    Write_Point_Table(points);
+    if (cap.moment > 0.0) Write_Moment_Share(points, cap.moment);
+    Write_Buckling_Fit(points, pmax);
+    return true;
+}
+
+}  // namespace kavro

@@ -1,0 +1,46 @@
+// What the optional analyses share in running and reporting their trials.
+#pragma once
+
+#include <string_view>
+
+#include "engine/optional_analyses.h"
+
+namespace kavro {
+
+// The moment and shear of largest magnitude along the pile after a converged
+// trial (Compute_Node_Response node by node), with their signs and depths. A
+// tie goes to the deeper node when ties_to_deeper, else stays with the upper.
+struct Trial_Extremes {
+    double Max_Moment = 0.0, Max_Moment_Depth = 0.0;
+    double Max_Shear = 0.0, Max_Shear_Depth = 0.0;
+};
+Trial_Extremes Find_Trial_Extremes(bool ties_to_deeper);
+
+// A converged trial of the buckling or length study becomes a point only
+// within the deflection limit and strictly within the tolerance: the point
+// then holds `value`, the head deflection and the moment and shear of largest
+// magnitude (a tie keeps the upper node). False: no point.
+bool Make_Trial_Point(double value, TrialPoint& point);
+
+// Plot record of a point: its four values in exponent form, the tag from
+// column 105.
+void Write_Point_Record(const TrialPoint& q, std::string_view tag);
+
+// Nodes of a trial after the loading cases, on the full pile: the distributed
+// load of dist_load_profile (negative: none), and the soil movements of
+// profile 0 under option ONE, none otherwise (a case's own profile belongs to
+// that case).
+void Set_Up_Full_Length_Trial(int dist_load_profile);
+
+// Row `row` of LoadCase_Table and i_Load_Type for a trial case.
+void Set_Trial_Row(int row, int load_type, double load1, double load2, double axial_load);
+
+// Unit labels without their trailing blanks.
+std::string_view Force_Unit();
+std::string_view Length_Unit();
+
+// A report line: the label, column 56, "= ", the value by Write_Real_Width
+// in 12 columns, then a blank and the unit when there is one.
+void Write_Value_Line(std::string_view label, double value, std::string_view unit);
+
+}  // namespace kavro

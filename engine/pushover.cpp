@@ -1,0 +1,252 @@
+// Push-over analysis: the pile head pushed through a schedule of imposed
+// deflections, free to rotate (load type 4, zero moment), held against
+// rotation (type 5, zero slope) or both, each step solved to convergence; the
+// head shear and the largest moment and shear along the pile of every step.
+#include <cmath>
+#include <string_view>
+
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "engine/case_loop.h"
+#include "engine/optional_analyses.h"
+#include "engine/optional_trials.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/problem_data.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr int kExcessDeflectionAfter = 10;
+constexpr int kFirstColumnWidth = 8;
+constexpr int kColumnWidth = 10;
+constexpr double kInchesPerFoot = 12.0;
+
+// Column heads: two head lines, then the US customary and the SI unit line.
+constexpr std::string_view kHeads[8][4] = {
+    {"Pushover", "  Point ", " Number ", " Number "},
+    {" Pile-head", "  Fixity  ", " Condition", " Condition"},
+    {" Pile-head", "Deflection", "  inches  ", "  meters  "},
+    {" Pile-head", "   Shear  ", "    lbs   ", "    kN    "},
+    {"Max Moment", "  in Pile ", "in-lb(abs)", "kN-m (abs)"},
+    {" Max Shear", "  in Pile ", " lbs (abs)", " kN (abs) "},
+    {" Depth to ", "Max Moment", "   feet   ", "  meters  "},
+    {" Depth to ", " Max Shear", "   feet   ", "  meters  "},
+};
+
+constexpr std::string_view kLine17US =
+    "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft";
+constexpr std::string_view kLine17SI =
+    "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)";
+
+bool Codes_Have_Steps(const PushoverData& po) {
+    return po.Head_Fixity >= 0 && po.Head_Fixity <= 2 && po.Distribution >= 0 && po.Distribution <= 2;
+}
+
+int Step_Count(const PushoverData& po) {
+    if (!Codes_Have_Steps(po) || po.Num_Points <= 0) return 0;
+    return po.Head_Fixity == 2 ? 2 * po.Num_Points : po.Num_Points;
+}
+
+void Stop_Pushover_Not_A_Number(int it, int c) {
+    Channel& rep = report();
+    rep.write().nl(2).a("**** Runtime Error No. 28 ****").nl();
+    rep.write().a("An error has occured during pushover analysis.");
+    rep.write().a("Either top deflection or maximum change in deflection is not-a-number ");
+    rep.write().a("after iteration ").i(it).a(" for pushover analysis.").nl();
+    rep.write().a("The pushover analysis step is ").i(c);
+    // This error has no identifier: the status is stored directly.
+    run_status().i_Error_Code = 228;
+}
+
+// A step that did not converge, by the iteration limit (counter = limit + 1)
+// or by excess deflection.
+void Stop_Pushover_Step(int iteration_count) {
+    Channel& rep = report();
+    rep.write().nl(3).a("**** Runtime Error No. 48 ****").nl();
+    if (iteration_count < 1000) {
+        rep.write().a("The limit on iterations has been reached in computing pile pushover analysis. ");
+        rep.write().a("Please increase the maximum number of iterations to 1000 in the Program Options ");
+        rep.write().a("and Settings and repeat the analysis.").nl();
+    } else {
+        rep.write().a("The limit of 1000 iterations has been reached. Please increase the convergence");
+        rep.write().a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
+    }
+    // The status has no identifier of its own: it is stored directly.
+    run_status().i_Error_Code = 248;
+}
+
+void Record_Step(int c) {
+    const NodeModel& nm = nodes();
+    PushoverResults& pr = optional_analyses().Pushover;
+    if (nm.i_Type_BC == kLoadDeflectionMoment) ++pr.Num_Free_Head_Steps;
+    else ++pr.Num_Fixed_Head_Steps;
+    // Ties go to the deeper node.
+    const Trial_Extremes e = Find_Trial_Extremes(true);
+    PushoverStep& s = pr.Steps[c];
+    s.Head_Deflection = nm.Deflection[1];
+    s.Head_Shear = nm.Node_Shear[1];
+    s.Head_Moment = nm.Node_Moment[1];
+    s.Max_Moment = std::fabs(e.Max_Moment);
+    s.Max_Shear = std::fabs(e.Max_Shear);
+    s.Max_Moment_Depth = e.Max_Moment_Depth;
+    s.Max_Shear_Depth = e.Max_Shear_Depth;
+}
+
+bool Run_Pushover_Steps(int steps) {
+    const int limit = options().Iterations_Limit;
+    for (int c = 1; c <= steps; ++c) {
+        Set_Up_Full_Length_Trial(-1);
+        if (Run_Failed()) return false;
+        messages().write().a("Computing pile response for pushover case ").i(c);
+        Start_Case_From_Row(c);
+        const Case_Result r = Solve_Load_Case(c, Trial_Case_Options(kExcessDeflectionAfter));
+        switch (r.outcome) {
+            case Case_Outcome::Converged:
+                Record_Step(c);
+                break;
+            case Case_Outcome::Not_A_Number:
+                Stop_Pushover_Not_A_Number(r.iterations, c);
+                return false;
+            case Case_Outcome::Not_Converged:
+                Stop_Pushover_Step(limit + 1);
+                return false;
+            case Case_Outcome::Excess_Deflection:
+                Stop_Pushover_Step(r.iterations);
+                return false;
+            case Case_Outcome::Failed:
+                return false;
+        }
+    }
+    return true;
+}
+
+int Column_Count() { return options().b_PrintNarrowReport ? 6 : 8; }
+int Column_Gap() { return options().b_PrintNarrowReport ? 4 : 1; }
+
+void Write_Table_Head() {
+    const int units = options().IUNITS;
+    const int cols = Column_Count();
+    const int gap = Column_Gap();
+    Channel& rep = report();
+    for (int row = 0; row < 3; ++row) {
+        Record r = rep.write();
+        if (row == 2 && units != IUNITS_USCS && units != IUNITS_SI) continue;   // an empty line
+        const int k = row < 2 ? row : (units == IUNITS_USCS ? 2 : 3);
+        r.a(kHeads[0][k]);
+        for (int c = 2; c <= cols; ++c) r.x(gap).a(kHeads[c - 1][k]);
+    }
+    Record r = rep.write();
+    r.a(std::string_view("--------", kFirstColumnWidth));
+    for (int c = 2; c <= cols; ++c) r.x(gap).a(std::string_view("----------", kColumnWidth));
+}
+
+void Write_Table_Row(int c) {
+    const PushoverStep& s = optional_analyses().Pushover.Steps[c];
+    const bool us = options().IUNITS == IUNITS_USCS;
+    const int cols = Column_Count();
+    const int gap = Column_Gap();
+    const int type = loading().i_Load_Type[c];
+    const double depth_unit = us ? kInchesPerFoot : 1.0;
+    Channel& rep = report();
+    rep.write().i(c, 5).x(3).x(gap).a(type == kLoadDeflectionMoment ? " Free-head" : "Fixed-head").stay();
+    const double values[6] = {s.Head_Deflection, s.Head_Shear, s.Max_Moment, s.Max_Shear,
+                              s.Max_Moment_Depth / depth_unit, s.Max_Shear_Depth / depth_unit};
+    for (int k = 3; k <= cols; ++k) {
+        Write_Blanks(gap);
+        Write_Real_Width(values[k - 3], kColumnWidth);
+    }
+    Write_New_Line();
+
+    Record p = plot_file().write();
+    p.i(c, 5).i(type, 5);
+    for (double v : {s.Head_Deflection, s.Head_Moment, s.Max_Moment, s.Max_Shear, s.Max_Moment_Depth / depth_unit,
+                     s.Max_Shear_Depth / depth_unit})
+        p.e(v, 15, 7);
+    p.t(105).a(us ? kLine17US : kLine17SI);
+}
+
+}  // namespace
+
+bool Compute_Pushover_Analysis() {
+    if (!options().b_ComputePushover) return true;
+    const PushoverData& po = problem_data().Pushover_Data;
+    PushoverResults& pr = optional_analyses().Pushover;
+    pr.Num_Free_Head_Steps = pr.Num_Fixed_Head_Steps = 0;
+    const int steps = Step_Count(po);
+    const int n = po.Num_Points;
+    if (steps > 0) {
+        for (int j = 1; j <= n; ++j) {
+            const double y = Pushover_Step_Deflection(po, j);
+            Set_Trial_Row(j, po.Head_Fixity == 1 ? kLoadDeflectionSlope : kLoadDeflectionMoment, y, 0.0,
+                          po.Axial_Thrust);
+            // Both fixities: the fixed-head steps repeat the free-head schedule.
+            if (po.Head_Fixity == 2) Set_Trial_Row(n + j, kLoadDeflectionSlope, y, 0.0, po.Axial_Thrust);
+        }
+    }
+    Loading& ld = loading();
+    const int kept_cases = ld.Num_Load_Cases;
+    ld.Num_Load_Cases = steps;
+    const bool ok = Run_Pushover_Steps(steps);
+    if (ok) Write_Pushover_Results();
+    ld.Num_Load_Cases = kept_cases;
+    return ok;
+}
+
+void Write_Pushover_Results() {
+    const AnalysisOptions& o = options();
+    if (!o.b_ComputePushover) return;
+    const PushoverData& po = problem_data().Pushover_Data;
+    const PushoverResults& pr = optional_analyses().Pushover;
+    Channel& rep = report();
+    Write_Centered_Heading("Results of Push-over Analysis");
+    rep.write().a("Computation Methods Used for Push-over Analyses:");
+    constexpr std::string_view kFixity[3] = {
+        " - Computations use free-head conditions",
+        " - Computations use fixed-head conditions",
+        " - Computations use both free-head and fixed-head conditions",
+    };
+    constexpr std::string_view kDistribution[3] = {
+        " - Computations use a logarithmic distribution of pile-head deflections",
+        " - Computations use an arithmetic distribution of pile-head deflections",
+        " - Computations use user-defined pile-head deflections",
+    };
+    if (po.Head_Fixity >= 0 && po.Head_Fixity <= 2) rep.write().a(kFixity[po.Head_Fixity]);
+    if (po.Distribution >= 0 && po.Distribution <= 2) rep.write().a(kDistribution[po.Distribution]);
+    rep.end_line();
+    rep.write().a("Number of push-over steps").t(56).a("= ").i(po.Num_Points, 12);
+    Write_Value_Line("Minimum pushover deflection", po.Min_Deflection, Length_Unit());
+    Write_Value_Line("Maximum pushover deflection", po.Max_Deflection, Length_Unit());
+    Write_Value_Line("Axial thrust force for pushover analysis", po.Axial_Thrust, Force_Unit());
+    rep.end_line();
+    rep.end_line();
+
+    Write_Table_Head();
+    plot_file()
+        .write()
+        .i(pr.Num_Free_Head_Steps, 5)
+        .i(pr.Num_Fixed_Head_Steps, 5)
+        .i(po.Head_Fixity, 5)
+        .t(105)
+        .a("Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
+    const int free_steps = pr.Num_Free_Head_Steps, fixed_steps = pr.Num_Fixed_Head_Steps;
+    switch (po.Head_Fixity) {
+        case 0:
+            for (int c = 1; c <= free_steps; ++c) Write_Table_Row(c);
+            break;
+        case 1:
+            for (int c = 1; c <= fixed_steps; ++c) Write_Table_Row(c);
+            break;
+        case 2:
+            for (int c = 1; c <= free_steps + fixed_steps; ++c) Write_Table_Row(c);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace kavro

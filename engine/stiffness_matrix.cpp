@@ -1,0 +1,306 @@
+// Pile-head stiffness matrix: 2n trial cases that push the head through a
+// rising deflection with the rotation held (K22, K32) and a rising rotation
+// with the deflection held (K23, K33), and the quotients of the head
+// reactions by the imposed deflection or rotation.
+#include <cmath>
+#include <string_view>
+
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "engine/case_loop.h"
+#include "engine/fd_solver.h"
+#include "engine/optional_analyses.h"
+#include "engine/optional_trials.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/problem_data.h"
+#include "report/case_tables.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::string_view kRule80 =
+    "--------------------------------------------------------------------------------";
+constexpr std::string_view kCellDashes = "  -----------  -----------  -----------  -----------  -----------  -----------";
+constexpr std::string_view kNotComputed = "not computed";
+constexpr int kCellWidth = 13;
+// The head is tested against the deflection limit after this many iterations.
+constexpr int kExcessDeflectionAfter = 5;
+
+// A load of case 1 below this magnitude would give no stiffness to divide
+// by: a small load stands in for it (10 lbs and 1 in-lb, or the same in kN
+// and kN-m).
+constexpr double kTinyLoad = 1e-7;
+constexpr double kStandInShearUS = 10.0, kStandInMomentUS = 1.0;
+constexpr double kStandInShearSI = 0.0444822, kStandInMomentSI = 0.0001129848;
+
+// Rows 1..2n of the stiffness cases. False for a method or distribution that
+// has no cases (the reader refuses them).
+bool Build_Stiffness_Cases() {
+    const KmatrixData& km = problem_data().Kmatrix_Data;
+    const StiffnessResults& st = optional_analyses().Stiffness;
+    const int n = km.Num_Points;
+    const double axial = st.Case1_Saved_Loads[3];
+    if (km.Distribution != 0 && km.Distribution != 1) return false;
+    auto member = [&](double X, int j) { return Stiffness_List_Value(X, j, n, km.Distribution); };
+    switch (km.Method) {
+        case 0: {
+            const bool us = options().IUNITS == IUNITS_USCS;
+            double V = st.Case1_Saved_Loads[1], M = st.Case1_Saved_Loads[2];
+            if (std::fabs(V) < kTinyLoad) V = us ? kStandInShearUS : kStandInShearSI;
+            if (std::fabs(M) < kTinyLoad) M = us ? kStandInMomentUS : kStandInMomentSI;
+            for (int j = 1; j <= n; ++j) {
+                Set_Trial_Row(j, kLoadShearSlope, member(V, j), 0.0, axial);
+                Set_Trial_Row(n + j, kLoadDeflectionMoment, 0.0, member(M, j), axial);
+            }
+            return true;
+        }
+        case 1:
+        case 2: {
+            const CaseSummaryResults& case1 = case_tables().Case_Summary_Results[1];
+            const double Y = km.Method == 1 ? case1.Head_Deflection : km.Max_Displacement;
+            const double R = km.Method == 1 ? case1.Head_Rotation : km.Max_Rotation;
+            for (int j = 1; j <= n; ++j) {
+                Set_Trial_Row(j, kLoadDeflectionSlope, member(Y, j), 0.0, axial);
+                Set_Trial_Row(n + j, kLoadDeflectionSlope, 0.0, member(R, j), axial);
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void Stop_Stiffness_Not_A_Number(int it) {
+    Channel& rep = report();
+    rep.write().a("**** Runtime Error No. 28 ****").nl();
+    rep.write().a("An error has occured in computing pile-head stiffness matrix.");
+    rep.write().a("Either top deflection or the maximum change in deflection is not-a-number ");
+    rep.write().a("after iteration ").i(it).a(" in the pile-head stiffness computations.");
+    // This error has no identifier: the status is stored directly.
+    run_status().i_Error_Code = 228;
+}
+
+// The lines that open both endings of the runs short of convergence.
+void Write_Stiffness_Failure_Head(int c, int iteration_count) {
+    Channel& rep = report();
+    rep.write().nl(3).a("A computational error occurred when computing the pile-head stiffness matrix").nl();
+    rep.write().a("Loading step = ").i(c);
+    rep.write().a("Iteration Count = ").i(iteration_count).nl();
+}
+
+void Write_Converged_Case(int c) {
+    const NodeModel& nm = nodes();
+    Compute_Node_Response(1);
+    case_tables().Case_Head_Results[c] =
+        CaseHeadResults{nm.Deflection[1], nm.Head_Rotation_Result, nm.Node_Moment[1], nm.Node_Shear[1]};
+    optional_analyses().Stiffness.Case_Converged[c] = true;
+    Channel& msg = messages();
+    msg.write().a("   i_Type_BC             = ").i(nm.i_Type_BC, 12);
+    msg.write().a("   Pile-head deflection  = ").e(nm.Deflection[1], 12, 3);
+    msg.write().a("   Pile-head moment      = ").e(nm.Node_Moment[1], 12, 3);
+    msg.write().a("   Pile-head shear force = ").e(nm.Node_Shear[1], 12, 3);
+    msg.write().a("   Pile-head rotation    = ").e(nm.Head_Rotation_Result, 12, 3);
+}
+
+// Cases 1..cases in turn. False when the run ended.
+bool Run_Stiffness_Cases(int cases) {
+    const int limit = options().Iterations_Limit;
+    for (int c = 1; c <= cases; ++c) {
+        Set_Up_Full_Length_Trial(-1);
+        if (Run_Failed()) return false;
+        messages().write().a("Computing pile response for pile-head stiffness matrix case ").i(c);
+        Start_Case_From_Row(c);
+        const Case_Result r = Solve_Load_Case(c, Trial_Case_Options(kExcessDeflectionAfter));
+        switch (r.outcome) {
+            case Case_Outcome::Converged:
+                Write_Converged_Case(c);
+                break;
+            case Case_Outcome::Not_A_Number:
+                Stop_Stiffness_Not_A_Number(r.iterations);
+                return false;
+            case Case_Outcome::Not_Converged:
+                Write_Stiffness_Failure_Head(c, limit + 1);
+                report().write().a(
+                    "The analysis has reached the iterations limit. Please increase the maximum iterations allowed "
+                    "and repeat the analysis.");
+                Stop_Runtime_Error(45);
+                return false;
+            case Case_Outcome::Excess_Deflection: {
+                // The runs end here; the table shows the cases that converged.
+                const Loading& ld = loading();
+                Write_Stiffness_Failure_Head(c, r.iterations);
+                report().write().a("Shear Force = ").f(ld.LoadCase_Table[c][kLoadColumn1], 15, 2);
+                report().write().a("Moment      = ").f(ld.LoadCase_Table[c][kLoadColumn2], 15, 2).nl();
+                return true;
+            }
+            case Case_Outcome::Failed:
+                return false;
+        }
+    }
+    return true;
+}
+
+// K values of case `row` with divisor d (the head deflection or rotation).
+void Set_K_Values(int row, double divisor) {
+    StiffnessResults& st = optional_analyses().Stiffness;
+    st.K_Computed[row] = false;
+    st.K_Shear[row] = st.K_Moment[row] = 0.0;
+    if (!st.Case_Converged[row] || divisor == 0.0) return;
+    const CaseHeadResults& h = case_tables().Case_Head_Results[row];
+    st.K_Shear[row] = std::fabs(h.Shear / divisor);
+    st.K_Moment[row] = std::fabs(h.Moment / divisor);
+    st.K_Computed[row] = true;
+}
+
+void Write_Cell_Not_Computed() { report().write().aw(kNotComputed, kCellWidth).stay(); }
+
+// One table row: the head values and the two K values of case `row`. A case
+// that did not converge has no values; a zero divisor no K values.
+// Returns whether every cell holds a value.
+bool Write_Stiffness_Row(int row) {
+    const StiffnessResults& st = optional_analyses().Stiffness;
+    bool complete = true;
+    if (!st.Case_Converged[row]) {
+        for (int k = 0; k < 6; ++k) Write_Cell_Not_Computed();
+        complete = false;
+    } else {
+        const CaseHeadResults& h = case_tables().Case_Head_Results[row];
+        for (double v : {h.Deflection, h.Slope, h.Shear, h.Moment}) Write_Real_Width(v, kCellWidth);
+        if (st.K_Computed[row]) {
+            Write_Real_Width(st.K_Shear[row], kCellWidth);
+            Write_Real_Width(st.K_Moment[row], kCellWidth);
+        } else {
+            Write_Cell_Not_Computed();
+            Write_Cell_Not_Computed();
+            complete = false;
+        }
+    }
+    Write_New_Line();
+    return complete;
+}
+
+}  // namespace
+
+bool Compute_Head_Stiffness_Matrix() {
+    if (!options().b_ComputeKmatrix) return true;
+    StiffnessResults& st = optional_analyses().Stiffness;
+    st.Case_Converged.fill(false);
+    st.K_Computed.fill(false);
+    const int n = problem_data().Kmatrix_Data.Num_Points;
+    // The reader holds the count to 0..101 and refuses codes without cases.
+    if (n <= 0 || 2 * n > kMaxLoadCaseRows || !Build_Stiffness_Cases()) return true;
+    Loading& ld = loading();
+    const int kept_cases = ld.Num_Load_Cases;
+    ld.Num_Load_Cases = 2 * n;
+    const bool ok = Run_Stiffness_Cases(2 * n);
+    ld.Num_Load_Cases = kept_cases;
+    return ok;
+}
+
+void Write_Head_Stiffness_Matrix() {
+    const AnalysisOptions& o = options();
+    if (!o.b_ComputeKmatrix) return;
+    const KmatrixData& km = problem_data().Kmatrix_Data;
+    const int n = km.Num_Points > 0 && 2 * km.Num_Points <= kMaxLoadCaseRows ? km.Num_Points : 0;
+    const StiffnessResults& st = optional_analyses().Stiffness;
+    const auto& head = case_tables().Case_Head_Results;
+    for (int j = 1; j <= n; ++j) {
+        Set_K_Values(j, head[j].Deflection);
+        Set_K_Values(n + j, head[n + j].Slope);
+    }
+
+    // Plot records: the pairs whose two cases both gave their K values.
+    int pairs = 0;
+    for (int j = 1; j <= n; ++j)
+        if (st.K_Computed[j] && st.K_Computed[n + j]) ++pairs;
+    plot_file().write().i(pairs, 5).t(105).a("Line 14: Number of stiffness matrix K-values computed");
+    for (int j = 1; j <= n; ++j) {
+        if (!st.K_Computed[j] || !st.K_Computed[n + j]) continue;
+        Record r = plot_file().write();
+        for (double v : {head[j].Shear, head[n + j].Moment, st.K_Shear[j], st.K_Shear[n + j], st.K_Moment[j],
+                         st.K_Moment[n + j], head[j].Deflection, head[n + j].Slope})
+            r.e(v, 15, 7);
+        r.a("  Line 15: V, M, K22, K23, K32, K33, ytop, theta");
+    }
+
+    Channel& rep = report();
+    const bool us = o.IUNITS == IUNITS_USCS;
+    rep.write().nl(2).a(kRule80);
+    rep.write().x(19).a("Computed Pile-head Stiffness Matrix Values");
+    rep.write().x(18).a("K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head");
+    rep.write().a(kRule80).nl();
+    switch (km.Method) {
+        case 0:
+            rep.write().a("Computations are based on the pile-head loads defined in Load Case 1").nl(2);
+            rep.write().a("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
+            rep.write().a("shear force and rotation (Type 2) pile-head condition. ");
+            break;
+        case 1:
+        case 2:
+            rep.write().a(km.Method == 1 ? "Computations are based on the maximum displacements computed in Load Case 1"
+                                         : "Computations are based on input pile-head deflection and rotation values.")
+                .nl(2);
+            rep.write().a("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
+            rep.write().a("and rotation (Type 5) pile-head condition. ");
+            break;
+        default:
+            break;
+    }
+    rep.write().nl().a("  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)").nl();
+    rep.write().a("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+    rep.write().a("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
+    rep.write().a(us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                     : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
+    rep.write().a(kCellDashes);
+    bool complete = true;
+    for (int j = 1; j <= n; ++j) complete = Write_Stiffness_Row(j) && complete;
+
+    if (km.Method >= 0 && km.Method <= 2) {
+        rep.write().nl().a("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+        rep.write().a(km.Method == 0 ? "and moment (Type 4) pile-head condition. "
+                                     : "and rotation (Type 5) pile-head condition. ");
+    }
+    rep.write().nl().a("  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)").nl();
+    rep.write().a("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
+    if (us) {
+        rep.write().a("   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ");
+        rep.write().a("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ");
+    } else {
+        rep.write().a("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ");
+        rep.write().a("     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
+    }
+    rep.write().a(kCellDashes);
+    for (int j = n + 1; j <= 2 * n; ++j) complete = Write_Stiffness_Row(j) && complete;
+    rep.end_line();
+    if (!complete) Count_Warning(-357);
+}
+
+bool Run_Head_Stiffness_Matrix() {
+    Loading& ld = loading();
+    StiffnessResults& st = optional_analyses().Stiffness;
+    const OneBased<double, 3> row1 = ld.LoadCase_Table[1];
+    const int type1 = ld.i_Load_Type[1];
+    // The loads the stiffness cases scale. LRFD jobs will take them from
+    // combination 1's factored loads (shear and moment for method 0, the
+    // axial load for every method) once their cases run.
+    st.Case1_Saved_Loads = row1;
+    const OneBased<double, 3> saved = st.Case1_Saved_Loads;
+
+    messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
+    job_control().b_In_Stiffness_Runs = true;
+    const bool ok = Compute_Head_Stiffness_Matrix();
+    Write_Head_Stiffness_Matrix();
+    job_control().b_In_Stiffness_Runs = false;
+
+    ld.LoadCase_Table[1] = row1;
+    ld.i_Load_Type[1] = type1;
+    st.Case1_Saved_Loads = saved;
+    return ok && !Run_Failed();
+}
+
+}  // namespace kavro

@@ -1,0 +1,43 @@
+// Small pieces shared by the blocks of the input echo: counts printed as
+// integers, row counts held to their tables, numbers formatted into texts, and
+// the property line "label = value unit".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/report_primitives.h"
+
+namespace kavro {
+
+// A real count printed as an integer: truncated, and held inside the range
+// an integer field can show (a field too narrow then shows asterisks).
+long long Truncated_Count(double x);
+
+// Row counts that index the tables: a stored count outside the table prints
+// as read but walks only the rows that exist.
+inline int Rows(int n, int max) { return n < 0 ? 0 : (n > max ? max : n); }
+
+// Rows of a table written by one statement: no rows still end one line.
+template <class Row>
+void Write_Rows(int n, Row row) {
+    if (n <= 0) {
+        Write_New_Line();
+        return;
+    }
+    for (int k = 1; k <= n; ++k) row(k);
+}
+
+// x as Fw.d, left-adjusted and without trailing blanks. Formatted into a text
+// first, so it carries a decimal point in every report.
+std::string Fixed_Text_Left(double x, int w, int d);
+
+// A property line of the report: the label, from column 56 "= ", the value
+// in 12 columns, then the unit suffix (" pcf"); an empty suffix ends the line
+// after the value.
+void Write_Property_Line(std::string_view label, double value, std::string_view suffix);
+
+// " " and the unit text without its trailing blanks.
+std::string Unit_Suffix(std::string_view unit);
+
+}  // namespace kavro

@@ -1,0 +1,133 @@
+#include "report/head_loading_echo.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/problem_data.h"
+#include "report/echo_helpers.h"
+#include "report/error_box.h"
+
+namespace kavro {
+
+namespace {
+
+// The two pile-head conditions of a load type: their symbols and units.
+struct Load_Type_Row {
+    std::string_view symbol1, symbol2;
+    bool shear_given;   // the top-y study runs only for types that give the shear
+    bool unit1_is_force;
+    std::string_view unit2_joint;   // "-" between length and force, "/" between lengths
+    bool unit2_has_force;
+};
+constexpr Load_Type_Row kLoadTypes[6] = {
+    {},
+    {"V", "M", true, true, "-", true},
+    {"V", "S", true, true, "/", false},
+    {"V", "R", true, true, "-", true},
+    {"y", "M", false, false, "-", true},
+    {"y", "S", false, false, "/", false},
+};
+
+void Write_Load_Row(int k, bool wide) {
+    const Loading& ld = loading();
+    const int t = ld.i_Load_Type[k];
+    if (t < 1 || t > 5) return;
+    const Load_Type_Row& r = kLoadTypes[t];
+    const UnitLabels& u = unit_labels();
+    const std::string_view length = u.Unit_Length.trimmed();
+    const std::string_view force = u.Unit_Force.trimmed();
+    Channel& rep = report();
+    rep.write().i(k, 4).a("     ").i(t).a("     ").a(r.symbol1).a(" = ").stay();
+    Write_Real_Width(ld.LoadCase_Table[k][kLoadColumn1], 12);
+    rep.write().x(1).a(r.unit1_is_force ? force : length).t(8).a(r.symbol2).a(" = ").stay();
+    Write_Real_Width(ld.LoadCase_Table[k][kLoadColumn2], 12);
+    rep.write().x(1).a(length).a(r.unit2_joint).a(r.unit2_has_force ? force : length).t(10).a(" ").stay();
+    Write_Real_Width(ld.LoadCase_Table[k][kAxialLoadColumn], 15);
+    if (!wide) {
+        Write_New_Line();
+        return;
+    }
+    Write_Blanks(9);
+    rep.write().a(!r.shear_given ? " N.A." : ld.b_Ytop_vs_Length[k] ? " Yes" : " No");
+}
+
+void Stop_Tip_Shear_Curve(int point) {
+    Write_Box_To_Messages_And_Report([&](Channel& ch) {
+        ch.write().a("**** Input Data Error No. 50 ****").nl();
+        ch.write().a("Problem:   The input data for shear resistance at the pile tip appears to be in ");
+        ch.write().a("           error at point ").i(point).a(".").nl();
+        ch.write().a("Solution:  Check that the first point is (0,0) and that the x-values sucessively ");
+        ch.write().a("           increase in deflection and magnitude.");
+    });
+    Stop_Input_Error(50);
+}
+
+}  // namespace
+
+void Echo_Pile_Head_Loading() {
+    const Loading& ld = loading();
+    const AnalysisOptions& o = options();
+    const bool wide = !o.b_PrintNarrowReport;
+    Channel& rep = report();
+    Write_Centered_Heading("Pile-head Loading and Pile-head Fixity Conditions");
+    rep.write().a("Number of loads specified = ").i(ld.Num_Load_Cases).nl();
+    if (wide) {
+        rep.write().a("Load    Load         Condition               Condition            Axial Thrust      Compute Top y ");
+        if (o.IUNITS == IUNITS_USCS)
+            rep.write().a(" No.    Type             1                       2                 Force, lbs      vs. Pile Length");
+        if (o.IUNITS == IUNITS_SI)
+            rep.write().a(" No.    Type             1                       2                 Force, kN       vs. Pile Length");
+        rep.write().a("-----   ----   --------------------   -----------------------   ----------------   ---------------");
+    } else {
+        rep.write().a("Load    Load         Condition               Condition            Axial Thrust  ");
+        if (o.IUNITS == IUNITS_USCS)
+            rep.write().a(" No.    Type             1                       2                 Force, lbs   ");
+        if (o.IUNITS == IUNITS_SI)
+            rep.write().a(" No.    Type             1                       2                 Force, kN    ");
+        rep.write().a("-----   ----   --------------------   -----------------------   ----------------");
+    }
+    const int cases = Rows(ld.Num_Load_Cases, kMaxLoadCases);
+    for (int k = 1; k <= cases; ++k) Write_Load_Row(k, wide);
+    rep.write().nl().a("V = shear force applied normal to pile axis");
+    rep.write().a("M = bending moment applied to pile head");
+    rep.write().a("y = lateral deflection normal to pile axis");
+    rep.write().a("S = pile slope relative to original pile batter angle");
+    rep.write().a("R = rotational stiffness applied to pile head");
+    rep.write()
+        .a("Values of top y vs. pile lengths can be computed only for load types with")
+        .nl()
+        .a("specified shear loading (Load Types 1, 2, and 3).");
+    rep.write().a("Thrust force is assumed to be acting axially for all pile batter angles.").nl(2);
+}
+
+bool Echo_Tip_Shear_Curve() {
+    const TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+    const UnitLabels& u = unit_labels();
+    Channel& rep = report();
+    Write_Centered_Heading("Shear Resistance Curve at Pile Tip");
+    rep.write().a("Point     Displacement     Tip Shear Force");
+    rep.write().a(" No.").t(16).a(u.Unit_Length.trimmed()).t(36).a(u.Unit_Force.trimmed());
+    rep.write().a("-----     ------------     ---------------");
+    const int n = Rows(ts.Num_Points, kMaxTipShearPoints);
+    Write_Rows(n, [&](int k) { rep.write().i(k, 4).x(5).f(ts.Displacement[k], 10, 3).x(10).f(ts.Shear[k], 10, 3); });
+    // The curve starts at no displacement and rises point by point.
+    if (n >= 1 && ts.Displacement[1] != 0.0) {
+        Stop_Tip_Shear_Curve(1);
+        return false;
+    }
+    for (int k = 2; k <= n; ++k) {
+        if (ts.Displacement[k] > ts.Displacement[k - 1]) continue;
+        Stop_Tip_Shear_Curve(k);
+        return false;
+    }
+    rep.write().nl(2);
+    return true;
+}
+
+}  // namespace kavro

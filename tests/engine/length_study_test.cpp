@@ -1,0 +1,150 @@
+// The study of pile-head deflection versus pile length: every trial length
+// against the finite beam on a Winkler foundation, and its edge cases.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "case_fixture.h"
+#include "base/format.h"
+#include "base/run_status.h"
+#include "engine/case_loop.h"
+#include "engine/optional_analyses.h"
+#include "input/loading.h"
+#include "input/soil_profile.h"
+#include "report/case_tables.h"
+
+namespace kavro {
+namespace {
+
+using test::CaseJob;
+using test::Contains;
+using test::Lines_Containing;
+using test::Split_Lines;
+
+
+constexpr double kLength = 720.0;
+constexpr double kEs = 5000.0;
+constexpr double kShear = 10000.0;
+
+double Beta() { return std::pow(kEs / (4.0 * test::kSteelModulus * test::Pipe_Inertia()), 0.25); }
+
+// Head deflection of a free-free beam of length L on a Winkler foundation
+// (modulus k per unit length) under a shear V at one end (Hetenyi).
+double Finite_Beam_Head_Deflection(double V, double k, double L) {
+    const double bL = Beta() * L;
+    const double sh = std::sinh(bL), ch = std::cosh(bL), s = std::sin(bL), c = std::cos(bL);
+    return 2.0 * V * Beta() / k * (sh * ch - s * c) / (sh * sh - s * s);
+}
+
+// Loading case 1 (shear V at a free head) with the study asked for, run by the
+// loading-case loop.
+void Run_Case1_With_Study() {
+    CaseJob::Set_Case(1, 1, kShear, 0.0);
+    loading().b_Ytop_vs_Length[1] = true;
+    Run_Loading_Cases(1);
+}
+
+const LengthStudyResults& Study() { return optional_analyses().Length_Study; }
+
+// With the ground at the head 19 lengths are solved (the 20th, 5 percent,
+// falls a rounding below the bound); each head deflection is the finite
+// beam's within the central-difference error at that length's increment
+// (0.2 percent at the full length, 0.015 percent at the shortest).
+TEST(LengthStudy, ElasticPileAgainstTheFiniteBeam) {
+    CaseJob job(kLength, 100, kEs);
+    options().b_PrintSummaryOnly = true;
+    Run_Case1_With_Study();
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const LengthStudyResults& ls = Study();
+    ASSERT_EQ(ls.Ytop_Length_Count[1], 19);
+    const double case_deflection = case_tables().Case_Summary_Results[1].Head_Deflection;
+    EXPECT_EQ(ls.Ytop_Length_Points[1].Head_Deflection, case_deflection);   // the case itself
+    for (int k = 1; k <= 19; ++k) {
+        const TrialPoint& q = ls.Ytop_Length_Points[k];
+        const double L = (1.0 - 0.05 * (k - 1)) * kLength;
+        EXPECT_DOUBLE_EQ(q.Value, L) << k;
+        const double y0 = Finite_Beam_Head_Deflection(kShear, kEs, L);
+        const double hb = Beta() * L / 100.0;
+        // Central differences: (h beta)^2 of the bending, (h / L)^2 of the
+        // springs at the ends (n = 100), which is what is left on a short,
+        // nearly rigid pile.
+        EXPECT_NEAR(q.Head_Deflection, y0, (0.5 * hb * hb + 2.0 / (100.0 * 100.0)) * y0) << k;
+    }
+    // The shortest trial pile is nearly rigid: it deflects more than 4 V / (k L) / 1.1.
+    EXPECT_GT(ls.Ytop_Length_Points[19].Head_Deflection, 4.0 * kShear / (kEs * 72.0) / 1.1);
+    EXPECT_EQ(pile_sections().Pile_Length, kLength);
+    EXPECT_EQ(nodes().Increment_Length, kLength / 100.0);
+    EXPECT_TRUE(options().b_PrintSummaryOnly);   // as the input set it
+
+    const std::string rep = job.report_text();
+    EXPECT_TRUE(Contains(rep, "            Pile-head Deflection vs. Pile Length for Load Case 1\n"));
+    EXPECT_TRUE(Contains(rep, "Boundary Condition Type 1, Shear and Moment\n\nShear      =          10000. lbs\n"
+                              "Moment     =              0. in-lbs\nAxial Load =              0. lbs\n"));
+    const std::string plot = job.plot_text();
+    EXPECT_TRUE(Contains(plot, "   19" + std::string(99, ' ') +
+                                   "Line 11a: Num. points on Ytop vs. pile length curve for load case 1\n"));
+    const auto lines12 = Lines_Containing(plot, "Line 12: pile length (in)");
+    ASSERT_EQ(lines12.size(), 19u);
+    EXPECT_EQ(lines12[0].substr(0, 15), fmt::E(kLength, 15, 7));   // inches in the plot file
+    EXPECT_FALSE(Contains(plot, "Line 11: Num. points"));
+    const std::string msg = job.messages_text();
+    EXPECT_TRUE(Contains(msg, "\nComputing top deflection vs. pile embedment length for load case 1.\n"));
+    EXPECT_TRUE(Contains(msg, "Computing lateral response of pile for load case number 1, trial length 19\n"));
+    EXPECT_FALSE(Contains(msg, "trial length 20"));
+}
+
+// Lengths the ground leaves no embedment to, and trials beyond the deflection
+// limit, give no point.
+TEST(LengthStudy, TrialsWithoutPoints) {
+    {
+        // Ground at 0.96 L: no trial runs; the no-point text and Line 11b.
+        CaseJob job(kLength, 100, kEs);
+        CaseJob::Set_Case(1, 1, kShear, 0.0);
+        Run_Loading_Cases(1);
+        soil_profile().Ground_Surface_Depth = 0.96 * kLength;
+        ASSERT_TRUE(Compute_Ytop_vs_Pile_Length(1));
+        EXPECT_EQ(Study().Ytop_Length_Count[1], 0);
+        EXPECT_TRUE(Contains(job.report_text(), "\n\nNo computations for top deflection vs. pile length were "
+                                                "successful for this load case.\n\nResults of last two iterations:\n\n"));
+        EXPECT_TRUE(Contains(job.plot_text(), "    0" + std::string(99, ' ') +
+                                                  "Line 11b: Num. points on Ytop vs. pile length curve for load case 1\n"));
+        EXPECT_FALSE(Contains(job.messages_text(), "trial length"));
+    }
+    {
+        // A limit between the deflections at 40 and 35 percent: the shorter
+        // trials converge beyond it and add no point, but all of them run.
+        CaseJob job(kLength, 100, kEs);
+        const double limit = 0.5 * (Finite_Beam_Head_Deflection(kShear, kEs, 0.40 * kLength) +
+                                    Finite_Beam_Head_Deflection(kShear, kEs, 0.35 * kLength));
+        options().Max_Deflection_Limit = limit;
+        Run_Case1_With_Study();
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        EXPECT_EQ(Study().Ytop_Length_Count[1], 13);   // 100 to 40 percent
+        EXPECT_TRUE(Contains(job.messages_text(), "trial length 19\n"));
+    }
+}
+
+// Under option ONE every case moves with profile 0: the trials take its
+// movements at their own node depths.
+TEST(LengthStudy, SoilMovementsAtTheTrialDepths) {
+    CaseJob job(kLength, 100, kEs);
+    options().b_UseSoilMovement_One = true;
+    SoilMovementProfile& p = loading().Soil_Movement_Profiles[0];
+    p.Num_Points = 2;
+    p.Depth[1] = 0.0;
+    p.Movement[1] = 0.01;
+    p.Depth[2] = kLength;
+    p.Movement[2] = 0.0;
+    Run_Case1_With_Study();
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    // The last trial: 72 in, node 51 at 36 in, the tip at 72 in.
+    const NodeModel& nm = nodes();
+    EXPECT_DOUBLE_EQ(nm.Node_Depth[101], 72.0);
+    EXPECT_NEAR(nm.Node_Soil_Movement[51], 0.01 * (1.0 - 36.0 / kLength), 1e-15);
+    EXPECT_NEAR(nm.Node_Soil_Movement[101], 0.01 * (1.0 - 72.0 / kLength), 1e-15);
+}
+
+}  // namespace
+}  // namespace kavro
