@@ -1,6 +1,7 @@
 #include "base/channels.h"
 
 #include "base/format.h"
+#include "base/storage.h"
 
 namespace kavro {
 
@@ -27,6 +28,14 @@ void Channel::close() {
     flush();
     std::fclose(fp_);
     fp_ = nullptr;
+}
+
+void Channel::reset() {
+    if (fp_) close();
+    line_.clear();
+    pos_ = 0;
+    open_ = false;
+    dec_ = '.';
 }
 
 void Channel::rewind() {
@@ -147,6 +156,12 @@ Channel& report() { static Channel c(stderr); return c; }
 Channel& plot_file() { static Channel c(nullptr); return c; }
 Channel& messages() { static Channel c(stderr); return c; }
 Channel& error_stream() { static Channel c(stderr); return c; }
+
+namespace {
+const Storage_Registration kChannelsReset([] {
+    for (Channel* ch : {&report(), &plot_file(), &messages(), &error_stream()}) ch->reset();
+});
+}  // namespace
 
 void Close_Job_Channels() {
     report().close();

@@ -48,9 +48,10 @@ struct Case_Solve_Options {
     bool stop_on_iteration_limit = true;
 };
 
-struct Case_Result {
+struct [[nodiscard]] Case_Result {
     Case_Outcome outcome = Case_Outcome::Failed;
     int iterations = 0;   // the solutions run; the converging one when converged
+    bool ended_run = false;   // the case ended the run (the status says how)
 };
 
 // The index k into Axial_Thrust_List of the moment-curvature curves for axial
@@ -105,7 +106,7 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt);
 void Write_Nonconvergence_Report();
 
 // Runs loading cases 1..num_cases to convergence and reports each.
-void Run_Loading_Cases(int num_cases);
+[[nodiscard]] bool Run_Loading_Cases(int num_cases);
 
 // The settings of the trial cases of the optional analyses (stiffness matrix,
 // push-over, buckling, deflection versus pile length): no iteration lines,

@@ -47,12 +47,26 @@ SolverStorage& solver_storage();
 // writes Deflection(1..N+1), Head_Imaginary_Nodes, Tip_Shear_Force and the
 // change of the deflections. A pivot below 1e-50 is Runtime Error 11; the
 // node model then keeps the previous pass.
-void Solve_Pile_Iteration(int iteration);
+[[nodiscard]] bool Solve_Pile_Iteration(int iteration);
+
+// How an elimination ended: solved, or stopped at the first pivot below 1e-50
+// in magnitude, with its row and value.
+struct GaussStatus {
+    int small_pivot_row = 0;   // 0 when solved
+    double pivot = 0.0;
+    bool solved() const { return small_pivot_row == 0; }
+};
 
 // Solves A x = b for n <= 5 equations without row exchanges; A and b are
-// overwritten. False, with Runtime Error 11 written and x unchanged, on a
-// pivot below 1e-50.
-bool Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n);
+// overwritten. A kernel: it writes nothing, and leaves x unchanged when it
+// stops at a small pivot.
+[[nodiscard]] GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x,
+                                                  int n);
+
+// The pile-head system of the solver storage solved for its n unknowns; a
+// small pivot is Runtime Error 11, whose block shows the system as the
+// elimination left it.
+[[nodiscard]] bool Solve_Head_System(int n);
 
 // Moment, shear, slope and combined stress of node i from the deflections of
 // the last pass. Call for i = 1, 2, ..., N in order within a pass: the shear

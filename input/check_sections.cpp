@@ -56,15 +56,15 @@ std::string Curve_Fault(const SectionRecord& sec, int k, int units) {
     return "";
 }
 
-void Stop_Input_MEI_Section(const std::string& text) {
+[[nodiscard]] bool Stop_Input_MEI_Section(const std::string& text) {
     Write_Message_And_Report({"", "", kError64, "", text, ""});
-    Stop_Input_Error(64);
+    return Stop_Input_Error(64);
 }
 
 }  // namespace
 
-void Check_Sections_Need_Bending_Analysis() {
-    if (options().i_Analysis_Type != 0) return;
+bool Check_Sections_Need_Bending_Analysis() {
+    if (options().i_Analysis_Type != 0) return true;
     const PileSections& ps = pile_sections();
     for (int s = 1; s <= ps.Num_Sections && s <= kMaxSections; ++s) {
         const int type = ps.Section_Record[s].Section_Type;
@@ -72,9 +72,9 @@ void Check_Sections_Need_Bending_Analysis() {
         const std::string text = "Section " + fmt::I(s) + " (type " + fmt::I(type) +
                                  ") needs the nonlinear bending analysis; add the option line ComputeEIOnly NO.";
         Write_Message_And_Report({"", "", "**** Input Data Error No. 80 ****", "", text, ""});
-        Stop_Input_Error(80);
-        return;
+        return Stop_Input_Error(80);
     }
+    return true;
 }
 
 bool Check_Input_MEI_Sections() {
@@ -89,24 +89,20 @@ bool Check_Input_MEI_Sections() {
         const std::string combined = head + ": a section with input moment-curvature curves cannot be combined with section ";
         for (int t = 1; t <= n; ++t) {
             if (!Computed_At_Run_Thrusts(ps.Section_Record[t].Section_Type)) continue;
-            Stop_Input_MEI_Section(combined + fmt::I(t) + ", whose curves are computed at other axial thrusts.");
-            return false;
+            return Stop_Input_MEI_Section(combined + fmt::I(t) + ", whose curves are computed at other axial thrusts.");
         }
         if (first_mei == 0) {
             first_mei = s;
         } else if (!Same_Thrusts(sec, ps.Section_Record[first_mei])) {
-            Stop_Input_MEI_Section(combined + fmt::I(first_mei) + ", whose input curves have other axial thrusts.");
-            return false;
+            return Stop_Input_MEI_Section(combined + fmt::I(first_mei) + ", whose input curves have other axial thrusts.");
         }
         if (sec.Input_MEI_Num_Curves <= 0 && o.i_Analysis_Type != i_Analysis_EI_Only) {
-            Stop_Input_MEI_Section(head + ": no moment-curvature curve is given; a lateral analysis needs one.");
-            return false;
+            return Stop_Input_MEI_Section(head + ": no moment-curvature curve is given; a lateral analysis needs one.");
         }
         for (int k = 1; k <= sec.Input_MEI_Num_Curves; ++k) {
             const std::string fault = Curve_Fault(sec, k, o.IUNITS);
             if (fault.empty()) continue;
-            Stop_Input_MEI_Section(head + ", moment-curvature curve " + fmt::I(k) + ": " + fault + ".");
-            return false;
+            return Stop_Input_MEI_Section(head + ", moment-curvature curve " + fmt::I(k) + ": " + fault + ".");
         }
     }
     return true;

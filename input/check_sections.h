@@ -5,7 +5,7 @@ namespace kavro {
 // At "END": a section whose bending stiffness comes only from the nonlinear
 // bending analysis (types 0 to 3, 5 to 10 and 13) in a job that does not run
 // that analysis (no ComputeEIOnly line) is Input Error 80.
-void Check_Sections_Need_Bending_Analysis();
+[[nodiscard]] bool Check_Sections_Need_Bending_Analysis();
 
 // At "END", on the completed curves: Input Error 64 when the sections with
 // input moment-curvature curves (type 13) cannot share one thrust list with

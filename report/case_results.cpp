@@ -242,20 +242,19 @@ void Write_Output_Summary(int c, int iterations) {
     Write_New_Line();
 }
 
-bool Valid_Case_Row(int c) {
+[[nodiscard]] bool Valid_Case_Row(int c) {
     if (c >= 1 && c <= kMaxCaseRows) return true;
     const std::string text = "The results of loading case " + std::to_string(c) +
                              " lie outside the results tables (cases 1 to " + std::to_string(kMaxCaseRows) + ").";
     Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "", text, ""});
-    Stop_Runtime_Error(12);
-    return false;
+    return Stop_Runtime_Error(12);
 }
 
 }  // namespace
 
-void Write_Load_Case_Results(int& load_case, int& iterations) {
+bool Write_Load_Case_Results(int& load_case, int& iterations) {
     const int c = load_case;
-    if (!Valid_Case_Row(c)) return;
+    if (!Valid_Case_Row(c)) return false;
     const AnalysisOptions& o = options();
     NodeModel& nm = nodes();
     CaseTables& ct = case_tables();
@@ -358,6 +357,7 @@ void Write_Load_Case_Results(int& load_case, int& iterations) {
                                                     ext.Max_Moment_Depth,    ext.Max_Shear_Depth,
                                                     ext.Max_Shear,           ext.Max_Moment};
     if (print) Write_Output_Summary(c, iterations);
+    return true;
 }
 
 }  // namespace kavro

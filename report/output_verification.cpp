@@ -7,6 +7,7 @@
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
+#include "base/storage.h"
 #include "input/options.h"
 
 namespace kavro {
@@ -134,10 +135,7 @@ void Write_Balance_Result() {
 
 }  // namespace
 
-OutputBalance& output_balance() {
-    static OutputBalance s;
-    return s;
-}
+OutputBalance& output_balance() { return Module_Storage<OutputBalance>::get(); }
 
 void Reset_Balance_Maxima() {
     OutputBalance& b = output_balance();

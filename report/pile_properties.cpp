@@ -118,7 +118,7 @@ bool Diameters_Positive(const PileSections& ps) {
     return true;
 }
 
-void Stop_Zero_Diameter() {
+[[nodiscard]] bool Stop_Zero_Diameter() {
     Write_Box_To_Messages_And_Report([](Channel& ch) {
         ch.write().nl().a("**** Input Data Error No. 27 ****").nl();
         ch.write().a("Problem:  Zero values for one of the following values were entered for ");
@@ -126,7 +126,7 @@ void Stop_Zero_Diameter() {
         ch.write().a("Solution: NONE of these values may be zero. Correct the pile property ");
         ch.write().a("          data in your input data.").nl();
     });
-    Stop_Input_Error(27);
+    return Stop_Input_Error(27);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ PropertyUnits Property_Units() {
 
 double Shown_Shear_Capacity(double v) { return v > 0.0 ? v : 0.0; }
 
-void Write_Pile_Properties() {
+bool Write_Pile_Properties() {
     const PileSections& ps = pile_sections();
     const int units = options().IUNITS;
     const UnitLabels& l = unit_labels();
@@ -178,11 +178,9 @@ void Write_Pile_Properties() {
         Write_Section_Lines(s, ps.Section_Record[s], u);
     }
 
-    if (!Diameters_Positive(ps)) {
-        Stop_Zero_Diameter();
-        return;
-    }
+    if (!Diameters_Positive(ps)) return Stop_Zero_Diameter();
     rep.write().nl(2);
+    return true;
 }
 
 }  // namespace kavro

@@ -11,9 +11,9 @@
 namespace kavro {
 
 // Writes the block. A diameter of 0 or less in the profile is Input Data
-// Error 27: its box goes to both files and the run status is set, but, like
-// the cycle-count error, it lets the echo go on to its end.
-void Write_Pile_Properties();
+// Error 27: its box goes to both files and the run status is set; false then,
+// but, like the cycle-count error, it lets the echo go on to its end.
+[[nodiscard]] bool Write_Pile_Properties();
 
 // Pieces shared by the writers of the section lines.
 

@@ -4,11 +4,11 @@ namespace kavro {
 
 // The echo of the input data, in input units, and the checks that need the
 // whole job model. Ends the run through the run status on an input error.
-void Echo_Input_Data();
+[[nodiscard]] bool Echo_Input_Data();
 // The results of a converged loading case: report, plot records and the
 // per-case tables. load_case runs from 1 to kMaxCaseRows.
-void Write_Load_Case_Results(int& load_case, int& iterations);
+[[nodiscard]] bool Write_Load_Case_Results(int& load_case, int& iterations);
 // The summary of the pile-head responses of all loading cases.
-void Write_Response_Summary();
+[[nodiscard]] bool Write_Response_Summary();
 
 }  // namespace kavro

@@ -5,6 +5,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -14,10 +15,7 @@
 
 namespace kavro {
 
-SectionDriverState& section_driver() {
-    static SectionDriverState s;
-    return s;
-}
+SectionDriverState& section_driver() { return Module_Storage<SectionDriverState>::get(); }
 
 namespace {
 
@@ -91,11 +89,10 @@ void Choose_Thrust_List() {
 
 bool Section_Not_Built(int s) {
     const int t = pile_sections().Section_Record[s].Section_Type;
-    Stop_Not_Supported("the bending analysis of section type " + std::to_string(t));
-    return false;
+    return Stop_Not_Supported("the bending analysis of section type " + std::to_string(t));
 }
 
-void Compute_Section_EI() {
+bool Compute_Section_EI() {
     const int s = section_driver().i_Current_Section;
     SectionRecord& sec = pile_sections().Section_Record[s];
     SectionWorkingSet& w = section_working_set();
@@ -119,9 +116,10 @@ void Compute_Section_EI() {
     sec.Section_Axial_Cap_Compression = 0.0;
     sec.Section_Axial_Cap_Tension = 0.0;
 
-    if (row && row->set_up && !row->set_up(s)) return;
+    if (row && row->set_up && !row->set_up(s)) return false;
     Choose_Thrust_List();
-    if (row && row->bending && !row->bending(s)) return;
+    if (row && row->bending && !row->bending(s)) return false;
+    return true;
 }
 
 }  // namespace kavro

@@ -47,15 +47,14 @@ int Core_Count(const SectionGeometry& g) {
 
 // ---- Input Error 52 ------------------------------------------------------------
 
-bool Stop_Impossible_Section(const std::string& what) {
+[[nodiscard]] bool Stop_Impossible_Section(const std::string& what) {
     const std::string text = "Section " + fmt::I(section_driver().i_Current_Section) + ": " + what;
     Write_Message_And_Report({"", "", "**** Input Data Error No. 52 ****", "", text, ""});
-    Stop_Input_Error(52);
-    return false;
+    return Stop_Input_Error(52);
 }
 
 // "name = value is out of range.", the value in the units of the input file.
-bool Out_Of_Range(const std::string& name, double value) {
+[[nodiscard]] bool Out_Of_Range(const std::string& name, double value) {
     return Stop_Impossible_Section(name + " = " + fmt::F(value, 0, 3) + " is out of range.");
 }
 

@@ -19,6 +19,7 @@
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "report/case_tables.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -80,7 +81,7 @@ TEST(CaseLoop, LinearJobConvergesAtPassSixOnTheClosedForm) {
         const double V = 10000.0, Es = 50000.0, L = 720.0;
         CaseJob job(L, n, Es);
         CaseJob::Set_Case(1, 1, V, 0.0);
-        Run_Loading_Cases(1);
+        test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
 
         const double EI = test::kSteelModulus * test::Pipe_Inertia();
         const double beta = std::pow(Es / (4.0 * EI), 0.25);
@@ -132,7 +133,7 @@ TEST(CaseLoop, SoftClayJobConvergesWithTheIterationLayout) {
     CaseJob job(720.0, 100);
     CaseJob::Set_Soft_Clay_Layers();
     CaseJob::Set_Case(1, 1, 20000.0, 0.0);
-    Run_Loading_Cases(1);
+    test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
     const NodeModel& nm = nodes();
     const std::string msg = job.messages_text();
     ASSERT_TRUE(Contains(msg, "\nThe convergence criteria have been met for load case 1\n")) << msg;
@@ -391,7 +392,7 @@ TEST(CaseLoop, IterationLimitEndsTheRunForEveryLoadType) {
         const double load1 = type >= 4 ? 0.01 : 10000.0;
         CaseJob::Set_Case(1, type, load1, 0.0);
         CaseJob::Set_Case(2, 1, 10000.0, 0.0);
-        Run_Loading_Cases(2);
+        test::Expect_Result_Matches_Status(Run_Loading_Cases(2));
         EXPECT_EQ(run_status().i_Error_Code, 210) << type;
         const std::string rep = job.report_text();
         EXPECT_TRUE(Contains(rep, "  ****  Runtime Error No. 10  ****  \n")) << type;
@@ -494,7 +495,7 @@ TEST(CaseLoop, PerCaseState) {
             t.Section_Case_Max_Moment_Node[s][c] = 7;
             t.Section_Case_Max_Shear[s][c] = 3.0;
         }
-    Run_Loading_Cases(1);
+    test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
 
     EXPECT_EQ(run_status().Warning_Count[302], 1);
     for (int i = 1; i <= nodes().Num_Nodes; ++i) ASSERT_EQ(nodes().Node_Soil_Movement[i], 0.0) << i;
@@ -523,7 +524,7 @@ TEST(CaseLoop, SoilMovementsOfTheCase) {
     p.Movement[1] = 1.0;
     p.Depth[2] = 720.0;
     p.Movement[2] = 0.0;
-    Run_Loading_Cases(1);
+    test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
     EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[1], 1.0);
     EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[51], 0.5);
     EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[101], 0.0);
@@ -532,7 +533,7 @@ TEST(CaseLoop, SoilMovementsOfTheCase) {
 TEST(CaseLoop, LRFDEndsTheRunBeforeTheFirstCase) {
     CaseJob job;
     options().b_UseLRFD = true;
-    Run_Loading_Cases(1);
+    test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
     EXPECT_EQ(run_status().i_Error_Code, 249);
     EXPECT_TRUE(Contains(job.report_text(), "does not support LRFD load combinations in a full analysis yet."));
 }
@@ -541,7 +542,7 @@ TEST(CaseLoop, LRFDEndsTheRunBeforeTheFirstCase) {
 // case runs.
 TEST(CaseLoop, MoreCasesThanTheTablesHoldEndTheRun) {
     CaseJob job;
-    Run_Loading_Cases(101);
+    test::Expect_Result_Matches_Status(Run_Loading_Cases(101));
     EXPECT_EQ(run_status().i_Error_Code, 212);
     EXPECT_TRUE(Contains(job.report_text(), "Runtime Error No. 12"));
     EXPECT_FALSE(Contains(job.messages_text(), "Computing lateral response"));

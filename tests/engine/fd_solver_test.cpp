@@ -11,13 +11,13 @@
 #include "base/format.h"
 #include "engine/fd_solver.h"
 #include "pile_model_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
 
 using test::CapturedMessages;
 using test::CapturedReport;
-using test::Reset_Pile_Storage;
 using test::Set_Nodes;
 using test::Set_Sections;
 
@@ -123,8 +123,8 @@ std::vector<long double> Dense_Solution(double tip_shear) {
 
 class SolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Pile_Storage(); }
-    void TearDown() override { Reset_Pile_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 
     // 40 increments of 12 in, EI and soil modulus varying along the pile, a
     // distributed load, an axial load and a tip-shear curve; the tip
@@ -161,12 +161,12 @@ protected:
 TEST_F(SolverTest, AgreesWithDenseSolveForEveryLoadType) {
     for (int node2_type : {0, 11}) {
         for (int type = 1; type <= 5; ++type) {
-            Reset_Pile_Storage();
+            Reset_All_Storage();
             Set_Varied_Pile(node2_type);
             NodeModel& nm = nodes();
             nm.i_Type_BC = type;
             const std::vector<long double> want = Dense_Solution(-400.0);
-            Solve_Pile_Iteration(1);
+            test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
             ASSERT_FALSE(Run_Failed());
             EXPECT_DOUBLE_EQ(nm.Tip_Shear_Force, -400.0);
             const int N = nm.Num_Nodes;
@@ -186,10 +186,10 @@ TEST_F(SolverTest, HeadConditionsHoldExactly) {
     Set_Varied_Pile(0);
     NodeModel& nm = nodes();
     nm.i_Type_BC = 4;
-    Solve_Pile_Iteration(1);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection);   // the given deflection alone
     nm.i_Type_BC = 5;
-    Solve_Pile_Iteration(2);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(2));
     EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection + nm.Node_Soil_Movement[1]);
     const double h = nm.Increment_Length;
     EXPECT_NEAR((nm.Deflection[2] - nm.Head_Imaginary_Nodes[1]) / (2 * h), nm.Head_Slope, 1e-15);
@@ -208,7 +208,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         {true, 1, 0.1, 77.0, 77.0, "one point, short of it: the previous shear"},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
         nm.i_Type_BC = 1;
@@ -221,7 +221,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         }
         nm.Deflection[nm.Num_Nodes] = c.y_tip;
         nm.Tip_Shear_Force = c.previous;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         EXPECT_DOUBLE_EQ(nm.Tip_Shear_Force, c.want) << c.what;
     }
 }
@@ -231,7 +231,7 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
     options().b_UseTipShear = false;
     NodeModel& nm = nodes();
     nm.i_Type_BC = 1;
-    Solve_Pile_Iteration(1);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     const int N = nm.Num_Nodes;
     std::vector<double> solution(N + 1);
     for (int k = 1; k <= N; ++k) solution[k] = nm.Deflection[k];
@@ -246,7 +246,7 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
         for (int k = 1; k <= N; ++k) nm.Deflection[k] = solution[k];
         for (auto [k, d] : c.offsets) nm.Deflection[k] += d;
         nm.Previous_Deflection_Change = c.previous;
-        Solve_Pile_Iteration(c.iteration);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(c.iteration));
         EXPECT_NEAR(nm.Max_Deflection_Change, c.dymax, 1e-12) << c.what;
         EXPECT_EQ(nm.i_Max_Change_Node, c.node) << c.what;
         EXPECT_NEAR(nm.Delta_Max_Deflection_Change, c.delta, 1e-12) << c.what;
@@ -288,7 +288,7 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
         double y_err[3], m_err[3];
         const int increments[3] = {100, 200, 400};
         for (int r = 0; r < 3; ++r) {
-            Reset_Pile_Storage();
+            Reset_All_Storage();
             Set_Sections({{L, 11}});
             Set_Nodes(increments[r], L);
             NodeModel& nm = nodes();
@@ -300,7 +300,7 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
             nm.Head_Shear = c.V;
             nm.Head_Moment = c.M;
             nm.Head_Slope = 0.0;
-            Solve_Pile_Iteration(1);
+            test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
             ASSERT_FALSE(Run_Failed());
             double ye = 0, me = 0;
             const double y_scale = std::fabs(c.y(beta, k, 0.0));
@@ -325,12 +325,12 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
 
 TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
     for (int type = 1; type <= 5; ++type) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
         nm.i_Type_BC = type;
         const double V = nm.Head_Shear, M = nm.Head_Moment;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         for (int i = 1; i <= nm.Num_Nodes; ++i) Compute_Node_Response(i);
         const std::string where = "type " + std::to_string(type);
         const double h = nm.Increment_Length;
@@ -362,7 +362,7 @@ TEST_F(SolverTest, CombinedStress) {
     ps.Section_Inertia_Range[1] = ps.Section_Inertia_Range[2] = 20000.0;
     ps.Section_Area_Range[1] = ps.Section_Area_Range[2] = 400.0;
     ps.Section_Pole_Diameter_Range[1] = ps.Section_Pole_Diameter_Range[2] = 10.0;
-    Solve_Pile_Iteration(1);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     nm.Max_Combined_Stress = 0.0;
     Compute_Node_Response(1);
     const double M1 = nm.Node_Moment[1];
@@ -392,7 +392,7 @@ TEST_F(SolverTest, CombinedStress) {
 // at node 2 equals the moment row).
 TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
     for (int type = 1; type <= 5; ++type) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Sections({{480.0, 11}});
         Set_Nodes(40, 480.0);
         NodeModel& nm = nodes();
@@ -406,7 +406,7 @@ TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
         for (int i = 1; i <= nm.Num_Nodes + 1; ++i) nm.Deflection[i] = 0.25;
         CapturedReport rep;
         CapturedMessages msg;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         const std::string report = rep.text();
         const std::string messages = msg.text();
         if (type == 5) {
@@ -448,7 +448,7 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         {"1 + b(2), load type 5", 5, 2},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Sections({{480.0, 11}});
         Set_Nodes(40, 480.0);
         NodeModel& nm = nodes();
@@ -474,7 +474,7 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         }
         CapturedReport rep;
         CapturedMessages msg;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         EXPECT_EQ(run_status().i_Error_Code, 211) << c.what;
         const std::string report = rep.text();
         EXPECT_NE(report.find("          Node number = " + std::to_string(c.node) + "\n"
@@ -508,7 +508,7 @@ TEST_F(SolverTest, GaussPivotThreshold) {
         hs.x[2] = 8.0;
         CapturedReport rep;
         CapturedMessages msg;
-        const bool ok = Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 2);
+        const bool ok = Solve_Head_System(2);
         const std::string report = rep.text();
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(Run_Failed(), !c.ok);
@@ -524,6 +524,43 @@ TEST_F(SolverTest, GaussPivotThreshold) {
         EXPECT_EQ(hs.x[1], 7.0);
     }
     Reset_Storage(run_status());
+}
+
+// The elimination itself writes nothing and leaves the status alone: it
+// gives the row and value of the pivot it stopped at, and the caller writes
+// the block.
+TEST_F(SolverTest, GaussKernelGivesThePivotAndWritesNothing) {
+    struct Case { double a11, a22; int row; double pivot; };
+    const Case cases[] = {
+        {2.0, 4.0, 0, 0.0},
+        {9.9e-51, 1.0, 1, 9.9e-51},
+        {1.0, -9.9e-51, 2, -9.9e-51},
+    };
+    for (const Case& c : cases) {
+        HeadMatrix A;
+        OneBased<double, 5> b, x;
+        A.fill(0.0);
+        A(1, 1) = c.a11;
+        A(2, 2) = c.a22;
+        b[1] = 2.0;
+        b[2] = 8.0;
+        x.fill(7.0);
+        CapturedReport rep;
+        CapturedMessages msg;
+        const GaussStatus g = Solve_Gauss_Elimination(A, b, x, 2);
+        EXPECT_EQ(rep.text(), "") << c.row;
+        EXPECT_EQ(msg.text(), "") << c.row;
+        EXPECT_FALSE(Run_Failed());
+        EXPECT_EQ(g.solved(), c.row == 0);
+        EXPECT_EQ(g.small_pivot_row, c.row);
+        EXPECT_EQ(g.pivot, c.pivot);
+        if (c.row == 0) {
+            EXPECT_EQ(x[1], 1.0);
+            EXPECT_EQ(x[2], 2.0);
+        } else {
+            EXPECT_EQ(x[1], 7.0);   // untouched
+        }
+    }
 }
 
 // The dump after the advice lines, in both files: each of A, b and x ends
@@ -553,7 +590,7 @@ TEST_F(SolverTest, SmallPivotDumpLayout) {
     want += "\n";
     CapturedReport rep;
     CapturedMessages msg;
-    EXPECT_FALSE(Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 2));
+    EXPECT_FALSE(Solve_Head_System(2));
     const std::string advice = "          You may also consider increasing pile diameter or pile length.\n";
     for (const std::string& text : {rep.text(), msg.text()}) {
         const size_t at = text.find(advice);

@@ -132,6 +132,31 @@ TEST(FullAnalysis, ExcessDeflectionIsRuntimeError9) {
     EXPECT_FALSE(Contains(job.messages(), "Iteration 12,"));
 }
 
+// Counts the occurrences of a part in a text.
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// The stiffness runs need more iterations than the loading cases: at a limit
+// of 30 they end the run with Runtime Error 45, and nothing of the analyses
+// after them follows (not even the plot record that says push-over was not
+// asked for); the run ends once.
+TEST(FullAnalysis, OptionalAnalysisThatEndsTheRunEndsItOnce) {
+    std::string input = With_Option(Example_Input(), "IterationsLimit", "30");
+    input = With_Line(input, "END OPTIONS", "ComputeKmatrix YES\nEND OPTIONS");
+    input = With_Line(input, "END", "FOUNDATION STIFFNESS\n2\n3\n1\n20.0\n0.5\nEND");
+    JobDir job;
+    job.write_job(input);
+    ASSERT_EQ(job.run(), 245) << job.report();
+    const std::string rep = job.report();
+    EXPECT_EQ(Count(rep, "Kavro ended prematurely due to runtime error number RUN00045"), 1u);
+    for (const std::string& text : {rep, job.messages()})
+        EXPECT_EQ(Count(text, "The analysis ended due to runtime error No. 45."), 1u) << text;
+    EXPECT_FALSE(Contains(job.plot(), "Line 16:"));
+}
+
 TEST(FullAnalysis, IterationLimitIsRuntimeError10) {
     JobDir job;
     job.write_job(With_Option(With_Option(Example_Input(), "IterationsLimit", "30"), "ConvergenceTolerance", "1.0E-10"));

@@ -16,6 +16,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -30,16 +31,14 @@ TEST(CheckSections, NeedsTheBendingAnalysis) {
         cases.push_back({2, t, false});   // ComputeEIOnly YES
     }
     for (const Case& c : cases) {
-        Reset_Storage(run_status());
-        Reset_Storage(options());
-        Reset_Storage(pile_sections());
+        Reset_All_Storage();
         options().i_Analysis_Type = c.analysis_type;
         PileSections& ps = pile_sections();
         ps.Num_Sections = 2;
         ps.Section_Record[1].Section_Type = 11;
         ps.Section_Record[2].Section_Type = c.type2;
         test::CapturedReport rep;
-        Check_Sections_Need_Bending_Analysis();
+        test::Expect_Result_Matches_Status(Check_Sections_Need_Bending_Analysis());
         const std::string text = rep.text();
         EXPECT_EQ(run_status().i_Error_Code, c.error ? 180 : 0) << c.analysis_type << " " << c.type2;
         if (!c.error) continue;
@@ -48,9 +47,7 @@ TEST(CheckSections, NeedsTheBendingAnalysis) {
                   std::string::npos)
             << text;
     }
-    Reset_Storage(run_status());
-    Reset_Storage(options());
-    Reset_Storage(pile_sections());
+    Reset_All_Storage();
 }
 
 // ---- input moment-curvature sections ----------------------------------------

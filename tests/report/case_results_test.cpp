@@ -15,6 +15,7 @@
 #include "report/report_writer.h"
 #include "echo_lines.h"
 #include "report_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -85,8 +86,8 @@ std::vector<PlotNode> Read_Line10(const std::string& plot) {
 
 class CaseResultsTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::Reset_Report_Storage(); }
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 // A solved linear pile is in static equilibrium: with trapezoid weights the
@@ -103,7 +104,7 @@ TEST_F(CaseResultsTest, SolvedCaseIsInEquilibriumOnThePlotRecords) {
     const double Q = 5.0e4;
     for (const Case& c : cases) {
         SCOPED_TRACE("load type " + std::to_string(c.type));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, 1);
         Set_Uniform_Pile(60, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         NodeModel& nm = nodes();
@@ -116,12 +117,12 @@ TEST_F(CaseResultsTest, SolvedCaseIsInEquilibriumOnThePlotRecords) {
         if (c.type == 2) nm.Head_Slope = c.load2;
         if (c.type == 3) nm.Head_Rot_Stiffness = c.load2;
         Set_Case(1, c.type, c.load1, c.load2, Q);
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         ASSERT_FALSE(Run_Failed());
 
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<PlotNode> n = Read_Line10(ch.plot_text());
         ASSERT_EQ(static_cast<int>(n.size()), 61);
 
@@ -156,7 +157,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
     for (int units : {IUNITS_USCS, IUNITS_SI}) {
         for (int back : {2, 1, 0}) {   // k = N - back
             SCOPED_TRACE("units " + std::to_string(units) + ", node N-" + std::to_string(back));
-            test::Reset_Report_Storage();
+            Reset_All_Storage();
             Set_Job(units, 10);
             Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
             NodeModel& nm = nodes();
@@ -164,7 +165,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
             nm.i_Type_BC = 1;
             nm.Head_Shear = 5.0e4;
             Set_Case(1, 1, 5.0e4, 0.0, 0.0);
-            Solve_Pile_Iteration(1);
+            test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
             ASSERT_FALSE(Run_Failed());
             const int N = nm.Num_Nodes;
             const int k = N - back;
@@ -176,7 +177,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
 
             CapturedChannels ch;
             int case_no = 1, iterations = 3;
-            Write_Load_Case_Results(case_no, iterations);
+            test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
             const OutputBalance& b = output_balance();
             const double share = -dEs * y * h / 2.0;
             EXPECT_NEAR(b.Max_Force_Imbalance, share, 1e-6 * std::fabs(share));
@@ -243,7 +244,7 @@ TEST_F(CaseResultsTest, VerificationLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.max_moment));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(c.units, 1);
         options().b_ComputeKmatrix = c.kmatrix;
         options().b_PrintSummaryOnly = c.summary_only;
@@ -278,7 +279,7 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, 1);
         options().b_UseSoilMovement_One = c.movements;
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
@@ -293,7 +294,7 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
         Set_Case(1, 1, 0.0, 0.0, 0.0);
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<PlotNode> n = Read_Line10(ch.plot_text());
         ASSERT_EQ(n.size(), 41u);
         EXPECT_EQ(n[20].p, c.want);
@@ -317,7 +318,7 @@ TEST_F(CaseResultsTest, SectionMaxMomentNodeStartsAtTheSectionsFirstNode) {
     CapturedChannels ch;
     for (int c = 1; c <= 2; ++c) {
         int case_no = c, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);   // the pile does not move
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));   // the pile does not move
         const CaseTables& ct = case_tables();
         EXPECT_EQ(ct.Section_Case_Max_Moment_Node[1][c], 1);
         EXPECT_EQ(ct.Section_Case_Max_Moment_Node[2][c], 21);
@@ -368,7 +369,7 @@ TEST_F(CaseResultsTest, USReportLayout) {
     Set_Parabola({480.0, 1e-6, 1e10, 1e5, 100.0, 24.0, 100.0, 1e4, 1e6});
     CapturedChannels ch;
     int case_no = 1, iterations = 7;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     const std::string plot = ch.plot_text();
     const std::vector<std::string> r = Split_Lines(ch.report_text());
 
@@ -431,7 +432,7 @@ TEST_F(CaseResultsTest, USReportLayout) {
 
     // The summary row of the case.
     CapturedChannels ch2;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     ASSERT_FALSE(Run_Failed());
     const std::vector<std::string> s = Lines_With(ch2.report_text(), "  1  V, lb");
     ASSERT_EQ(s.size(), 1u);
@@ -450,7 +451,7 @@ TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
     loading().LoadCase_Table[1][kLoadColumn1] = 25.0;
     CapturedChannels ch;
     int case_no = 1, iterations = 12;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     const std::string plot = ch.plot_text();
     const std::vector<std::string> r = Split_Lines(ch.report_text());
 
@@ -500,7 +501,7 @@ TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
                   std::string(14, ' ') + "Line 10( 11) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 
     CapturedChannels ch2;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     const std::vector<std::string> s = Split_Lines(ch2.report_text());
     // Narrow summary: case, type, deflection, rotation, max shear, max moment;
     // width 12, 3 blanks between.
@@ -525,13 +526,13 @@ TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
         int increments, step, rows;
     } cases[] = {{100, 5, 21}, {99, 5, 20}, {40, 1, 41}};
     for (const auto& c : cases) {
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, c.step);
         Set_Uniform_Pile(c.increments, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         Set_Case(1, 1, 0.0, 0.0, 0.0);
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<std::string> r = Split_Lines(ch.report_text());
         const int rule = Line_Index(r, Join(std::vector<std::string>(10, kDashes10), 1));
         ASSERT_GE(rule, 0);
@@ -580,13 +581,13 @@ TEST_F(CaseResultsTest, PileHeadConditions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + ", type " + std::to_string(c.type));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(c.units, 1);
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         Set_Case(1, c.type, c.l1, c.l2, c.p);
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<std::string> r = Split_Lines(ch.report_text());
         ASSERT_GE(r.size(), 7 + c.lines.size());
         for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(r[7 + k], c.lines[k]) << "line " << k;
@@ -602,7 +603,7 @@ TEST_F(CaseResultsTest, SummaryOnlyWritesPlotAndTablesOnly) {
     Set_Case(1, 1, 0.0, 0.0, 0.0);
     CapturedChannels ch;
     int case_no = 1, iterations = 2;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     EXPECT_EQ(ch.report_text(), "");
     EXPECT_EQ(Split_Lines(ch.plot_text()).size(), 42u);
     EXPECT_EQ(case_tables().Case_Summary_Results[1].Max_Moment, 0.0);
@@ -618,7 +619,7 @@ TEST_F(CaseResultsTest, ZeroDeflectionPointsCountStrictSignChanges) {
     Set_Case(1, 1, 0.0, 0.0, 0.0);
     CapturedChannels ch;
     int case_no = 1, iterations = 1;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     const std::vector<std::string> l = Lines_With(ch.report_text(), "Number of zero deflection points = ");
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], "Number of zero deflection points =              1");

@@ -26,7 +26,7 @@ using test::Split_Lines;
 using test::To56;
 
 void Set_Full_Job(int units) {
-    test::Reset_Report_Storage();
+    Reset_All_Storage();
     AnalysisOptions& o = options();
     o.IUNITS = units;
     o.i_Analysis_Type = i_Analysis_Full;
@@ -49,7 +49,7 @@ bool Has_Line(const std::vector<std::string>& lines, const std::string& l) { ret
 
 class OptionsEchoTest : public ::testing::Test {
 protected:
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(OptionsEchoTest, CycleCountTruncatedIntoItsField) {

@@ -43,13 +43,13 @@ std::string Join(const std::vector<std::string>& lines) {
 
 class PileProperties : public ::testing::Test {
 protected:
-    void SetUp() override { test::Reset_Report_Storage(); }
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 
     // A job of `units` with the sections added by Add(); the profile follows
     // the sections, each 24 wide unless set otherwise.
     static void Job(int units) {
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         options().IUNITS = units;
         Set_Unit_Labels(units);
     }
@@ -68,7 +68,7 @@ protected:
     }
     static std::vector<std::string> Echo() {
         CapturedChannels ch;
-        Write_Pile_Properties();
+        EXPECT_TRUE(Write_Pile_Properties());
         return Split_Lines(ch.report_text());
     }
 };
@@ -454,7 +454,7 @@ TEST_F(PileProperties, ZeroDiameterIsInputError27) {
         Add(4, 20.0, c.width);
         Add(4).Section_Diameter = 24.0;
         CapturedChannels ch;
-        Write_Pile_Properties();
+        EXPECT_EQ(Write_Pile_Properties(), c.status == 0);
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         const auto rep = Split_Lines(ch.report_text());
         const auto msg = Split_Lines(ch.messages_text());
@@ -497,7 +497,7 @@ TEST_F(PileProperties, EchoGoesOnAfterError27) {
     sp.Num_Unit_Weight_Points = 2;
     sp.Unit_Weight_Point_Depth[2] = 100.0;
     CapturedChannels ch;
-    Echo_Input_Data();
+    EXPECT_FALSE(Echo_Input_Data());
     EXPECT_EQ(run_status().i_Error_Code, 127);
     const std::string rep = ch.report_text();
     const auto at = rep.find("**** Input Data Error No. 27 ****");

@@ -61,15 +61,6 @@ private:
     bool closed_ = false;
 };
 
-inline void Reset_Report_Storage() {
-    Reset_Pile_Storage();
-    Reset_Storage(case_tables());
-    Reset_Storage(output_balance());
-    Reset_Storage(response_summary());
-    Reset_Storage(unit_labels());
-    Reset_Storage(soil_profile());
-}
-
 // The lines of a text that contain a part.
 inline std::vector<std::string> Lines_With(const std::string& text, const std::string& part) {
     std::vector<std::string> out;
