@@ -119,6 +119,8 @@ bool Read_Input_Data() {
     if (!Check_Sections_Need_Bending_Analysis()) return false;
     if (!Check_Positive_Section_Values()) return false;
     if (!Check_Epsilon_50_On_Pile_Widths()) return false;
+    Complete_Input_MEI_Curves();
+    if (!Check_Input_MEI_Sections()) return false;
 
     // Interaction diagrams take their thrusts from the input; a job without
     // sections has no moment-curvature curves to compute.

@@ -2,6 +2,7 @@
 
 #include "section/concrete_pipe_sections.h"
 #include "section/elastic_sections.h"
+#include "section/input_mc_section.h"
 #include "section/section_driver.h"
 
 namespace kavro {
@@ -64,7 +65,7 @@ const Section_Type kSectionTypes[kMaxSectionType + 1] = {
     {12, "elastic-plastic section", true, N::None, S::None, kNone, B::Elastic_Plastic, 13, 0, 0, "", "", 0, 0,
      false, C::None, nullptr, Compute_ElasPlas_Section},
     {13, "section with input moment-EI curves", true, N::Curvature_Curves, S::Diameter, kNone, B::Input_Curves, 14, 0,
-     0, "", "", 0, 0, false, C::None, nullptr, Section_Not_Built},
+     0, "", "", 0, 0, false, C::None, nullptr, Compute_Input_MEI_Section},
     // Nothing places a micropile in the pile or gives it a width or a bending
     // model: refused at reading.
     {14, "micropile", false, N::None, S::None, kNone, B::None, 0, 0, 0, "", "", 0, 0, false, C::None, nullptr,

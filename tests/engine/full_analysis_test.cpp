@@ -14,15 +14,9 @@
 namespace kavro {
 namespace {
 
+using test::Example_Input;
 using test::JobDir;
 using test::Split_Lines;
-
-std::string Example_Input() {
-    std::ifstream in(std::string(KAVRO_EXAMPLES) + "/soft_clay_pile/input.dat");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The example with one option's value line replaced.
 std::string With_Option(std::string input, const std::string& option, const std::string& value) {

@@ -394,6 +394,7 @@ TEST_F(ReadSectionsTest, OneSectionOfEachType) {
         Reset(c.units);
         BlockInput in(c.block);
         test::Expect_Result_Matches_Status(Read_Sections());
+        Complete_Input_MEI_Curves();   // what "END" adds to a type 13 section
         EXPECT_FALSE(Run_Failed()) << c.name << "\n" << in.report();
         EXPECT_EQ(ps().Num_Sections, 1) << c.name;
         EXPECT_EQ(ps().Num_Section_Points, 2) << c.name;

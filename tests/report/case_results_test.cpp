@@ -14,6 +14,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "report/report_writer.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 #include "support/status_check.h"
 
@@ -24,9 +25,7 @@ using test::CapturedChannels;
 using test::Line_Index;
 using test::Lines_With;
 using test::Split_Lines;
-
-// Text padded with blanks to 55 columns: what precedes a "T56" item.
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
+using test::To56;
 
 // Cells joined by `gap` blanks.
 std::string Join(const std::vector<std::string>& cells, int gap) {

@@ -154,6 +154,8 @@ std::string With_Pile_And_Soil(std::string body) {
     return body;
 }
 
+std::string Example_Input() { return Read_File(std::filesystem::path(KAVRO_EXAMPLES) / "soft_clay_pile" / "input.dat"); }
+
 int Run_Input_Only(const JobDir& job, const std::string& body) {
     job.write_job("KAVROX9\n" + With_Pile_And_Soil(body));
     // The test switch stops the run after the input; it is put back even if

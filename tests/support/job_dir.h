@@ -61,6 +61,9 @@ int Run_Input_Only(const JobDir& job, const std::string& body);
 // is null, end with status 0; empty when it ended so.
 std::string Input_Error_Mismatch(const JobDir& job, int result, int n, const char* text);
 
+// The input data file of the example job (examples/soft_clay_pile).
+std::string Example_Input();
+
 // Opens the engine's report channel to a file of its own; text() closes it
 // and returns what was written.
 class CapturedReport {
