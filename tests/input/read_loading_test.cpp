@@ -495,12 +495,19 @@ TEST(LoadingFiles, ThrustListAfterEnd) {
     EXPECT_EQ(ld().Axial_Thrust_List[1], -5.0);
     EXPECT_EQ(ld().Axial_Thrust_List[2], 40.0);
 
-    // LRFD: the unfactored axial loads of the groups, not of the cases.
-    ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\n") + kSection + "LOADING\n1\n1 1 10 0 99000 1\n" + kLRFD + "END\n"), 0)
+    // LRFD, EI only: the unfactored axial loads of the groups, not of the cases.
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\nUseLRFD YES\n") + kSection + "LOADING\n1\n1 1 10 0 99000 1\n" +
+                                 kLRFD + "END\n"),
+              0)
         << job.report();
     ASSERT_EQ(ld().Num_Axial_Thrusts, 2);
     EXPECT_EQ(ld().Axial_Thrust_List[1], -4.0);
     EXPECT_EQ(ld().Axial_Thrust_List[2], 20.0);
+    // With loading cases the echo of the groups puts the combinations'
+    // factored axial loads in its place: 1.25 x 20000 + 1.75 x 20000 lbs.
+    ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\n") + kSection + kLRFD + "END\n"), 0) << job.report();
+    ASSERT_EQ(ld().Num_Axial_Thrusts, 1);
+    EXPECT_EQ(ld().Axial_Thrust_List[1], 60.0);
 
     // Interaction diagrams take their thrusts from the input: no list.
     ASSERT_EQ(Run_Input(job, Opts("ComputeInteraction YES\nAASHTO\n") + kSection +
