@@ -287,7 +287,7 @@ bool Check_Loading_At_End() {
         if (!LRFD_Loading_Fits()) return false;
         // Without combinations a full analysis would run no case and then
         // report that every combination passed.
-        if (o.i_Analysis_Type == i_Analysis_Full && loading().Num_LRFD_Combinations <= 0) {
+        if (o.i_Analysis_Type != i_Analysis_EI_Only && loading().Num_LRFD_Combinations <= 0) {
             Write_Report_Lines({"", "", "***** Input Data Error No. 94 *****", "",
                                 "A full LRFD analysis needs the load combinations of LRFD FACTORS AND CASES.", "",
                                 "Number of LRFD load combinations input is 0", "", ""});
