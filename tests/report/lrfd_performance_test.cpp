@@ -251,6 +251,34 @@ TEST_F(LRFDPerformanceTest, SmallMomentKeepsItsDecimalPoint) {
     EXPECT_NE(ch.report_text().find("Maximum Developed Bending Moment      = 53. in-lbs\n"), std::string::npos);
 }
 
+// With an input moment-curvature section the capacity tables follow that
+// section's thrusts: each capacity is taken at the combination's factored
+// axial load between the two bracketing thrusts, and at the end thrust
+// outside them.
+TEST_F(LRFDPerformanceTest, InputCurveJobTakesCapacitiesAtTheFactoredAxialLoad) {
+    Set_Section(1, kSectionInputMEI);
+    Loading& ld = loading();
+    ld.Num_Axial_Thrusts = 2;
+    ld.Axial_Thrust_List[1] = 100.0;   // kips
+    ld.Axial_Thrust_List[2] = 300.0;
+    mei_tables().Nominal_Moment_Capacity(1, 1) = 1000.0;
+    mei_tables().Nominal_Moment_Capacity(1, 2) = 2000.0;
+    const struct {
+        double axial_lbs, capacity;
+    } cases[] = {{150000.0, 1250.0}, {100000.0, 1000.0}, {50000.0, 1000.0}, {300000.0, 2000.0}, {400000.0, 2000.0}};
+    int c = 0;
+    for (const auto& k : cases) {
+        Set_Combination(++c, {500.0});
+        ld.LRFD_Thrust_Index[c] = 7;   // not an index of these tables
+        ld.LRFD_Factored_Loads[c][kLRFDAxial] = k.axial_lbs;
+    }
+    Layout({1, 2});
+    CapturedChannels ch;
+    Write_LRFD_Section_Table();
+    for (int j = 1; j <= c; ++j)
+        EXPECT_DOUBLE_EQ(lrfd_performance().LRFD_Moment_Capacity[1][j], cases[j - 1].capacity) << cases[j - 1].axial_lbs;
+}
+
 // The whole summary of an LRFD run: two sections, one with a shear capacity
 // and one without, in the wide layout and in the narrow one.
 TEST_F(LRFDPerformanceTest, SummaryLayouts) {
