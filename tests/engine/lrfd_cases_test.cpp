@@ -11,6 +11,8 @@
 #include "case_fixture.h"
 #include "engine/case_loop.h"
 #include "engine/lrfd_distributed_loads.h"
+#include "engine/optional_analyses.h"
+#include "input/problem_data.h"
 #include "report/case_tables.h"
 #include "report/lrfd_loading_echo.h"
 #include "support/status_check.h"
@@ -226,6 +228,29 @@ TEST(LRFDCases, CombinationIsTheFactoredSumOnALinearPile) {
     EXPECT_NEAR(r[1].Head_Deflection, y, 1e-9 * std::fabs(y));
     const double s = 1.2 * r[2].Head_Rotation + 1.6 * r[3].Head_Rotation;
     EXPECT_NEAR(r[1].Head_Rotation, s, 1e-9 * std::fabs(s));
+}
+
+// The stiffness runs of an LRFD job scale combination 1's factored shear and
+// moment and run at its axial load; the LOADING row 1 is not theirs.
+TEST(LRFDCases, StiffnessRunsScaleCombinationOne) {
+    CaseJob job;
+    options().b_UseLRFD = true;
+    options().b_ComputeKmatrix = true;
+    CaseJob::Set_Case(1, 1, 1.0, 2.0, 3.0);
+    Add_Group(1, 4000.0, 2.0e5, 1000.0);
+    Add_Combination({{1, 1.5}});
+    Write_LRFD_Loading_Groups();
+    KmatrixData& km = problem_data().Kmatrix_Data;
+    km.Method = 0;
+    km.Num_Points = 2;
+    km.Distribution = 1;   // arithmetic: x(2) is the whole value
+    test::Expect_Result_Matches_Status(Run_Head_Stiffness_Matrix());
+    ASSERT_FALSE(Run_Failed()) << job.report_text();
+    const Loading& ld = loading();
+    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[2][kLoadColumn1], 6000.0);
+    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[2][kAxialLoadColumn], 1500.0);
+    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[4][kLoadColumn2], 3.0e5);
+    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[1][kLoadColumn1], 1.0);   // row 1 restored
 }
 
 }  // namespace

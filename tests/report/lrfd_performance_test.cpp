@@ -163,7 +163,7 @@ TEST_F(LRFDPerformanceTest, TaperedSectionNodeSearchAndGoverningBlock) {
     nm.i_Section_First_Node[1] = 1;
     nm.i_Section_Last_Node[1] = 21;
     for (int n = 1; n <= 21; ++n) {
-        nm.Node_Depth[n] = 12.0 * (n - 1);
+        nm.Node_Depth[n] = 12.0 * n;   // node 17 at 204 in
         mei_tables().Node_Moment_Capacity[n] = 1000.0;
         mei_tables().Node_Shear_Capacity[n] = 1000.0;
     }
@@ -194,7 +194,7 @@ TEST_F(LRFDPerformanceTest, TaperedSectionNodeSearchAndGoverningBlock) {
         "LRFD Load Case No.                    = 2\n"
         "Pile Section No.                      = 1  (Note this section is tapered)\n"
         "Node Number of Max. Developed Moment  = 17\n"
-        "Depth of Maximum Developed Moment     = 16.00 ft\n"
+        "Depth of Maximum Developed Moment     = 17.00 ft\n"
         "Maximum Developed Bending Moment      = -720. in-lbs\n"
         "Factored Moment Capacity at Node      = 800. in-lbs\n"
         "Fraction of Allowable Moment Capacity = 0.9000\n";
@@ -203,7 +203,7 @@ TEST_F(LRFDPerformanceTest, TaperedSectionNodeSearchAndGoverningBlock) {
         "LRFD Load Case No.                    = 2\n"
         "Pile Section No.                      = 1  (Note this section is tapered)\n"
         "Node Number of Maximum Shear Force    = 1\n"
-        "Depth of Maximum Developed Shear      = 0.00 ft\n"
+        "Depth of Maximum Developed Shear      = 1.00 ft\n"
         "Maximum Developed Shear Force         = 52.60 lbs\n"
         "Factored Shear Capacity at Node       = 100.00 lbs\n"
         "Fraction of Allowable Shear Capacity  = 0.5260\n";
