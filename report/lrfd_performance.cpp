@@ -221,13 +221,7 @@ void Compute_Shear_Results() {
 template <class Item>
 void Write_Layout_Row(Item item) {
     const LRFDPerformance& p = lrfd_performance();
-    for (int k = 1; k <= 15; ++k) {
-        const int code = p.LRFD_Column_List[k];
-        if (code < 1 || code > 15) continue;
-        if (k != 1) Write_Blanks(p.LRFD_Column_Gap);
-        item(code);
-    }
-    Write_New_Line();
+    Write_Coded_Row(p.LRFD_Column_List, 15, 15, p.LRFD_Column_Gap, item);
 }
 
 void Write_Text(std::string_view text) { report().write().a(text).stay(); }

@@ -18,6 +18,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "report/case_tables.h"
+#include "report/echo_helpers.h"
 #include "report/lrfd_performance.h"
 #include "report/report_writer.h"
 
@@ -88,13 +89,7 @@ void Set_Summary_Layout() {
 template <class Item>
 void Write_Summary_Row(Item item) {
     const ResponseSummary& rs = response_summary();
-    for (int k = 1; k <= 10; ++k) {
-        const int code = rs.Summary_Column_List[k];
-        if (code < 1 || code > 11) continue;
-        if (k != 1) Write_Blanks(rs.Summary_Column_Gap);
-        item(code);
-    }
-    Write_New_Line();
+    Write_Coded_Row(rs.Summary_Column_List, 10, 11, rs.Summary_Column_Gap, item);
 }
 
 void Write_Text(std::string_view text) { report().write().a(text).stay(); }
