@@ -142,7 +142,8 @@ void Compute_Moment_Results() {
                 capacity = r.capacity;
                 p.Gov_Moment_Node[s][c] = r.node;
             } else if (Section(s).Section_Type == kSectionElasticPlastic && !H_Pile(s)) {
-                capacity = phi * t.Node_Moment_Capacity[ct.Section_Case_Max_Moment_Node[s][c]];
+                const int node = ct.Section_Case_Max_Moment_Node[s][c];
+                capacity = node >= 1 && node <= kNodeSlots ? phi * t.Node_Moment_Capacity[node] : 0.0;
             } else {
                 capacity = phi * Nominal_Capacity(s, c);
             }
