@@ -144,22 +144,6 @@ void Write_Not_A_Number_Error(std::string_view header, std::string_view text, in
     run_status().i_Error_Code = 200 + error;
 }
 
-// At 45 degrees the factor against the slope, cos t / (sqrt 2 cos(45 deg + t)),
-// has a zero denominator, and beyond it turns negative: no curve exists.
-void Write_Slope_Too_Steep(int L) {
-    const std::string text =
-        "The ground slope is too steep for the soft clay criteria of layer " + std::to_string(L) + ".";
-    Write_Message_And_Report({"", "", "**** Input Data Error No. 6 ****", "", text, ""});
-    Stop_Input_Error(6);
-}
-
-template <const Soft_Clay_Texts& t>
-bool Soft_Clay_Not_A_Number(int j, bool limiting) {
-    if (limiting) Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
-    else Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
-    return false;
-}
-
 // Matlock's curve at one node and direction, with what its report prints.
 struct Soft_Clay_Curve {
     const Soft_Clay_Texts* t = nullptr;
@@ -183,6 +167,11 @@ struct Soft_Clay_Curve {
     double Limiting_Modulus(double, double) const { return E_limit; }
     PY_Point Printed_Point(int i, double pm, double ym) const;
     void Report(const PY_Node& n, PY_Report& r) const;
+    bool Not_A_Number(const PY_Node& n, bool limiting) const {
+        if (limiting) Write_Not_A_Number_Error(t->nan_limiting_header, t->nan_limiting_text, n.j, t->nan_limiting);
+        else Write_Not_A_Number_Error(t->nan_secant_header, t->nan_secant_text, n.j, t->nan_secant);
+        return false;
+    }
 };
 
 struct Matlock_Curve : Soft_Clay_Curve {
@@ -201,7 +190,7 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
 
     const double slope = std::fabs(n.slope);
     if (slope >= kPiOver4) {
-        Write_Slope_Too_Steep(n.L);
+        Write_Slope_Too_Steep(n.L, "soft clay");
         return false;
     }
     cv.f_down = 1.0 / (1.0 + std::tan(slope));                                // toward the slope
@@ -337,9 +326,8 @@ void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 }  // namespace
 
-extern const PY_Curve_Kind kSoft_Clay_Curve = Make_PY_Curve_Kind<Matlock_Curve>(true, Soft_Clay_Not_A_Number<kMatlock>);
-extern const PY_Curve_Kind kSoft_Clay_J_Curve =
-    Make_PY_Curve_Kind<Soft_Clay_With_J_Curve>(true, Soft_Clay_Not_A_Number<kWithJ>);
+extern const PY_Curve_Kind kSoft_Clay_Curve = Make_PY_Curve_Kind<Matlock_Curve>(true);
+extern const PY_Curve_Kind kSoft_Clay_J_Curve = Make_PY_Curve_Kind<Soft_Clay_With_J_Curve>(true);
 
 void Compute_py_Soft_Clay(int L) { (void)Run_py_Criterion(kSoft_Clay_Curve, L); }
 

@@ -29,12 +29,15 @@
 
 namespace kavro::test {
 
-constexpr int kSoftClay = Soil_Soft_Clay, kSoftClyJ = Soil_Soft_Clay_J, kSand = Soil_Sand,
+constexpr int kSoftClay = Soil_Soft_Clay, kSoftClyJ = Soil_Soft_Clay_J, kSand = Soil_Sand, kAPISand = Soil_API_Sand,
+              kStfClyBW = Soil_Stiff_Clay_Free_Water, kStfClyAW = Soil_Stiff_Clay_No_Water,
+              kStfClyAK = Soil_Stiff_Clay_No_Water_K,
               kWeakRock = Soil_Weak_Rock, kVuggyLS = Soil_Vuggy_Limestone, kMassRock = Soil_Massive_Rock,
               kElastSG = Soil_Elastic_Subgrade, kUserPY = Soil_User_py, kFrzSoil = Soil_Frozen;
 
 // One layer: soil model, depths below the pile head (working units) and the
-// values at its top and bottom point.
+// values at its top and bottom point (k: the elastic subgrade modulus of
+// "Elast SG", the subgrade modulus k of the other models).
 struct PYLayer {
     int model;
     double top, bottom;
@@ -73,6 +76,8 @@ public:
             sp.Layer_J[u] = l.j_bottom;
             sp.Layer_Subgrade_Modulus[t] = l.k_top;
             sp.Layer_Subgrade_Modulus[u] = l.k_bottom;
+            sp.Layer_k_Top[L] = l.k_top;
+            sp.Layer_k_Bottom[L] = l.k_bottom;
             sp.Layer_Phi[t] = l.phi_top;
             sp.Layer_Phi[u] = l.phi_bottom;
             sp.User_py_Curves[t].Depth = l.top;
