@@ -6,6 +6,7 @@ namespace kavro {
 
 extern const PY_Curve_Kind kSoft_Clay_Curve;
 extern const PY_Curve_Kind kSoft_Clay_J_Curve;
+extern const PY_Curve_Kind kStiff_Clay_Free_Water_Curve;
 extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
 
@@ -67,7 +68,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {2, "SoftClyJ", {" API Soft Clay  ", "   w/J-factor   "}, Soil_Class_Cohesive, false, R::Soil, I::No,
      Lines::Values, kClayJ, true, &kSoft_Clay_J_Curve, 2},
     {3, "StfClyBW", {"   Stiff Clay   ", "  w/Free Water  "}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClayK, true, nullptr, 2},
+     Lines::Values, kClayK, true, &kStiff_Clay_Free_Water_Curve, 2},
     {4, "StfClyAW", {"   Stiff Clay   ", " w/o Free Water "}, Soil_Class_Cohesive, false, R::Soil, I::No,
      Lines::Values, kClay, true, nullptr, 2},
     {5, "StfClyAK", {" Stiff Clay w/o ", " Free Water w/ k"}, Soil_Class_Cohesive, false, R::Soil, I::No,

@@ -23,6 +23,7 @@ void Compute_py_Initial_Rock(bool with_massive_rock = true);
 // py_data() and options().PY_Report_Mode.
 void Compute_py_Soft_Clay(int L);
 void Compute_py_Soft_Clay_J(int L);
+void Compute_py_Stiff_Clay_Free_Water(int L);
 void Compute_py_Elastic_Subgrade(int L);
 void Compute_py_User_Input(int L);
 
