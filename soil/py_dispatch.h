@@ -24,6 +24,8 @@ void Compute_py_Initial_Rock(bool with_massive_rock = true);
 void Compute_py_Soft_Clay(int L);
 void Compute_py_Soft_Clay_J(int L);
 void Compute_py_Stiff_Clay_Free_Water(int L);
+void Compute_py_Stiff_Clay_No_Water(int L);
+void Compute_py_Stiff_Clay_No_Water_K(int L);
 void Compute_py_Elastic_Subgrade(int L);
 void Compute_py_User_Input(int L);
 
