@@ -9,6 +9,7 @@ extern const PY_Curve_Kind kSoft_Clay_J_Curve;
 extern const PY_Curve_Kind kStiff_Clay_Free_Water_Curve;
 extern const PY_Curve_Kind kStiff_Clay_No_Water_Curve;
 extern const PY_Curve_Kind kStiff_Clay_No_Water_K_Curve;
+extern const PY_Curve_Kind kSand_Reese_Curve;
 extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
 
@@ -76,7 +77,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {5, "StfClyAK", {" Stiff Clay w/o ", " Free Water w/ k"}, Soil_Class_Cohesive, false, R::Soil, I::No,
      Lines::Values, kClayK, true, &kStiff_Clay_No_Water_K_Curve, 2},
     {6, "Sand", {"      Sand      ", " (Reese et al.) "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kSandValues, true, nullptr, 2},
+     Lines::Values, kSandValues, true, &kSand_Reese_Curve, 2},
     {7, "API Sand", {"    API Sand    ", "      RP-2a     "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kSandValues, true, nullptr, 2},
     {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
