@@ -10,6 +10,7 @@ extern const PY_Curve_Kind kStiff_Clay_Free_Water_Curve;
 extern const PY_Curve_Kind kStiff_Clay_No_Water_Curve;
 extern const PY_Curve_Kind kStiff_Clay_No_Water_K_Curve;
 extern const PY_Curve_Kind kSand_Reese_Curve;
+extern const PY_Curve_Kind kAPI_Sand_Curve;
 extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
 
@@ -79,7 +80,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {6, "Sand", {"      Sand      ", " (Reese et al.) "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kSandValues, true, &kSand_Reese_Curve, 2},
     {7, "API Sand", {"    API Sand    ", "      RP-2a     "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kSandValues, true, nullptr, 2},
+     Lines::Values, kSandValues, true, &kAPI_Sand_Curve, 2},
     {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kGammaOnly, true, nullptr, 1},
     {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,

@@ -27,6 +27,7 @@ void Compute_py_Stiff_Clay_Free_Water(int L);
 void Compute_py_Stiff_Clay_No_Water(int L);
 void Compute_py_Stiff_Clay_No_Water_K(int L);
 void Compute_py_Sand_Reese(int L);
+void Compute_py_API_Sand(int L);
 void Compute_py_Elastic_Subgrade(int L);
 void Compute_py_User_Input(int L);
 
