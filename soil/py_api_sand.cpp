@@ -9,7 +9,6 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "input/problem_data.h"
-#include "input/soil_profile.h"
 #include "soil/py_coefficients.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
@@ -91,7 +90,6 @@ struct API_Sand_Curve {
 };
 
 bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w) {
-    SoilProfile& sp = soil_profile();
     const double b = n.b, xv = n.xv, xg = n.z;
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
@@ -101,15 +99,9 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
     const PY_Sand_Work s = Sand_Friction_Terms(phi_deg);
     if (phi_deg < 20.0 || phi_deg > 48.0) w.add(-303);
 
-    // A top of 0 or less is no value: the default for the friction angle,
-    // taken below.
+    // Without a k of the layer, the default for the friction angle, taken below.
     double k = 0.0;
-    if (sp.Layer_k_Top[n.L] <= 0.0) {
-        sp.Layer_k_Top[n.L] = sp.Layer_k_Bottom[n.L] = 0.0;
-        cv.default_k = true;
-    } else {
-        k = fn_Layer_k_at_Depth(n.L, xv);
-    }
+    cv.default_k = !Sand_Layer_k_Given(n.L, xv, k);
     // The top node of a layer may sit on an interface with a soil of no
     // friction; below it the sand needs one.
     if (!n.first_in_layer && s.phi < 1e-10) {
@@ -170,11 +162,10 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
 }
 
 void API_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
-    const ProblemData& pd = problem_data();
-    const bool us = n.units == IUNITS_USCS;
-    const double to_depth = us ? 1.0 / 12.0 : 1.0;
-    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
-    const std::string_view line_load = us ? "lb/in" : "kN/m";
+    const PY_Report_Units units = py_Report_Units(n.units);
+    const bool us = units.us;
+    const double to_depth = units.to_depth;
+    const std::string_view depth_unit = units.depth, line_load = units.line_load;
     r.title = cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                      : "p-y Curve Computed Using API Sand Criteria for Static Loading";
     r.line8_tail = us ? "): y(in), p(lb/in), for API sand" : "): y(m),  p(kN/m),  for API sand";
@@ -190,10 +181,7 @@ void API_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
         r.real("Pile diameter", n.b * 1000.0, 3, "mm");
         r.real("Average effective unit weight", gamma, 5, "kN/m3");
     }
-    r.real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
-    r.real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
-    r.real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
-    if (n.two_directions) r.text("Direction of movement", n.k == 1 ? "=     Positive" : "=     Negative");
+    r.slope_lines();
     r.real("Angle of friction", phi_deg, 3, "degrees");
     r.real("A", A, 5);
     r.real("k_py", k, 3, us ? "pci" : "kN/m3");

@@ -43,6 +43,15 @@ double fn_Ac_Stiff_Clay(double r) {
     return std::min(0.3, 0.2 + 0.153333 * r - 0.075 * r * r + 0.011667 * r * r * r);
 }
 
+const Stiff_Clay_Class* Stiff_Clay_Class_Of(const Stiff_Clay_Classes& t, double c, int units) {
+    static constexpr double kBoundsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+    if (units != IUNITS_USCS && units != IUNITS_SI) return nullptr;
+    const double* bounds = units == IUNITS_USCS ? kBoundsUS : t.bounds_si;
+    int k = 0;
+    while (k < 3 && c >= bounds[k]) ++k;
+    return &t.cls[k];
+}
+
 Stiff_Clay_Slope Stiff_Clay_Slope_Factors(Deflection_Side side, double t, double root_half) {
     const double a = std::fabs(t);
     Stiff_Clay_Slope s;

@@ -20,6 +20,23 @@ namespace kavro {
 double fn_As_Stiff_Clay(double r);
 double fn_Ac_Stiff_Clay(double r);
 
+// Defaults of a stiff clay criterion by strength class (bounds 1, 2 and 4
+// ksf): Epsilon-50, and k for static and cyclic loading in pci and kN/m3. The
+// criteria keep the SI values to different digits.
+struct Stiff_Clay_Class {
+    double e50, k_static_us, k_cyclic_us, k_static_si, k_cyclic_si;
+    double k(bool cyclic, bool us) const {
+        return cyclic ? (us ? k_cyclic_us : k_cyclic_si) : (us ? k_static_us : k_static_si);
+    }
+};
+struct Stiff_Clay_Classes {
+    double bounds_si[3];   // kPa
+    Stiff_Clay_Class cls[4];
+};
+// The class of strength c (psi or kPa), or nullptr in a unit system without
+// classes.
+const Stiff_Clay_Class* Stiff_Clay_Class_Of(const Stiff_Clay_Classes& t, double c, int units);
+
 // The wedge factors of stiff clay on a slope of effective angle t (radians,
 // signed): Fa = 1 / (1 + tan|t|) for a pile moving the way the ground falls,
 // Fb = cos|t| root_half / cos(45 deg + |t|) against it (root_half: the

@@ -126,6 +126,16 @@ void Write_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
         case PY_Report_Item::Kind::Curve_Depths:
             Write_py_Curve_Depth_Lines(n.xv, n.z);
             return;
+        case PY_Report_Item::Kind::Slope_Lines: {
+            const ProblemData& pd = problem_data();
+            constexpr double kRadToDeg = 180.0 / 3.141592653589793;
+            Write_py_Data_Real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
+            Write_py_Data_Real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
+            Write_py_Data_Real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
+            if (n.two_directions)
+                report().write().a("Direction of movement").t(56).a(n.k == 1 ? "=     Positive" : "=     Negative");
+            return;
+        }
         case PY_Report_Item::Kind::Plot_Line7:
             Write_py_Plot_Line7(n.j, n.two_directions ? n.k : 0, it.label);
             return;

@@ -102,6 +102,8 @@ struct PY_Report_Item {
         Text,           // label, column 56, then `unit` as it stands
         Layer_Top,      // "Depth of top of Layer L below pile head"
         Curve_Depths,   // the depths of the curve below the pile head and the ground surface
+        Slope_Lines,    // ground slope, pile batter and effective slope angles; the direction
+                        // of movement when both directions are printed
         Plot_Line7,     // plot record Line 7 with the name text `label`
         Table_Header,   // the heading of the printed points
         Line,           // `label` as a whole line (empty: an empty line)
@@ -141,6 +143,7 @@ struct PY_Report {
     // "Depth of top of <word> L below pile head"
     void layer_top(std::string_view word = "Layer") { add({PY_Report_Item::Kind::Layer_Top, word, 0.0, 0, {}}); }
     void curve_depths() { add({PY_Report_Item::Kind::Curve_Depths, {}, 0.0, 0, {}}); }
+    void slope_lines() { add({PY_Report_Item::Kind::Slope_Lines, {}, 0.0, 0, {}}); }
     void plot_line7(std::string_view name_text) { add({PY_Report_Item::Kind::Plot_Line7, name_text, 0.0, 0, {}}); }
     void table_header() { add({PY_Report_Item::Kind::Table_Header, {}, 0.0, 0, {}}); }
     void line(std::string_view text = {}) { add({PY_Report_Item::Kind::Line, text, 0.0, 0, {}}); }

@@ -11,7 +11,6 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "input/problem_data.h"
-#include "input/soil_profile.h"
 #include "soil/py_coefficients.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
@@ -135,7 +134,6 @@ struct Reese_Sand_Curve {
 };
 
 bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings& w) {
-    SoilProfile& sp = soil_profile();
     const double b = n.b, xv = n.xv, xg = n.z;
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
@@ -144,14 +142,11 @@ bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings
     if (Run_Failed()) return false;
     const PY_Sand_Work s = Sand_Friction_Terms(phi_deg);
 
-    // A top of 0 or less is no value: the default for the friction angle.
+    // Without a k of the layer, the default for the friction angle.
     double k = 0.0;
-    if (sp.Layer_k_Top[n.L] <= 0.0) {
-        sp.Layer_k_Top[n.L] = sp.Layer_k_Bottom[n.L] = 0.0;
+    if (!Sand_Layer_k_Given(n.L, xv, k)) {
         if (!fn_Sand_Default_k(s.phi, gamma, n.units, k)) return false;
         cv.default_k = true;
-    } else {
-        k = fn_Layer_k_at_Depth(n.L, xv);
     }
     if (s.phi < 1e-10) {
         Write_Zero_Friction_Error();
@@ -237,12 +232,11 @@ bool Reese_Sand_Curve::Not_A_Number(const PY_Node& n, bool limiting) const {
 }
 
 void Reese_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
-    const ProblemData& pd = problem_data();
-    const bool us = n.units == IUNITS_USCS;
-    const double to_depth = us ? 1.0 / 12.0 : 1.0;
-    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
-    const std::string_view length = us ? "in" : "m";
-    const std::string_view line_load = us ? "lb/in" : "kN/m";
+    const PY_Report_Units units = py_Report_Units(n.units);
+    const bool us = units.us;
+    const double to_depth = units.to_depth;
+    const std::string_view depth_unit = units.depth, line_load = units.line_load;
+    const std::string_view length = units.length;
     const PY_Sand_Work s = Sand_Friction_Terms(phi_deg);
     r.title = cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                      : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria";
@@ -251,10 +245,7 @@ void Reese_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
     r.layer_top();
     r.curve_depths();
     r.real("Equiv. depth of p-y curve below ground surface", zeq * to_depth, 3, depth_unit);
-    r.real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
-    r.real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
-    r.real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
-    if (n.two_directions) r.text("Direction of movement", n.k == 1 ? "=     Positive" : "=     Negative");
+    r.slope_lines();
     if (us) r.real("Pile Diameter", n.b, 3, "in");
     else r.real("Pile Diameter", n.b * 1000.0, 3, "mm");
     r.real("Angle of Friction", phi_deg, 3, "degrees");

@@ -161,6 +161,17 @@ double fn_Layer_k_at_Depth(int L, double xv) {
     return Interpolate_Difference_First(xv, sp.XLayerTop[L], sp.XLayerBottom[L], top, bottom);
 }
 
+bool Sand_Layer_k_Given(int L, double xv, double& k) {
+    SoilProfile& sp = soil_profile();
+    k = 0.0;
+    if (sp.Layer_k_Top[L] <= 0.0) {
+        sp.Layer_k_Top[L] = sp.Layer_k_Bottom[L] = 0.0;
+        return false;
+    }
+    k = fn_Layer_k_at_Depth(L, xv);
+    return true;
+}
+
 void Write_Slope_Too_Steep(int L, std::string_view criteria) {
     std::string text = "The ground slope is too steep for the ";
     text.append(criteria).append(" criteria of layer ").append(std::to_string(L)).append(".");
@@ -201,6 +212,16 @@ void Set_Soil_Movement_Load(int j) {
     if (!o.b_UseSoilMovement_One && !o.b_UseSoilMovement_All) return;
     NodeModel& nm = nodes();
     nm.Node_Lateral_Load[j] = nm.Node_Soil_Movement[j] * nm.Soil_Modulus[j] + nm.Node_Distributed_Load[j];
+}
+
+PY_Report_Units py_Report_Units(int units) {
+    PY_Report_Units u;
+    u.us = units == IUNITS_USCS;
+    u.to_depth = u.us ? 1.0 / 12.0 : 1.0;
+    u.depth = unit_labels().Unit_Depth.trimmed();
+    u.length = u.us ? "in" : "m";
+    u.line_load = u.us ? "lb/in" : "kN/m";
+    return u;
 }
 
 void Write_py_Title(std::string_view title, std::string_view second_line) {

@@ -62,6 +62,9 @@ double fn_Avg_Gamma_to_Depth(double x);
 // given: it takes the top value, written back for the rest of the run. The
 // caller decides what a top of 0 or less means.
 double fn_Layer_k_at_Depth(int L, double xv);
+// The same for a sand layer: false (k = 0) when the layer gives no k, a top
+// of 0 or less, whose top and bottom then become 0: the default serves.
+bool Sand_Layer_k_Given(int L, double xv, double& k);
 
 // Input Data Error 6: the effective slope is too steep for the `criteria`
 // ("soft clay", "stiff clay") of layer L, whose factor against the slope,
@@ -96,6 +99,15 @@ double Direction_Sign(int j, int k);
 // Solution mode, after Soil_Modulus(j) is stored: with soil movements, the
 // lateral load term of node j.
 void Set_Soil_Movement_Load(int j);
+
+// The units a printed curve's data lines take: US customary depths in feet
+// (working inches / 12); lengths, line loads as the job's working units.
+struct PY_Report_Units {
+    bool us = false;
+    double to_depth = 1.0;
+    std::string_view depth, length, line_load;
+};
+PY_Report_Units py_Report_Units(int units);
 
 // Report mode. Title block: two empty lines, the title (and its second line
 // when there is one), an empty line.

@@ -29,7 +29,6 @@ constexpr double kTangentP = 0.010772173450159421;          // 0.5 x 0.00001^(1/
 constexpr double kTangentSpan = 3.0000000000000004e-05;     // 3 x 0.00001
 constexpr double kSmallDeflection = 0.00001;                // below this many y50 the tangent is used
 constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kLevel = 1e-20;                            // slopes below this are level ground
 
 // Texts and numbers that differ between the two criteria; [0] US customary, [1] SI.
@@ -259,12 +258,11 @@ PY_Point Soft_Clay_Curve::Printed_Point(int i, double pm, double ym) const {
 }
 
 void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
-    const ProblemData& pd = problem_data();
-    const bool us = n.units == IUNITS_USCS;
+    const PY_Report_Units units = py_Report_Units(n.units);
+    const bool us = units.us;
     const int u = us ? 0 : 1;
-    const double to_depth = us ? 1.0 / 12.0 : 1.0;
-    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
-    const std::string_view line_load = us ? "lb/in" : "kN/m";
+    const double to_depth = units.to_depth;
+    const std::string_view depth_unit = units.depth, line_load = units.line_load;
     const bool cycles = n.cycles >= 2.0;
     const double b = n.b;
     r.title = cycles ? t->title_cyclic : t->title_static;
@@ -274,10 +272,7 @@ void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
     r.real("Depth of p-y curve below pile head", n.xv * to_depth, 3, depth_unit);
     r.real("Depth of p-y curve below ground surface", n.z * to_depth, 3, depth_unit);
     r.real("Equiv. depth of p-y curve below ground surface", zeq * to_depth, 3, depth_unit);
-    r.real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
-    r.real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
-    r.real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
-    if (n.two_directions) r.text("Direction of movement", n.k == 1 ? "=     Positive" : "=     Negative");
+    r.slope_lines();
     if (!t->with_j) {
         if (us) r.real("Pile diameter", b, 3, "in");
         else r.real("Pile diameter", b * 1000.0, 3, "mm");

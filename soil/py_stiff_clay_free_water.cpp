@@ -22,34 +22,19 @@ namespace kavro {
 namespace {
 
 constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kRootHalf = 0.7071067811865476;
 constexpr double kLevel = 1e-20;        // slopes within this of 0 are level ground
 constexpr double kAtRest = 1e-14;       // below this deflection the initial line is the modulus
 constexpr double kZeqThreshold = -1e-8;
 
-// Defaults by strength class (bounds 1, 2 and 4 ksf): Epsilon-50, and k for
-// static and cyclic loading in pci and kN/m3.
-struct Stiff_Clay_Class {
-    double e50, k_static_us, k_cyclic_us, k_static_si, k_cyclic_si;
+// Defaults by strength class.
+constexpr Stiff_Clay_Classes kClasses = {
+    {47.88025898033334, 95.76051796066668, 191.52103592133335},
+    {{0.011, 250, 100, 67861.775, 27144.71},
+     {0.007, 500, 200, 135723.55, 54289.42},
+     {0.005, 1000, 400, 271447.1, 108578.84},
+     {0.004, 2000, 800, 542894.2, 217157.68}},
 };
-constexpr Stiff_Clay_Class kClasses[4] = {
-    {0.011, 250, 100, 67861.775, 27144.71},
-    {0.007, 500, 200, 135723.55, 54289.42},
-    {0.005, 1000, 400, 271447.1, 108578.84},
-    {0.004, 2000, 800, 542894.2, 217157.68},
-};
-constexpr double kClassBoundsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double kClassBoundsSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-
-// The class of strength c, or nullptr in a unit system without classes.
-const Stiff_Clay_Class* Class_Of(double c, int units) {
-    if (units != IUNITS_USCS && units != IUNITS_SI) return nullptr;
-    const double* bounds = units == IUNITS_USCS ? kClassBoundsUS : kClassBoundsSI;
-    int k = 0;
-    while (k < 3 && c >= bounds[k]) ++k;
-    return &kClasses[k];
-}
 
 void Write_Zero_Cohesion_Error() {
     for (Channel* ch : {&report(), &messages()}) {
@@ -158,10 +143,9 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
     }
     d.PY_Work[3] = ca;
 
-    const Stiff_Clay_Class* cls = Class_Of(c, n.units);
+    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kClasses, c, n.units);
     double k = fn_Layer_k_at_Depth(n.L, xv);
-    if (soil_profile().Layer_k_Top[n.L] <= 0.0 && cls)
-        k = n.cyclic ? (us ? cls->k_cyclic_us : cls->k_cyclic_si) : (us ? cls->k_static_us : cls->k_static_si);
+    if (soil_profile().Layer_k_Top[n.L] <= 0.0 && cls) k = cls->k(n.cyclic, us);
     double e50 = fn_e50k(xv);
     if (e50 <= 0.0 && cls) e50 = cls->e50;
 
@@ -191,11 +175,10 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
 }
 
 void Stiff_Clay_Free_Water_Curve::Report(const PY_Node& n, PY_Report& r) const {
-    const ProblemData& pd = problem_data();
-    const bool us = n.units == IUNITS_USCS;
-    const double to_depth = us ? 1.0 / 12.0 : 1.0;
-    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
-    const std::string_view line_load = us ? "lb/in" : "kN/m";
+    const PY_Report_Units units = py_Report_Units(n.units);
+    const bool us = units.us;
+    const double to_depth = units.to_depth;
+    const std::string_view depth_unit = units.depth, line_load = units.line_load;
     r.title = cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                      : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water";
     r.line8_tail = cyclic ? (us ? "): y(in), p(lb/in), for cyclic stiff clay w/free water"
@@ -220,10 +203,7 @@ void Stiff_Clay_Free_Water_Curve::Report(const PY_Node& n, PY_Report& r) const {
         r.real(ca_label, ca, cyclic ? 3 : 5, "kPa");
         r.real("Average Eff. Unit Weight", gamma, 5, "kN/m3");
     }
-    r.real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
-    r.real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
-    r.real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
-    if (n.two_directions) r.text("Direction of movement", n.k == 1 ? "=     Positive" : "=     Negative");
+    r.slope_lines();
     r.real("k", k, 3, us ? "pci" : "kN/m3");
     r.real("Epsilon50", e50, 5);
     r.real("y50", y50, 3, us ? "in" : "m");

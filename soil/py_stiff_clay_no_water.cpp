@@ -25,33 +25,19 @@ namespace kavro {
 namespace {
 
 constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kRootHalf = 0.70710678119;
 constexpr double kLevel = 1e-20;     // slopes within this of 0 are level ground
 constexpr double kAtRest = 1e-14;    // with k: below this deflection the initial line is the modulus
 constexpr double kZeqThreshold = -1e-8;
 
-// Defaults by strength class (bounds 1, 2 and 4 ksf): Epsilon-50, and k for
-// static and cyclic loading in pci and kN/m3.
-struct No_Water_Class {
-    double e50, k_static_us, k_cyclic_us, k_static_si, k_cyclic_si;
+// Defaults by strength class.
+constexpr Stiff_Clay_Classes kClasses = {
+    {47.88025694, 95.76051388, 191.5210278},
+    {{0.011, 250, 100, 67861.8, 27144.71},
+     {0.007, 500, 200, 135723.6, 54289.4},
+     {0.005, 1000, 400, 271447.2, 108578.9},
+     {0.004, 2000, 800, 542894.4, 217157.7}},
 };
-constexpr No_Water_Class kClasses[4] = {
-    {0.011, 250, 100, 67861.8, 27144.71},
-    {0.007, 500, 200, 135723.6, 54289.4},
-    {0.005, 1000, 400, 271447.2, 108578.9},
-    {0.004, 2000, 800, 542894.4, 217157.7},
-};
-constexpr double kClassBoundsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double kClassBoundsSI[3] = {47.88025694, 95.76051388, 191.5210278};
-
-const No_Water_Class* Class_Of(double c, int units) {
-    if (units != IUNITS_USCS && units != IUNITS_SI) return nullptr;
-    const double* bounds = units == IUNITS_USCS ? kClassBoundsUS : kClassBoundsSI;
-    int k = 0;
-    while (k < 3 && c >= bounds[k]) ++k;
-    return &kClasses[k];
-}
 
 // What differs between the two criteria.
 struct No_Water_Texts {
@@ -179,15 +165,14 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
     d.PY_Work[4] = gamma;
-    const No_Water_Class* cls = Class_Of(c, n.units);
+    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kClasses, c, n.units);
     double e50 = fn_e50k(xv);
     if (e50 <= 0.0 && cls) e50 = cls->e50;
     double k = 0.0;
     if (t.with_k) {
         // A top of 0 or less is no value: the default of the class.
         k = fn_Layer_k_at_Depth(n.L, xv);
-        if (soil_profile().Layer_k_Top[n.L] <= 0.0 && cls)
-            k = n.cyclic ? (us ? cls->k_cyclic_us : cls->k_cyclic_si) : (us ? cls->k_static_us : cls->k_static_si);
+        if (soil_profile().Layer_k_Top[n.L] <= 0.0 && cls) k = cls->k(n.cyclic, us);
     }
 
     const double zeq = fn_Equivalent_Depth(n.L, xv, z, kZeqThreshold);
@@ -216,16 +201,12 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
 }
 
 void No_Water_Curve::Report(const PY_Node& n, PY_Report& r) const {
-    const ProblemData& pd = problem_data();
-    const bool us = n.units == IUNITS_USCS;
-    const double to_depth = us ? 1.0 / 12.0 : 1.0;
-    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
-    const std::string_view line_load = us ? "lb/in" : "kN/m";
+    const PY_Report_Units units = py_Report_Units(n.units);
+    const bool us = units.us;
+    const double to_depth = units.to_depth;
+    const std::string_view depth_unit = units.depth, line_load = units.line_load;
     auto angles = [&] {
-        r.real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
-        r.real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
-        r.real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
-        if (n.two_directions) r.text("Direction of movement", n.k == 1 ? "=     Positive" : "=     Negative");
+        r.slope_lines();
     };
     auto diameter = [&] {
         if (us) r.real("Pile diameter", n.b, 3, "in");

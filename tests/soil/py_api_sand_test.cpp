@@ -27,45 +27,8 @@ namespace {
 using namespace test;
 using ::testing::HasSubstr;
 
-const Sand_Site kUS = {IUNITS_USCS, 24, 624, 32, 38, 0.036, 24, 600, 0, 0};
-const Sand_Site kSI = {IUNITS_SI, 0.6, 15.6, 32, 38, 10, 0.6, 15, 0, 0};
-
-struct API {
-    double xg, kx, A, pu, Pus, Pud, C1, C2, C3, k, dy_zero;
-    double p(double y) const { return xg < 1e-10 ? 0 : A * pu * std::tanh(kx * y / (A * pu)); }
-    double y_point(int i) const { return (i - 1) * (kx == 0 ? dy_zero : 3.141592653589793 / 16 * A * pu / kx); }
-};
-
-API Expect_API(const Sand_Site& s, double xv, bool cyclic, double slope, int direction) {
-    API a{};
-    const double b = s.b, xg = xv - s.top, z = xg, phi = s.phi(xv), g = s.gamma;
-    const Sand_Wedge w(phi, slope);
-    a.xg = xg;
-    a.k = s.k_top > 0 ? s.k(xv) : Default_Sand_k(phi, g, s.units);
-    a.kx = a.k * xg;
-    const double tb = std::tan(w.beta), ta = std::tan(w.alpha), tp = std::tan(w.phi);
-    const double Ka = w.theta > 1e-10 ? w.Ka_slope : w.Ka;
-    a.C1 = tb * (tb * tb * ta + w.K0 * (tp * std::sin(w.beta) * (1 + 1 / std::cos(w.alpha)) - ta));
-    a.C2 = tb * tb - Ka;
-    a.C3 = std::pow(tb, 6) + w.K0 * tp * std::pow(tb, 4) - Ka;
-    if (w.theta > 1e-10) {
-        const double F = w.F(slope, direction);
-        a.Pus = w.Pst(g, xg, z, b, F, w.T());
-        a.Pud = w.Psd(g, xg, b);
-    } else {
-        a.Pus = (a.C1 * z + a.C2 * b) * g * xg;
-        a.Pud = a.C3 * b * g * xg;
-    }
-    a.pu = std::min(a.Pus, a.Pud);
-    a.A = cyclic ? 0.9 : std::max(0.9, 3 - 0.8 * xg / b);
-    a.dy_zero = s.units == IUNITS_SI ? 0.00127 : 0.05;
-    return a;
-}
-
-double Printed_Tolerance(double v) {
-    const double a = std::fabs(v);
-    return 1.2 * (a > 99999.99999 ? 0.5 : a > 1e-3 ? 5e-6 : a >= 1e-5 ? 5e-9 : 5e-6 * a);
-}
+const Sand_Site& kUS = kSandUS;
+const Sand_Site& kSI = kSandSI;
 
 constexpr double kPm = 0.7, kYm = 1.25;
 
@@ -94,27 +57,16 @@ TEST(APISandCurves, PrintedPointsFollowTheCurve) {
         Sand_Site s = *cc.site;
         s.k_top = cc.k_top;
         s.k_bottom = cc.k_bottom;
-        PYJob job(s.units);
-        Set_Sand_Site(s, kAPISand);
-        options().b_Loading_Cyclic = cc.cyclic;
-        ProblemData& pd = problem_data();
-        pd.Ground_Slope = pd.Effective_Slope = cc.slope_deg * kSandDeg;
-        PYJob::Set_Multipliers(kPm, kYm, s.length);
-        PYJob::Report_At({cc.xv});
-        ASSERT_EQ(run_status().i_Error_Code, 0);
-        const std::string rep = job.report_text();
-        const auto curves = Printed_Curves(rep);
+        const Printed_Sand out = Print_Sand_Curves(kAPISand, s, cc.xv, cc.cyclic, cc.slope_deg * kSandDeg, kPm, kYm);
+        ASSERT_EQ(out.status, 0);
+        const std::string& rep = out.report;
+        const auto& curves = out.curves;
         const int directions = cc.slope_deg != 0 ? 2 : 1;
         ASSERT_EQ(curves.size(), static_cast<std::size_t>(directions));
         for (int k = 1; k <= directions; ++k) {
             SCOPED_TRACE(k == 1 ? "positive" : "negative");
             const API e = Expect_API(s, cc.xv, cc.cyclic, cc.slope_deg * kSandDeg, k == 1 ? 1 : -1);
-            ASSERT_EQ(curves[k - 1].size(), 17u);
-            for (int i = 1; i <= 17; ++i) {
-                const double y = e.y_point(i), p = e.p(y);
-                EXPECT_NEAR(curves[k - 1][i - 1].first, y * kYm, Printed_Tolerance(y * kYm)) << "point " << i;
-                EXPECT_NEAR(curves[k - 1][i - 1].second, p * kPm, Printed_Tolerance(p * kPm)) << "point " << i;
-            }
+            Expect_Points(curves[k - 1], [&](int i) { return std::pair{e.y_point(i) * kYm, e.p(e.y_point(i)) * kPm}; });
             EXPECT_NEAR(Data_Values(rep, "A")[k - 1], e.A, 6e-6);
             EXPECT_NEAR(Data_Values(rep, "Pus")[k - 1], e.Pus, 6e-4);
             EXPECT_NEAR(Data_Values(rep, "Pud")[k - 1], e.Pud, 6e-4);
@@ -128,8 +80,7 @@ TEST(APISandCurves, PrintedPointsFollowTheCurve) {
         }
         EXPECT_EQ(Lines_With(rep, "The above p-y curve was computed using the internal default value of k.").size(),
                   cc.k_top > 0 ? 0u : static_cast<std::size_t>(directions));
-        const std::string plot = job.plot_text();
-        EXPECT_EQ(Lines_With(plot, s.units == IUNITS_USCS ? "): y(in), p(lb/in), for API sand"
+        EXPECT_EQ(Lines_With(out.plot, s.units == IUNITS_USCS ? "): y(in), p(lb/in), for API sand"
                                                           : "): y(m),  p(kN/m),  for API sand")
                       .size(),
                   17u * directions);
@@ -151,25 +102,29 @@ TEST(APISandCurves, ReportLayout) {
     EXPECT_THAT(job.plot_text(), HasSubstr("Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. 1"));
 }
 
-// Solution mode: the secant pm p / (ym y); at rest k x without multipliers;
-// a slope factor of its own for a node exactly at rest on a slope falling
-// toward positive y.
-TEST(APISandModulus, SecantAndAtRest) {
-    const double deflections[] = {0.0, 0.02, -0.4, 3.0};
-    for (bool cyclic : {false, true}) {
-        for (double d : deflections) {
-            SCOPED_TRACE(std::to_string(d) + (cyclic ? " cyclic" : " static"));
-            PYJob job;
-            Set_Sand_Site(kUS, kAPISand);
-            options().b_Loading_Cyclic = cyclic;
-            PYJob::Set_Multipliers(kPm, kYm, 600);
-            nodes().Deflection[11] = d;   // 120 in
-            PYJob::Run_Solution(Compute_py_API_Sand, 1);
-            ASSERT_EQ(run_status().i_Error_Code, 0);
-            const API e = Expect_API(kUS, 120, cyclic, 0, 1);
-            const double y = std::fabs(d) / kYm;
-            const double Es = y < 1e-14 ? e.kx : kPm * e.p(y) / (kYm * y);
-            EXPECT_NEAR(nodes().Soil_Modulus[11], Es, 1e-9 * Es);
+// Solution mode, both sands: the secant pm p / (ym y); at rest k x without
+// multipliers. API sand: a slope factor of its own for a node exactly at rest
+// on a slope falling toward positive y.
+TEST(SandModulus, SecantAndAtRest) {
+    const double deflections[] = {0.0, 0.01, 0.02, -0.3, -0.4, 0.8, 2.0, 3.0};
+    for (int model : {kSand, kAPISand}) {
+        for (bool cyclic : {false, true}) {
+            for (double d : deflections) {
+                SCOPED_TRACE(std::to_string(model) + " " + std::to_string(d) + (cyclic ? " cyclic" : " static"));
+                PYJob job;
+                Set_Sand_Site(kUS, model);
+                options().b_Loading_Cyclic = cyclic;
+                PYJob::Set_Multipliers(kPm, kYm, 600);
+                nodes().Deflection[11] = d;   // 120 in
+                PYJob::Run_Solution(model == kSand ? Compute_py_Sand_Reese : Compute_py_API_Sand, 1);
+                ASSERT_EQ(run_status().i_Error_Code, 0);
+                const Reese r = Expect_Reese(kUS, 120, cyclic, 0, 1);
+                const API a = Expect_API(kUS, 120, cyclic, 0, 1);
+                const double y = std::fabs(d) / kYm;
+                const double kx = model == kSand ? r.kx : a.kx, p = model == kSand ? r.p(y) : a.p(y);
+                const double Es = y < 1e-14 ? kx : kPm * p / (kYm * y);
+                EXPECT_NEAR(nodes().Soil_Modulus[11], Es, 1e-9 * Es);
+            }
         }
     }
     // With soil movement a node at rest is read at its movement: on a slope

@@ -27,76 +27,8 @@ namespace {
 using namespace test;
 using ::testing::HasSubstr;
 
-// 32 to 38 degrees over 50 ft, 62 pcf, a 24 in pile; k 0 (default) unless a case gives one.
-const Sand_Site kUS = {IUNITS_USCS, 24, 624, 32, 38, 0.036, 24, 600, 0, 0};
-// The same sand in SI: 15 m, 10 kN/m3, a 0.6 m pile.
-const Sand_Site kSI = {IUNITS_SI, 0.6, 15.6, 32, 38, 10, 0.6, 15, 0, 0};
-
-struct Reese {
-    bool cyclic;
-    double b, kx, Pst, Psd, Ps, A, B, Pu, Pm, ym, yu, m = 0, n = 0, C = 0, Yk = 0, Pk = 0;
-    int shape = 0;
-
-    double p_curve(double y) const {
-        if (y <= Yk && y < ym) return kx * y;
-        if (y > ym) return y > yu ? Pu : Pm + m * (y - ym);
-        return n == 0 ? 0 : C * std::pow(y, 1 / n);
-    }
-    double p(double y) const { return std::min(p_curve(y), kx * y); }
-    double y_point(int i) const {
-        if (i == 1) return 0;
-        if (shape == 3) return (i <= 15 ? (i - 1) / 14.0 : i == 16 ? 1.2 : 1.4) * Pu / kx;
-        if (i >= 15) return (i == 15 ? 1.0 : i == 16 ? 1.2 : 1.4) * yu;
-        if (shape == 2) {
-            const double m2 = (Pu - Pk) / (yu - Yk), yi = (Pu - yu * m2) / (kx - m2);
-            return yi + (i - 2) * (yu - yi) / 13;
-        }
-        return i <= 13 ? Yk + (i - 2) * (ym - Yk) / 11 : 13 * b / 480;
-    }
-    // Where the initial line cuts the printed curve anywhere, the last two
-    // points show where it reaches Pu and the plateau beyond.
-    std::pair<double, double> point(int i) const {
-        bool line = false;
-        for (int k = 1; k <= 17; ++k) line = line || kx * y_point(k) < p_curve(y_point(k));
-        if (i >= 16 && line) return {i == 16 ? Pu / kx : 1.025 * yu + Pu / kx, Pu};
-        return {y_point(i), p(y_point(i))};
-    }
-};
-
-// The curve at depth xv of a one-layer site, moving in `direction`.
-Reese Expect_Reese(const Sand_Site& s, double xv, bool cyclic, double slope, int direction) {
-    Reese r{};
-    r.cyclic = cyclic;
-    const double b = s.b, xg = xv - s.top, z = xg, phi = s.phi(xv), g = s.gamma;
-    const Sand_Wedge w(phi, slope);
-    const double k = s.k_top > 0 ? s.k(xv) : Default_Sand_k(phi, g, s.units);
-    r.b = b;
-    r.kx = k * xg;
-    r.Pst = w.theta > 1e-15 ? w.Pst(g, xg, z, b, w.F(slope, direction), w.T()) : w.Pst(g, xg, z, b);
-    r.Psd = w.Psd(g, xg, b);
-    r.Ps = std::min(r.Pst, r.Psd);
-    r.A = Sand_Coefficient(z / b, true, cyclic);
-    r.B = Sand_Coefficient(z / b, false, cyclic);
-    r.Pu = r.A * r.Ps;
-    r.Pm = r.B * r.Ps;
-    r.ym = b / 60;
-    r.yu = 3 * b / 80;
-    r.m = (r.Pu - r.Pm) / (r.yu - r.ym);
-    if (xg > 0) {
-        r.n = r.Pm / (r.m * r.ym);
-        r.C = r.Pm / std::pow(r.ym, 1 / r.n);
-        r.Yk = std::pow(r.C / r.kx, r.n / (r.n - 1));
-        r.Pk = r.C * std::pow(r.Yk, 1 / r.n);
-    }
-    r.shape = r.Yk < r.ym ? 1 : r.Yk < r.yu ? 2 : r.Yk > r.yu ? 3 : 0;
-    return r;
-}
-
-// Half a unit of the last printed digit of a p-y table value.
-double Printed_Tolerance(double v) {
-    const double a = std::fabs(v);
-    return 1.2 * (a > 99999.99999 ? 0.5 : a > 1e-3 ? 5e-6 : a >= 1e-5 ? 5e-9 : 5e-6 * a);
-}
+const Sand_Site& kUS = kSandUS;
+const Sand_Site& kSI = kSandSI;
 
 constexpr double kPm = 0.8, kYm = 1.5;
 
@@ -129,16 +61,10 @@ TEST(ReeseSandCurves, PrintedPointsFollowTheCurve) {
         Sand_Site s = *cc.site;
         s.k_top = cc.k_top;
         s.k_bottom = cc.k_bottom;
-        PYJob job(s.units);
-        Set_Sand_Site(s, kSand);
-        options().b_Loading_Cyclic = cc.cyclic;
-        ProblemData& pd = problem_data();
-        pd.Ground_Slope = pd.Effective_Slope = cc.slope_deg * kSandDeg;
-        PYJob::Set_Multipliers(kPm, kYm, s.length);
-        PYJob::Report_At({cc.xv});
-        ASSERT_EQ(run_status().i_Error_Code, 0);
-        const std::string rep = job.report_text();
-        const auto curves = Printed_Curves(rep);
+        const Printed_Sand out = Print_Sand_Curves(kSand, s, cc.xv, cc.cyclic, cc.slope_deg * kSandDeg, kPm, kYm);
+        ASSERT_EQ(out.status, 0);
+        const std::string& rep = out.report;
+        const auto& curves = out.curves;
         const int directions = cc.slope_deg != 0 ? 2 : 1;
         ASSERT_EQ(curves.size(), static_cast<std::size_t>(directions));
         const auto Pst = Data_Values(rep, "Pst"), Psd = Data_Values(rep, "Psd");
@@ -154,12 +80,10 @@ TEST(ReeseSandCurves, PrintedPointsFollowTheCurve) {
             if (cc.shape != 0) {
                 EXPECT_EQ(e.shape, cc.shape);
             }
-            ASSERT_EQ(curves[k - 1].size(), 17u);
-            for (int i = 1; i <= 17; ++i) {
+            Expect_Points(curves[k - 1], [&](int i) {
                 const auto [y, p] = e.point(i);
-                EXPECT_NEAR(curves[k - 1][i - 1].first, y * kYm, Printed_Tolerance(y * kYm)) << "point " << i;
-                EXPECT_NEAR(curves[k - 1][i - 1].second, p * kPm, Printed_Tolerance(p * kPm)) << "point " << i;
-            }
+                return std::pair{y * kYm, p * kPm};
+            });
             EXPECT_NEAR(Pst[k - 1], e.Pst, 6e-4);
             EXPECT_NEAR(Psd[k - 1], e.Psd, 6e-4);
             EXPECT_NEAR(Pu[k - 1], e.Pu, 6e-4);
@@ -202,27 +126,6 @@ TEST(ReeseSandCurves, ReportLayout) {
         const std::string plot = job.plot_text();
         EXPECT_EQ(Lines_With(plot, "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. 1").size(), 1u);
         EXPECT_EQ(Lines_With(plot, "): y(m),  p(kN/m),  for sand").size(), 17u);
-    }
-}
-
-// Solution mode: the secant pm p / (ym y); at rest k x without multipliers.
-TEST(ReeseSandModulus, SecantAndAtRest) {
-    const double deflections[] = {0.0, 0.01, -0.3, 0.8, 2.0};
-    for (bool cyclic : {false, true}) {
-        for (double d : deflections) {
-            SCOPED_TRACE(std::to_string(d) + (cyclic ? " cyclic" : " static"));
-            PYJob job;
-            Set_Sand_Site(kUS, kSand);
-            options().b_Loading_Cyclic = cyclic;
-            PYJob::Set_Multipliers(kPm, kYm, 600);
-            nodes().Deflection[11] = d;   // 120 in
-            PYJob::Run_Solution(Compute_py_Sand_Reese, 1);
-            ASSERT_EQ(run_status().i_Error_Code, 0);
-            const Reese e = Expect_Reese(kUS, 120, cyclic, 0, 1);
-            const double y = std::fabs(d) / kYm;
-            const double Es = y < 1e-14 ? e.kx : kPm * e.p(y) / (kYm * y);
-            EXPECT_NEAR(nodes().Soil_Modulus[11], Es, 1e-9 * Es);
-        }
     }
 }
 

@@ -153,13 +153,6 @@ Clay_Expect Expect_Clay(int model, const Clay_Site& s, double xv, bool cyclic, d
     return e;
 }
 
-// Half a unit of the last printed digit of value v.
-double Printed_Tolerance(double v, bool real_width) {
-    const double a = std::fabs(v);
-    if (real_width) return a > 1000 ? 0.5 : a > 1e-3 ? 5e-7 : 5e-8;
-    return a > 99999.99999 ? 0.5 : a > 1e-3 ? 5e-6 : 5e-9;
-}
-
 constexpr double kPm = 0.8, kYm = 1.5;
 
 struct Curve_Case {
@@ -196,12 +189,8 @@ TEST(StiffClayCurves, PrintedPointsFollowThePublishedCurves) {
         const Clay_Site& s = *cc.site;
         PYJob job(s.units);
         Set_Site(s, cc.model);
-        options().b_Loading_Cyclic = cc.cyclic;
         options().Num_Cycles = cc.cyclic ? 100 : 0;
-        ProblemData& pd = problem_data();
-        pd.Ground_Slope = pd.Effective_Slope = cc.slope_deg * kDeg;
-        PYJob::Set_Multipliers(kPm, kYm, s.length);
-        PYJob::Report_At({cc.xv});
+        PYJob::Print_Curves_At(cc.xv, cc.cyclic, cc.slope_deg * kDeg, kPm, kYm, s.length);
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = job.report_text();
         const auto curves = Printed_Curves(rep);
@@ -215,15 +204,10 @@ TEST(StiffClayCurves, PrintedPointsFollowThePublishedCurves) {
             if (cc.slope_deg == 0) {
                 EXPECT_EQ(e.pcd < e.pct, cc.deep);
             }
-            ASSERT_EQ(curves[k - 1].size(), 17u);
-            for (int i = 1; i <= 17; ++i) {
-                const double y = e.y_point(i) * kYm, p = e.p(e.y_point(i)) * kPm;
-                const auto [yp, pp] = curves[k - 1][i - 1];
-                EXPECT_NEAR(yp, y, 1.2 * Printed_Tolerance(y, real_width)) << "point " << i;
-                // Point 13 of the free-water curves lies where two branches meet.
-                if (i == 13 && e.free_water) EXPECT_NEAR(pp, p, 1e-3 * std::fabs(p)) << "point 13";
-                else EXPECT_NEAR(pp, p, 1.2 * Printed_Tolerance(p, real_width)) << "point " << i;
-            }
+            // Point 13 of the free-water curves lies where two branches meet.
+            Expect_Points(
+                curves[k - 1], [&](int i) { return std::pair{e.y_point(i) * kYm, e.p(e.y_point(i)) * kPm}; },
+                real_width, e.free_water ? 13 : 0);
             const std::string pct_label = e.free_water ? "pct" : "Pct";
             EXPECT_NEAR(Data_Values(rep, pct_label)[k - 1], e.pct, 6e-4);
             EXPECT_NEAR(Data_Values(rep, e.free_water ? "pcd" : "Pcd")[k - 1], e.pcd, 6e-4);
