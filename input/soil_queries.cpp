@@ -9,6 +9,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
@@ -16,10 +17,7 @@
 
 namespace kavro {
 
-SoilQueryState& soil_queries() {
-    static SoilQueryState s;
-    return s;
-}
+SoilQueryState& soil_queries() { return Module_Storage<SoilQueryState>::get(); }
 
 namespace {
 
@@ -33,7 +31,7 @@ std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
 // ---- messages ---------------------------------------------------------------
 
-void Write_Input_Data_Error_5(double x, double deepest) {
+[[nodiscard]] bool Write_Input_Data_Error_5(double x, double deepest) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 5 ****").nl();
         ch->write().a("An error was detected that is related to an incompatibility between ");
@@ -46,10 +44,10 @@ void Write_Input_Data_Error_5(double x, double deepest) {
         ch->write().a("          maximum depth for shear strength of soil or shorten the ");
         ch->write().a("          pile to be entirely within the defined soil layers.").nl();
     }
-    Stop_On_Error("INP00005", 105);
+    return Stop_On_Error("INP00005", 105);
 }
 
-void Write_Input_Data_Error_60(double x) {
+[[nodiscard]] bool Write_Input_Data_Error_60(double x) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 60 ****").nl();
         ch->write().a("An error was found in the strength of soil input data when interpolating ");
@@ -59,10 +57,10 @@ void Write_Input_Data_Error_60(double x) {
         ch->write().a("Solution: Examine the program output file to find the depth in question");
         ch->write().a("          and correct the soil layer depth values. ").nl();
     }
-    Stop_On_Error("INP00060", 160);
+    return Stop_On_Error("INP00060", 160);
 }
 
-void Write_Input_Data_Error_3(double x, double deepest) {
+[[nodiscard]] bool Write_Input_Data_Error_3(double x, double deepest) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 3 ****").nl();
         ch->write().a("An error was detected that is related to an incompatibility");
@@ -75,14 +73,14 @@ void Write_Input_Data_Error_3(double x, double deepest) {
         ch->write().a("          depth for soil shear strength or shorten the pile to correct");
         ch->write().a("          this problem.").nl();
     }
-    Stop_On_Error("INP00003", 103);
+    return Stop_On_Error("INP00003", 103);
 }
 
 std::string_view Logical(bool b) { return b ? "T" : "F"; }
 
 // The interface that b_AtNode promised is not among the layer bounds: the
 // profile's points and its layer table disagree. A diagnostic dump, report only.
-void Write_Interface_Not_Found(double x, bool at_tip, int k_top, int k_bot) {
+[[nodiscard]] bool Write_Interface_Not_Found(double x, bool at_tip, int k_top, int k_bot) {
     const SoilProfile& sp = soil_profile();
     Channel& rep = report();
     rep.write().nl(2).a("Internal error in function C (undrained shear strength)");
@@ -98,12 +96,12 @@ void Write_Interface_Not_Found(double x, bool at_tip, int k_top, int k_bot) {
     const double d_bot = k_bot >= 1 ? std::fabs(x - sp.XLayerTop[k_bot]) : 0.0;
     rep.write().a("DABS(X-XLayerBottom(KTOP))    = ").f(d_top, 0, 6);
     rep.write().a("DABS(X-XLayerTop(KBOT))    = ").f(d_bot, 0, 6);
-    Stop_On_Error("RUN00999", 999);
+    return Stop_On_Error("RUN00999", 999);
 }
 
 // An interface between two layers whose classes have no strength rule.
-void Write_Runtime_Error_30(double x, int class_above, int class_below, int layer_above, int jbot,
-                            bool at_tip) {
+[[nodiscard]] bool Write_Runtime_Error_30(double x, int class_above, int class_below, int layer_above, int jbot,
+                                          bool at_tip) {
     const SoilProfile& sp = soil_profile();
     const int type_above = sp.i_SoilLayer_py_Type[layer_above];
     const int type_below = sp.i_SoilLayer_py_Type[layer_above + 1];
@@ -123,7 +121,7 @@ void Write_Runtime_Error_30(double x, int class_above, int class_below, int laye
     rep.write().a("At tip condition       = ").a(Logical(at_tip)).a(", T = true, F = false");
     rep.write().a("i_SoilLayer_py_Type(JBOT/2)   = ").i(type_above);
     rep.write().a("i_SoilLayer_py_Type(JBOT/2+1) = ").i(type_below);
-    Stop_Runtime_Error(30);
+    return Stop_Runtime_Error(30);
 }
 
 }  // namespace
@@ -173,14 +171,16 @@ double fn_c(double x) {
 
     const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
     if (jbot == 0) {
-        Write_Input_Data_Error_5(x, n >= 1 ? P[n] : 0.0);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Input_Data_Error_5(x, n >= 1 ? P[n] : 0.0));
         return 0.0;
     }
     if (std::fabs(x - P[n]) <= kDepthTolerance) return C[n];
 
     if (!q.b_AtNode) {
         if (P[jbot] - P[jbot - 1] <= 0.0) {
-            Write_Input_Data_Error_60(x);
+            // A value query: the status carries the error, the caller tests Run_Failed().
+            static_cast<void>(Write_Input_Data_Error_60(x));
             return 0.0;
         }
         return Interpolate_Difference_First(x, P[jbot - 1], P[jbot], C[jbot - 1], C[jbot]);
@@ -197,7 +197,8 @@ double fn_c(double x) {
         }
     }
     if (above == 0) {
-        Write_Interface_Not_Found(x, at_tip, k_top, k_bot);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Interface_Not_Found(x, at_tip, k_top, k_bot));
         return 0.0;
     }
     const double a = C[jbot];       // bottom of the upper layer
@@ -207,7 +208,8 @@ double fn_c(double x) {
     if (at_tip) return a;
     double c = 0.0;
     if (!Interface_Strength(class_above, class_below, a, b, c)) {
-        Write_Runtime_Error_30(x, class_above, class_below, above, jbot, at_tip);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Runtime_Error_30(x, class_above, class_below, above, jbot, at_tip));
         return 0.0;
     }
     return c;
@@ -235,7 +237,8 @@ double fn_c_average(double x) {
     // x lies at or below the last point; a millionth of an increment below it
     // is round-off in the node depths, still the profile's end.
     if (P[n] >= x || x - P[n] <= kDepthTolerance * nodes().Increment_Length) return sum;
-    Write_Input_Data_Error_3(x, P[n]);
+    // A value query: the status carries the error, the caller tests Run_Failed().
+    static_cast<void>(Write_Input_Data_Error_3(x, P[n]));
     return sum;
 }
 

@@ -34,7 +34,7 @@ Deflection_Side API_Side(double d) {
     return Deflection_Side::Zero;
 }
 
-void Write_Zero_Friction_Error(int L) {
+[[nodiscard]] bool Write_Zero_Friction_Error(int L) {
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 1 ****").nl();
         ch->write().a("An error was detected in the input data when computing a p-y.");
@@ -43,10 +43,10 @@ void Write_Zero_Friction_Error(int L) {
         ch->write().a("Solution:  Check the friction angle values and revise the ");
         ch->write().a("data to correct this problem.").nl();
     }
-    Stop_Input_Error(1);
+    return Stop_Input_Error(1);
 }
 
-void Write_Slope_Steeper_Than_Friction(int L, double phi_deg) {
+[[nodiscard]] bool Write_Slope_Steeper_Than_Friction(int L, double phi_deg) {
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 2 ****").nl();
         ch->write().a("An error was detected in the input data when computing a p-y curve using the ");
@@ -59,7 +59,7 @@ void Write_Slope_Steeper_Than_Friction(int L, double phi_deg) {
     const double slope_deg = problem_data().Ground_Slope * kRadToDeg;
     if (slope_deg > phi_deg)
         for (Channel* ch : {&report(), &messages()}) Write_Slope_Above_Friction(*ch, L, slope_deg, phi_deg);
-    Stop_Input_Error(2);
+    return Stop_Input_Error(2);
 }
 
 struct API_Sand_Curve {
@@ -104,10 +104,7 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
     cv.default_k = !Sand_Layer_k_Given(n.L, xv, k);
     // The top node of a layer may sit on an interface with a soil of no
     // friction; below it the sand needs one.
-    if (!n.first_in_layer && s.phi < 1e-10) {
-        Write_Zero_Friction_Error(n.L);
-        return false;
-    }
+    if (!n.first_in_layer && s.phi < 1e-10) return Write_Zero_Friction_Error(n.L);
     auto take_default_k = [&] {
         if (k != 0.0) return true;
         return fn_Sand_Default_k(s.phi, gamma, n.units, k);
@@ -123,10 +120,7 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
     if (theta > 1e-10) {
         const double cos_t = std::cos(theta), cos_phi = std::cos(s.phi);
         const double D = cos_t * cos_t - cos_phi * cos_phi;
-        if (D < 1e-10) {
-            Write_Slope_Steeper_Than_Friction(n.L, phi_deg);
-            return false;
-        }
+        if (D < 1e-10) return Write_Slope_Steeper_Than_Friction(n.L, phi_deg);
         Ka = cos_t * (cos_t - std::sqrt(D)) / (cos_t + std::sqrt(D));
         if (!take_default_k()) return false;
         const double slope_term = std::tan(theta) * tan_beta;
@@ -216,6 +210,6 @@ void API_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 extern const PY_Curve_Kind kAPI_Sand_Curve = Make_PY_Curve_Kind<API_Sand_Curve>(true, API_Side);
 
-void Compute_py_API_Sand(int L) { (void)Run_py_Criterion(kAPI_Sand_Curve, L); }
+bool Compute_py_API_Sand(int L) { return Run_py_Criterion(kAPI_Sand_Curve, L); }
 
 }  // namespace kavro

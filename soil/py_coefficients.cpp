@@ -16,7 +16,7 @@ constexpr double kPiOver4 = 0.7853981633974483;
 constexpr double kPi = 3.141592653589793;
 constexpr double kLevel = 1e-20;   // slopes within this of 0 are level ground
 
-void Write_Runtime_Error_13() {
+[[nodiscard]] bool Write_Runtime_Error_13() {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().nl(2).a("**** Runtime Error No. 13 ****").nl();
         ch->write().a("Problem:  Generic units have been selected for use in computations in      ");
@@ -28,7 +28,7 @@ void Write_Runtime_Error_13() {
         ch->write().a("for the API sand criteria or enter an appropriate proper value by entering ");
         ch->write().a("a non-zero for k.");
     }
-    Stop_Runtime_Error(13);
+    return Stop_Runtime_Error(13);
 }
 
 }  // namespace
@@ -117,10 +117,7 @@ double Sand_Direction_Factor(Deflection_Side side, double slope, double slope_te
 
 bool fn_Sand_Default_k(double phi, double gamma, int units, double& k) {
     k = 0.0;
-    if (units == 3) {
-        Write_Runtime_Error_13();
-        return false;
-    }
+    if (units == 3) return Write_Runtime_Error_13();
     if (units != IUNITS_USCS && units != IUNITS_SI) return true;
     // Fits in pci; SI takes them times 271.4471378 to kN/m3. Below 27.6423
     // degrees the straight line from 0 to the fit's value there, above 45

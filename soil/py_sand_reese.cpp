@@ -34,14 +34,14 @@ Deflection_Side Reese_Side(double d) {
     return Deflection_Side::Zero;
 }
 
-void Write_Zero_Friction_Error() {
+[[nodiscard]] bool Write_Zero_Friction_Error() {
     Channel& ch = messages();
     ch.write().a("**** Input Data Error No. 8 ****").nl();
     ch.write().a("An error was detected in the input data for friction angle.");
     ch.write().a("Problem:  Zero was input for the friction angle for a sand when computing ");
     ch.write().a("          a p-y curve using the Reese et al. criteria.").nl();
     ch.write().a("Solution: Check values of soil strength values and revise the input data.").nl();
-    Stop_Input_Error(8);
+    return Stop_Input_Error(8);
 }
 
 void Write_Friction_Warning() {
@@ -53,7 +53,7 @@ void Write_Friction_Warning() {
     ch.write().a("The input value for friction angle was used in computations.").nl();
 }
 
-void Write_Slope_Steeper_Than_Friction(int L, double phi_deg) {
+[[nodiscard]] bool Write_Slope_Steeper_Than_Friction(int L, double phi_deg) {
     const double slope_deg = problem_data().Ground_Slope * kRadToDeg;
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 9 ****").nl();
@@ -71,7 +71,7 @@ void Write_Slope_Steeper_Than_Friction(int L, double phi_deg) {
             ch->write().a("The friction angle of this sand must be higher than the ground slope angle.");
         }
     }
-    Stop_Input_Error(9);
+    return Stop_Input_Error(9);
 }
 
 struct Reese_Sand_Curve {
@@ -148,10 +148,7 @@ bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings
         if (!fn_Sand_Default_k(s.phi, gamma, n.units, k)) return false;
         cv.default_k = true;
     }
-    if (s.phi < 1e-10) {
-        Write_Zero_Friction_Error();
-        return false;
-    }
+    if (s.phi < 1e-10) return Write_Zero_Friction_Error();
     if (phi_deg < 20.0 || phi_deg > 48.0) {
         w.add(-302);
         bool& written = soil_state().b_Phi_Warning_Written[n.L];
@@ -164,10 +161,7 @@ bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings
     const double theta = std::fabs(n.slope);
     const double cos_t = std::cos(theta), cos_phi = std::cos(s.phi);
     const double D = cos_t * cos_t - cos_phi * cos_phi;
-    if (D < 1e-10) {
-        Write_Slope_Steeper_Than_Friction(n.L, phi_deg);
-        return false;
-    }
+    if (D < 1e-10) return Write_Slope_Steeper_Than_Friction(n.L, phi_deg);
     const double Ka_slope = theta > 1e-10 ? cos_t * (cos_t - std::sqrt(D)) / (cos_t + std::sqrt(D)) : s.Ka;
 
     const double zeq = fn_Equivalent_Depth(n.L, xv, xg, kZeqThreshold);
@@ -227,8 +221,7 @@ bool Reese_Sand_Curve::Not_A_Number(const PY_Node& n, bool limiting) const {
     rep.write().a("or the combined effect of pile batter and ground slope exceeding the friction ");
     rep.write().a("angle of one of the sand layers.").nl();
     if (slope_deg > phi_deg) Write_Slope_Above_Friction(rep, n.L, slope_deg, phi_deg);
-    run_status().i_Error_Code = limiting ? 232 : 231;
-    return false;
+    return Stop_Without_End_Line(limiting ? 232 : 231);
 }
 
 void Reese_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
@@ -300,6 +293,6 @@ void Reese_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 extern const PY_Curve_Kind kSand_Reese_Curve = Make_PY_Curve_Kind<Reese_Sand_Curve>(true, Reese_Side);
 
-void Compute_py_Sand_Reese(int L) { (void)Run_py_Criterion(kSand_Reese_Curve, L); }
+bool Compute_py_Sand_Reese(int L) { return Run_py_Criterion(kSand_Reese_Curve, L); }
 
 }  // namespace kavro

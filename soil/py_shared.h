@@ -70,7 +70,7 @@ bool Sand_Layer_k_Given(int L, double xv, double& k);
 // ("soft clay", "stiff clay") of layer L, whose factor against the slope,
 // cos t / (sqrt 2 cos(45 deg + t)), has no positive finite value from 45
 // degrees on.
-void Write_Slope_Too_Steep(int L, std::string_view criteria);
+[[nodiscard]] bool Write_Slope_Too_Steep(int L, std::string_view criteria);
 
 // The lines a sand message adds when the ground slope alone (degrees) is
 // steeper than the friction angle phi (degrees) of layer L.

@@ -36,7 +36,7 @@ constexpr Stiff_Clay_Classes kClasses = {
      {0.004, 2000, 800, 542894.2, 217157.68}},
 };
 
-void Write_Zero_Cohesion_Error() {
+[[nodiscard]] bool Write_Zero_Cohesion_Error() {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 14 ****").nl();
         ch->write().a("An error was detected in the input data used to compute p-y curves in ");
@@ -45,7 +45,7 @@ void Write_Zero_Cohesion_Error() {
         ch->write().a("Solution:  Check and compare the values of shear strength and revise the ");
         ch->write().a("input so that the strength values are correct for the soil type specified.").nl();
     }
-    Stop_Input_Error(14);
+    return Stop_Input_Error(14);
 }
 
 struct Stiff_Clay_Free_Water_Curve {
@@ -104,10 +104,7 @@ struct Stiff_Clay_Free_Water_Curve {
 bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_Curve& cv, PY_Warnings& w) {
     PYCriterionData& d = py_data();
     const bool us = n.units == IUNITS_USCS, si = n.units == IUNITS_SI;
-    if (std::fabs(n.slope) >= kPiOver4) {
-        Write_Slope_Too_Steep(n.L, "stiff clay");
-        return false;
-    }
+    if (std::fabs(n.slope) >= kPiOver4) return Write_Slope_Too_Steep(n.L, "stiff clay");
     const double b = n.b, xv = n.xv, z = n.z;
     const double c = fn_c(xv);
     if (Run_Failed()) return false;
@@ -115,10 +112,7 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
     d.PY_Work[2] = c;
     // The top node of a layer may sit on an interface with a soil of no
     // strength; below it the clay needs one.
-    if (!n.first_in_layer && c < 1e-10) {
-        Write_Zero_Cohesion_Error();
-        return false;
-    }
+    if (!n.first_in_layer && c < 1e-10) return Write_Zero_Cohesion_Error();
     if (!at_point) {
         if (us && c < 3.4722222222222223) w.add(-3051);
         else if (us && c > 55.55555555555556) w.add(-3052);
@@ -226,6 +220,6 @@ void Stiff_Clay_Free_Water_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 extern const PY_Curve_Kind kStiff_Clay_Free_Water_Curve = Make_PY_Curve_Kind<Stiff_Clay_Free_Water_Curve>(true);
 
-void Compute_py_Stiff_Clay_Free_Water(int L) { (void)Run_py_Criterion(kStiff_Clay_Free_Water_Curve, L); }
+bool Compute_py_Stiff_Clay_Free_Water(int L) { return Run_py_Criterion(kStiff_Clay_Free_Water_Curve, L); }
 
 }  // namespace kavro

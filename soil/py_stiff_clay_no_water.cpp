@@ -60,7 +60,7 @@ constexpr No_Water_Texts kWithK = {
     "): y(in), p(lb/in), for stiff clay w/o water with k",
     "): y(m),  p(kN/m),  for stiff clay w/o water with k"};
 
-void Write_Zero_Cohesion_Error(bool with_k) {
+[[nodiscard]] bool Write_Zero_Cohesion_Error(bool with_k) {
     if (with_k) {
         Write_Message_And_Report({"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
                                   "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
@@ -74,7 +74,7 @@ void Write_Zero_Cohesion_Error(bool with_k) {
             ch->write().a("Solution: Please check the values of soil shear strength and revise the input data.").nl();
         }
     }
-    Stop_Input_Error(13);
+    return Stop_Input_Error(13);
 }
 
 struct No_Water_Curve {
@@ -139,10 +139,7 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
     else if (cycles == 0.0) cycles = 1.0;
     cv.cycles = cycles;
 
-    if (std::fabs(n.slope) >= kPiOver4) {
-        Write_Slope_Too_Steep(n.L, "stiff clay");
-        return false;
-    }
+    if (std::fabs(n.slope) >= kPiOver4) return Write_Slope_Too_Steep(n.L, "stiff clay");
     const double b = n.b, xv = n.xv, z = n.z;
     cv.y0 = 2e-5 * b;
     const double c = fn_c(xv);
@@ -151,10 +148,7 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
     d.PY_Work[2] = c;
     // The top node of a layer may sit on an interface with a soil of no
     // strength; below it the clay needs one.
-    if (!n.first_in_layer && c < 1e-10) {
-        Write_Zero_Cohesion_Error(t.with_k);
-        return false;
-    }
+    if (!n.first_in_layer && c < 1e-10) return Write_Zero_Cohesion_Error(t.with_k);
     if (!at_point) {
         if (us && c < 3.4722222222222223) w.add(t.warnings[0]);
         else if (us && c > 55.55555555555556) w.add(t.warnings[1]);
@@ -269,8 +263,8 @@ void No_Water_Curve::Report(const PY_Node& n, PY_Report& r) const {
 extern const PY_Curve_Kind kStiff_Clay_No_Water_Curve = Make_PY_Curve_Kind<Stiff_Clay_No_Water_Curve>(true);
 extern const PY_Curve_Kind kStiff_Clay_No_Water_K_Curve = Make_PY_Curve_Kind<Stiff_Clay_No_Water_K_Curve>(true);
 
-void Compute_py_Stiff_Clay_No_Water(int L) { (void)Run_py_Criterion(kStiff_Clay_No_Water_Curve, L); }
+bool Compute_py_Stiff_Clay_No_Water(int L) { return Run_py_Criterion(kStiff_Clay_No_Water_Curve, L); }
 
-void Compute_py_Stiff_Clay_No_Water_K(int L) { (void)Run_py_Criterion(kStiff_Clay_No_Water_K_Curve, L); }
+bool Compute_py_Stiff_Clay_No_Water_K(int L) { return Run_py_Criterion(kStiff_Clay_No_Water_K_Curve, L); }
 
 }  // namespace kavro
