@@ -173,7 +173,7 @@ bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k) {
     if (!Build_Curve(kind, L, j, k, s.node, s.curve, s.warnings)) return false;
     PY_Report r;
     kind.report(s.curve, s.node, r);
-    Write_py_Title(r.title, r.title_second_line);
+    Write_py_Title(r.title, r.title_rule);
     bool points_written = false;
     for (int i = 0; i < r.count; ++i) {
         if (r.item[i].kind == PY_Report_Item::Kind::Points) {

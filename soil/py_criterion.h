@@ -125,7 +125,7 @@ enum class PY_Point_Layout : unsigned char {
 struct PY_Report {
     static constexpr int kMaxItems = 56;
     std::string_view title;
-    std::string_view title_second_line;   // under the title, when the title takes two lines
+    std::string_view title_rule;   // a line under the title, before its empty line
     std::string_view line8_tail;   // "): y(in), p(lb/in), for ..." after "Line 8(" i
     PY_Point_Layout layout = PY_Point_Layout::Table;
     PY_Report_Item item[kMaxItems];

@@ -224,10 +224,10 @@ PY_Report_Units py_Report_Units(int units) {
     return u;
 }
 
-void Write_py_Title(std::string_view title, std::string_view second_line) {
+void Write_py_Title(std::string_view title, std::string_view rule) {
     Record r = report().write();
     r.nl(2).a(title);
-    if (!second_line.empty()) r.nl().a(second_line);
+    if (!rule.empty()) r.nl().a(rule);
     r.nl();
 }
 

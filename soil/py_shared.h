@@ -109,9 +109,9 @@ struct PY_Report_Units {
 };
 PY_Report_Units py_Report_Units(int units);
 
-// Report mode. Title block: two empty lines, the title (and its second line
-// when there is one), an empty line.
-void Write_py_Title(std::string_view title, std::string_view second_line = {});
+// Report mode. Title block: two empty lines, the title, the rule under it
+// when there is one, an empty line.
+void Write_py_Title(std::string_view title, std::string_view rule = {});
 // Data lines: label, column 56, "= ", the value in 12 columns, a blank and the
 // unit when there is one.
 void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit = {});

@@ -233,7 +233,7 @@ void No_Water_Curve::Report(const PY_Node& n, PY_Report& r) const {
         r.real("Sloping Ground Factor", F, 3);
         if (cyclic) r.real("Number of cycles of loading", cycles, 0, "cycles");
     } else {
-        r.title_second_line = "with Option of Defining Initial k";
+        r.title_rule = "with Option of Defining Initial k";
         r.layer_top();
         r.curve_depths();
         r.real(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", zeq * to_depth, 3,
