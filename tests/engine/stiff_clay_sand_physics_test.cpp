@@ -2,8 +2,9 @@
 // against the engine's own lines: the soil reactions balance the head load,
 // one job gives the same answer in SI and in US customary units (which
 // catches a default or a bound kept in one unit system only), and, for the
-// curves written here from their published equations, every node's soil
-// modulus times its deflection lies on the curve.
+// curves written from their published equations (here, and for Reese sand in
+// the sand tests), every node's soil modulus times its deflection lies on the
+// curve.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/tube_job.h"
+#include "tests/soil/sand_expect.h"
 
 namespace kavro {
 namespace {
@@ -57,6 +59,13 @@ double API_Sand_p(double y, double z, const Tube_Job& j) {
     return A * pu * std::tanh(j.k * z * y / (A * pu));
 }
 
+// Reese, Cox and Koop's sand curve on level ground, as the sand tests work it
+// from the wedge and flow resistances and the A and B tables.
+double Reese_Sand_p(double y, double z, const Tube_Job& j) {
+    const Sand_Site site = {IUNITS_SI, 0.0, j.soil_bottom, j.phi, j.phi, j.gamma, j.diameter, j.length, j.k, j.k};
+    return Expect_Reese(site, z, j.cycles > 0.0, 0.0, 1).p(y);
+}
+
 struct Physics_Case {
     const char* name;
     int model;
@@ -80,7 +89,8 @@ const Physics_Case kCases[] = {
     {"StfClyAK cyclic, given k", 5, 100, 0.005, 0, 40000, 10,
      [](double y, double z, const Tube_Job& j) { return Welch_Reese_p(y, z, j, 0.005, 40000); }},
     {"Sand static, default k", 6, 0, 0, 35, 0, 0, nullptr},
-    {"Sand cyclic, given k", 6, 0, 0, 32, 20000, 100, nullptr},
+    {"Sand static, given k", 6, 0, 0, 36, 30000, 0, Reese_Sand_p},
+    {"Sand cyclic, given k", 6, 0, 0, 32, 20000, 100, Reese_Sand_p},
     {"API Sand static, given k", 7, 0, 0, 35, 20000, 0, API_Sand_p},
     {"API Sand cyclic, given k", 7, 0, 0, 30, 10000, 100, API_Sand_p},
     {"API Sand static, default k", 7, 0, 0, 35, 0, 0, nullptr},
