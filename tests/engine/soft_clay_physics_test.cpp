@@ -32,12 +32,7 @@ double Matlock_p(double y, double z, const Tube_Job& j) {
 
 TEST(SoftClayPhysics, SameJobInSIAndUSCustomaryUnits) {
     const Tube_Job j;
-    const Answer si = Run_Tube(j, false);
-    const Answer us = Run_Tube(j, true);
-    ASSERT_EQ(si.status, 0);
-    ASSERT_EQ(us.status, 0);
-    EXPECT_NEAR(si.head_deflection, us.head_deflection, 1e-6 * std::fabs(us.head_deflection));
-    EXPECT_NEAR(si.max_moment, us.max_moment, 1e-6 * us.max_moment);
+    Expect_Same_In_SI_And_US(j);
 }
 
 TEST(SoftClayPhysics, ConvergedCaseLiesOnTheCurveAndBalancesTheHeadLoad) {

@@ -125,12 +125,7 @@ TEST(StiffClaySandPhysics, SameJobInSIAndUSCustomaryUnits) {
     for (const Physics_Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const Tube_Job j = Job_Of(c);
-        const Answer si = Run_Tube(j, false);
-        const Answer us = Run_Tube(j, true);
-        ASSERT_EQ(si.status, 0);
-        ASSERT_EQ(us.status, 0);
-        EXPECT_NEAR(si.head_deflection, us.head_deflection, 1e-6 * std::fabs(us.head_deflection));
-        EXPECT_NEAR(si.max_moment, us.max_moment, 1e-6 * us.max_moment);
+        Expect_Same_In_SI_And_US(j);
     }
 }
 

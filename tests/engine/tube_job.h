@@ -119,6 +119,17 @@ inline Answer Run_Tube(const Tube_Job& j, bool us) {
     return a;
 }
 
+// The job in SI and in US customary units: both end normally with the same
+// head deflection and largest moment.
+inline void Expect_Same_In_SI_And_US(const Tube_Job& j) {
+    const Answer si = Run_Tube(j, false);
+    const Answer us = Run_Tube(j, true);
+    ASSERT_EQ(si.status, 0);
+    ASSERT_EQ(us.status, 0);
+    EXPECT_NEAR(si.head_deflection, us.head_deflection, 1e-6 * std::fabs(us.head_deflection));
+    EXPECT_NEAR(si.max_moment, us.max_moment, 1e-6 * us.max_moment);
+}
+
 // The converged case of the last run against physics, all in SI: the soil
 // reactions Es y carry the head shear and have no moment about the head
 // (free head, no axial load), and, unless p_of is nullptr, each lies on the
