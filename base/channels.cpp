@@ -59,6 +59,11 @@ void Channel::rewind() {
 void Channel::put(std::string_view s) {
     open_ = true;
     auto p = static_cast<std::size_t>(pos_);
+    if (line_.size() == p) {  // at the end of the line, where nearly every item goes
+        line_.append(s);
+        pos_ += static_cast<int>(s.size());
+        return;
+    }
     if (line_.size() < p) line_.append(p - line_.size(), ' ');
     std::size_t over = std::min(s.size(), line_.size() - p);
     line_.replace(p, over, s.substr(0, over));
@@ -67,6 +72,13 @@ void Channel::put(std::string_view s) {
 }
 
 void Channel::put(char c, int count) {
+    if (count <= 0) return;
+    if (line_.size() == static_cast<std::size_t>(pos_)) {
+        open_ = true;
+        line_.append(static_cast<std::size_t>(count), c);
+        pos_ += count;
+        return;
+    }
     for (int k = 0; k < count; ++k) put(std::string_view(&c, 1));
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kavro::fmt {
 namespace {
@@ -16,22 +17,37 @@ struct Decimal {
 
 // Fills d from to_chars' scientific form "d.ddde+xx".
 void parse_scientific(const char* b, const char* e, Decimal& d) {
-    d.n = 0;
+    int n = 0;
     const char* p = b;
     for (; p < e && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') d.dig[d.n++] = *p;
+        if (*p != '.') d.dig[n++] = *p;
     int ex = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), e, ex);
-    d.exp10 = ex + 1;
-    while (d.n > 1 && d.dig[d.n - 1] == '0') --d.n;  // trailing zeros carry no information
+    const bool negative = p + 1 < e && p[1] == '-';
+    for (const char* q = p + 2; q < e; ++q) ex = 10 * ex + (*q - '0');
+    d.exp10 = (negative ? -ex : ex) + 1;
+    while (n > 1 && d.dig[n - 1] == '0') --n;  // trailing zeros carry no information
+    d.n = n;
 }
 
 // Digits of |x| accurate enough to round half away from zero where the value is
 // cut: after `decimals` decimals (fixed form) or `decimals` significant digits.
-// 31 significant digits decide every case but a near-tie, which is settled on
-// the exact expansion (every double has one of at most 767 significant digits).
+//
+// Usually the shortest digits that give back x decide it. With k digits kept
+// and k + 1 <= 15 (every decimal of at most 15 significant digits is a
+// different double, in the normal range), no cut point of k digits can lie
+// strictly between x and its shortest digits, and an x exactly at a cut point
+// has the cut point itself as its shortest digits: so rounding the shortest
+// digits rounds x, except where they end in a 5 at digit k + 1. That case, and
+// wide fields, are settled on the exact expansion: 31 significant digits first,
+// all of them (at most 767) when those end at a 5 followed by zeros.
 void to_decimal(double a, int decimals, bool fixed, Decimal& d) {
     char buf[820];
+    if (a >= std::numeric_limits<double>::min()) {
+        const auto shortest = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        parse_scientific(buf, shortest.ptr, d);
+        const int k = fixed ? d.exp10 + decimals : decimals;
+        if (k <= 14 && !(d.n == k + 1 && d.dig[k] == '5')) return;
+    }
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 30);
     parse_scientific(buf, r.ptr, d);
     int k = fixed ? d.exp10 + decimals : decimals;  // number of digits that will be kept

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kavro {
 
@@ -21,33 +22,74 @@ namespace kavro {
 #define KAVRO_INDEX_CHECK(i, lo, hi) ((void)0)
 #endif
 
+// Arrays of at least this many bytes keep a high-water mark: the reset of the
+// job model puts back only the elements a call could have written, which for
+// a small job is a small part of tables sized for the largest one.
+inline constexpr std::size_t kTrackedArrayBytes = 16 * 1024;
+
 template <class T, int Lo, int Hi>
 class Indexed {
     static_assert(Hi >= Lo, "empty index range");
+    struct No_Mark {};
 
 public:
     static constexpr int lo = Lo;
     static constexpr int hi = Hi;
     static constexpr int size = Hi - Lo + 1;
+    static constexpr bool tracked = sizeof(T) * static_cast<std::size_t>(Hi - Lo + 1) >= kTrackedArrayBytes;
 
+    Indexed() = default;
+    Indexed(const Indexed&) = default;
+    Indexed& operator=(const Indexed&) requires(!tracked) = default;
+    // Elements above both high-water marks are untouched in both arrays, so
+    // the copy stops at the higher mark (the reset copies from a fresh table).
+    Indexed& operator=(const Indexed& o) requires(tracked) {
+        if (this == &o) return *this;
+        const int n = std::max(used_, o.used_) - Lo + 1;
+        for (int k = 0; k < n; ++k) a_[static_cast<std::size_t>(k)] = o.a_[static_cast<std::size_t>(k)];
+        used_ = o.used_;
+        return *this;
+    }
+
+    // Every write goes through here, data() or fill(): the mark follows them.
     T& operator[](int i) {
         KAVRO_INDEX_CHECK(i, Lo, Hi);
+        if constexpr (tracked) {
+            if (i > used_) used_ = i;
+        }
         return a_[static_cast<std::size_t>(i - Lo)];
     }
     const T& operator[](int i) const {
         KAVRO_INDEX_CHECK(i, Lo, Hi);
         return a_[static_cast<std::size_t>(i - Lo)];
     }
-    void fill(const T& v) { a_.fill(v); }
+    void fill(const T& v) {
+        a_.fill(v);
+        if constexpr (tracked) used_ = Hi;
+    }
     // Sets elements first..last (inclusive, own indices) to v.
     void fill(int first, int last, const T& v) {
         for (int i = first; i <= last; ++i) (*this)[i] = v;
     }
-    T* data() { return a_.data(); }
+    T* data() {
+        if constexpr (tracked) used_ = Hi;
+        return a_.data();
+    }
     const T* data() const { return a_.data(); }
+    // The highest index written since the array was fresh (Lo - 1: none);
+    // Hi for an array without a mark.
+    int used() const {
+        if constexpr (tracked) return used_;
+        else return Hi;
+    }
 
 private:
     std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> a_{};
+    [[no_unique_address]] std::conditional_t<tracked, int, No_Mark> used_ = init_mark();
+    static constexpr std::conditional_t<tracked, int, No_Mark> init_mark() {
+        if constexpr (tracked) return Lo - 1;
+        else return No_Mark{};
+    }
 };
 
 template <class T, int N>

@@ -1,6 +1,7 @@
 // Module storage: every table of the job model lives in static storage and is
 // put back to its load-time state (zeros, blank texts) at the start of every
-// call, in place, without a temporary (the tables run to megabytes).
+// call, in place, without a temporary (the tables run to megabytes), and at a
+// cost that follows what the call before used.
 //
 // A table is defined through Module_Storage, which registers its reset when the
 // program (or the shared library) is loaded:
@@ -12,13 +13,29 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace kavro {
 
+// A fresh object of type T, as the table was when the program was loaded,
+// built on first use and kept for the resets.
+template <class T>
+const T& Fresh_Storage() {
+    static const std::unique_ptr<const T> fresh(new T());  // value-initialisation: zeros, then member defaults
+    return *fresh;
+}
+
+// Puts s back to its load-time state. A copyable table is assigned from a fresh
+// one: the large arrays in it (base/indexed.h) copy only up to their high-water
+// marks, so the cost follows what the last call used, not the table's size.
 template <class T>
 void Reset_Storage(T& s) {
-    std::destroy_at(&s);
-    std::construct_at(&s);  // value-initialisation: zeros, then member defaults
+    if constexpr (std::is_copy_assignable_v<T>) {
+        s = Fresh_Storage<T>();
+    } else {
+        std::destroy_at(&s);
+        std::construct_at(&s);
+    }
 }
 
 // Adds a reset to the list Reset_All_Storage runs. Created once per storage,

@@ -1,22 +1,28 @@
-// Timings of the lateral analysis of examples/soft_clay_pile: both loading
-// cases from their set-up to convergence at 100 and at 500 increments, and
-// one solution pass alone at 500 increments. The job is read by the engine's
-// own reader and converted as a run converts it; the per-case report is left
-// out, so the figures are those of the analysis itself.
+// Timings of examples/soft_clay_pile. The analysis alone: both loading cases
+// from their set-up to convergence at 100 and at 500 increments, one solution
+// pass and one p-y pass at 500 increments; the job is read by the engine's own
+// reader and converted as a run converts it, and the per-case report is left
+// out. The whole call: KGO on the 500-increment job, reading, echo, results
+// and files included. The reset at the start of a call, after a large job
+// and after the example. Formatting per number of the results tables' fields.
+// Read the figures as ratios of one run: the machine's speed cancels.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "base/channels.h"
+#include "base/format.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "engine/case_loop.h"
+#include "engine/entry.h"
 #include "engine/fd_solver.h"
 #include "engine/nodal_stiffness.h"
 #include "input/loading.h"
@@ -26,6 +32,7 @@
 #include "input/unit_conversion.h"
 #include "kavro/kgo.h"
 #include "section/section_driver.h"
+#include "soil/py_dispatch.h"
 #include "soil/soil_state.h"
 
 namespace {
@@ -40,11 +47,10 @@ std::string Read_Text(const fs::path& p) {
     return s.str();
 }
 
-// A scratch copy of the example with n increments, read and made ready for
-// the loading cases the way a full analysis prepares them.
-class Job {
+// A scratch job directory: a copy of the example with n increments.
+class Job_Dir {
 public:
-    explicit Job(int n) : dir_(fs::temp_directory_path() / ("kavro_bench_" + std::to_string(n))) {
+    Job_Dir(int n, const std::string& name) : dir_(fs::temp_directory_path() / (name + std::to_string(n))) {
         fs::create_directories(dir_);
         const fs::path example = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile";
         std::string input = Read_Text(example / "input.dat");
@@ -52,7 +58,31 @@ public:
         input.replace(input.find(key), key.size(), "NumberPileIncrements\n" + std::to_string(n) + "\n");
         std::ofstream(dir_ / "input.dat") << input;
         fs::copy_file(example / "NAMES.DAT", dir_ / "NAMES.DAT", fs::copy_options::overwrite_existing);
+    }
+    ~Job_Dir() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    const fs::path& path() const { return dir_; }
 
+    // One whole call of the engine in the job's directory.
+    int Call_KGO() const {
+        const fs::path here = fs::current_path();
+        fs::current_path(dir_);
+        const int result = KGO(9008, 1);
+        fs::current_path(here);
+        return result;
+    }
+
+private:
+    fs::path dir_;
+};
+
+// The example with n increments, read and made ready for the loading cases
+// the way a full analysis prepares them.
+class Job {
+public:
+    explicit Job(int n) : files_(n, "kavro_bench_"), dir_(files_.path()) {
         const fs::path here = fs::current_path();
         fs::current_path(dir_);
         job_control().b_Stop_After_Echo = true;
@@ -82,11 +112,7 @@ public:
         Compute_Layering_Corrections();
         if (Run_Failed()) error_ = "preparing the job ended with " + std::to_string(run_status().i_Error_Code);
     }
-    ~Job() {
-        Close_Job_Channels();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    ~Job() { Close_Job_Channels(); }
     const std::string& error() const { return error_; }
 
     // Both loading cases, from their set-up to convergence.
@@ -107,6 +133,7 @@ public:
     }
 
 private:
+    Job_Dir files_;
     fs::path dir_;
     std::string error_;
     int iterations_ = 0;
@@ -146,6 +173,90 @@ void BM_SolverPass(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolverPass)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// One p-y pass over the nodes on the converged deflections of the last case.
+void BM_PYPass(benchmark::State& state) {
+    Job job(static_cast<int>(state.range(0)));
+    if (!job.error().empty() || !job.Run_Cases()) {
+        state.SkipWithError("the job could not be solved");
+        return;
+    }
+    for (auto _ : state) {
+        if (!Compute_py_Dispatch_Pass()) {
+            state.SkipWithError("a p-y pass failed");
+            return;
+        }
+        benchmark::DoNotOptimize(nodes().Soil_Modulus[1]);
+    }
+}
+BENCHMARK(BM_PYPass)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The whole call: reading, echo, both cases, results of every node, files.
+void BM_KGOCall(benchmark::State& state) {
+    const Job_Dir dir(static_cast<int>(state.range(0)), "kavro_bench_call_");
+    for (auto _ : state) {
+        const int result = dir.Call_KGO();
+        if (result != 0) {
+            state.SkipWithError(("the call ended with " + std::to_string(result)).c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_KGOCall)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The reset at the start of a call, after a call of the example with n
+// increments (100: the example as it stands; 500: the large job).
+void BM_ResetAfterCall(benchmark::State& state) {
+    const Job_Dir dir(static_cast<int>(state.range(0)), "kavro_bench_reset_");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int result = dir.Call_KGO();
+        state.ResumeTiming();
+        if (result != 0) {
+            state.SkipWithError(("the call ended with " + std::to_string(result)).c_str());
+            return;
+        }
+        Reset_Job_Model();
+    }
+}
+BENCHMARK(BM_ResetAfterCall)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Values of the kind the results tables hold: depths, deflections, moments,
+// shears, EI; signs, zeros and a spread of magnitudes.
+std::vector<double> Result_Values() {
+    std::vector<double> v;
+    double x = 0.123456789012345;
+    for (int i = 0; i < 256; ++i) {
+        v.push_back((i % 3 == 0 ? -x : x));
+        x *= 1.37;
+        if (x > 1e12) x = 1.7e-9 * (1 + i % 7);
+    }
+    v[5] = 0.0;
+    return v;
+}
+
+// Per number: the E15.7 fields of the plot file and the E12.4 / F12.3 fields
+// of the report.
+void BM_FormatNumber(benchmark::State& state) {
+    const std::vector<double> values = Result_Values();
+    const int field = static_cast<int>(state.range(0));
+    std::string out;
+    out.reserve(64);
+    for (auto _ : state) {
+        for (double x : values) {
+            out.clear();
+            switch (field) {
+            case 0: fmt::append_E(out, x, 15, 7); break;
+            case 1: fmt::append_E(out, x, 12, 4); break;
+            default: fmt::append_F(out, x, 12, 3); break;
+            }
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    state.SetLabel(field == 0 ? "E15.7" : field == 1 ? "E12.4" : "F12.3");
+}
+BENCHMARK(BM_FormatNumber)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 

@@ -22,11 +22,12 @@ namespace {
 
 template <class T, int Lo, int Hi>
 void Multiply_All(Indexed<T, Lo, Hi>& a, double factor) {
-    for (int i = Lo; i <= Hi; ++i) a[i] *= factor;
+    // Elements above the array's mark are zero since the reset.
+    for (int i = Lo; i <= a.used(); ++i) a[i] *= factor;
 }
 template <class T, int Lo, int Hi>
 void Divide_All(Indexed<T, Lo, Hi>& a, double divisor) {
-    for (int i = Lo; i <= Hi; ++i) a[i] /= divisor;
+    for (int i = Lo; i <= a.used(); ++i) a[i] /= divisor;
 }
 
 // A layer whose cohesion column holds a value that is not a shear strength in
@@ -56,12 +57,13 @@ void Convert_Input_Units_US() {
         Multiply_All(sp.XLayerTop, kInchesPerFoot);
         Multiply_All(sp.XLayerBottom, kInchesPerFoot);
         Multiply_All(sp.Unit_Weight_Point_Depth, kInchesPerFoot);
-        for (int p = 0; p <= kMaxLoadCases; ++p) Multiply_All(ld.Soil_Movement_Profiles[p].Depth, kInchesPerFoot);
+        for (int p = 0; p <= ld.Soil_Movement_Profiles.used(); ++p)
+            Multiply_All(ld.Soil_Movement_Profiles[p].Depth, kInchesPerFoot);
         Multiply_All(ps.Section_Depth_Range, kInchesPerFoot);
         for (int k = 1; k <= pd.Num_PY_Output_Depths; ++k) pd.PY_Output_Depths[k].Depth *= kInchesPerFoot;
         Multiply_All(pd.PY_Modifier_Table.Depth, kInchesPerFoot);
-        for (int j = 1; j <= kMaxLayerPoints; ++j) sp.User_py_Curves[j].Depth *= kInchesPerFoot;
-        for (int s = 1; s <= kMaxSections; ++s) {
+        for (int j = 1; j <= sp.User_py_Curves.used(); ++j) sp.User_py_Curves[j].Depth *= kInchesPerFoot;
+        for (int s = 1; s <= ps.Section_Record.used(); ++s) {
             SectionRecord& sec = ps.Section_Record[s];
             sec.Section_Length *= kInchesPerFoot;
             sec.Section_Top_Depth *= kInchesPerFoot;
@@ -94,7 +96,7 @@ void Convert_Input_Units_SI() {
     if (!o.b_SI_Units && o.IUNITS == IUNITS_SI) {
         constexpr double kMillimetresPerMetre = 1000.0;
         Loading& ld = loading();
-        for (int p = 0; p <= kMaxLoadCases; ++p)
+        for (int p = 0; p <= ld.Soil_Movement_Profiles.used(); ++p)
             Divide_All(ld.Soil_Movement_Profiles[p].Movement, kMillimetresPerMetre);
         PileSections& ps = pile_sections();
         ps.Num_Section_Points = 2 * ps.Num_Sections;
