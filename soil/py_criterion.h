@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -100,6 +101,9 @@ struct PY_Report_Item {
         Curve_Depths,   // the depths of the curve below the pile head and the ground surface
         Plot_Line7,     // plot record Line 7 with the name text `label`
         Table_Header,   // the heading of the printed points
+        Line,           // `label` as a line of its own (an empty line when empty)
+        Real_E,         // value in exponent form with `field` decimals
+        Real_Width,     // value in 12 columns in the form its magnitude needs
     };
     Kind kind = Kind::Real;
     std::string_view label;
@@ -109,9 +113,14 @@ struct PY_Report_Item {
 };
 
 struct PY_Report {
-    static constexpr int kMaxItems = 48;
+    static constexpr int kMaxItems = 72;
     std::string_view title;
+    std::string_view title_rule;   // a line under the title, before its empty line
     std::string_view line8_tail;   // "): y(in), p(lb/in), for ..." after "Line 8(" i
+    bool empty_line_after_points = false;
+    // Lines written once after the last curve of the criterion's call (a note
+    // on the last curve printed).
+    std::span<const std::string_view> note_after_call;
     PY_Report_Item item[kMaxItems];
     int count = 0;
 
@@ -128,6 +137,13 @@ struct PY_Report {
     void curve_depths() { add({PY_Report_Item::Kind::Curve_Depths, {}, 0.0, 0, {}}); }
     void plot_line7(std::string_view name_text) { add({PY_Report_Item::Kind::Plot_Line7, name_text, 0.0, 0, {}}); }
     void table_header() { add({PY_Report_Item::Kind::Table_Header, {}, 0.0, 0, {}}); }
+    void line(std::string_view text = {}) { add({PY_Report_Item::Kind::Line, text, 0.0, 0, {}}); }
+    void real_e(std::string_view label, double value, int decimals, std::string_view unit = {}) {
+        add({PY_Report_Item::Kind::Real_E, label, value, decimals, unit});
+    }
+    void real_width(std::string_view label, double value, std::string_view unit = {}) {
+        add({PY_Report_Item::Kind::Real_Width, label, value, 12, unit});
+    }
 
 private:
     void add(const PY_Report_Item& it) {
@@ -160,6 +176,10 @@ struct PY_Curve_Kind {
     // it is): write the criterion's message and return false when that ends
     // the run. `limiting`: the limiting modulus, not the secant.
     bool (*not_a_number)(int j, bool limiting) = nullptr;
+    // The curve is taken at the deflection relative to the moving soil, and
+    // the soil movement loads the node. False: at the pile's own deflection,
+    // and the node keeps its distributed load alone.
+    bool relative_to_soil = true;
 
     bool (*build)(const PY_Node&, void* curve, PY_Warnings&) = nullptr;
     double (*modulus)(const void* curve, double y, double pm, double ym, bool& limiting) = nullptr;
@@ -193,9 +213,10 @@ void Report(const void* p, const PY_Node& n, PY_Report& r) {
 }  // namespace py_detail
 
 template <PY_Curve C>
-constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool (*not_a_number)(int, bool) = nullptr) {
-    return {directional, not_a_number, py_detail::Build<C>, py_detail::Modulus<C>, py_detail::Point<C>,
-            py_detail::Report<C>};
+constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool (*not_a_number)(int, bool) = nullptr,
+                                           bool relative_to_soil = true) {
+    return {directional,           not_a_number,          relative_to_soil,  py_detail::Build<C>,
+            py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>};
 }
 
 // The driver: criterion `kind` over the nodes of layer L, in the mode and

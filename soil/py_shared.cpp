@@ -177,7 +177,14 @@ void Set_Soil_Movement_Load(int j) {
     nm.Node_Lateral_Load[j] = nm.Node_Soil_Movement[j] * nm.Soil_Modulus[j] + nm.Node_Distributed_Load[j];
 }
 
-void Write_py_Title(std::string_view title) { report().write().nl(2).a(title).nl(); }
+void Write_py_Title(std::string_view title, std::string_view rule) {
+    if (rule.empty()) {
+        report().write().nl(2).a(title).nl();
+        return;
+    }
+    report().write().nl(2).a(title);
+    report().write().a(rule).nl();
+}
 
 void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit) {
     Record r = report().write();

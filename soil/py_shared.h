@@ -79,8 +79,9 @@ double Direction_Sign(int j, int k);
 // lateral load term of node j.
 void Set_Soil_Movement_Load(int j);
 
-// Report mode. Title block: two empty lines, the title, an empty line.
-void Write_py_Title(std::string_view title);
+// Report mode. Title block: two empty lines, the title, the rule under it
+// when there is one, an empty line.
+void Write_py_Title(std::string_view title, std::string_view rule = {});
 // Data lines: label, column 56, "= ", the value in 12 columns, a blank and the
 // unit when there is one.
 void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit = {});
