@@ -8,6 +8,7 @@ extern const PY_Curve_Kind kSoft_Clay_Curve;
 extern const PY_Curve_Kind kSoft_Clay_J_Curve;
 extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
+extern const PY_Curve_Kind kVuggy_Limestone_Curve;
 
 namespace {
 
@@ -83,7 +84,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {10, "WeakRock", {"      Weak      ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Counted, I::No,
      Lines::Values, kWeakRockValues, true, nullptr, 1},
     {11, "Vuggy LS", {"      Vuggy     ", "    Limestone   "}, Soil_Class_Rock, false, R::Rock_Marked,
-     I::Every_Analysis, Lines::Values, kVuggyValues, true, nullptr, 1},
+     I::Every_Analysis, Lines::Values, kVuggyValues, true, &kVuggy_Limestone_Curve, 1},
     {12, "Piedmont", {"    Piedmont    ", "    Residual    "}, Soil_Class_Cohesionless, false, R::Rock_Marked, I::No,
      Lines::Values, kPiedmontValues, true, nullptr, 1},
     {13, "MassRock", {"     Massive    ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Marked,

@@ -25,6 +25,11 @@ void Compute_py_Soft_Clay(int L);
 void Compute_py_Soft_Clay_J(int L);
 void Compute_py_Elastic_Subgrade(int L);
 void Compute_py_User_Input(int L);
+void Compute_py_Liquefied_Sand(int L);
+void Compute_py_Hybrid_Liquefied_Sand(int L);
+void Compute_py_Weak_Rock(int L);
+void Compute_py_Vuggy_Limestone(int L);
+void Compute_py_Massive_Rock(int L);
 
 // The set-up data of layer L as every pass gives it: its node range and its
 // soil model code.
