@@ -9,6 +9,7 @@ extern const PY_Curve_Kind kSoft_Clay_J_Curve;
 extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
 extern const PY_Curve_Kind kVuggy_Limestone_Curve;
+extern const PY_Curve_Kind kWeak_Rock_Curve;
 
 namespace {
 
@@ -82,7 +83,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kHybridSand, true, nullptr, 1},
     {10, "WeakRock", {"      Weak      ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Counted, I::No,
-     Lines::Values, kWeakRockValues, true, nullptr, 1},
+     Lines::Values, kWeakRockValues, true, &kWeak_Rock_Curve, 1},
     {11, "Vuggy LS", {"      Vuggy     ", "    Limestone   "}, Soil_Class_Rock, false, R::Rock_Marked,
      I::Every_Analysis, Lines::Values, kVuggyValues, true, &kVuggy_Limestone_Curve, 1},
     {12, "Piedmont", {"    Piedmont    ", "    Residual    "}, Soil_Class_Cohesionless, false, R::Rock_Marked, I::No,

@@ -49,7 +49,7 @@ struct Vuggy_Limestone_Curve {
         if (n.xv > soil_profile().XLayerTop[n.L]) {
             if (n.units == IUNITS_USCS) {
                 if (cv.su < kLowSuUS || cv.qu > kHighQuUS) w.add(-308);
-            } else if (n.units == IUNITS_SI) {
+            } else {
                 if (cv.su < kLowSuSI || cv.qu > kHighQuSI) w.add(-308);
             }
         }
