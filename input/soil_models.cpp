@@ -10,6 +10,7 @@ extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
 extern const PY_Curve_Kind kVuggy_Limestone_Curve;
 extern const PY_Curve_Kind kWeak_Rock_Curve;
+extern const PY_Curve_Kind kLiquefied_Sand_Curve;
 
 namespace {
 
@@ -79,7 +80,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {7, "API Sand", {"    API Sand    ", "      RP-2a     "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kSandValues, true, nullptr, 2},
     {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kGammaOnly, true, nullptr, 1},
+     Lines::Values, kGammaOnly, true, &kLiquefied_Sand_Curve, 1},
     {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kHybridSand, true, nullptr, 1},
     {10, "WeakRock", {"      Weak      ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Counted, I::No,
