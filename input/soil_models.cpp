@@ -11,6 +11,7 @@ extern const PY_Curve_Kind kUser_py_Curve;
 extern const PY_Curve_Kind kVuggy_Limestone_Curve;
 extern const PY_Curve_Kind kWeak_Rock_Curve;
 extern const PY_Curve_Kind kLiquefied_Sand_Curve;
+extern const PY_Curve_Kind kHybrid_Liquefied_Sand_Curve;
 
 namespace {
 
@@ -82,7 +83,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kGammaOnly, true, &kLiquefied_Sand_Curve, 1},
     {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kHybridSand, true, nullptr, 1},
+     Lines::Values, kHybridSand, true, &kHybrid_Liquefied_Sand_Curve, 1},
     {10, "WeakRock", {"      Weak      ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Counted, I::No,
      Lines::Values, kWeakRockValues, true, &kWeak_Rock_Curve, 1},
     {11, "Vuggy LS", {"      Vuggy     ", "    Limestone   "}, Soil_Class_Rock, false, R::Rock_Marked,

@@ -34,4 +34,29 @@ inline Rollins_Curve Make_Rollins_Curve(double z_n, double b_m) {
 // The basic curves reach at most 15 kN/m before the diameter factor.
 constexpr double kRollins_Cap = 15.0;
 
+// How the dilative curve and the residual curve of the hybrid model cross.
+enum Hybrid_Crossing : int {
+    Dilative_Below = 1,          // the dilative curve underlies the residual curve
+    Dilative_Then_Residual = 2,  // one crossing, on the rising parabola
+    Meets_The_Plateau = 3,       // the dilative curve meets the residual plateau
+    Crosses_Twice = 4,           // dilative, then the parabola, then the dilative peak
+    Dilative_Only = 5,           // the dilative curve lies below the residual plateau
+};
+
+// The crossing from three tests: f1 the residual curve reaches its plateau
+// (8 y50) beyond the dilative peak's deflection, f2 the dilative peak lies
+// above the residual plateau, f3 the parabola meets the rising dilative curve
+// (at y_int) beyond the dilative peak's deflection. Of the eight outcomes,
+// (no, no, no) and (yes, yes, yes) cannot arise while the dilative exponent
+// exceeds 1/3; they are taken as their nearest shapes, and (no, yes, no) has
+// its single crossing on the parabola or on the plateau by where y_int lies.
+constexpr Hybrid_Crossing Hybrid_Crossing_Of(bool f1, bool f2, bool f3, bool y_int_on_parabola) {
+    if (f1) {
+        if (f3) return Dilative_Below;
+        return f2 ? Dilative_Then_Residual : Crosses_Twice;
+    }
+    if (!f2) return Dilative_Only;
+    return f3 || !y_int_on_parabola ? Meets_The_Plateau : Dilative_Then_Residual;
+}
+
 }  // namespace kavro
