@@ -12,6 +12,7 @@ extern const PY_Curve_Kind kVuggy_Limestone_Curve;
 extern const PY_Curve_Kind kWeak_Rock_Curve;
 extern const PY_Curve_Kind kLiquefied_Sand_Curve;
 extern const PY_Curve_Kind kHybrid_Liquefied_Sand_Curve;
+extern const PY_Curve_Kind kMassive_Rock_Curve;
 
 namespace {
 
@@ -91,7 +92,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {12, "Piedmont", {"    Piedmont    ", "    Residual    "}, Soil_Class_Cohesionless, false, R::Rock_Marked, I::No,
      Lines::Values, kPiedmontValues, true, nullptr, 1},
     {13, "MassRock", {"     Massive    ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Marked,
-     I::Loading_Cases, Lines::Values, kMassRockValues, true, nullptr, 1},
+     I::Loading_Cases, Lines::Values, kMassRockValues, true, &kMassive_Rock_Curve, 1},
     {14, "KS Loess", {"      Loess     ", "                "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kLoessValues, true, nullptr, 1},
     {15, "Cem Silt", {"    Cemented    ", "      c-phi     "}, Soil_Class_Cohesive, true, R::Soil, I::No,
