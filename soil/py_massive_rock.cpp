@@ -98,15 +98,31 @@ void Write_Input_Data_Error_82() {
     run_status().i_Error_Code = 182;
 }
 
-// The layer's top and bottom depth points and the range checks on a depth:
-// a depth within kDepthTolerance outside the layer (the pile tip's rounding)
-// is inside it. Returns the error number, 0 when the depth can be used.
-int Layer_Range_Error(int L, double D, int out_of_range, int no_range, Range_Depths& d) {
+// The range errors of one of massive rock's values: the depth outside the
+// layer, the layer without thickness.
+struct Range_Errors {
+    int out_of_range, no_range;
+    std::string_view what;
+};
+
+// The value of `column` at depth D in layer L, linear between the layer's top
+// and bottom points, after the range checks: a depth within kDepthTolerance
+// outside the layer (the pile tip's rounding) is inside it. False when an
+// error ended the run.
+template <class Column>
+bool Checked_Layer_Value(int L, double D, const Column& column, const Range_Errors& e, double& value) {
     const SoilProfile& sp = soil_profile();
-    d = {sp.Layer_Point_Depth[2 * L - 1], sp.Layer_Point_Depth[2 * L], D};
-    if (D < d.top - kDepthTolerance || D > d.bottom + kDepthTolerance) return out_of_range;
-    if (d.bottom - d.top <= 0.0) return no_range;
-    return 0;
+    const Range_Depths d = {sp.Layer_Point_Depth[2 * L - 1], sp.Layer_Point_Depth[2 * L], D};
+    if (D < d.top - kDepthTolerance || D > d.bottom + kDepthTolerance) {
+        Write_Out_Of_Range(e.out_of_range, e.what, L, d);
+        return false;
+    }
+    if (d.bottom - d.top <= 0.0) {
+        Write_No_Depth_Range(e.no_range, e.what, L, d);
+        return false;
+    }
+    value = Interpolate_Difference_First(D, d.top, d.bottom, column[2 * L - 1], column[2 * L]);
+    return true;
 }
 
 // The pile's elastic bending stiffness for the curve of node (or output depth) j.
@@ -351,17 +367,8 @@ double fn_RockProp_at_Depth_X(int L, double x) {
 }
 
 double fn_Poisson_at_Depth(double x, int L) {
-    const SoilProfile& sp = soil_profile();
-    Range_Depths d{};
-    if (const int e = Layer_Range_Error(L, x, 83, 84, d); e == 83) {
-        Write_Out_Of_Range(83, "Poisson's ratio", L, d);
-        return 0.0;
-    } else if (e == 84) {
-        Write_No_Depth_Range(84, "Poisson's ratio", L, d);
-        return 0.0;
-    }
-    const double nu = Interpolate_Difference_First(x, d.top, d.bottom, sp.Layer_Poisson_Ratio[2 * L - 1],
-                                                   sp.Layer_Poisson_Ratio[2 * L]);
+    double nu = 0.0;
+    if (!Checked_Layer_Value(L, x, soil_profile().Layer_Poisson_Ratio, {83, 84, "Poisson's ratio"}, nu)) return 0.0;
     if (nu <= 0.0) {
         Write_Bad_Value(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", L,
                         "Interpolated value of Poisson's ratio = ", nu);
@@ -376,17 +383,8 @@ double fn_Poisson_at_Depth(double x, int L) {
 }
 
 double fn_Rock_Mass_Modulus_at_Depth(int L, double x) {
-    const SoilProfile& sp = soil_profile();
-    Range_Depths d{};
-    if (const int e = Layer_Range_Error(L, x, 87, 88, d); e == 87) {
-        Write_Out_Of_Range(87, "rock mass modulus", L, d);
-        return 0.0;
-    } else if (e == 88) {
-        Write_No_Depth_Range(88, "rock mass modulus", L, d);
-        return 0.0;
-    }
-    const double Em = Interpolate_Difference_First(x, d.top, d.bottom, sp.Layer_Rock_Mass_Modulus[2 * L - 1],
-                                                   sp.Layer_Rock_Mass_Modulus[2 * L]);
+    double Em = 0.0;
+    if (!Checked_Layer_Value(L, x, soil_profile().Layer_Rock_Mass_Modulus, {87, 88, "rock mass modulus"}, Em)) return 0.0;
     if (Em < 0.0) {
         Write_Bad_Value(89, "The interpolated value for rock mass modulus is less than zero for layer ", L,
                         "Interpolated value of rock mass modulus = ", Em);

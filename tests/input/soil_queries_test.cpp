@@ -62,6 +62,18 @@ constexpr int kSoftClay = Soil_Soft_Clay, kSand = Soil_Sand, kWeakRock = Soil_We
               kVuggyLS = Soil_Vuggy_Limestone, kPiedmont = Soil_Piedmont, kMassRock = Soil_Massive_Rock, kCemSilt = Soil_Cemented_Silt, kElastSG = Soil_Elastic_Subgrade,
               kUserPY = Soil_User_py, kFrzSoil = Soil_Frozen;
 
+// A strength at an interface: the value, or Runtime Error 30 (result 0).
+constexpr double kError30 = -1;
+void Expect_Interface_Strength(double got, double want) {
+    if (want == kError30) {
+        EXPECT_EQ(got, 0);
+        EXPECT_EQ(run_status().i_Error_Code, 230);
+    } else {
+        EXPECT_DOUBLE_EQ(got, want);
+        EXPECT_EQ(run_status().i_Error_Code, 0);
+    }
+}
+
 TEST(SoilQueries, StrengthAtAndBetweenThePoints) {
     SoilJob job;
     // Clay 0-120 in with c 400 to 500, clay 120-360 with c 800 to 1000.
@@ -94,7 +106,6 @@ TEST(SoilQueries, StrengthAtAndBetweenThePoints) {
 // value, b the lower layer's top value.
 TEST(SoilQueries, InterfaceStrengthBySoilClass) {
     constexpr double a = 10, b = 40;
-    constexpr double kError30 = -1;
     struct Case {
         int above, below;
         double c;   // kError30: Runtime Error 30
@@ -143,14 +154,7 @@ TEST(SoilQueries, InterfaceStrengthBySoilClass) {
         SCOPED_TRACE(std::to_string(c.above) + " over " + std::to_string(c.below));
         SoilJob job;
         Set_Profile({{c.above, 0, 100, 5, c.a_value}, {c.below, 100, 200, c.b_value, 70}});
-        const double got = fn_c(100);
-        if (c.c == kError30) {
-            EXPECT_EQ(got, 0);
-            EXPECT_EQ(run_status().i_Error_Code, 230);
-        } else {
-            EXPECT_DOUBLE_EQ(got, c.c);
-            EXPECT_EQ(run_status().i_Error_Code, 0);
-        }
+        Expect_Interface_Strength(fn_c(100), c.c);
     }
 }
 
@@ -253,7 +257,6 @@ TEST(SoilQueries, InterfaceMissingFromTheLayerTable) {
 // Layer_Cohesion. Each layer holds c = 10 / 40 and qu = 1000 / 4000 at the
 // interface, so the table each value came from shows.
 TEST(RockQuQuery, InterfaceStrengthBySoilClass) {
-    constexpr double kError30 = -1;
     struct Case {
         int above, below;
         double qu;
@@ -281,15 +284,8 @@ TEST(RockQuQuery, InterfaceStrengthBySoilClass) {
         SCOPED_TRACE(std::to_string(c.above) + " over " + std::to_string(c.below));
         SoilJob job;
         Set_Profile({{c.above, 0, 100, 5, c.c_above, 0, 0, 0, 0, 500, 1000}, {c.below, 100, 200, 40, 70, 0, 0, 0, 0, 4000, 7000}});
-        const double got = fn_HB_qu_at_Depth_X(100);
+        Expect_Interface_Strength(fn_HB_qu_at_Depth_X(100), c.qu);
         EXPECT_TRUE(soil_queries().b_AtNode);
-        if (c.qu == kError30) {
-            EXPECT_EQ(got, 0);
-            EXPECT_EQ(run_status().i_Error_Code, 230);
-        } else {
-            EXPECT_DOUBLE_EQ(got, c.qu);
-            EXPECT_EQ(run_status().i_Error_Code, 0);
-        }
     }
 }
 

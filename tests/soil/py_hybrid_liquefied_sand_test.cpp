@@ -300,27 +300,29 @@ TEST(HybridLiquefiedSandCurves, USCustomaryAndTheNotes) {
 
 // The two-crossing note in full, and the plateau note in SI.
 TEST(HybridLiquefiedSandCurves, NoteTexts) {
-    {
+    struct Case {
+        double interface, sr, e50, b, depth;
+        const char* note;
+    };
+    const Case cases[] = {
+        {0.5, 5, 0.05, 0.3, 1,
+         "NOTE: The dilative and residual stress curves used to compute this p-y curve \n"
+         "cross twice and the hybrid p-y curve is defined by the lower portions of the \n"
+         "two curves. The first section of the p-y curve is defined by the dilative \n"
+         "curve for liquefied sand, the middle section of the p-y curve is defined by \n"
+         "the parabolic section of the residual strength curve, and the upper section \n"
+         "of the p-y curve is defined by the peak strength of the dilative curve for \n"
+         "liquefied sand. The intersection points of the two curves are detailed above.\n"},
+        {10, 1, 0.0005, 0.3, 0.5,
+         "NOTE: The dilative curve for liquefied sand intercepts the residual stress \n"
+         "curve at a pile displacement less than 0.150 meters (150 mm).\n"
+         "The intersection point of the two curves is detailed above.\n"},
+    };
+    for (const Case& c : cases) {
         PYJob job(IUNITS_SI);
-        Hybrid_Profile(0.5, 5, 0.05, 10, 0.3);
-        PYJob::Report_At({1});
-        EXPECT_THAT(job.report_text(),
-                    HasSubstr("NOTE: The dilative and residual stress curves used to compute this p-y curve \n"
-                              "cross twice and the hybrid p-y curve is defined by the lower portions of the \n"
-                              "two curves. The first section of the p-y curve is defined by the dilative \n"
-                              "curve for liquefied sand, the middle section of the p-y curve is defined by \n"
-                              "the parabolic section of the residual strength curve, and the upper section \n"
-                              "of the p-y curve is defined by the peak strength of the dilative curve for \n"
-                              "liquefied sand. The intersection points of the two curves are detailed above.\n"));
-    }
-    {
-        PYJob job(IUNITS_SI);
-        Hybrid_Profile(10, 1, 0.0005, 10, 0.3);
-        PYJob::Report_At({0.5});
-        EXPECT_THAT(job.report_text(),
-                    HasSubstr("NOTE: The dilative curve for liquefied sand intercepts the residual stress \n"
-                              "curve at a pile displacement less than 0.150 meters (150 mm).\n"
-                              "The intersection point of the two curves is detailed above.\n"));
+        Hybrid_Profile(c.interface, c.sr, c.e50, 10, c.b);
+        PYJob::Report_At({c.depth});
+        EXPECT_THAT(job.report_text(), HasSubstr(c.note));
     }
 }
 

@@ -78,7 +78,8 @@ TEST(MassiveRockHoekBrown, TangentOfTheEnvelope) {
 // b 36 in, gamma' 0.08 pci, H = 60 in: p_us = 685715 lb/in and the deep
 // resistance governs, p_ud = 19794 lb/in. Dividing C2 by cos(beta) - tan(phi)
 // tan(beta), as the wedge is often written, would give p_us = -52372.
-TEST(MassiveRockResistance, WorkedExample) {
+// The example's rock at the ground surface, a curve H below it.
+Massive_Rock_Input Example_Rock(double H) {
     Massive_Rock_Input in;
     in.us = true;
     in.b = 36;
@@ -89,11 +90,15 @@ TEST(MassiveRockResistance, WorkedExample) {
     in.mi = 10;
     in.GSI = 50;
     in.Ei = 1e6;
-    in.H = 60;
+    in.H = H;
     in.sigma_v0 = 0;
-    in.sigma3s = 20 * 0.08;
-    in.sigma3d = 60 * 0.08;
-    const Massive_Rock_Values v = Massive_Rock_Resistance(in);
+    in.sigma3s = H / 3 * 0.08;
+    in.sigma3d = H * 0.08;
+    return in;
+}
+
+TEST(MassiveRockResistance, WorkedExample) {
+    const Massive_Rock_Values v = Massive_Rock_Resistance(Example_Rock(60));
     EXPECT_NEAR(v.p_us, 685715, 1);
     EXPECT_NEAR(v.p_ud, 19794, 1);
     EXPECT_EQ(v.p_u, v.p_ud);
@@ -285,20 +290,7 @@ TEST(MassiveRockCurves, WedgeWithoutResistance) {
 // Solution mode: the initial slope below 1e-14 without the p-multiplier,
 // the secant above; a node whose EI is not a number takes the one above.
 TEST(MassiveRockModulus, InitialSlopeAndSecant) {
-    Massive_Rock_Input in;
-    in.us = true;
-    in.b = 36;
-    in.EI = 1e11;
-    in.qu = 5000;
-    in.gamma = 0.08;
-    in.nu = 0.25;
-    in.mi = 10;
-    in.GSI = 50;
-    in.Ei = 1e6;
-    in.H = 300;
-    in.sigma3s = 100 * 0.08;
-    in.sigma3d = 300 * 0.08;
-    const Massive_Rock_Values v = Massive_Rock_Resistance(in);
+    const Massive_Rock_Values v = Massive_Rock_Resistance(Example_Rock(300));
     for (double y : {0.0, 1e-15, 0.001, 0.1, 2.0}) {
         SCOPED_TRACE(y);
         PYJob job;
