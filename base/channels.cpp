@@ -1,12 +1,23 @@
 #include "base/channels.h"
 
 #include "base/format.h"
+#include "base/storage.h"
 
 namespace kavro {
 
 namespace {
 constexpr std::size_t kFlushAt = 1u << 16;
-}
+
+// The job files end their lines the platform's way (a Windows front end may
+// split them on CR LF). They are opened in binary, so this is the one place a
+// line end is chosen; the fallback stream is a text stream that translates
+// '\n' itself.
+#if defined(_WIN32)
+constexpr std::string_view kFileLineEnd = "\r\n";
+#else
+constexpr std::string_view kFileLineEnd = "\n";
+#endif
+}  // namespace
 
 bool Channel::open(const std::string& path) {
     close();
@@ -27,6 +38,14 @@ void Channel::close() {
     flush();
     std::fclose(fp_);
     fp_ = nullptr;
+}
+
+void Channel::reset() {
+    if (fp_) close();
+    line_.clear();
+    pos_ = 0;
+    open_ = false;
+    dec_ = '.';
 }
 
 void Channel::rewind() {
@@ -57,7 +76,8 @@ void Channel::move_to(int col) {
 }
 
 void Channel::end_line() {
-    line_.push_back('\n');
+    if (fp_) line_.append(kFileLineEnd);
+    else line_.push_back('\n');
     emit(line_);
     line_.clear();
     pos_ = 0;
@@ -147,6 +167,12 @@ Channel& report() { static Channel c(stderr); return c; }
 Channel& plot_file() { static Channel c(nullptr); return c; }
 Channel& messages() { static Channel c(stderr); return c; }
 Channel& error_stream() { static Channel c(stderr); return c; }
+
+namespace {
+const Storage_Registration kChannelsReset([] {
+    for (Channel* ch : {&report(), &plot_file(), &messages(), &error_stream()}) ch->reset();
+});
+}  // namespace
 
 void Close_Job_Channels() {
     report().close();

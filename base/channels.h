@@ -28,6 +28,10 @@ public:
     // Flushes and closes; an open line is ended first. Safe when not open.
     void close();
     bool is_open() const { return fp_ != nullptr; }
+    // Back to the state before any run: a file still open is closed with what
+    // was written to it, the line being built is dropped, the decimal symbol
+    // is a point. Part of the storage reset.
+    void reset();
     // Discards everything written so far and starts the file again from its
     // first line (the report after the input has been read).
     void rewind();

@@ -1,10 +1,9 @@
 #include "base/job_control.h"
 
+#include "base/storage.h"
+
 namespace kavro {
 
-JobControl& job_control() {
-    static JobControl j;
-    return j;
-}
+JobControl& job_control() { return Module_Storage<JobControl>::get(); }
 
 }  // namespace kavro

@@ -1,10 +1,9 @@
 #include "base/node_model.h"
 
+#include "base/storage.h"
+
 namespace kavro {
 
-NodeModel& nodes() {
-    static NodeModel n;
-    return n;
-}
+NodeModel& nodes() { return Module_Storage<NodeModel>::get(); }
 
 }  // namespace kavro

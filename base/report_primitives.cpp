@@ -4,13 +4,11 @@
 
 #include "base/channels.h"
 #include "base/format.h"
+#include "base/storage.h"
 
 namespace kavro {
 
-UnitLabels& unit_labels() {
-    static UnitLabels u;
-    return u;
-}
+UnitLabels& unit_labels() { return Module_Storage<UnitLabels>::get(); }
 
 namespace {
 

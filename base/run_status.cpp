@@ -3,13 +3,11 @@
 #include "base/channels.h"
 #include "base/format.h"
 #include "base/report_primitives.h"
+#include "base/storage.h"
 
 namespace kavro {
 
-RunStatus& run_status() {
-    static RunStatus s;
-    return s;
-}
+RunStatus& run_status() { return Module_Storage<RunStatus>::get(); }
 
 namespace {
 
@@ -116,6 +114,11 @@ constexpr WarningText kWarningTexts[] = {
      "**** Warning ****\n"
      "\n"
      "The shallow wedge resistance of a massive rock layer was not positive; the deep resistance was used.\n"
+     ""},
+    {362,
+     "**** Warning ****\n"
+     "\n"
+     "The computed pile response does not balance the applied loads; see the output verification of the loading case.\n"
      ""},
     {400,
      "\n"
@@ -294,7 +297,7 @@ void Write_Lines(Channel& ch, std::string_view text) {
 std::string Input_Error_Id(int n) { return "INP" + fmt::I(n, 5, 5); }
 std::string Runtime_Error_Id(int n) { return "RUN" + fmt::I(n, 5, 5); }
 
-void Stop_On_Error(std::string_view id, int code) {
+bool Stop_On_Error(std::string_view id, int code) {
     Channel& rep = report();
     if (code >= 1 && code <= 199) {
         rep.write().nl(2).a("Kavro ended prematurely due to input error number ").a(id);
@@ -306,10 +309,16 @@ void Stop_On_Error(std::string_view id, int code) {
             "Length of input file is 0 bytes. No analysis can be performed.");
     }
     run_status().i_Error_Code = code;
+    return false;
 }
 
-void Stop_Input_Error(int n) { Stop_On_Error(Input_Error_Id(n), 100 + n); }
-void Stop_Runtime_Error(int n) { Stop_On_Error(Runtime_Error_Id(n), 200 + n); }
+bool Stop_Input_Error(int n) { return Stop_On_Error(Input_Error_Id(n), 100 + n); }
+bool Stop_Runtime_Error(int n) { return Stop_On_Error(Runtime_Error_Id(n), 200 + n); }
+
+bool Stop_Without_End_Line(int code) {
+    run_status().i_Error_Code = code;
+    return false;
+}
 
 void Count_Warning(int code) {
     // Codes outside the counters' range are ignored rather than written past them.
@@ -352,11 +361,11 @@ void Write_Message_And_Report(std::initializer_list<std::string_view> lines) {
         for (std::string_view l : lines) ch->write().a(l);
 }
 
-void Stop_Not_Supported(std::string_view what) {
+bool Stop_Not_Supported(std::string_view what) {
     std::string text = "This version of the engine does not support ";
     text.append(what).append(" yet.");
     Write_Message_And_Report({"", "", "**** Runtime Error No. 49 ****", "", text, ""});
-    Stop_Runtime_Error(49);
+    return Stop_Runtime_Error(49);
 }
 
 int Warning_Result() {

@@ -2,8 +2,11 @@
 //
 // One status word for the whole run: 0 while the run is sound, 100 + N after
 // input error N, 200 + N after runtime error N (a few routines store 99 or 999).
-// Whoever detects an error writes its message block, calls Stop_On_Error and
-// returns; every caller tests Run_Failed() after each call that can fail.
+// Whoever detects an error writes its message block and ends the run through
+// one of the Stop routines below, which return false. Every routine that can
+// end the run returns [[nodiscard]] bool, false when it ended it, so a caller
+// that forgets to check does not build:
+//     if (!Read_Soil_Layers()) return false;
 #pragma once
 
 #include <string>
@@ -25,14 +28,18 @@ RunStatus& run_status();
 inline bool Run_Failed() { return run_status().i_Error_Code > 0; }
 
 // Records an error: the premature-end line on the report, then the status.
-void Stop_On_Error(std::string_view id, int code);
+// Always false, so a failing routine can end with `return Stop_...;`.
+[[nodiscard]] bool Stop_On_Error(std::string_view id, int code);
 // "INP000nn" / "RUN000nn"
 std::string Input_Error_Id(int n);
 std::string Runtime_Error_Id(int n);
 // Stop_On_Error with the identifier and status of input error n (100 + n) or
 // runtime error n (200 + n).
-void Stop_Input_Error(int n);
-void Stop_Runtime_Error(int n);
+[[nodiscard]] bool Stop_Input_Error(int n);
+[[nodiscard]] bool Stop_Runtime_Error(int n);
+// Stores the status alone, without the premature-end line (errors whose block
+// is all the report shows, such as a not-a-number curve). Always false.
+[[nodiscard]] bool Stop_Without_End_Line(int code);
 
 // Counts one occurrence of a warning (code -1 .. -10000); writes nothing.
 void Count_Warning(int code);
@@ -48,7 +55,7 @@ int Warning_Result();
 namespace kavro {
 // Runtime Error 49: a feature this build of the engine does not have yet.
 // Writes the block to the run-message file and the report and stops the run.
-void Stop_Not_Supported(std::string_view what);
+[[nodiscard]] bool Stop_Not_Supported(std::string_view what);
 // Writes the same lines to the run-message file and then to the report.
 void Write_Message_And_Report(std::initializer_list<std::string_view> lines);
 }  // namespace kavro

@@ -1,6 +1,14 @@
 // Module storage: every table of the job model lives in static storage and is
 // put back to its load-time state (zeros, blank texts) at the start of every
 // call, in place, without a temporary (the tables run to megabytes).
+//
+// A table is defined through Module_Storage, which registers its reset when the
+// program (or the shared library) is loaded:
+//     RunStatus& run_status() { return Module_Storage<RunStatus>::get(); }
+// Reset_All_Storage() then puts back every table the program contains, so a
+// new table cannot be left out of the reset. A storage that needs more than a
+// fresh object (the output channels, which hold files) registers its own
+// reset with a Storage_Registration at namespace scope in its source file.
 #pragma once
 
 #include <memory>
@@ -12,5 +20,33 @@ void Reset_Storage(T& s) {
     std::destroy_at(&s);
     std::construct_at(&s);  // value-initialisation: zeros, then member defaults
 }
+
+// Adds a reset to the list Reset_All_Storage runs. Created once per storage,
+// at static-initialisation time.
+class Storage_Registration {
+public:
+    explicit Storage_Registration(void (*reset)());
+    Storage_Registration(const Storage_Registration&) = delete;
+    Storage_Registration& operator=(const Storage_Registration&) = delete;
+};
+
+// Runs every registered reset: each table back to its load-time state, the
+// output channels closed with no open line and a decimal point.
+void Reset_All_Storage();
+
+// The one object of type T in the job model. Naming the registration in get()
+// makes it part of every program that can reach the object.
+template <class T>
+class Module_Storage {
+public:
+    static T& get() {
+        (void)&registration_;
+        static T s;
+        return s;
+    }
+
+private:
+    static inline const Storage_Registration registration_{[] { Reset_Storage(get()); }};
+};
 
 }  // namespace kavro

@@ -80,7 +80,7 @@ double Head_Load2(const BucklingData& bk) {
 
 // The trials 1..n; the stable ones become points. False when a trial's
 // routine ended the run; an unstable trial ends the sequence.
-bool Run_Buckling_Trials(double pmax, int& points) {
+[[nodiscard]] bool Run_Buckling_Trials(double pmax, int& points) {
     const BucklingData& bk = problem_data().Buckling_Data;
     const AnalysisOptions& o = options();
     BucklingResults& br = optional_analyses().Buckling;
@@ -132,7 +132,7 @@ void Write_Head_Condition(const BucklingData& bk) {
     }
 }
 
-void Stop_No_Buckling_Point() {
+[[nodiscard]] bool Stop_No_Buckling_Point() {
     Channel& rep = report();
     rep.write().nl(2).a("**** Runtime Error No. 47 ****").nl();
     rep.write().a("Problem: No computations for pile buckling were successful.");
@@ -140,9 +140,9 @@ void Stop_No_Buckling_Point() {
     rep.write().a("         by specification of pile-head loading that is too high to obtain ");
     rep.write().a("         a solution.");
     rep.write().a("Solution: Please revise the input data for control of pile buckling analyses.").nl();
-    // This error has no identifier: the status is stored directly.
-    run_status().i_Error_Code = 247;
     plot_file().write().i(0, 5).e(0.0, 15, 7).e(0.0, 15, 7).t(105).a(kLine18None);
+    // No identifier of its own: the status is stored without the line that names one.
+    return Stop_Without_End_Line(247);
 }
 
 void Write_Point_Table(int points) {
@@ -251,8 +251,7 @@ bool Analyze_Pile_Buckling() {
     rep.write().a(" ").a(Force_Unit()).nl();
     Write_Head_Condition(bk);
     if (points == 0) {
-        Stop_No_Buckling_Point();
-        return false;
+        return Stop_No_Buckling_Point();
     }
     Write_Point_Table(points);
     if (cap.moment > 0.0) Write_Moment_Share(points, cap.moment);

@@ -67,7 +67,26 @@ void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
         .e(nm.Delta_Max_Deflection_Change, 12, 4);
 }
 
-void Stop_Not_A_Number(int it) {
+// The end of Runtime Error 28, whichever text its report block has: the
+// nodes whose deflection, soil modulus or EI is not a number, on the
+// run-message file, and the status.
+[[nodiscard]] bool End_Not_A_Number(int it) {
+    const NodeModel& nm = nodes();
+    Channel& msg = messages();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        if (std::isnan(nm.Deflection[i]))
+            msg.write().a("Iteration ").i(it).a(", computed deflection Y is not-a-number at node ").i(i);
+        if (std::isnan(nm.Soil_Modulus[i]))
+            msg.write().a("Iteration ").i(it).a(", computed soil modulus Es is not-a-number at node ").i(i);
+        if (std::isnan(nm.Node_EI[i]))
+            msg.write().a("Iteration ").i(it).a(", computed EI is not-a-number at node ").i(i);
+    }
+    // This error has no identifier: the status is stored without the line
+    // that names one.
+    return Stop_Without_End_Line(228);
+}
+
+[[nodiscard]] bool Stop_Not_A_Number(int it) {
     const NodeModel& nm = nodes();
     Channel& rep = report();
     rep.write().a("**** Runtime Error No. 28 ****").nl();
@@ -78,20 +97,31 @@ void Stop_Not_A_Number(int it) {
         rep.write().a("An error has occured when computing maximum change in deflections.");
         rep.write().a("Maximum change in deflection is Not-A-Number after iteration ").i(it);
     }
-    Channel& msg = messages();
-    for (int i = 1; i <= nm.Num_Nodes; ++i) {
-        if (std::isnan(nm.Deflection[i]))
-            msg.write().a("Iteration ").i(it).a(", computed deflection Y is not-a-number at node ").i(i);
-        if (std::isnan(nm.Soil_Modulus[i]))
-            msg.write().a("Iteration ").i(it).a(", computed soil modulus Es is not-a-number at node ").i(i);
-        if (std::isnan(nm.Node_EI[i]))
-            msg.write().a("Iteration ").i(it).a(", computed EI is not-a-number at node ").i(i);
-    }
-    // This error has no identifier: the status is stored directly.
-    run_status().i_Error_Code = 228;
+    return End_Not_A_Number(it);
 }
 
-void Stop_Excess_Deflection() {
+}  // namespace
+
+// A converged case can still hold results that are no numbers: a head
+// deflection of 1e300 converges while its moments overflow.
+bool Check_Case_Results_Finite(int c, int it) {
+    const NodeModel& nm = nodes();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        Compute_Node_Response(i);   // in node order: the shear of i reads the moment of i-1
+        const NodeResponse& r = nm.Node_Response_Current;
+        if (std::isfinite(nm.Deflection[i]) && std::isfinite(r.Moment) && std::isfinite(r.Shear) &&
+            std::isfinite(Node_Soil_Reaction(i)))
+            continue;
+        report().write().a("**** Runtime Error No. 28 ****").nl();
+        report().write().a("The results of loading case ").i(c).a(" are not finite numbers at node ").i(i).a(".");
+        return End_Not_A_Number(it);
+    }
+    return true;
+}
+
+namespace {
+
+[[nodiscard]] bool Stop_Excess_Deflection() {
     const double y1 = nodes().Deflection[1];
     const double limit = options().Max_Deflection_Limit;
     const std::string_view unit = unit_labels().Unit_Length.view();
@@ -121,7 +151,7 @@ void Stop_Excess_Deflection() {
     msg.write().a(cause).nl();
     msg.write().a(solution1).nl();
     msg.write().a(solution2).nl();
-    Stop_Runtime_Error(9);
+    return Stop_Runtime_Error(9);
 }
 
 // "greater than d unit." and the advice not to go above the upper limit.
@@ -194,43 +224,42 @@ void Write_Recommendations() {
 
 // Once case 1 has converged, the p-y curves at the output depths (plot
 // record Line 6 when none are printed).
-void Report_Case1_py_Curves() {
+[[nodiscard]] bool Report_Case1_py_Curves() {
     AnalysisOptions& o = options();
     o.PY_Report_Mode = job_control().PY_Report_Mode_Kept;
     if (o.PY_Report_Mode == 0) {
         plot_file().write().a("    0").t(105).a("Line 6 : number of output p-y curves");
-        return;
+        return true;
     }
-    Report_py_Curves_At_Depths();
-    if (Run_Failed()) return;
+    if (!Report_py_Curves_At_Depths()) return false;
     o.PY_Report_Mode = 0;
+    return true;
 }
 
-void Report_Converged_Case(int c, int iterations) {
+[[nodiscard]] bool Report_Converged_Case(int c, int iterations) {
     messages().write().nl().a("The convergence criteria have been met for load case ").i(c);
-    if (c == 1) {
-        Report_Case1_py_Curves();
-        if (Run_Failed()) return;
-    }
+    if (!Check_Pass_Stability() || !Check_Case_Results_Finite(c, iterations)) return false;
+    if (c == 1 && !Report_Case1_py_Curves()) return false;
     Clear_Section_Case_Maxima(c);
     int case_number = c;
-    Write_Load_Case_Results(case_number, iterations);
-    if (Run_Failed()) return;
+    if (!Write_Load_Case_Results(case_number, iterations)) return false;
     if (loading().b_Ytop_vs_Length[c]) {
         messages().write().nl().a("Computing top deflection vs. pile embedment length for load case ").i(c).a(".");
-        if (!Compute_Ytop_vs_Pile_Length(c)) return;
+        if (!Compute_Ytop_vs_Pile_Length(c)) return false;
     } else {
         plot_file().write().a("    0").t(105).a("Line 11: Num. points on Ytop vs. Length curve for load case ").i(c);
     }
     messages().write().nl().a("Completed Analysis for Load Case ").i(c).nl();
+    return true;
 }
 
-void Run_Loading_Case(int c) {
+[[nodiscard]] bool Run_Loading_Case(int c) {
     Set_Up_Loading_Case(c);
-    if (Run_Failed()) return;
+    if (Run_Failed()) return false;
     const Case_Result r = Solve_Load_Case(c, Case_Solve_Options{});
-    if (Run_Failed()) return;
-    if (r.outcome == Case_Outcome::Converged) Report_Converged_Case(c, r.iterations);
+    if (r.ended_run) return false;
+    if (r.outcome == Case_Outcome::Converged) return Report_Converged_Case(c, r.iterations);
+    return true;
 }
 
 }  // namespace
@@ -360,17 +389,19 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
     const bool initial_ei = wanted(opt.initial_ei_update);
     const bool iteration_ei = wanted(opt.iteration_ei_update);
     Case_Result r;
+    auto ended = [&r] {
+        r.ended_run = true;
+        return r;
+    };
 
     for (int i = 1; i <= nm.Num_Nodes; ++i)
         nm.Soil_Modulus[i] = ground > nm.Node_Vertical_Depth[i] ? 0.0 : kInitialSoilModulus;
-    Compute_py_Initial_Rock(opt.initial_massive_rock);
-    if (Run_Failed()) return r;
+    if (!Compute_py_Initial_Rock(opt.initial_massive_rock)) return ended();
     if (initial_ei) {
         Update_EI_For_Axial_Load();
-        if (Run_Failed()) return r;
+        if (Run_Failed()) return ended();
     }
-    Compute_py_Curves(1);
-    if (Run_Failed()) return r;
+    if (!Compute_py_Curves(1)) return ended();
 
     const int limit = o.Iterations_Limit;
     for (int it = 1; it <= limit; ++it) {
@@ -378,13 +409,12 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
         nm.Case_Max_Moment = 0.0;
         nm.Max_Combined_Stress = 0.0;
         nm.Case_Max_Shear = 0.0;
-        Solve_Pile_Iteration(it);
-        if (Run_Failed()) return r;
+        if (!Solve_Pile_Iteration(it)) return ended();
 
         if (opt.nan_check != Case_NaN_Check::None &&
             (std::isnan(nm.Deflection[1]) || std::isnan(nm.Max_Deflection_Change))) {
             r.outcome = Case_Outcome::Not_A_Number;
-            if (opt.nan_check == Case_NaN_Check::Runtime_Error_28) Stop_Not_A_Number(it);
+            if (opt.nan_check == Case_NaN_Check::Runtime_Error_28 && !Stop_Not_A_Number(it)) return ended();
             return r;
         }
         if (opt.write_iteration_messages) Write_Iteration_Line(messages(), it, "Y(top) =");
@@ -410,15 +440,14 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
         if (!within_tolerance && it > opt.excess_deflection_after &&
             std::fabs(nm.Deflection[1]) >= o.Max_Deflection_Limit) {
             r.outcome = Case_Outcome::Excess_Deflection;
-            if (opt.stop_on_excess_deflection) Stop_Excess_Deflection();
+            if (opt.stop_on_excess_deflection && !Stop_Excess_Deflection()) return ended();
             return r;
         }
 
-        Compute_py_Dispatch_Pass();
-        if (Run_Failed()) return r;
+        if (!Compute_py_Dispatch_Pass()) return ended();
         if (iteration_ei) {
             Update_EI_For_Axial_Load();
-            if (Run_Failed()) return r;
+            if (Run_Failed()) return ended();
         }
     }
 
@@ -427,7 +456,7 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
         Write_Nonconvergence_Report();
         // Every load type ends the run here: a case without results cannot
         // feed the summaries that follow.
-        Stop_Runtime_Error(10);
+        if (!Stop_Runtime_Error(10)) return ended();
     }
     return r;
 }
@@ -461,12 +490,9 @@ void Write_Nonconvergence_Report() {
     Write_Recommendations();
 }
 
-void Run_Loading_Cases(int num_cases) {
+bool Run_Loading_Cases(int num_cases) {
     const AnalysisOptions& o = options();
-    if (o.b_UseLRFD) {
-        Stop_Not_Supported("LRFD load combinations in a full analysis");
-        return;
-    }
+    if (o.b_UseLRFD) return Stop_Not_Supported("LRFD load combinations in a full analysis");
     // The report keeps per-case tables of 100 cases; the reader refuses more,
     // so this only guards the tables against a count set some other way.
     if (num_cases > kMaxReportedCases || num_cases > kMaxLoadCases) {
@@ -474,13 +500,12 @@ void Run_Loading_Cases(int num_cases) {
                                   "An unexpected internal failure ended the analysis: " + fmt::I(num_cases) +
                                       " loading cases, more than the 100 the results tables hold.",
                                   ""});
-        Stop_Runtime_Error(12);
-        return;
+        return Stop_Runtime_Error(12);
     }
     for (int c = 1; c <= num_cases; ++c) {
-        Run_Loading_Case(c);
-        if (Run_Failed()) return;
+        if (!Run_Loading_Case(c)) return false;
     }
+    return true;
 }
 
 }  // namespace kavro

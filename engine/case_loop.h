@@ -48,9 +48,10 @@ struct Case_Solve_Options {
     bool stop_on_iteration_limit = true;
 };
 
-struct Case_Result {
+struct [[nodiscard]] Case_Result {
     Case_Outcome outcome = Case_Outcome::Failed;
     int iterations = 0;   // the solutions run; the converging one when converged
+    bool ended_run = false;   // the case ended the run (the status says how)
 };
 
 // The index k into Axial_Thrust_List of the moment-curvature curves for axial
@@ -104,8 +105,14 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt);
 // the recommendations for the iteration limit and the tolerance.
 void Write_Nonconvergence_Report();
 
+// After case c has converged in iteration it, and before anything of it is
+// written: every node's deflection, moment, shear and soil reaction must be a
+// finite number. The first node in order that fails is Runtime Error 28 with
+// the text naming the case and the node; false with the run status set.
+[[nodiscard]] bool Check_Case_Results_Finite(int c, int it);
+
 // Runs loading cases 1..num_cases to convergence and reports each.
-void Run_Loading_Cases(int num_cases);
+[[nodiscard]] bool Run_Loading_Cases(int num_cases);
 
 // The settings of the trial cases of the optional analyses (stiffness matrix,
 // push-over, buckling, deflection versus pile length): no iteration lines,

@@ -103,12 +103,11 @@ void Make_Layer_Tops_Contiguous() {
 }
 
 // Step 3: NAMES.DAT names the input, report, plot and run-message files.
-void Read_Job_Control_File() {
+[[nodiscard]] bool Read_Job_Control_File() {
     std::FILE* f = std::fopen(std::string(kNamesFile).c_str(), "rb");
     if (!f) {
         messages().write().nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("Contents of file NAMES.DAT is corrupted.");
-        Stop_Runtime_Error(2);
-        return;
+        return Stop_Runtime_Error(2);
     }
     struct NameLine {
         FixedText<256>* name;
@@ -127,8 +126,7 @@ void Read_Job_Control_File() {
         if (!Read_Text_Line(f, text)) {
             std::fclose(f);
             messages().write().nl(2).a("**** Runtime Error No. ").i(l.error).a(" ****").nl(2).a(l.text);
-            Stop_Runtime_Error(l.error);
-            return;
+            return Stop_Runtime_Error(l.error);
         }
         l.name->assign(text);
     }
@@ -142,20 +140,19 @@ void Read_Job_Control_File() {
     for (int i = 0; i < 4; ++i) {
         if (!lines[i].name->blank()) continue;
         error_stream().write().a("**** Runtime Error No. 17 ****").nl(2).a(kBlankName[i]);
-        Stop_Runtime_Error(17);
-        return;
+        return Stop_Runtime_Error(17);
     }
+    return true;
 }
 
 // Step 4: the input data file, the report, the plot file, the run-message file.
-void Open_Job_Files(int decimal_mode) {
+[[nodiscard]] bool Open_Job_Files(int decimal_mode) {
     JobControl& jc = job_control();
     const std::string input = jc.Input_File_Name.str();
     if (!input_file().open(input)) {
         Write_Early_Block({"", "", "**** Runtime Error No. 7 ****", "",
                            "The input data file " + input + " cannot be opened.", ""});
-        Stop_Runtime_Error(7);
-        return;
+        return Stop_Runtime_Error(7);
     }
     const char dec = decimal_mode == 2 ? ',' : '.';
     report().set_decimal(dec);
@@ -170,9 +167,9 @@ void Open_Job_Files(int decimal_mode) {
         const std::string name = o.name->str();
         if (o.ch->open(name)) continue;
         Write_Early_Block({"", "", "**** Runtime Error No. 8 ****", "", "The file " + name + " cannot be created.", ""});
-        Stop_Runtime_Error(8);
-        return;
+        return Stop_Runtime_Error(8);
     }
+    return true;
 }
 
 // Step 5: the names of the moment-curvature data files, one per line; a
@@ -207,23 +204,23 @@ void Write_Section_Heading(int s) {
 }
 
 // Step 10: nonlinear bending properties of every section, nothing more.
-void Run_EI_Only_Job(RunClock& clock) {
+[[nodiscard]] bool Run_EI_Only_Job(RunClock& clock) {
     Write_Plot_Line2();
     const int n = pile_sections().Num_Sections;
     for (int s = 1; s <= n; ++s) {
         section_driver().i_Current_Section = s;
         messages().write().a("Start computing nonlinear bending stiffness of EI only section ").i(s);
         Write_Section_Heading(s);
-        Compute_Section_EI();
-        if (Run_Failed()) return;
+        if (!Compute_Section_EI()) return false;
         messages().write().a("Completed computing nonlinear bending stiffness of EI only section ").i(s).nl();
     }
     clock.mc_end = Clock::now();
     clock.mc_ran = true;
+    return true;
 }
 
 // Step 11: the full lateral analysis.
-void Run_Full_Analysis(RunClock& clock) {
+[[nodiscard]] bool Run_Full_Analysis(RunClock& clock) {
     AnalysisOptions& o = options();
     // Again, now in working units; the depth points follow the final layer
     // bounds from here on (the echo has printed them as read).
@@ -242,14 +239,13 @@ void Run_Full_Analysis(RunClock& clock) {
 
     if (o.i_Analysis_Type == i_Analysis_Full) {
         Assign_Nodes_To_Sections(nm.Num_Nodes);
-        if (Run_Failed()) return;
+        if (Run_Failed()) return false;
         const int ns = pile_sections().Num_Sections;
         for (int s = 1; s <= ns; ++s) {
             section_driver().i_Current_Section = s;
             Write_Section_Heading(s);
             messages().write().a("Starting computation of nonlinear bending stiffness for section ").i(s).nl();
-            Compute_Section_EI();
-            if (Run_Failed()) return;
+            if (!Compute_Section_EI()) return false;
             messages().write().a("Completed computation of nonlinear bending stiffness for section ").i(s).nl();
         }
         clock.mc_end = Clock::now();
@@ -269,50 +265,45 @@ void Run_Full_Analysis(RunClock& clock) {
     job_control().Num_Cases_To_Run = cases;
 
     Compute_Layering_Corrections();
-    Run_Loading_Cases(cases);
-    if (Run_Failed()) return;
+    if (!Run_Loading_Cases(cases)) return false;
 
-    Write_Response_Summary();
+    if (!Write_Response_Summary()) return false;
     messages().write().a("Completed Analysis of All Pile Loading Cases");
 
-    if (o.b_ComputeKmatrix && !Run_Head_Stiffness_Matrix()) return;
+    if (o.b_ComputeKmatrix && !Run_Head_Stiffness_Matrix()) return false;
     if (o.b_ComputePushover) {
-        if (!Compute_Pushover_Analysis()) return;
+        if (!Compute_Pushover_Analysis()) return false;
     } else {
         plot_file().write().i(0, 5).i(0, 5).t(105).a("Line 16: Number pushover steps computed, pushover BC type");
     }
     if (o.b_ComputePileBuckling) {
-        if (!Analyze_Pile_Buckling()) return;
+        if (!Analyze_Pile_Buckling()) return false;
     } else {
         plot_file().write().i(0, 5).e(0.0, 15, 7).e(0.0, 15, 7).t(105).a(
             "Line 18: Number of buckling points computed, Vtop, Mtop");
     }
+    return true;
 }
 
 // Steps 3 to 11; returns at the first error.
-void Run_Sequence(int decimal_mode, RunClock& clock) {
-    Read_Job_Control_File();
-    if (Run_Failed()) return;
-    Open_Job_Files(decimal_mode);
-    if (Run_Failed()) return;
+[[nodiscard]] bool Run_Sequence(int decimal_mode, RunClock& clock) {
+    if (!Read_Job_Control_File()) return false;
+    if (!Open_Job_Files(decimal_mode)) return false;
     Read_MEI_Report_Names();
 
     if (input_file().size() <= 0) {
         messages().write().nl(2).a("**** Input Data Error No. 25 ****").nl(2).a(
             "Size of the input data file is 0 bytes. No analysis could be performed.").nl();
-        Stop_Input_Error(25);
-        return;
+        return Stop_Input_Error(25);
     }
 
     // A file that does not begin with the program identifier is not a job.
     if (input_file().read_first_value() == "KAVROX9") {
-        Read_Input_Data();
-        if (Run_Failed()) return;
+        if (!Read_Input_Data()) return false;
     } else {
         Write_Message_And_Report({"", "", "**** Input Data Error No. 92 ****", "",
                                   "The input data file does not begin with the program identifier KAVROX9.", ""});
-        Stop_Input_Error(92);
-        return;
+        return Stop_Input_Error(92);
     }
     messages().write().a("Reading of input data completed").nl();
 
@@ -324,16 +315,15 @@ void Run_Sequence(int decimal_mode, RunClock& clock) {
     Write_Plot_Line1();
 
     Make_Layer_Tops_Contiguous();
-    Echo_Input_Data();
-    if (Run_Failed()) return;
+    if (!Echo_Input_Data()) return false;
     // The stop point of the test switch: the input is read and echoed.
-    if (job_control().b_Stop_After_Echo) return;
+    if (job_control().b_Stop_After_Echo) return true;
     if (o.IUNITS == IUNITS_USCS) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
-    if (Run_Failed()) return;
+    if (Run_Failed()) return false;
 
-    if (o.i_Analysis_Type == i_Analysis_EI_Only) Run_EI_Only_Job(clock);
-    else Run_Full_Analysis(clock);
+    if (o.i_Analysis_Type == i_Analysis_EI_Only) return Run_EI_Only_Job(clock);
+    return Run_Full_Analysis(clock);
 }
 
 // Step 12: the closing lines, the run times, the files closed.
@@ -365,39 +355,19 @@ void Closing_Sequence(const RunClock& clock) {
     Close_Job_Channels();
 }
 
-void Write_Internal_Failure(const char* what) {
+[[nodiscard]] bool Stop_Internal_Failure(const char* what) {
     Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "",
                               std::string("An unexpected internal failure ended the analysis: ") + what + ".", ""});
-    Stop_Runtime_Error(12);
+    return Stop_Runtime_Error(12);
 }
 
 }  // namespace
 
 void Reset_Job_Model() {
-    Reset_Storage(run_status());
+    // The test switch outlives the reset: it is set before the call.
     const bool stop_after_echo = job_control().b_Stop_After_Echo;
-    Reset_Storage(job_control());
+    Reset_All_Storage();
     job_control().b_Stop_After_Echo = stop_after_echo;
-    Reset_Storage(unit_labels());
-    Reset_Storage(nodes());
-    Reset_Storage(options());
-    Reset_Storage(soil_profile());
-    Reset_Storage(soil_queries());
-    Reset_Storage(problem_data());
-    Reset_Storage(pile_sections());
-    Reset_Storage(pile_props());
-    Reset_Storage(loading());
-    Reset_Storage(section_driver());
-    Reset_Storage(section_working_set());
-    Reset_Storage(soil_state());
-    Reset_Storage(py_data());
-    Reset_Storage(mei_tables());
-    Reset_Storage(solver_storage());
-    Reset_Storage(case_tables());
-    Reset_Storage(output_balance());
-    Reset_Storage(response_summary());
-    Reset_Storage(optional_analyses());
-    input_file().close();
 
     // Settings every call starts from.
     options().b_PrintAllTables = true;
@@ -421,12 +391,14 @@ int Run_KGO(int interface_version, int decimal_mode) {
     job_control().Decimal_Mode = comma ? "COMMA" : "POINT";
     job_control().Version_Text = kVersionText;
 
+    // However the sequence ends, the closing sequence follows: it reads the
+    // run status, so the sequence's own result is not needed here.
     try {
-        Run_Sequence(decimal_mode, clock);
+        static_cast<void>(Run_Sequence(decimal_mode, clock));
     } catch (const std::exception& e) {
-        Write_Internal_Failure(e.what());
+        static_cast<void>(Stop_Internal_Failure(e.what()));
     } catch (...) {
-        Write_Internal_Failure("unknown exception");
+        static_cast<void>(Stop_Internal_Failure("unknown exception"));
     }
     Closing_Sequence(clock);
 
@@ -446,7 +418,15 @@ std::string Closing_Text(int result) {
 
 }  // namespace kavro
 
-extern "C" KAVRO_EXPORT int32_t KAVRO_CALL KGO(int32_t interface_version, int32_t decimal_mode) {
+// A 32-bit Windows caller keeps the stack aligned to 4 bytes only; the engine's
+// SSE2 code expects 16, so KGO realigns it on entry.
+#if defined(_WIN32) && !defined(_WIN64) && defined(__GNUC__)
+#define KAVRO_REALIGN_STACK __attribute__((force_align_arg_pointer))
+#else
+#define KAVRO_REALIGN_STACK
+#endif
+
+extern "C" KAVRO_EXPORT KAVRO_REALIGN_STACK int32_t KAVRO_CALL KGO(int32_t interface_version, int32_t decimal_mode) {
     try {
         return kavro::Run_KGO(interface_version, decimal_mode);
     } catch (...) {

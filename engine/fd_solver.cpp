@@ -12,6 +12,7 @@
 #include "base/channels.h"
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "engine/nodal_stiffness.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
@@ -20,10 +21,7 @@
 
 namespace kavro {
 
-SolverStorage& solver_storage() {
-    static SolverStorage s;
-    return s;
-}
+SolverStorage& solver_storage() { return Module_Storage<SolverStorage>::get(); }
 
 namespace {
 
@@ -34,13 +32,16 @@ bool Pivot_Too_Small(double p) { return std::fabs(p) < kSmallPivot; }
 
 constexpr std::string_view kProblemReport = "Problem:  Solution failed due to small pivot value in Gauss solver.";
 constexpr std::string_view kProblemMessages = "Problem:  Solution failed due to small pivot value.";
+constexpr std::string_view kBuckling = "The axial load exceeds the buckling load of the pile.";
 
-void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, double pivot) {
+void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, double pivot, bool buckling) {
     const HeadSystem& hs = solver_storage().Head_System;
     ch.write().nl(2).a("**** Runtime Error No. 11 ****").nl();
     ch.write().a(problem);
     ch.write().a("          Node number = ").i(node);
-    ch.write().a("          Pivot value = ").e(pivot, 12, 5).nl();
+    ch.write().a("          Pivot value = ").e(pivot, 12, 5);
+    if (buckling) ch.write().a(kBuckling);
+    ch.write();
     ch.write().a("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
     ch.write().a("          Reduce the load on the pile and repeat the analysis.");
     ch.write().a("          You may also consider increasing pile diameter or pile length.");
@@ -58,12 +59,46 @@ void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, do
     ch.write();
 }
 
-// Runtime Error 11: the block on the report, then on the run-message file.
-void Stop_Small_Pivot(int node, double pivot) {
-    Write_Small_Pivot_Block(report(), kProblemReport, node, pivot);
-    Write_Small_Pivot_Block(messages(), kProblemMessages, node, pivot);
-    Stop_Runtime_Error(11);
+// Runtime Error 11: the block on the report, then on the run-message file;
+// with the buckling line when the pivot proves the pile buckled.
+[[nodiscard]] bool Stop_Small_Pivot(int node, double pivot, bool buckling = false) {
+    Write_Small_Pivot_Block(report(), kProblemReport, node, pivot, buckling);
+    Write_Small_Pivot_Block(messages(), kProblemMessages, node, pivot, buckling);
+    return Stop_Runtime_Error(11);
 }
+
+// The rows eliminated from the tip up are, after the tip conditions are put
+// in, the equations of the nodes m..N; with the tip row halved they are the
+// second derivatives of the potential energy of the discrete pile
+//   sum R(k) (y(k-1) - 2y(k) + y(k+1))^2 / 2 - Q h^2 sum (y(k+1) - y(k))^2 / 2
+//   + h^4 sum Es(k) y(k)^2 / 2   (half weight at the tip)
+// with the deflections above node m held at 0 - a symmetric matrix whenever
+// R(N) = R(N-1) (or Q = 0; the tip row otherwise averages the two). Its
+// pivots e(N), ..., e(m) are those of a symmetric elimination, so they are
+// all positive as long as that energy is positive definite; the bending part
+// is, for R > 0 (two held nodes leave no rigid motion), and so is Es >= 0.
+// The first pivot of 0 or less at row m then shows a deflected shape, zero
+// from the head down to node m-1, whose energy the compression Q makes 0 or
+// less: Q has reached the buckling load of the pile. From m >= 4 on the shape
+// leaves the head nodes and the imaginary nodes above the head at rest, so it
+// satisfies every pile-head condition and its energy is the real pile's; the
+// head system itself (imaginary nodes) is not symmetric and proves nothing.
+constexpr int kFirstHeadFreeRow = 4;
+
+bool Pivot_Proves_Buckling(int m) {
+    const NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    const auto& R = nm.Node_EI;
+    const auto& Es = nm.Soil_Modulus;
+    if (!(nm.Axial_Load > 0.0) || m < kFirstHeadFreeRow || m > N) return false;
+    if (R[N] != R[N - 1]) return false;
+    for (int k = m - 1; k <= N; ++k)
+        if (!(R[k] > 0.0) || !std::isfinite(R[k])) return false;
+    for (int k = m; k <= N; ++k)
+        if (!(Es[k] >= 0.0) || !std::isfinite(Es[k])) return false;
+    return true;
+}
+
 
 // Shear at the tip from the tip-shear curve at the tip deflection of the
 // previous pass, with the sign of that deflection.
@@ -99,12 +134,15 @@ bool Elastic_Section(int type) { return type == 11 || type == 12; }
 
 }  // namespace
 
-bool Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
+bool Check_Pass_Stability() {
+    const SolverStorage& ss = solver_storage();
+    if (ss.Buckling_Pivot_Node <= 0) return true;
+    return Stop_Small_Pivot(ss.Buckling_Pivot_Node, ss.Buckling_Pivot_Value, true);
+}
+
+GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
     for (int d = 1; d <= n - 1; ++d) {
-        if (Pivot_Too_Small(A(d, d))) {
-            Stop_Small_Pivot(d, A(d, d));
-            return false;
-        }
+        if (Pivot_Too_Small(A(d, d))) return {d, A(d, d)};
         for (int i = d + 1; i <= n; ++i) {
             if (A(i, d) == 0.0) continue;
             const double f = A(i, d) / A(d, d);
@@ -112,20 +150,24 @@ bool Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<dou
             b[i] = b[i] - f * b[d];
         }
     }
-    if (Pivot_Too_Small(A(n, n))) {
-        Stop_Small_Pivot(n, A(n, n));
-        return false;
-    }
+    if (Pivot_Too_Small(A(n, n))) return {n, A(n, n)};
     x[n] = b[n] / A(n, n);
     for (int i = n - 1; i >= 1; --i) {
         double sum = 0.0;
         for (int j = i + 1; j <= n; ++j) sum = sum + A(i, j) * x[j];
         x[i] = (b[i] - sum) / A(i, i);
     }
+    return {};
+}
+
+bool Solve_Head_System(int n) {
+    HeadSystem& hs = solver_storage().Head_System;
+    const GaussStatus g = Solve_Gauss_Elimination(hs.A, hs.b, hs.x, n);
+    if (!g.solved()) return Stop_Small_Pivot(g.small_pivot_row, g.pivot);
     return true;
 }
 
-void Solve_Pile_Iteration(int iteration) {
+bool Solve_Pile_Iteration(int iteration) {
     NodeModel& nm = nodes();
     SolverStorage& ss = solver_storage();
     SolverCoefficients& co = ss.Solver_Coefficients;
@@ -161,10 +203,19 @@ void Solve_Pile_Iteration(int iteration) {
 
     // 4. Tip row: zero moment and the tip shear folded into the equation at N.
     e[N] = Es[N] * h4 + R(N) + R(N - 1) - 2.0 * Q * h2;
-    if (Pivot_Too_Small(e[N])) {
-        Stop_Small_Pivot(N, e[N]);
-        return;
-    }
+    // The first pivot of 0 or less may prove that the pile buckled: it is
+    // kept, and a case that converges on it ends there (a pass on the way
+    // to convergence may be unstable and the next not).
+    ss.Buckling_Pivot_Node = 0;
+    ss.Buckling_Pivot_Value = 0.0;
+    auto note_pivot = [&](int m) {
+        if (ss.Buckling_Pivot_Node != 0 || e[m] > 0.0) return false;
+        ss.Buckling_Pivot_Node = Pivot_Proves_Buckling(m) ? m : -1;   // -1: a first that proves nothing
+        ss.Buckling_Pivot_Value = e[m];
+        return ss.Buckling_Pivot_Node > 0;
+    };
+    if (Pivot_Too_Small(e[N])) return Stop_Small_Pivot(N, e[N], note_pivot(N));
+    note_pivot(N);
     a[N] = 2.0 * (R(N) + R(N - 1) - Q * h2) / e[N];
     b[N] = (R(N) + R(N - 1)) / e[N];
     c[N] = W[N] * h4 / e[N];
@@ -180,10 +231,8 @@ void Solve_Pile_Iteration(int iteration) {
         const double K = 2.0 * R(m) + (2.0 - a[m + 2]) * R(m + 1) - Q * h2;
         e[m] = Es[m] * h4 + R(m - 1) + R(m + 1) * (1.0 - b[m + 2] - a[m + 1] * (2.0 - a[m + 2])) +
                (2.0 * R(m) - Q * h2) * (2.0 - a[m + 1]);
-        if (Pivot_Too_Small(e[m])) {
-            Stop_Small_Pivot(m, e[m]);
-            return;
-        }
+        const bool buckled = note_pivot(m);
+        if (Pivot_Too_Small(e[m])) return Stop_Small_Pivot(m, e[m], buckled);
         a[m] = (2.0 * R(m) + 2.0 * R(m - 1) - Q * h2 - b[m + 1] * K) / e[m];
         b[m] = R(m - 1) / e[m];
         c[m] = (W[m] * h4 + c[m + 1] * K - c[m + 2] * R(m + 1)) / e[m];
@@ -202,23 +251,14 @@ void Solve_Pile_Iteration(int iteration) {
     double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
     if (type == 5) {
         const double pivot = 1.0 + b[2];
-        if (Pivot_Too_Small(pivot)) {
-            Stop_Small_Pivot(2, pivot);
-            return;
-        }
-        if (Pivot_Too_Small(b[1])) {
-            Stop_Small_Pivot(1, b[1]);
-            return;
-        }
+        if (Pivot_Too_Small(pivot)) return Stop_Small_Pivot(2, pivot);
+        if (Pivot_Too_Small(b[1])) return Stop_Small_Pivot(1, b[1]);
         y1 = yt + nm.Node_Soil_Movement[1];
         y2 = (a[2] * y1 + 2.0 * h * St * b[2] + s(2)) / pivot;
         y0 = y2 - 2.0 * h * St;
         ym1 = (a[1] * y0 + s(1) - y1) / b[1];
     } else {
-        if (Pivot_Too_Small(R1)) {
-            Stop_Small_Pivot(1, R1);
-            return;
-        }
+        if (Pivot_Too_Small(R1)) return Stop_Small_Pivot(1, R1);
         // One row of the head system: its coefficients and right-hand side.
         auto row = [&hs](int r, std::initializer_list<double> coefficients, double rhs) {
             int j = 0;
@@ -231,7 +271,7 @@ void Solve_Pile_Iteration(int iteration) {
             row(2, {0.0, 1.0, 0.0, 0.0}, yt);              // deflection
             row(3, {1.0, -a[2], b[2], 0.0}, s(2));         // recursion at node 2
             row(4, {0.0, 1.0, -a[1], b[1]}, s(1));         // recursion at node 1
-            if (!Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 4)) return;
+            if (!Solve_Head_System(4)) return false;
             y2 = hs.x[1];
             y1 = hs.x[2];
             y0 = hs.x[3];
@@ -251,7 +291,7 @@ void Solve_Pile_Iteration(int iteration) {
                 row(4, {0.0, 1.0, -2.0, 1.0, 0.0}, Mt * h2 / R1);   // moment
             }
             row(5, {0.0, 0.0, 1.0, -a[1], b[1]}, s(1));             // recursion at node 1
-            if (!Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 5)) return;
+            if (!Solve_Head_System(5)) return false;
             y2 = hs.x[2];
             y1 = hs.x[3];
             y0 = hs.x[4];
@@ -282,6 +322,7 @@ void Solve_Pile_Iteration(int iteration) {
     nm.i_Max_Change_Node = node;
     nm.Delta_Max_Deflection_Change = std::fabs(dymax - nm.Previous_Deflection_Change);
     nm.Previous_Deflection_Change = dymax;
+    return true;
 }
 
 void Compute_Node_Response(int i) {

@@ -40,6 +40,11 @@ struct HeadSystem {
 struct SolverStorage {
     SolverCoefficients Solver_Coefficients;
     HeadSystem Head_System;
+    // The row of the last pass whose pivot, the first of 0 or less, proves
+    // that the axial load has passed the buckling load (0: none; -1: the
+    // first such pivot proves nothing), and that pivot.
+    int Buckling_Pivot_Node = 0;
+    double Buckling_Pivot_Value = 0.0;
 };
 SolverStorage& solver_storage();
 
@@ -47,12 +52,32 @@ SolverStorage& solver_storage();
 // writes Deflection(1..N+1), Head_Imaginary_Nodes, Tip_Shear_Force and the
 // change of the deflections. A pivot below 1e-50 is Runtime Error 11; the
 // node model then keeps the previous pass.
-void Solve_Pile_Iteration(int iteration);
+[[nodiscard]] bool Solve_Pile_Iteration(int iteration);
+
+// How an elimination ended: solved, or stopped at the first pivot below 1e-50
+// in magnitude, with its row and value.
+struct GaussStatus {
+    int small_pivot_row = 0;   // 0 when solved
+    double pivot = 0.0;
+    bool solved() const { return small_pivot_row == 0; }
+};
+
+// After a case has converged: Runtime Error 11 with the buckling line when
+// the last pass's elimination proved the axial load above the buckling load
+// of the pile (with that pass's EI and soil moduli). False with the run
+// status set.
+[[nodiscard]] bool Check_Pass_Stability();
 
 // Solves A x = b for n <= 5 equations without row exchanges; A and b are
-// overwritten. False, with Runtime Error 11 written and x unchanged, on a
-// pivot below 1e-50.
-bool Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n);
+// overwritten. A kernel: it writes nothing, and leaves x unchanged when it
+// stops at a small pivot.
+[[nodiscard]] GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x,
+                                                  int n);
+
+// The pile-head system of the solver storage solved for its n unknowns; a
+// small pivot is Runtime Error 11, whose block shows the system as the
+// elimination left it.
+[[nodiscard]] bool Solve_Head_System(int n);
 
 // Moment, shear, slope and combined stress of node i from the deflections of
 // the last pass. Call for i = 1, 2, ..., N in order within a pass: the shear

@@ -29,7 +29,7 @@ constexpr double kMinEmbedment = 0.05;
 
 // The trials of case c from the full length down. False when a trial's
 // routine ended the run; an unstable trial ends the study.
-bool Run_Length_Trials(int c, double L0) {
+[[nodiscard]] bool Run_Length_Trials(int c, double L0) {
     NodeModel& nm = nodes();
     LengthStudyResults& ls = optional_analyses().Length_Study;
     const double ground = soil_profile().Ground_Surface_Depth;

@@ -7,6 +7,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "engine/case_loop.h"
 #include "engine/fd_solver.h"
 #include "engine/optional_trials.h"
@@ -15,10 +16,7 @@
 
 namespace kavro {
 
-OptionalAnalyses& optional_analyses() {
-    static OptionalAnalyses s;
-    return s;
-}
+OptionalAnalyses& optional_analyses() { return Module_Storage<OptionalAnalyses>::get(); }
 
 double Stiffness_List_Value(double X, int j, int n, int distribution) {
     if (n <= 1) return X;

@@ -52,20 +52,20 @@ int Step_Count(const PushoverData& po) {
     return po.Head_Fixity == 2 ? 2 * po.Num_Points : po.Num_Points;
 }
 
-void Stop_Pushover_Not_A_Number(int it, int c) {
+[[nodiscard]] bool Stop_Pushover_Not_A_Number(int it, int c) {
     Channel& rep = report();
     rep.write().nl(2).a("**** Runtime Error No. 28 ****").nl();
     rep.write().a("An error has occured during pushover analysis.");
     rep.write().a("Either top deflection or maximum change in deflection is not-a-number ");
     rep.write().a("after iteration ").i(it).a(" for pushover analysis.").nl();
     rep.write().a("The pushover analysis step is ").i(c);
-    // This error has no identifier: the status is stored directly.
-    run_status().i_Error_Code = 228;
+    // No identifier of its own: the status is stored without the line that names one.
+    return Stop_Without_End_Line(228);
 }
 
 // A step that did not converge, by the iteration limit (counter = limit + 1)
 // or by excess deflection.
-void Stop_Pushover_Step(int iteration_count) {
+[[nodiscard]] bool Stop_Pushover_Step(int iteration_count) {
     Channel& rep = report();
     rep.write().nl(3).a("**** Runtime Error No. 48 ****").nl();
     if (iteration_count < 1000) {
@@ -76,8 +76,8 @@ void Stop_Pushover_Step(int iteration_count) {
         rep.write().a("The limit of 1000 iterations has been reached. Please increase the convergence");
         rep.write().a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
     }
-    // The status has no identifier of its own: it is stored directly.
-    run_status().i_Error_Code = 248;
+    // No identifier of its own: the status is stored without the line that names one.
+    return Stop_Without_End_Line(248);
 }
 
 void Record_Step(int c) {
@@ -97,7 +97,7 @@ void Record_Step(int c) {
     s.Max_Shear_Depth = e.Max_Shear_Depth;
 }
 
-bool Run_Pushover_Steps(int steps) {
+[[nodiscard]] bool Run_Pushover_Steps(int steps) {
     const int limit = options().Iterations_Limit;
     for (int c = 1; c <= steps; ++c) {
         Set_Up_Full_Length_Trial(-1);
@@ -110,14 +110,11 @@ bool Run_Pushover_Steps(int steps) {
                 Record_Step(c);
                 break;
             case Case_Outcome::Not_A_Number:
-                Stop_Pushover_Not_A_Number(r.iterations, c);
-                return false;
+                return Stop_Pushover_Not_A_Number(r.iterations, c);
             case Case_Outcome::Not_Converged:
-                Stop_Pushover_Step(limit + 1);
-                return false;
+                return Stop_Pushover_Step(limit + 1);
             case Case_Outcome::Excess_Deflection:
-                Stop_Pushover_Step(r.iterations);
-                return false;
+                return Stop_Pushover_Step(r.iterations);
             case Case_Outcome::Failed:
                 return false;
         }

@@ -75,14 +75,14 @@ bool Build_Stiffness_Cases() {
     }
 }
 
-void Stop_Stiffness_Not_A_Number(int it) {
+[[nodiscard]] bool Stop_Stiffness_Not_A_Number(int it) {
     Channel& rep = report();
     rep.write().a("**** Runtime Error No. 28 ****").nl();
     rep.write().a("An error has occured in computing pile-head stiffness matrix.");
     rep.write().a("Either top deflection or the maximum change in deflection is not-a-number ");
     rep.write().a("after iteration ").i(it).a(" in the pile-head stiffness computations.");
-    // This error has no identifier: the status is stored directly.
-    run_status().i_Error_Code = 228;
+    // No identifier of its own: the status is stored without the line that names one.
+    return Stop_Without_End_Line(228);
 }
 
 // The lines that open both endings of the runs short of convergence.
@@ -108,7 +108,7 @@ void Write_Converged_Case(int c) {
 }
 
 // Cases 1..cases in turn. False when the run ended.
-bool Run_Stiffness_Cases(int cases) {
+[[nodiscard]] bool Run_Stiffness_Cases(int cases) {
     const int limit = options().Iterations_Limit;
     for (int c = 1; c <= cases; ++c) {
         Set_Up_Full_Length_Trial(-1);
@@ -121,15 +121,13 @@ bool Run_Stiffness_Cases(int cases) {
                 Write_Converged_Case(c);
                 break;
             case Case_Outcome::Not_A_Number:
-                Stop_Stiffness_Not_A_Number(r.iterations);
-                return false;
+                return Stop_Stiffness_Not_A_Number(r.iterations);
             case Case_Outcome::Not_Converged:
                 Write_Stiffness_Failure_Head(c, limit + 1);
                 report().write().a(
                     "The analysis has reached the iterations limit. Please increase the maximum iterations allowed "
                     "and repeat the analysis.");
-                Stop_Runtime_Error(45);
-                return false;
+                return Stop_Runtime_Error(45);
             case Case_Outcome::Excess_Deflection: {
                 // The runs end here; the table shows the cases that converged.
                 const Loading& ld = loading();

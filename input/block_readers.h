@@ -6,33 +6,36 @@
 namespace kavro {
 
 // OPTIONS
-void Read_Analysis_Options();
+[[nodiscard]] bool Read_Analysis_Options();
 // SECTIONS
-void Read_Sections();
+[[nodiscard]] bool Read_Sections();
 // SOIL LAYERS
-void Read_Soil_Layers();
+[[nodiscard]] bool Read_Soil_Layers();
 // LRFD LOADS, LRFD FACTORS AND CASES, LOADING, SOIL MOVEMENTS
-void Read_LRFD_Loads();
-void Read_LRFD_Factors_And_Cases();
-void Read_PileHead_Loading();
-void Read_Soil_Movements();
+[[nodiscard]] bool Read_LRFD_Loads();
+[[nodiscard]] bool Read_LRFD_Factors_And_Cases();
+[[nodiscard]] bool Read_PileHead_Loading();
+[[nodiscard]] bool Read_Soil_Movements();
 
 // The short blocks.
-void Read_Title();
-void Read_Axial_Thrust_Loads();
-void Read_Tip_Shear();
-void Read_Batter_And_Slope();
-void Read_Group_Effect_Factors();   // GROUPEFF and GROUP EFFECT FACTORS
-void Read_PY_Output_Depths();
-void Read_Foundation_Stiffness();
-void Read_Pushover_Data();
-void Read_Buckling_Data();
+[[nodiscard]] bool Read_Title();
+[[nodiscard]] bool Read_Axial_Thrust_Loads();
+[[nodiscard]] bool Read_Tip_Shear();
+[[nodiscard]] bool Read_Batter_And_Slope();
+[[nodiscard]] bool Read_Group_Effect_Factors();   // GROUPEFF and GROUP EFFECT FACTORS
+[[nodiscard]] bool Read_PY_Output_Depths();
+[[nodiscard]] bool Read_Foundation_Stiffness();
+[[nodiscard]] bool Read_Pushover_Data();
+[[nodiscard]] bool Read_Buckling_Data();
 
 // After "END": the checks of the loading that need the whole file (the load
 // type of every case run, per-case soil movements in an LRFD job), and the
 // axial thrust list of the moment-curvature curves (from the loading cases, or
 // from the LRFD load groups in an LRFD job).
-void Check_Loading_At_End();
+[[nodiscard]] bool Check_Loading_At_End();
 void Build_Thrust_List_After_End();
+// After "END": the column that each input moment-curvature curve (section type
+// 13) was not given, EI or curvature, computed from the other two.
+void Complete_Input_MEI_Curves();
 
 }  // namespace kavro

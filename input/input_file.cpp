@@ -2,28 +2,29 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <limits>
 
 #include "base/channels.h"
 #include "base/format.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 
 namespace kavro {
 
-InputFile& input_file() {
-    static InputFile f;
-    return f;
-}
+InputFile& input_file() { return Module_Storage<InputFile>::get(); }
 
 bool InputFile::open(const std::string& path) {
     close();
     fp_ = std::fopen(path.c_str(), "rb");
     if (!fp_) return false;
-    size_ = -1;
-    if (std::fseek(fp_, 0, SEEK_END) == 0) {
-        size_ = std::ftell(fp_);
-        std::fseek(fp_, 0, SEEK_SET);
-    }
+    // Asked of the file system: ftell gives a long, 32 bits on Windows.
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    size_ = ec || bytes > static_cast<std::uintmax_t>(std::numeric_limits<std::int64_t>::max())
+                ? -1
+                : static_cast<std::int64_t>(bytes);
     len_ = 0;
     block_.assign("");
     return true;
@@ -56,7 +57,7 @@ namespace {
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // Input Error 90: the file ended before "END" or inside a block.
-void Stop_End_Of_File() {
+[[nodiscard]] bool Stop_End_Of_File() {
     constexpr std::string_view kBeforeEnd = "The input data file ended before the keyword END.";
     const std::string_view block = input_file().block();
     if (block.empty()) {
@@ -65,7 +66,7 @@ void Stop_End_Of_File() {
         const std::string inside = "The file ended while reading the block " + std::string(block) + ".";
         Write_Message_And_Report({"", "", "**** Input Data Error No. 90 ****", "", kBeforeEnd, inside, ""});
     }
-    Stop_Input_Error(90);
+    return Stop_Input_Error(90);
 }
 
 // The items of the current line, one at a time, in list-directed form.
@@ -206,10 +207,7 @@ bool Parse_Real(std::string_view t, double& out) {
 
 bool Read_Text_Line(FixedText<kInputLineLength>& text) {
     InputFile& f = input_file();
-    if (!f.next_line()) {
-        Stop_End_Of_File();
-        return false;
-    }
+    if (!f.next_line()) return Stop_End_Of_File();
     text.assign(f.line());
     return true;
 }
@@ -218,10 +216,7 @@ bool Read_Value_Items(const ValueItem* items, int count) {
     InputFile& f = input_file();
     int k = 0;
     while (k < count) {
-        if (!f.next_line()) {
-            Stop_End_Of_File();
-            return false;
-        }
+        if (!f.next_line()) return Stop_End_Of_File();
         ItemScanner scan(f.line());
         while (k < count) {
             ItemScanner::Token tok = scan.next();
@@ -235,10 +230,7 @@ bool Read_Value_Items(const ValueItem* items, int count) {
                 case ValueItem::Kind::Real: ok = Parse_Real(scan.value(), *static_cast<double*>(it.target)); break;
                 case ValueItem::Kind::Text: it.assign_text(it.target, scan.value()); break;
             }
-            if (!ok) {
-                Stop_Unrecognized_Line(f.line());
-                return false;
-            }
+            if (!ok) return Stop_Unrecognized_Line(f.line());
             ++k;
         }
     }
@@ -257,20 +249,20 @@ FixedText<7> InputFile::read_first_value() {
     return value;
 }
 
-void Stop_Unrecognized_Line(std::string_view line) {
+bool Stop_Unrecognized_Line(std::string_view line) {
     FixedText<kInputLineLength> as_read(line);
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().nl(2).a("***** Input Error No. 99 *****").nl(2).a(
             "The following line is unrecognized or is out-of-order").nl(2).a(as_read.view()).nl(2);
     }
-    Stop_Input_Error(99);
+    return Stop_Input_Error(99);
 }
 
-void Stop_Count_Out_Of_Range(long long n, std::string_view keyword, long long lo, long long hi) {
+bool Stop_Count_Out_Of_Range(long long n, std::string_view keyword, long long lo, long long hi) {
     std::string text = "The count " + fmt::I(n) + " read in block " + std::string(keyword) + " must lie between " +
                        fmt::I(lo) + " and " + fmt::I(hi) + ".";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 91 ****", "", text, ""});
-    Stop_Input_Error(91);
+    return Stop_Input_Error(91);
 }
 
 bool Code_Is_One_Of(std::string_view block, std::string_view item, int value, std::initializer_list<int> allowed) {
@@ -283,8 +275,7 @@ bool Code_Is_One_Of(std::string_view block, std::string_view item, int value, st
     const std::string text =
         std::string(block) + ": the " + std::string(item) + " " + fmt::I(value) + " is not one of " + list + ".";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 69 ****", "", text, ""});
-    Stop_Input_Error(69);
-    return false;
+    return Stop_Input_Error(69);
 }
 
 }  // namespace kavro

@@ -18,9 +18,9 @@
 // Error 99 showing the last line read.
 #pragma once
 
-#include <initializer_list>
-
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -47,11 +47,16 @@ struct ValueItem {
 
 class InputFile {
 public:
+    InputFile() = default;
+    ~InputFile() { close(); }   // the storage reset closes a file left open
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
     bool open(const std::string& path);
     void close();
     bool is_open() const { return fp_ != nullptr; }
     // Size of the file in bytes (-1 when it cannot be told).
-    long long size() const { return size_; }
+    std::int64_t size() const { return size_; }
 
     // Reads the next line; false at the end of the file.
     bool next_line();
@@ -69,7 +74,7 @@ public:
 
 private:
     std::FILE* fp_ = nullptr;
-    long long size_ = -1;
+    std::int64_t size_ = -1;
     char line_[kInputLineLength + 1] = {};
     int len_ = 0;
     FixedText<kInputLineLength> block_;
@@ -78,22 +83,22 @@ InputFile& input_file();
 
 // Reads the next line as a text of 256 characters (a keyword line, an option
 // line, a title line). False, with Input Error 90, at the end of the file.
-bool Read_Text_Line(FixedText<kInputLineLength>& text);
+[[nodiscard]] bool Read_Text_Line(FixedText<kInputLineLength>& text);
 
 // One value read of the items given, in order (see above).
-bool Read_Value_Items(const ValueItem* items, int count);
+[[nodiscard]] bool Read_Value_Items(const ValueItem* items, int count);
 template <class... T>
-bool Read_Values(T&... items) {
+[[nodiscard]] bool Read_Values(T&... items) {
     const ValueItem list[] = {ValueItem(items)...};
     return Read_Value_Items(list, static_cast<int>(sizeof...(T)));
 }
 
 // Input Error 99 with the line as read: the block of an unrecognised or
 // misplaced line. Written to the report and then the run-message file.
-void Stop_Unrecognized_Line(std::string_view line);
+[[nodiscard]] bool Stop_Unrecognized_Line(std::string_view line);
 
 // Input Error 91: a count outside what the block or its storage allows.
-void Stop_Count_Out_Of_Range(long long n, std::string_view keyword, long long lo, long long hi);
+[[nodiscard]] bool Stop_Count_Out_Of_Range(long long n, std::string_view keyword, long long lo, long long hi);
 
 // Input Error 69 unless `value` is one of `allowed`, a code that selects what
 // a block's analysis does: "<block>: the <item> <value> is not one of

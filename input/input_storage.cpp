@@ -1,4 +1,5 @@
 // Static storage of the job model that the input reader fills.
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -7,10 +8,10 @@
 
 namespace kavro {
 
-AnalysisOptions& options() { static AnalysisOptions s; return s; }
-SoilProfile& soil_profile() { static SoilProfile s; return s; }
-PileSections& pile_sections() { static PileSections s; return s; }
-Loading& loading() { static Loading s; return s; }
-ProblemData& problem_data() { static ProblemData s; return s; }
+AnalysisOptions& options() { return Module_Storage<AnalysisOptions>::get(); }
+SoilProfile& soil_profile() { return Module_Storage<SoilProfile>::get(); }
+PileSections& pile_sections() { return Module_Storage<PileSections>::get(); }
+Loading& loading() { return Module_Storage<Loading>::get(); }
+ProblemData& problem_data() { return Module_Storage<ProblemData>::get(); }
 
 }  // namespace kavro

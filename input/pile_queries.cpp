@@ -5,15 +5,13 @@
 
 #include "base/interpolation.h"
 #include "base/node_model.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
 
 namespace kavro {
 
-PileProps& pile_props() {
-    static PileProps s;
-    return s;
-}
+PileProps& pile_props() { return Module_Storage<PileProps>::get(); }
 
 namespace {
 

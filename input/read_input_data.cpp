@@ -8,7 +8,9 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_positive_section_values.h"
 #include "input/check_sections.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -20,7 +22,7 @@ namespace {
 
 struct Block {
     std::string_view keyword;
-    void (*read)();
+    bool (*read)();
     // The block's values are scaled by the unit system in force while it is
     // read, so the Units option must come first.
     bool needs_units = false;
@@ -47,29 +49,26 @@ constexpr Block kBlocks[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
-void Stop_Block_Before_Units(std::string_view keyword) {
+[[nodiscard]] bool Stop_Block_Before_Units(std::string_view keyword) {
     const std::string text =
         "The block " + std::string(keyword) + " comes before the Units option; put the OPTIONS block first.";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 76 ****", "", text, ""});
-    Stop_Input_Error(76);
+    return Stop_Input_Error(76);
 }
 
-void Stop_Option_Missing(std::string_view name) {
+[[nodiscard]] bool Stop_Option_Missing(std::string_view name) {
     const std::string text = "The option " + std::string(name) + " is missing from the OPTIONS block; this analysis needs it.";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 93 ****", "", text, ""});
-    Stop_Input_Error(93);
+    return Stop_Input_Error(93);
 }
 
 }  // namespace
 
-void Check_Input_At_End() {
+bool Check_Input_At_End() {
     const AnalysisOptions& o = options();
     // Options may be spread over several OPTIONS blocks: only the whole file
     // tells whether one is missing.
-    if (o.IUNITS == 0) {
-        Stop_Option_Missing("Units");
-        return;
-    }
+    if (o.IUNITS == 0) return Stop_Option_Missing("Units");
     if (o.i_Analysis_Type != i_Analysis_EI_Only) {
         const struct {
             bool given;
@@ -82,59 +81,53 @@ void Check_Input_At_End() {
         };
         for (const auto& r : required) {
             if (r.given) continue;
-            Stop_Option_Missing(r.name);
-            return;
+            return Stop_Option_Missing(r.name);
         }
     }
     // The stiffness matrix stores at most 101 points; an unused block may say more.
     const int k_points = problem_data().Kmatrix_Data.Num_Points;
     if (o.b_ComputeKmatrix && (k_points < 0 || k_points > kMaxAnalysisSteps)) {
-        Stop_Count_Out_Of_Range(k_points, "FOUNDATION STIFFNESS", 0, kMaxAnalysisSteps);
-        return;
+        return Stop_Count_Out_Of_Range(k_points, "FOUNDATION STIFFNESS", 0, kMaxAnalysisSteps);
     }
     // Likewise its codes: only an analysis that runs needs cases to run.
     if (o.b_ComputeKmatrix) {
         const KmatrixData& km = problem_data().Kmatrix_Data;
-        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "computation method", km.Method, {0, 1, 2})) return;
-        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "distribution", km.Distribution, {0, 1})) return;
+        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "computation method", km.Method, {0, 1, 2})) return false;
+        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "distribution", km.Distribution, {0, 1})) return false;
     }
-    Check_Loading_At_End();
+    return Check_Loading_At_End();
 }
 
-void Read_Input_Data() {
+bool Read_Input_Data() {
     messages().write().a("Input of data begun").nl();
     InputFile& f = input_file();
     FixedText<kInputLineLength> line;
     for (;;) {
         f.set_block("");
-        if (!Read_Text_Line(line)) return;
+        if (!Read_Text_Line(line)) return false;
         if (line == "END") break;
         const Block* hit = nullptr;
         for (const Block& b : kBlocks)
             if (line == b.keyword) { hit = &b; break; }
-        if (!hit) {
-            Stop_Unrecognized_Line(line.view());
-            return;
-        }
-        if (hit->needs_units && options().IUNITS == 0) {
-            Stop_Block_Before_Units(hit->keyword);
-            return;
-        }
+        if (!hit) return Stop_Unrecognized_Line(line.view());
+        if (hit->needs_units && options().IUNITS == 0) return Stop_Block_Before_Units(hit->keyword);
         f.set_block(hit->keyword);
-        hit->read();
-        if (Run_Failed()) return;
+        if (!hit->read()) return false;
     }
     f.set_block("");
-    Check_Input_At_End();
-    if (Run_Failed()) return;
-    Check_Sections_Need_Bending_Analysis();
-    if (Run_Failed()) return;
+    if (!Check_Input_At_End()) return false;
+    if (!Check_Sections_Need_Bending_Analysis()) return false;
+    if (!Check_Positive_Section_Values()) return false;
+    if (!Check_Epsilon_50_On_Pile_Widths()) return false;
+    Complete_Input_MEI_Curves();
+    if (!Check_Input_MEI_Sections()) return false;
 
     // Interaction diagrams take their thrusts from the input; a job without
     // sections has no moment-curvature curves to compute.
-    if (options().b_ComputeInteraction) return;
-    if (pile_sections().Num_Sections <= 0) return;
+    if (options().b_ComputeInteraction) return true;
+    if (pile_sections().Num_Sections <= 0) return true;
     Build_Thrust_List_After_End();
+    return true;
 }
 
 }  // namespace kavro

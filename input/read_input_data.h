@@ -2,8 +2,8 @@
 
 namespace kavro {
 // Reads the keyword blocks of the input data file, from its second line to "END".
-void Read_Input_Data();
+[[nodiscard]] bool Read_Input_Data();
 // The checks that need the whole file, made once after "END": the options a
 // run cannot go without and the counts an option decides the use of.
-void Check_Input_At_End();
+[[nodiscard]] bool Check_Input_At_End();
 }  // namespace kavro

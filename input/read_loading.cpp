@@ -32,10 +32,9 @@ constexpr double kPoundsPerKip = 1000.0;
 constexpr double kDefaultResistanceFactor = 0.75;
 
 // Input Error 91 unless lo <= n <= hi.
-bool Count_Fits(int n, int lo, int hi) {
+[[nodiscard]] bool Count_Fits(int n, int lo, int hi) {
     if (n >= lo && n <= hi) return true;
-    Stop_Count_Out_Of_Range(n, input_file().block(), lo, hi);
-    return false;
+    return Stop_Count_Out_Of_Range(n, input_file().block(), lo, hi);
 }
 
 // The LRFD errors are written to the report only.
@@ -45,7 +44,7 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 
 // One distributed-load profile of LOADING: its count line and, for a positive
 // count, its points. A count of 0 or less is no profile.
-bool Read_DistLoad_Profile(int p) {
+[[nodiscard]] bool Read_DistLoad_Profile(int p) {
     DistLoadProfile& prof = loading().DistLoad_Profiles[p];
     int m = 0;
     if (!Read_Values(m)) return false;
@@ -61,7 +60,7 @@ bool Read_DistLoad_Profile(int p) {
 }
 
 // One soil-movement profile: 2 to 100 points (Input Data Error 53 otherwise).
-bool Read_Soil_Movement_Profile(int p) {
+[[nodiscard]] bool Read_Soil_Movement_Profile(int p) {
     SoilMovementProfile& prof = loading().Soil_Movement_Profiles[p];
     int m = 0;
     if (!Read_Values(m)) return false;
@@ -70,8 +69,7 @@ bool Read_Soil_Movement_Profile(int p) {
         Write_Message_And_Report({"**** Input Data Error No. 53 ****", "", count,
                                   "The number of lines of soil movement data cannot be less than 2 or exceed 100.",
                                   ""});
-        Stop_Input_Error(53);
-        return false;
+        return Stop_Input_Error(53);
     }
     prof.Num_Points = m;
     for (int j = 1; j <= m; ++j) {
@@ -85,15 +83,14 @@ bool Read_Soil_Movement_Profile(int p) {
 
 // An LRFD run takes its cases from the load combinations, so a profile per
 // loading case would belong to no case.
-bool Soil_Movements_Fit_LRFD() {
+[[nodiscard]] bool Soil_Movements_Fit_LRFD() {
     const AnalysisOptions& o = options();
     if (!(o.b_UseLRFD && o.b_UseSoilMovement_All)) return true;
     Write_Message_And_Report({"", "", "**** Input Data Error No. 78 ****", "",
                               "Soil movements for each loading case cannot be used with LRFD load combinations; "
                               "give one profile for all cases.",
                               ""});
-    Stop_Input_Error(78);
-    return false;
+    return Stop_Input_Error(78);
 }
 
 // Entries 1..n of the list: kips from pounds in US customary jobs, ascending,
@@ -125,13 +122,13 @@ void Build_Thrust_List(int n, AxialOf axial_of) {
 
 }  // namespace
 
-void Read_PileHead_Loading() {
+bool Read_PileHead_Loading() {
     messages().write().a("Reading pile head loading data");
     Loading& ld = loading();
     const AnalysisOptions& o = options();
     int n = 0;
-    if (!Read_Values(n)) return;
-    if (!Count_Fits(n, 0, kMaxLoadCases)) return;
+    if (!Read_Values(n)) return false;
+    if (!Count_Fits(n, 0, kMaxLoadCases)) return false;
     ld.Num_Load_Cases = n;
     for (int i = 1; i <= n; ++i) {
         int sequence = 0;   // numbers the line; not used
@@ -139,13 +136,13 @@ void Read_PileHead_Loading() {
         OneBased<double, 3>& row = ld.LoadCase_Table[i];
         if (!Read_Values(sequence, ld.i_Load_Type[i], row[kLoadColumn1], row[kLoadColumn2], row[kAxialLoadColumn],
                          study))
-            return;
+            return false;
         ld.Load_Case_Line[i].assign(input_file().line());
         ld.b_Ytop_vs_Length[i] = study != 1;   // 1 is the only code that declines the study
     }
 
     if (o.b_UseDistributedLoading_One) {
-        if (!Read_DistLoad_Profile(0)) return;
+        if (!Read_DistLoad_Profile(0)) return false;
         if (ld.DistLoad_Profiles[0].Num_Points <= 0) {
             for (int p = 0; p <= kMaxLoadCases; ++p) {
                 ld.DistLoad_Profiles[p].Depth.fill(0.0);
@@ -155,7 +152,7 @@ void Read_PileHead_Loading() {
     }
     if (o.b_UseDistributedLoading_All) {
         for (int k = 1; k <= ld.Num_Load_Cases; ++k) {
-            if (!Read_DistLoad_Profile(k)) return;
+            if (!Read_DistLoad_Profile(k)) return false;
             DistLoadProfile& prof = ld.DistLoad_Profiles[k];
             if (prof.Num_Points <= 0) {
                 prof.Depth[1] = prof.Depth[2] = 0.0;
@@ -163,33 +160,34 @@ void Read_PileHead_Loading() {
             }
         }
     }
+    return true;
 }
 
-void Read_Soil_Movements() {
+bool Read_Soil_Movements() {
     const AnalysisOptions& o = options();
     if (o.b_UseSoilMovement_One) {
         messages().write().a("Reading soil movement data");
-        if (!Read_Soil_Movement_Profile(0)) return;
+        if (!Read_Soil_Movement_Profile(0)) return false;
     }
     if (o.b_UseSoilMovement_All) {
-        if (!Soil_Movements_Fit_LRFD()) return;
+        if (!Soil_Movements_Fit_LRFD()) return false;
         messages().write().a("Reading multiple soil movement profile data");
         for (int k = 1; k <= loading().Num_Load_Cases; ++k)
-            if (!Read_Soil_Movement_Profile(k)) return;
+            if (!Read_Soil_Movement_Profile(k)) return false;
     }
+    return true;
 }
 
-void Read_LRFD_Loads() {
+bool Read_LRFD_Loads() {
     messages().write().a("Reading LRFD unfactored load data");
     Loading& ld = loading();
     int n = 0;
-    if (!Read_Values(n)) return;
+    if (!Read_Values(n)) return false;
     if (n < 1 || n > kMaxLRFDLoadGroups) {
         Write_Report_Lines({"", "", "***** Input Data Error No. 98 *****", "",
                             "Number of LRFD loads specified is " + fmt::I(n),
                             "This is outside of the valid range to 1 to 100", "", ""});
-        Stop_Input_Error(98);
-        return;
+        return Stop_Input_Error(98);
     }
     ld.Num_LRFD_Load_Groups = n;
     for (int k = 1; k <= n; ++k) {
@@ -197,63 +195,61 @@ void Read_LRFD_Loads() {
         OneBased<double, 3>& loads = ld.LRFD_Unfactored_Loads[k];
         if (!Read_Values(number, ld.LRFD_Group_Load_Type[k], loads[kLRFDShear], loads[kLRFDMoment],
                          loads[kLRFDAxial], m))
-            return;
+            return false;
         if (number != k) {
             Write_Report_Lines({"", "", "***** Input Data Error No. 97 *****", "",
                                 "Input appears to be out-of-order for LRFD loading", "",
                                 "Input load number is " + fmt::I(number) + " and the expected load number is " +
                                     fmt::I(k),
                                 "", ""});
-            Stop_Input_Error(97);
-            return;
+            return Stop_Input_Error(97);
         }
         if (m != 0 && (m < 2 || m > kMaxLRFDGroupDistPoints)) {
             Write_Report_Lines({"", "", "***** Input Data Error No. 95 *****", "",
                                 "Number of distributed load points for LRFD load number " + fmt::I(k) +
                                     " is outside of the valid range of 0 or 2 to 100.",
                                 "", "The input number of distributed load points is " + fmt::I(m), "", ""});
-            Stop_Input_Error(95);
-            return;
+            return Stop_Input_Error(95);
         }
         ld.LRFD_Group_Num_Dist_Points[k] = m;
         for (int j = 1; j <= m; ++j) {
             int point = 0;
-            if (!Read_Values(point, ld.LRFD_Group_Dist_Depth[k][j], ld.LRFD_Group_Dist_Load[k][j])) return;
+            if (!Read_Values(point, ld.LRFD_Group_Dist_Depth[k][j], ld.LRFD_Group_Dist_Load[k][j])) return false;
             if (point != j) {
                 Write_Report_Lines({"", "", "***** Input Data Error No. 96 *****", "",
                                     "Input appears to be out-of-order for LRFD distributed load " + fmt::I(k), "",
                                     "Input distributed load point is " + fmt::I(point),
                                     " and the expected point number is " + fmt::I(j), "", ""});
-                Stop_Input_Error(96);
-                return;
+                return Stop_Input_Error(96);
             }
         }
     }
+    return true;
 }
 
-void Read_LRFD_Factors_And_Cases() {
+bool Read_LRFD_Factors_And_Cases() {
     messages().write().a("Reading LRFD load and resistance factor data ");
     Loading& ld = loading();
     int n = 0;
-    if (!Read_Values(n)) return;
+    if (!Read_Values(n)) return false;
     if (n < 1 || n > kMaxLRFDCombinations) {
         Write_Report_Lines({"", "", "***** Input Data Error No. 94 *****", "",
                             "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
                             "Number of LRFD load combinations input is " + fmt::I(n), "", ""});
-        Stop_Input_Error(94);
-        return;
+        return Stop_Input_Error(94);
     }
     ld.Num_LRFD_Combinations = n;
     // A combination whose factors sum to zero or less is reported and the
     // block reads on, so that every such combination is named in one run.
+    bool factors_sound = true;
     for (int i = 1; i <= n; ++i) {
         int sequence = 0;
         OneBased<double, kNumLRFDLoadTypes>& f = ld.LRFD_Load_Factors[i];
         OneBased<double, 2>& r = ld.LRFD_Resistance_Factors[i];
         if (!Read_Values(sequence, f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
                          r[kResistMoment], r[kResistShear]))
-            return;
-        if (!Read_Text_Line(ld.LRFD_Combination_Names[i])) return;
+            return false;
+        if (!Read_Text_Line(ld.LRFD_Combination_Names[i])) return false;
         if (r[kResistMoment] <= 0.0) r[kResistMoment] = kDefaultResistanceFactor;
         if (r[kResistShear] <= 0.0) r[kResistShear] = kDefaultResistanceFactor;
         double sum = 0.0;
@@ -262,27 +258,25 @@ void Read_LRFD_Factors_And_Cases() {
             Write_Report_Lines({"", "", "***** Input Data Error No. 72 *****", "",
                                 "All input load factors for LRFD analysis are zero.", "",
                                 "The number of the LRFD load combination in error is " + fmt::I(i), "", ""});
-            Stop_Input_Error(72);
+            factors_sound = Stop_Input_Error(72);
         }
     }
+    return factors_sound;
 }
 
-void Check_Loading_At_End() {
+bool Check_Loading_At_End() {
     const AnalysisOptions& o = options();
     // An LRFD job runs its combinations as shear and moment loading and never
     // reads the LOADING load types.
-    if (o.b_UseLRFD) {
-        Soil_Movements_Fit_LRFD();
-        return;
-    }
-    if (o.i_Analysis_Type == i_Analysis_EI_Only) return;   // no loading case is run
+    if (o.b_UseLRFD) return Soil_Movements_Fit_LRFD();
+    if (o.i_Analysis_Type == i_Analysis_EI_Only) return true;   // no loading case is run
     const Loading& ld = loading();
     for (int i = 1; i <= ld.Num_Load_Cases; ++i) {
         const int type = ld.i_Load_Type[i];
         if (type >= kLoadShearMoment && type <= kLoadDeflectionSlope) continue;
-        Stop_Unrecognized_Line(ld.Load_Case_Line[i].view());
-        return;
+        return Stop_Unrecognized_Line(ld.Load_Case_Line[i].view());
     }
+    return true;
 }
 
 void Build_Thrust_List_After_End() {

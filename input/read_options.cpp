@@ -21,30 +21,32 @@ namespace {
 using OptionLine = FixedText<kInputLineLength>;
 
 // Number of pile increments: 40 to 500 (nodes = increments + 1, at most 501).
-void Read_Pile_Increments(const OptionLine&) {
+[[nodiscard]] bool Read_Pile_Increments(const OptionLine&) {
     AnalysisOptions& o = options();
-    if (!Read_Values(o.Num_Pile_Increments)) return;
+    if (!Read_Values(o.Num_Pile_Increments)) return false;
     o.b_Given_Pile_Increments = true;
     if (o.Num_Pile_Increments < 40) {
         Write_Message_And_Report({"**** Input Data Error No. 55 ****", "",
                                   "Problem:  The number of pile increments is less than 40.", "",
                                   "Solution: Increase the number of pile increments to more than 40, preferably "
                                   "more than 100 increments."});
-        Stop_Input_Error(55);
-    } else if (o.Num_Pile_Increments > 500) {
+        return Stop_Input_Error(55);
+    }
+    if (o.Num_Pile_Increments > 500) {
         Write_Message_And_Report({"**** Input Data Error No. 56 ****", "",
                                   "Problem:  The number of pile increments is more than 500.", "",
                                   "Solution: Limit the number of pile increments to 500 or less."});
-        Stop_Input_Error(56);
+        return Stop_Input_Error(56);
     }
+    return true;
 }
 
-void Read_Iterations_Limit(const OptionLine&) {
+[[nodiscard]] bool Read_Iterations_Limit(const OptionLine&) {
     AnalysisOptions& o = options();
-    if (!Read_Values(o.Iterations_Limit)) return;
+    if (!Read_Values(o.Iterations_Limit)) return false;
     o.b_Given_Iterations_Limit = true;
     const int n = o.Iterations_Limit;
-    if (n >= 30 && n <= 1000) return;
+    if (n >= 30 && n <= 1000) return true;
     const std::string_view bound = n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
     Channel& rep = report();
     rep.write().a("***** Input Data Error No. 81 *****");
@@ -53,27 +55,27 @@ void Read_Iterations_Limit(const OptionLine&) {
     rep.write().a("Solution:  Correct input value to be between 30 and 1000 iterations.");
     rep.write();
     rep.write();
-    Stop_Input_Error(81);
+    return Stop_Input_Error(81);
 }
 
-void Read_Max_Deflection_Limit(const OptionLine&) {
+[[nodiscard]] bool Read_Max_Deflection_Limit(const OptionLine&) {
     AnalysisOptions& o = options();
-    if (!Read_Values(o.Max_Deflection_Limit)) return;
+    if (!Read_Values(o.Max_Deflection_Limit)) return false;
     o.b_Given_Max_Deflection_Limit = true;
-    if (o.Max_Deflection_Limit > 0.0) return;
+    if (o.Max_Deflection_Limit > 0.0) return true;
     const std::string_view lines[] = {
         "", "**** Input Data Error No. 75 ****", "",
         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""};
     for (Channel* ch : {&report(), &messages()})
         for (std::string_view l : lines) ch->write().a(l);
-    Stop_Input_Error(75);
+    return Stop_Input_Error(75);
 }
 
 // The limits are those of the unit system in force when the value is read.
-void Read_Convergence_Tolerance(const OptionLine&) {
+[[nodiscard]] bool Read_Convergence_Tolerance(const OptionLine&) {
     AnalysisOptions& o = options();
-    if (!Read_Values(o.Convergence_Tolerance)) return;
+    if (!Read_Values(o.Convergence_Tolerance)) return false;
     o.b_Given_Convergence_Tolerance = true;
     const double tol = o.Convergence_Tolerance;
     constexpr std::string_view kRecommendedUS = "The recommended value for convergence tolerance is 0.00001 inches.";
@@ -99,36 +101,36 @@ void Read_Convergence_Tolerance(const OptionLine&) {
             text = "Input value of convergence tolerance too large (more than 2.54E-3 meters). ";
         }
     }
-    if (error == 0) return;
+    if (error == 0) return true;
     const std::string header = "**** Input Data Error No. " + fmt::I(error) + " ****";
     Write_Message_And_Report({"", header, "", text, recommended, ""});
-    Stop_Input_Error(error);
+    return Stop_Input_Error(error);
 }
 
-void Read_Number_Of_Cycles(const OptionLine&) {
+[[nodiscard]] bool Read_Number_Of_Cycles(const OptionLine&) {
     options().b_Loading_Cyclic = true;
-    Read_Values(options().Num_Cycles);
+    return Read_Values(options().Num_Cycles);
 }
 
-void Read_Print_Increment(const OptionLine&) {
+[[nodiscard]] bool Read_Print_Increment(const OptionLine&) {
     AnalysisOptions& o = options();
     o.b_PrintSummaryOnly = false;
     o.b_PrintAllTables = true;
-    Read_Values(o.i_Print_Increment);
+    return Read_Values(o.i_Print_Increment);
 }
 
 // The design code is the first value of its line, cut to 11 characters:
 // "ACI 318" reads as "ACI", which is no code.
-void Read_Interaction_Code(const OptionLine& option_line) {
+[[nodiscard]] bool Read_Interaction_Code(const OptionLine& option_line) {
     AnalysisOptions& o = options();
     o.b_ComputeInteraction = true;
     FixedText<11> code;
-    if (!Read_Values(code)) return;
-    if (code == "AASHTO") { o.i_Interaction_Code = 1; return; }
-    if (code == "ACI318") { o.i_Interaction_Code = 2; return; }
-    if (code == "Eurocode2") { o.i_Interaction_Code = 3; return; }
+    if (!Read_Values(code)) return false;
+    if (code == "AASHTO") { o.i_Interaction_Code = 1; return true; }
+    if (code == "ACI318") { o.i_Interaction_Code = 2; return true; }
+    if (code == "Eurocode2") { o.i_Interaction_Code = 3; return true; }
     report().write().a("INPUT ERROR - Unrecognized command for interaction code option");
-    Stop_Unrecognized_Line(option_line.view());
+    return Stop_Unrecognized_Line(option_line.view());
 }
 
 void Set_PY_Modifiers(bool on) {
@@ -143,7 +145,8 @@ void Set_Print_PY_Curves(bool on) {
 
 struct Option {
     std::string_view text;
-    void (*apply)(const OptionLine&);
+    void (*set)(const OptionLine&);              // an option that only sets flags
+    bool (*read)(const OptionLine&) = nullptr;   // one that reads values: false when it ended the run
 };
 
 // Option lines in the order they are tested.
@@ -155,7 +158,7 @@ const Option kOptions[] = {
     {"ComputeEIOnly YES", [](const OptionLine&) { options().i_Analysis_Type = i_Analysis_EI_Only; }},
     {"ComputeEIOnly NO", [](const OptionLine&) { options().i_Analysis_Type = i_Analysis_Full; }},
     {"Loading STATIC", [](const OptionLine&) { options().b_Loading_Cyclic = false; }},
-    {"Loading CYCLIC", Read_Number_Of_Cycles},
+    {"Loading CYCLIC", nullptr, Read_Number_Of_Cycles},
     {"UsePYModifiers YES", [](const OptionLine&) { Set_PY_Modifiers(true); }},
     {"UsePYModifiers NO", [](const OptionLine&) { Set_PY_Modifiers(false); }},
     {"UseTipShear YES", [](const OptionLine&) { options().b_UseTipShear = true; }},
@@ -196,10 +199,10 @@ const Option kOptions[] = {
     {"ComputePushover NO", [](const OptionLine&) { options().b_ComputePushover = false; }},
     {"ComputePileBuckling YES", [](const OptionLine&) { options().b_ComputePileBuckling = true; }},
     {"ComputePileBuckling NO", [](const OptionLine&) { options().b_ComputePileBuckling = false; }},
-    {"NumberPileIncrements", Read_Pile_Increments},
-    {"IterationsLimit", Read_Iterations_Limit},
-    {"MaxDeflectionLimit", Read_Max_Deflection_Limit},
-    {"ConvergenceTolerance", Read_Convergence_Tolerance},
+    {"NumberPileIncrements", nullptr, Read_Pile_Increments},
+    {"IterationsLimit", nullptr, Read_Iterations_Limit},
+    {"MaxDeflectionLimit", nullptr, Read_Max_Deflection_Limit},
+    {"ConvergenceTolerance", nullptr, Read_Convergence_Tolerance},
     {"PrintPYCurves YES", [](const OptionLine&) { Set_Print_PY_Curves(true); }},
     {"PrintPYCurves NO", [](const OptionLine&) { Set_Print_PY_Curves(false); }},
     {"PrintSummaryOnly YES",
@@ -207,27 +210,27 @@ const Option kOptions[] = {
          options().b_PrintSummaryOnly = true;
          options().b_PrintAllTables = false;
      }},
-    {"PrintSummaryOnly NO", Read_Print_Increment},
+    {"PrintSummaryOnly NO", nullptr, Read_Print_Increment},
     {"PrintNarrowReport YES", [](const OptionLine&) { options().b_PrintNarrowReport = true; }},
     {"PrintNarrowReport NO", [](const OptionLine&) { options().b_PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [](const OptionLine&) { options().b_ComputeShearCapacity = true; }},
     {"ComputeShearCapacity NO", [](const OptionLine&) { options().b_ComputeShearCapacity = false; }},
-    {"ComputeInteraction YES", Read_Interaction_Code},
+    {"ComputeInteraction YES", nullptr, Read_Interaction_Code},
     {"ComputeInteraction NO", [](const OptionLine&) { options().b_ComputeInteraction = false; }},
 };
 
 }  // namespace
 
-void Read_Analysis_Options() {
+bool Read_Analysis_Options() {
     messages().write().a("Reading analysis options");
     OptionLine line;
     for (;;) {
-        if (!Read_Text_Line(line)) return;
-        if (line == "END OPTIONS") return;
+        if (!Read_Text_Line(line)) return false;
+        if (line == "END OPTIONS") return true;
         for (const Option& opt : kOptions) {
             if (!(line == opt.text)) continue;
-            opt.apply(line);
-            if (Run_Failed()) return;
+            if (opt.set) opt.set(line);
+            else if (!opt.read(line)) return false;
             break;
         }
     }

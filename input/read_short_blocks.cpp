@@ -13,8 +13,10 @@
 #include <utility>
 
 #include "base/channels.h"
+#include "base/format.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -25,6 +27,7 @@ namespace kavro {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kRightAngle = 90.0;   // degrees
 
 constexpr std::string_view kPushoverBlock = "PILE PUSHOVER ANALYSIS DATA";
 
@@ -32,15 +35,14 @@ constexpr std::string_view kPushoverBlock = "PILE PUSHOVER ANALYSIS DATA";
 constexpr double kSameDepth = 1e-6;
 
 // Input Error 91 unless 0 <= n <= hi.
-bool Count_In_Range(int n, int hi) {
+[[nodiscard]] bool Count_In_Range(int n, int hi) {
     if (n >= 0 && n <= hi) return true;
-    Stop_Count_Out_Of_Range(n, input_file().block(), 0, hi);
-    return false;
+    return Stop_Count_Out_Of_Range(n, input_file().block(), 0, hi);
 }
 
 // For the blocks that give a count of 0 or less a meaning of its own: only
 // the top of the table is a limit.
-bool Count_Not_Above(int n, int hi) { return n <= 0 || Count_In_Range(n, hi); }
+[[nodiscard]] bool Count_Not_Above(int n, int hi) { return n <= 0 || Count_In_Range(n, hi); }
 
 // The advisory lines of a step count above what the optional analyses store.
 void Write_Too_Many_Steps(std::string_view problem, int n, std::string_view tail) {
@@ -60,22 +62,33 @@ void Exchange_Sort(Table& t, int n, Key key, Part part) {
             if (key(t[i]) > key(t[j])) std::swap(part(t[i]), part(t[j]));
 }
 
+// A ground slope or a pile batter of 90 degrees or more in size leaves no
+// slope to stand on or no pile going down: Input Error 58.
+[[nodiscard]] bool Check_Angle(std::string_view name, double degrees) {
+    if (std::fabs(degrees) < kRightAngle) return true;
+    const std::string text = "The " + std::string(name) + " angle of " + fmt::F(degrees, 0, 3) +
+                             " degrees is not between -90 and 90 degrees.";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 58 ****", "", text, ""});
+    return Stop_Input_Error(58);
+}
+
 }  // namespace
 
-void Read_Title() {
+bool Read_Title() {
     messages().write().a("Reading title data");
     ProblemData& pd = problem_data();
     for (int k = 1; k <= 5; ++k)
-        if (!Read_Text_Line(pd.Title_Lines[k])) return;
+        if (!Read_Text_Line(pd.Title_Lines[k])) return false;
+    return true;
 }
 
 // Axial thrusts of a run that computes only the bending properties.
-void Read_Axial_Thrust_Loads() {
+bool Read_Axial_Thrust_Loads() {
     Loading& ld = loading();
     ld.Axial_Thrust_List.fill(0.0);
     int n = 0;
-    if (!Read_Values(n)) return;
-    if (!Count_Not_Above(n, kMaxLoadCases)) return;
+    if (!Read_Values(n)) return false;
+    if (!Count_Not_Above(n, kMaxLoadCases)) return false;
     if (n <= 0) {
         ld.Num_Load_Cases = 1;   // one case; its axial load keeps the value it has
     } else {
@@ -83,57 +96,63 @@ void Read_Axial_Thrust_Loads() {
         messages().write().a("Reading axial thrust force data for EI-only computations");
         for (int i = 1; i <= n; ++i) {
             int sequence = 0;   // numbers the line; not used
-            if (!Read_Values(sequence, ld.LoadCase_Table[i][kAxialLoadColumn])) return;
+            if (!Read_Values(sequence, ld.LoadCase_Table[i][kAxialLoadColumn])) return false;
         }
     }
     // Only the axial-load column is sorted: the loads and load types of a
     // LOADING block stay with their cases.
     auto axial = [](OneBased<double, 3>& row) -> double& { return row[kAxialLoadColumn]; };
     Exchange_Sort(ld.LoadCase_Table, ld.Num_Load_Cases, axial, axial);
+    return true;
 }
 
-void Read_Tip_Shear() {
+bool Read_Tip_Shear() {
     TipShearCurve& ts = problem_data().Tip_Shear_Curve;
     int n = 0;
-    if (!Read_Values(n)) return;
+    if (!Read_Values(n)) return false;
     // Zero or fewer points: no curve, nothing more to read.
-    if (!Count_Not_Above(n, kMaxTipShearPoints)) return;
+    if (!Count_Not_Above(n, kMaxTipShearPoints)) return false;
     ts.Num_Points = n;
-    if (n <= 0) return;
+    if (n <= 0) return true;
     messages().write().a("Reading tip shear data");
     for (int i = 1; i <= n; ++i) {
         int point = 0;
-        if (!Read_Values(point, ts.Displacement[i], ts.Shear[i])) return;
+        if (!Read_Values(point, ts.Displacement[i], ts.Shear[i])) return false;
     }
+    return true;
 }
 
-void Read_Batter_And_Slope() {
+bool Read_Batter_And_Slope() {
     messages().write().a("Reading pile batter and ground slope angles");
     ProblemData& pd = problem_data();
-    if (!Read_Values(pd.Ground_Slope)) return;
-    if (!Read_Values(pd.Pile_Batter)) return;
+    if (!Read_Values(pd.Ground_Slope)) return false;
+    if (!Read_Values(pd.Pile_Batter)) return false;
+    if (!Check_Angle("ground slope", pd.Ground_Slope) || !Check_Angle("pile batter", pd.Pile_Batter)) return false;
     pd.Ground_Slope = pd.Ground_Slope * kPi / 180.0;
     pd.Pile_Batter = pd.Pile_Batter * kPi / 180.0;
     pd.Effective_Slope = pd.Ground_Slope - pd.Pile_Batter;
+    return true;
 }
 
 // GROUPEFF and GROUP EFFECT FACTORS. The count line is read whatever the
 // option; the points only when p-y modifiers are in use.
-void Read_Group_Effect_Factors() {
+bool Read_Group_Effect_Factors() {
     PYModifierTable& mt = problem_data().PY_Modifier_Table;
     int n = 0;
-    if (!Read_Values(n)) return;
-    if (!Count_In_Range(n, kMaxPYModifierPoints)) return;
+    if (!Read_Values(n)) return false;
+    if (!Count_In_Range(n, kMaxPYModifierPoints)) return false;
     mt.Num_Points = n;
-    if (!options().b_UsePYModifiers) return;
+    if (!options().b_UsePYModifiers) return true;
     messages().write().a("Reading p-y multiplier data");
     for (int i = 1; i <= n; ++i) {
         int point = 0;
-        if (!Read_Values(point, mt.Depth[i], mt.P_Multiplier[i], mt.Y_Multiplier[i])) return;
+        if (!Read_Values(point, mt.Depth[i], mt.P_Multiplier[i], mt.Y_Multiplier[i])) return false;
+        if (!Check_PY_Modifier_Point(i)) return false;
     }
+    return true;
 }
 
-void Read_PY_Output_Depths() {
+bool Read_PY_Output_Depths() {
     ProblemData& pd = problem_data();
     for (int k = 1; k <= kMaxPYOutputDepths; ++k) {
         pd.PY_Output_Depths[k].User_Y.fill(0.0);
@@ -142,12 +161,12 @@ void Read_PY_Output_Depths() {
     if (options().PY_Report_Mode > 0) {
         messages().write().a("Reading p-y output depths and optional y-values data");
         int n = 0;
-        if (!Read_Values(n)) return;
-        if (!Count_In_Range(n, kMaxPYOutputDepths)) return;
+        if (!Read_Values(n)) return false;
+        if (!Count_In_Range(n, kMaxPYOutputDepths)) return false;
         pd.Num_PY_Output_Depths = n;
         for (int i = 1; i <= n; ++i) {
             int number = 0;
-            if (!Read_Values(number, pd.PY_Output_Depths[i].Depth)) return;
+            if (!Read_Values(number, pd.PY_Output_Depths[i].Depth)) return false;
         }
     }
     int n = pd.Num_PY_Output_Depths;
@@ -164,61 +183,63 @@ void Read_PY_Output_Depths() {
         }
     }
     pd.Num_PY_Output_Depths = n;
+    return true;
 }
 
 // Read whatever the option: a file may carry the block unused. Whether the
 // point count fits is decided after "END", once the option is known.
-void Read_Foundation_Stiffness() {
+bool Read_Foundation_Stiffness() {
     KmatrixData& km = problem_data().Kmatrix_Data;
-    if (!Read_Values(km.Method)) return;
-    if (!Read_Values(km.Num_Points)) return;
+    if (!Read_Values(km.Method)) return false;
+    if (!Read_Values(km.Num_Points)) return false;
     if (km.Num_Points > kMaxAnalysisSteps)
         Write_Too_Many_Steps("Problem:  The number of point for K matrix  = ", km.Num_Points,
                              " and exceeds the maximum of 101");
-    if (!Read_Values(km.Distribution)) return;
-    if (km.Method != 2) return;
-    if (!Read_Values(km.Max_Displacement)) return;
-    Read_Values(km.Max_Rotation);
+    if (!Read_Values(km.Distribution)) return false;
+    if (km.Method != 2) return true;
+    if (!Read_Values(km.Max_Displacement)) return false;
+    return Read_Values(km.Max_Rotation);
 }
 
-void Read_Pushover_Data() {
-    if (!options().b_ComputePushover) return;
+bool Read_Pushover_Data() {
+    if (!options().b_ComputePushover) return true;
     PushoverData& po = problem_data().Pushover_Data;
-    if (!Read_Values(po.Head_Fixity)) return;
-    if (!Code_Is_One_Of(kPushoverBlock, "pile-head fixity", po.Head_Fixity, {0, 1, 2})) return;
-    if (!Read_Values(po.Distribution)) return;
+    if (!Read_Values(po.Head_Fixity)) return false;
+    if (!Code_Is_One_Of(kPushoverBlock, "pile-head fixity", po.Head_Fixity, {0, 1, 2})) return false;
+    if (!Read_Values(po.Distribution)) return false;
     // Before the lines that the distribution decides.
-    if (!Code_Is_One_Of(kPushoverBlock, "distribution", po.Distribution, {0, 1, 2})) return;
+    if (!Code_Is_One_Of(kPushoverBlock, "distribution", po.Distribution, {0, 1, 2})) return false;
     int n = 0;
-    if (!Read_Values(n)) return;
+    if (!Read_Values(n)) return false;
     if (n > kMaxAnalysisSteps)
         Write_Too_Many_Steps("Problem:  The number of pushover steps = ", n, " and exceeds the maximum of 101");
-    if (!Count_In_Range(n, kMaxAnalysisSteps)) return;
+    if (!Count_In_Range(n, kMaxAnalysisSteps)) return false;
     po.Num_Points = n;
     if (po.Distribution == 0 || po.Distribution == 1) {
-        if (!Read_Values(po.Max_Deflection)) return;
-        if (!Read_Values(po.Min_Deflection)) return;
+        if (!Read_Values(po.Max_Deflection)) return false;
+        if (!Read_Values(po.Min_Deflection)) return false;
     } else {
         for (int i = 1; i <= n; ++i)
-            if (!Read_Values(po.User_Deflections[i])) return;
+            if (!Read_Values(po.User_Deflections[i])) return false;
     }
-    Read_Values(po.Axial_Thrust);
+    return Read_Values(po.Axial_Thrust);
 }
 
 // All seven lines are read whatever the pile-head condition.
-void Read_Buckling_Data() {
-    if (!options().b_ComputePileBuckling) return;
+bool Read_Buckling_Data() {
+    if (!options().b_ComputePileBuckling) return true;
     BucklingData& bk = problem_data().Buckling_Data;
-    if (!Read_Values(bk.Head_Condition)) return;
-    if (!Code_Is_One_Of("PILE BUCKLING ANALYSIS DATA", "pile-head condition", bk.Head_Condition, {0, 1, 2})) return;
+    if (!Read_Values(bk.Head_Condition)) return false;
+    if (!Code_Is_One_Of("PILE BUCKLING ANALYSIS DATA", "pile-head condition", bk.Head_Condition, {0, 1, 2})) return false;
     int n = 0;
-    if (!Read_Values(n)) return;
+    if (!Read_Values(n)) return false;
     if (n > kMaxAnalysisSteps)
         Write_Too_Many_Steps("Problem:  The number of pile buckling steps = ", n, " and exceeds the maximum of 101");
-    if (!Count_In_Range(n, kMaxAnalysisSteps)) return;
+    if (!Count_In_Range(n, kMaxAnalysisSteps)) return false;
     bk.Num_Loads = n;
     for (double* v : {&bk.Head_Shear, &bk.Head_Moment, &bk.Head_Slope, &bk.Head_Rot_Stiffness, &bk.Max_Compression})
-        if (!Read_Values(*v)) return;
+        if (!Read_Values(*v)) return false;
+    return true;
 }
 
 }  // namespace kavro

@@ -9,7 +9,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
-#include "input/check_rock_layers.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
@@ -38,19 +38,19 @@ constexpr std::string_view kInputError61[] = {
     "",
 };
 
-void Stop_Top_Layer_Above_Pile_Head() {
+[[nodiscard]] bool Stop_Top_Layer_Above_Pile_Head() {
     for (Channel* ch : {&report(), &messages()})
         for (std::string_view l : kInputError61) ch->write().a(l);
-    Stop_Input_Error(61);
+    return Stop_Input_Error(61);
 }
 
 // The user p-y criterion takes its small-deflection slope from the second
 // point, so a curve needs two points and deflections rising from a positive one.
-void Stop_Invalid_User_Curve(int L) {
+[[nodiscard]] bool Stop_Invalid_User_Curve(int L) {
     const std::string text =
         "The p-y curve given for layer " + fmt::I(L) + " needs at least two points with increasing deflections.";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 79 ****", "", text, ""});
-    Stop_Input_Error(79);
+    return Stop_Input_Error(79);
 }
 
 bool User_Curve_Is_Valid(const UserPYCurve& cv) {
@@ -61,25 +61,19 @@ bool User_Curve_Is_Valid(const UserPYCurve& cv) {
 }
 
 // One user p-y curve at point j: [unit weight, point count], then the points.
-bool Read_User_Curve(int L, int j, double depth) {
+[[nodiscard]] bool Read_User_Curve(int L, int j, double depth) {
     SoilProfile& sp = soil_profile();
     UserPYCurve& cv = sp.User_py_Curves[j];
     cv.Depth = depth;
     double w = sp.Layer_Unit_Weight[j];
     int m = cv.Num_Points;
     if (!Read_Values(w, m)) return false;
-    if (m > kMaxUserPYPoints) {
-        Stop_Count_Out_Of_Range(m, kKeyword, 0, kMaxUserPYPoints);
-        return false;
-    }
+    if (m > kMaxUserPYPoints) return Stop_Count_Out_Of_Range(m, kKeyword, 0, kMaxUserPYPoints);
     sp.Layer_Unit_Weight[j] = w;
     cv.Num_Points = m;
     for (int r = 1; r <= m; ++r)
         if (!Read_Values(cv.y[r], cv.p[r])) return false;
-    if (!User_Curve_Is_Valid(cv)) {
-        Stop_Invalid_User_Curve(L);
-        return false;
-    }
+    if (!User_Curve_Is_Valid(cv)) return Stop_Invalid_User_Curve(L);
     return true;
 }
 
@@ -117,7 +111,7 @@ constexpr int kMaxLayerValues = 8;
 
 // The value lines of point j (the top or the bottom of layer L) as the soil
 // model's row lays them out.
-bool Read_Point_Values(const Soil_Model& m, int L, int j) {
+[[nodiscard]] bool Read_Point_Values(const Soil_Model& m, int L, int j) {
     SoilProfile& sp = soil_profile();
     switch (m.lines) {
         case Layer_Lines::None:
@@ -140,38 +134,31 @@ bool Read_Point_Values(const Soil_Model& m, int L, int j) {
 
 }  // namespace
 
-void Read_Soil_Layers() {
+bool Read_Soil_Layers() {
     messages().write().a("Reading soil layering data");
     SoilProfile& sp = soil_profile();
 
     int n = sp.i_Number_of_Layers;
-    if (!Read_Values(n)) return;
-    if (n < 0 || n > kMaxLayers) {
-        Stop_Count_Out_Of_Range(n, kKeyword, 0, kMaxLayers);
-        return;
-    }
+    if (!Read_Values(n)) return false;
+    if (n < 0 || n > kMaxLayers) return Stop_Count_Out_Of_Range(n, kKeyword, 0, kMaxLayers);
     sp.i_Number_of_Layers = n;
 
     int c = 0;
     for (int L = 1; L <= n; ++L) {
         int model = sp.i_SoilLayer_py_Type[L];
         double top = sp.XLayerTop[L], bottom = sp.XLayerBottom[L];
-        if (!Read_Values(model, top, bottom)) return;
+        if (!Read_Values(model, top, bottom)) return false;
         if (model < 1 || model > kNumSoilModels) {   // "Undefined" is no model either
-            Stop_Unrecognized_Line(input_file().line());
-            return;
+            return Stop_Unrecognized_Line(input_file().line());
         }
         sp.i_SoilLayer_py_Type[L] = model;
         sp.XLayerTop[L] = top;
         sp.XLayerBottom[L] = bottom;
-        if (L == 1 && top < 0.0 && bottom <= 0.0) {
-            Stop_Top_Layer_Above_Pile_Head();
-            return;
-        }
+        if (L == 1 && top < 0.0 && bottom <= 0.0) return Stop_Top_Layer_Above_Pile_Head();
         const Soil_Model& m = Soil_Model_Of(model);
-        if (!Read_Point_Values(m, L, 2 * L - 1)) return;
-        if (!Read_Point_Values(m, L, 2 * L)) return;
-        if (!Check_Rock_Layer_Values(L)) return;
+        if (!Read_Point_Values(m, L, 2 * L - 1)) return false;
+        if (!Read_Point_Values(m, L, 2 * L)) return false;
+        if (!Check_Soil_Layer_Values(L)) return false;
 
         c += 2;
         sp.Layer_Point_Depth[c - 1] = top;
@@ -183,6 +170,7 @@ void Read_Soil_Layers() {
     sp.Num_Unit_Weight_Points = c;
     sp.i_Number_of_Layers = c / 2;
     sp.Ground_Surface_Depth = sp.XLayerTop[1];
+    return true;
 }
 
 }  // namespace kavro

@@ -9,6 +9,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
@@ -16,10 +17,7 @@
 
 namespace kavro {
 
-SoilQueryState& soil_queries() {
-    static SoilQueryState s;
-    return s;
-}
+SoilQueryState& soil_queries() { return Module_Storage<SoilQueryState>::get(); }
 
 namespace {
 
@@ -31,7 +29,7 @@ std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
 // ---- messages ---------------------------------------------------------------
 
-void Write_Input_Data_Error_5(double x, double deepest) {
+[[nodiscard]] bool Write_Input_Data_Error_5(double x, double deepest) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 5 ****").nl();
         ch->write().a("An error was detected that is related to an incompatibility between ");
@@ -44,10 +42,10 @@ void Write_Input_Data_Error_5(double x, double deepest) {
         ch->write().a("          maximum depth for shear strength of soil or shorten the ");
         ch->write().a("          pile to be entirely within the defined soil layers.").nl();
     }
-    Stop_On_Error("INP00005", 105);
+    return Stop_On_Error("INP00005", 105);
 }
 
-void Write_Input_Data_Error_60(double x) {
+[[nodiscard]] bool Write_Input_Data_Error_60(double x) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 60 ****").nl();
         ch->write().a("An error was found in the strength of soil input data when interpolating ");
@@ -57,10 +55,10 @@ void Write_Input_Data_Error_60(double x) {
         ch->write().a("Solution: Examine the program output file to find the depth in question");
         ch->write().a("          and correct the soil layer depth values. ").nl();
     }
-    Stop_On_Error("INP00060", 160);
+    return Stop_On_Error("INP00060", 160);
 }
 
-void Write_Input_Data_Error_3(double x, double deepest) {
+[[nodiscard]] bool Write_Input_Data_Error_3(double x, double deepest) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 3 ****").nl();
         ch->write().a("An error was detected that is related to an incompatibility");
@@ -73,7 +71,7 @@ void Write_Input_Data_Error_3(double x, double deepest) {
         ch->write().a("          depth for soil shear strength or shorten the pile to correct");
         ch->write().a("          this problem.").nl();
     }
-    Stop_On_Error("INP00003", 103);
+    return Stop_On_Error("INP00003", 103);
 }
 
 std::string_view Logical(bool b) { return b ? "T" : "F"; }
@@ -89,7 +87,7 @@ constexpr Flag_Labels kRockQuFlags = {"b_XElevAtLayerInterface         = ", "b_X
 
 // The interface that b_AtNode promised is not among the layer bounds: the
 // profile's points and its layer table disagree. A diagnostic dump, report only.
-void Write_Interface_Not_Found(const Flag_Labels& flags, double x, bool at_tip, int k_top, int k_bot) {
+[[nodiscard]] bool Write_Interface_Not_Found(const Flag_Labels& flags, double x, bool at_tip, int k_top, int k_bot) {
     const SoilProfile& sp = soil_profile();
     Channel& rep = report();
     rep.write().nl(2).a("Internal error in function C (undrained shear strength)");
@@ -105,7 +103,7 @@ void Write_Interface_Not_Found(const Flag_Labels& flags, double x, bool at_tip, 
     const double d_bot = k_bot >= 1 ? std::fabs(x - sp.XLayerTop[k_bot]) : 0.0;
     rep.write().a("DABS(X-XLayerBottom(KTOP))    = ").f(d_top, 0, 6);
     rep.write().a("DABS(X-XLayerTop(KBOT))    = ").f(d_bot, 0, 6);
-    Stop_On_Error("RUN00999", 999);
+    return Stop_On_Error("RUN00999", 999);
 }
 
 // The interface of two layers whose classes have no strength rule, as the
@@ -118,7 +116,7 @@ struct Unruled_Interface {
     bool at_tip;
 };
 
-void Write_Runtime_Error_30_Cohesion(const Unruled_Interface& u) {
+[[nodiscard]] bool Write_Runtime_Error_30_Cohesion(const Unruled_Interface& u) {
     Channel& rep = report();
     rep.write().nl(2).a(" ***** Runtime Error No. 30 *****").nl(2);
     // The depth is shown in the job's working unit; US jobs also in feet.
@@ -135,10 +133,10 @@ void Write_Runtime_Error_30_Cohesion(const Unruled_Interface& u) {
     rep.write().a("At tip condition       = ").a(Logical(u.at_tip)).a(", T = true, F = false");
     rep.write().a("i_SoilLayer_py_Type(JBOT/2)   = ").i(u.type_above);
     rep.write().a("i_SoilLayer_py_Type(JBOT/2+1) = ").i(u.type_below);
-    Stop_Runtime_Error(30);
+    return Stop_Runtime_Error(30);
 }
 
-void Write_Runtime_Error_30_Rock_Qu(const Unruled_Interface& u) {
+[[nodiscard]] bool Write_Runtime_Error_30_Rock_Qu(const Unruled_Interface& u) {
     Channel& rep = report();
     rep.write().nl(2).a(" ***** Runtime Error No. 30 *****").nl(2);
     rep.write().a(" X value for f(qu) = ").f(u.x, 0, 6);
@@ -151,11 +149,11 @@ void Write_Runtime_Error_30_Rock_Qu(const Unruled_Interface& u) {
     rep.write().a(" At tip condition       = ").a(Logical(u.at_tip)).a(", T = true, F = false");
     rep.write().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(u.type_above);
     rep.write().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(u.type_below);
-    Stop_Runtime_Error(30);
+    return Stop_Runtime_Error(30);
 }
 
 // The rock strength of massive rock at a depth below its profile.
-void Write_Input_Data_Error_5_Rock_Qu(double x, double deepest) {
+[[nodiscard]] bool Write_Input_Data_Error_5_Rock_Qu(double x, double deepest) {
     for (Channel* ch : {&report(), &messages()}) {
         const bool rep = ch == &report();
         ch->write().a("**** Input Data Error No. 5 ****").nl();
@@ -180,10 +178,10 @@ void Write_Input_Data_Error_5_Rock_Qu(double x, double deepest) {
         }
         ch->write().a("pile to be entirely within the defined soil layers.").nl();
     }
-    Stop_Input_Error(5);
+    return Stop_Input_Error(5);
 }
 
-void Write_Input_Data_Error_60_Rock_Qu(double x) {
+[[nodiscard]] bool Write_Input_Data_Error_60_Rock_Qu(double x) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 60 ****").nl();
         ch->write().a("An error was found in the strength of soil input data when interpolating ");
@@ -193,7 +191,7 @@ void Write_Input_Data_Error_60_Rock_Qu(double x) {
         ch->write().a("Solution:  Examine the program output file to find the depth in question");
         ch->write().a("and correct the soil layer depth values. ").nl();
     }
-    Stop_Input_Error(60);
+    return Stop_Input_Error(60);
 }
 
 // A strength profile over the layer points: the values it interpolates, the
@@ -203,10 +201,10 @@ struct Strength_Profile {
     double (*point_value)(int j);
     // The value depth point j of layer L gives at an interface.
     double (*interface_value)(int j, int L);
-    void (*error_5)(double x, double deepest);
-    void (*error_60)(double x);
+    bool (*error_5)(double x, double deepest);
+    bool (*error_60)(double x);
     const Flag_Labels* flags;
-    void (*runtime_error_30)(const Unruled_Interface&);
+    bool (*runtime_error_30)(const Unruled_Interface&);
 };
 
 double Cohesion_At_Point(int j) { return soil_profile().Layer_Cohesion[j]; }
@@ -222,8 +220,8 @@ double Rock_Qu_At_Interface(int j, int L) {
     return Parameter_In_Column(m, Layer_Column::Cohesion) ? sp.Layer_Cohesion[j] : sp.Layer_Rock_Qu[j];
 }
 
-void Write_Error_5_Cohesion(double x, double deepest) { Write_Input_Data_Error_5(x, deepest); }
-void Write_Error_60_Cohesion(double x) { Write_Input_Data_Error_60(x); }
+bool Write_Error_5_Cohesion(double x, double deepest) { return Write_Input_Data_Error_5(x, deepest); }
+bool Write_Error_60_Cohesion(double x) { return Write_Input_Data_Error_60(x); }
 
 constexpr Strength_Profile kCohesionProfile = {Cohesion_At_Point, Cohesion_At_Interface, Write_Error_5_Cohesion,
                                                Write_Error_60_Cohesion, &kCohesionFlags,
@@ -248,14 +246,16 @@ double Strength_At_Depth(const Strength_Profile& t, double x) {
 
     const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
     if (jbot == 0) {
-        t.error_5(x, n >= 1 ? P[n] : 0.0);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(t.error_5(x, n >= 1 ? P[n] : 0.0));
         return 0.0;
     }
     if (std::fabs(x - P[n]) <= kDepthTolerance) return t.point_value(n);
 
     if (!q.b_AtNode) {
         if (P[jbot] - P[jbot - 1] <= 0.0) {
-            t.error_60(x);
+            // A value query: the status carries the error, the caller tests Run_Failed().
+            static_cast<void>(t.error_60(x));
             return 0.0;
         }
         return Interpolate_Difference_First(x, P[jbot - 1], P[jbot], t.point_value(jbot - 1), t.point_value(jbot));
@@ -272,7 +272,8 @@ double Strength_At_Depth(const Strength_Profile& t, double x) {
         }
     }
     if (above == 0) {
-        Write_Interface_Not_Found(*t.flags, x, at_tip, k_top, k_bot);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Interface_Not_Found(*t.flags, x, at_tip, k_top, k_bot));
         return 0.0;
     }
     const int type_above = sp.i_SoilLayer_py_Type[above], type_below = sp.i_SoilLayer_py_Type[above + 1];
@@ -284,7 +285,8 @@ double Strength_At_Depth(const Strength_Profile& t, double x) {
     if (at_tip) return a;
     double c = 0.0;
     if (!Interface_Strength(class_above, class_below, a, b, c)) {
-        t.runtime_error_30({x, class_above, class_below, type_above, type_below, jbot, at_tip});
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(t.runtime_error_30({x, class_above, class_below, type_above, type_below, jbot, at_tip}));
         return 0.0;
     }
     return c;
@@ -349,7 +351,8 @@ double fn_c_average(double x) {
     // x lies at or below the last point; a millionth of an increment below it
     // is round-off in the node depths, still the profile's end.
     if (P[n] >= x || x - P[n] <= kDepthTolerance * nodes().Increment_Length) return sum;
-    Write_Input_Data_Error_3(x, P[n]);
+    // A value query: the status carries the error, the caller tests Run_Failed().
+    static_cast<void>(Write_Input_Data_Error_3(x, P[n]));
     return sum;
 }
 

@@ -1,11 +1,10 @@
 #include "report/case_tables.h"
 
+#include "base/storage.h"
+
 namespace kavro {
 
-CaseTables& case_tables() {
-    static CaseTables t;
-    return t;
-}
+CaseTables& case_tables() { return Module_Storage<CaseTables>::get(); }
 
 void Clear_Section_Case_Maxima(int c) {
     CaseTables& t = case_tables();

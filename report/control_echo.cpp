@@ -18,7 +18,7 @@ namespace kavro {
 
 namespace {
 
-void Stop_Below_Tip(int k, double d) {
+[[nodiscard]] bool Stop_Below_Tip(int k, double d) {
     const std::string_view label = unit_labels().Unit_Depth.trimmed();
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
         ch.write().a("**** Input Data Error No. 30 ****").nl(2);
@@ -33,10 +33,10 @@ void Stop_Below_Tip(int k, double d) {
             .a(label)
             .a(" was not printed because it is below the pile tip.");
     });
-    Stop_Input_Error(30);
+    return Stop_Input_Error(30);
 }
 
-void Stop_Above_Ground(int) {
+[[nodiscard]] bool Stop_Above_Ground(int) {
     Channel& msg = messages();
     msg.write().a("**** Input Data Error No. 29 ****").nl();
     msg.write().a("Problem:  A depth above the ground surface was specified for the printing");
@@ -47,7 +47,7 @@ void Stop_Above_Ground(int) {
     rep.write().a("Problem:  A depth above the ground surface was specified for the printing ");
     rep.write().a("          of a p-y curve.").nl();
     rep.write().a("Solution: Specify a depth between the ground surface and pile tip.").nl();
-    Stop_Input_Error(29);
+    return Stop_Input_Error(29);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void Echo_Buckling_Control() {
     rep.write().nl(2);
 }
 
-void Echo_PY_Output_Depths() {
+bool Echo_PY_Output_Depths() {
     AnalysisOptions& o = options();
     ProblemData& pd = problem_data();
     const double ground = soil_profile().Ground_Surface_Depth;
@@ -166,12 +166,8 @@ void Echo_PY_Output_Depths() {
             o.PY_Report_Mode = 1;
             continue;
         }
-        if (d > length) {
-            Stop_Below_Tip(k, d);
-            return;
-        }
-        Stop_Above_Ground(k);
-        return;
+        if (d > length) return Stop_Below_Tip(k, d);
+        return Stop_Above_Ground(k);
     }
 
     const int n = pd.Num_PY_Output_Depths;
@@ -215,6 +211,7 @@ void Echo_PY_Output_Depths() {
         }
     }
     rep.write().nl(2);
+    return true;
 }
 
 }  // namespace kavro

@@ -12,6 +12,6 @@ void Echo_Buckling_Control();
 // The depths at which p-y curves are printed: keeps the depths between the
 // ground surface and the pile tip, in input order, and prints them; a depth
 // outside ends the run (Input Data Error 29 or 30).
-void Echo_PY_Output_Depths();
+[[nodiscard]] bool Echo_PY_Output_Depths();
 
 }  // namespace kavro

@@ -57,7 +57,7 @@ void Write_Load_Row(int k, bool wide) {
     rep.write().a(!r.shear_given ? " N.A." : ld.b_Ytop_vs_Length[k] ? " Yes" : " No");
 }
 
-void Stop_Tip_Shear_Curve(int point) {
+[[nodiscard]] bool Stop_Tip_Shear_Curve(int point) {
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
         ch.write().a("**** Input Data Error No. 50 ****").nl();
         ch.write().a("Problem:   The input data for shear resistance at the pile tip appears to be in ");
@@ -65,7 +65,7 @@ void Stop_Tip_Shear_Curve(int point) {
         ch.write().a("Solution:  Check that the first point is (0,0) and that the x-values sucessively ");
         ch.write().a("           increase in deflection and magnitude.");
     });
-    Stop_Input_Error(50);
+    return Stop_Input_Error(50);
 }
 
 }  // namespace
@@ -118,13 +118,11 @@ bool Echo_Tip_Shear_Curve() {
     Write_Rows(n, [&](int k) { rep.write().i(k, 4).x(5).f(ts.Displacement[k], 10, 3).x(10).f(ts.Shear[k], 10, 3); });
     // The curve starts at no displacement and rises point by point.
     if (n >= 1 && ts.Displacement[1] != 0.0) {
-        Stop_Tip_Shear_Curve(1);
-        return false;
+        return Stop_Tip_Shear_Curve(1);
     }
     for (int k = 2; k <= n; ++k) {
         if (ts.Displacement[k] > ts.Displacement[k - 1]) continue;
-        Stop_Tip_Shear_Curve(k);
-        return false;
+        return Stop_Tip_Shear_Curve(k);
     }
     rep.write().nl(2);
     return true;

@@ -18,6 +18,7 @@
 #include "report/error_box.h"
 #include "report/head_loading_echo.h"
 #include "report/options_echo.h"
+#include "report/pile_properties.h"
 #include "report/report_writer.h"
 #include "report/soil_layering_echo.h"
 
@@ -99,19 +100,19 @@ void Echo_Soil_Movements() {
 }
 
 // Input Data Error 28 does not end the echo: the run ends after it.
-void Echo_Loading_Type() {
+[[nodiscard]] bool Echo_Loading_Type() {
     const AnalysisOptions& o = options();
     Channel& rep = report();
     if (!o.b_Loading_Cyclic) {
         Write_Centered_Heading("Static Loading Type");
         rep.write().a("Static loading criteria were used when computing p-y curves for all analyses.").nl(2);
-        return;
+        return true;
     }
     const long long cycles = Truncated_Count(o.Num_Cycles);
     Write_Centered_Heading("Cyclic Loading Type");
     rep.write().a("Cyclic loading criteria were used for computation of p-y curves for all analyses.").nl();
     rep.write().a("Number of cycles of loading = ").i(cycles).nl();
-    if (o.Num_Cycles >= 2.0 && o.Num_Cycles <= 5000.0) return;
+    if (o.Num_Cycles >= 2.0 && o.Num_Cycles <= 5000.0) return true;
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
         ch.write().nl(2).a("**** Input Data Error No. 28 ****").nl();
         ch.write().a("Problem:  Cyclic loading type was specified and the number of cycles of loading");
@@ -120,7 +121,7 @@ void Echo_Loading_Type() {
         ch.write().a("or specify static loading.");
         ch.write().a("Number of cycles of loading = ").i(cycles).nl(2);
     });
-    Stop_Input_Error(28);
+    return Stop_Input_Error(28);
 }
 
 void Write_Dist_Load_Table(const DistLoadProfile& p) {
@@ -167,7 +168,7 @@ void Echo_Distributed_Loads() {
 
 // The checks of the whole job. Each one that fires writes its box, records
 // the error and ends the echo.
-bool Check_Pile_Points() {
+[[nodiscard]] bool Check_Pile_Points() {
     const int n = pile_sections().Num_Section_Points;
     if (n >= 2 && n <= 40) return true;
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
@@ -179,8 +180,7 @@ bool Check_Pile_Points() {
             .i(n)
             .nl();
     });
-    Stop_Input_Error(17);
-    return false;
+    return Stop_Input_Error(17);
 }
 
 // The depth at the bottom of the lowermost layer; the pile head when there
@@ -191,7 +191,7 @@ double Soil_Profile_Bottom() {
     return n >= 1 && n <= kMaxLayerPoints ? sp.XLayerBottom[n] : 0.0;
 }
 
-bool Check_Profile_Reaches_Tip() {
+[[nodiscard]] bool Check_Profile_Reaches_Tip() {
     const double bottom = Soil_Profile_Bottom();
     const double length = pile_sections().Pile_Length;
     if (!(bottom < length)) return true;
@@ -201,11 +201,10 @@ bool Check_Profile_Reaches_Tip() {
         ch.write().a("         This depth is higher than the tip of the pile at ").e(length, 12, 4).a(".");
         ch.write().a("Solution: Increase the depth of the soil profile or shorten the pile length.").nl();
     });
-    Stop_Input_Error(18);
-    return false;
+    return Stop_Input_Error(18);
 }
 
-bool Check_Unit_Weight_Start() {
+[[nodiscard]] bool Check_Unit_Weight_Start() {
     const SoilProfile& sp = soil_profile();
     const double first = sp.Unit_Weight_Point_Depth[1];
     const double ground = sp.Ground_Surface_Depth;
@@ -218,8 +217,7 @@ bool Check_Unit_Weight_Start() {
             ch.write().a("The first point for the effective unit weight should be located");
             ch.write().a("at the same elevation as the ground surface.").nl();
         });
-        Stop_Input_Error(19);
-        return false;
+        return Stop_Input_Error(19);
     }
     if (first != ground) {
         Write_Box_To_Messages_And_Report([&](Channel& ch) {
@@ -230,13 +228,12 @@ bool Check_Unit_Weight_Start() {
             ch.write().a("Solution: Correct the input data so that the first depth of the soil profile ");
             ch.write().a("          data is be located at the same elevation as the ground surface.").nl();
         });
-        Stop_Input_Error(20);
-        return false;
+        return Stop_Input_Error(20);
     }
     return true;
 }
 
-bool Check_PY_Modifier_Start() {
+[[nodiscard]] bool Check_PY_Modifier_Start() {
     if (!options().b_UsePYModifiers) return true;
     const double first = problem_data().PY_Modifier_Table.Depth[1];
     const double ground = soil_profile().Ground_Surface_Depth;
@@ -250,11 +247,10 @@ bool Check_PY_Modifier_Start() {
         ch.write().a("          the p-multiplier data is the same as the elevation as the ");
         ch.write().a("          ground surface.").nl();
     });
-    Stop_Input_Error(21);
-    return false;
+    return Stop_Input_Error(21);
 }
 
-bool Check_Cycle_Count() {
+[[nodiscard]] bool Check_Cycle_Count() {
     const AnalysisOptions& o = options();
     if (!o.b_Loading_Cyclic || !(o.Num_Cycles < 2.0)) return true;
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
@@ -262,21 +258,22 @@ bool Check_Cycle_Count() {
         ch.write().a("Loading was specified as cyclic, but the number of cycles of ");
         ch.write().a("loading was specified as ").i(Truncated_Count(o.Num_Cycles), 12).a(" (must range from 2 to 5000).").nl();
     });
-    Stop_Input_Error(22);
-    return false;
+    return Stop_Input_Error(22);
 }
 
 }  // namespace
 
-void Echo_Input_Data() {
+bool Echo_Input_Data() {
     messages().write().a("Output of input data begun").nl();
     const AnalysisOptions& o = options();
     Write_Report_Banner();
     Write_Date_Time();
     Echo_Problem_Title();
     Write_Program_Options();
-    // The pile's structural properties.
+    // A zero pile diameter (Input Data Error 27) lets the echo go on.
+    const bool diameters_sound = Write_Pile_Properties();
     const bool full = o.i_Analysis_Type != i_Analysis_EI_Only;
+    bool cycles_sound = true;
     if (full) {
         if (o.b_ComputeKmatrix) Echo_Stiffness_Control();
         if (o.b_ComputePushover) Echo_Pushover_Control();
@@ -285,27 +282,26 @@ void Echo_Input_Data() {
         Echo_Soil_Layering();
         if (o.b_UsePYModifiers) Echo_PY_Modifiers();
         if (o.b_UseSoilMovement_One || o.b_UseSoilMovement_All) Echo_Soil_Movements();
-        Echo_Loading_Type();
+        cycles_sound = Echo_Loading_Type();
         if (o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All) Echo_Distributed_Loads();
         // The LRFD loading groups take the place of the pile-head loading.
         if (!o.b_UseLRFD) Echo_Pile_Head_Loading();
-        if (o.b_UseTipShear && !Echo_Tip_Shear_Curve()) return;
+        if (o.b_UseTipShear && !Echo_Tip_Shear_Curve()) return false;
         if (o.PY_Report_Mode == 1) {
             // Only an error of its own ends the echo here: the cycle-count
             // error above lets the checks below run.
-            const int status = run_status().i_Error_Code;
-            Echo_PY_Output_Depths();
-            if (run_status().i_Error_Code != status) return;
+            if (!Echo_PY_Output_Depths()) return false;
         }
     }
-    if (!Check_Pile_Points()) return;
+    if (!Check_Pile_Points()) return false;
     if (full) {
-        if (!Check_Profile_Reaches_Tip()) return;
-        if (!Check_Unit_Weight_Start()) return;
-        if (!Check_PY_Modifier_Start()) return;
-        if (!Check_Cycle_Count()) return;
+        if (!Check_Profile_Reaches_Tip()) return false;
+        if (!Check_Unit_Weight_Start()) return false;
+        if (!Check_PY_Modifier_Start()) return false;
+        if (!Check_Cycle_Count()) return false;
     }
     messages().write().a("Output of input data completed").nl();
+    return cycles_sound && diameters_sound;
 }
 
 }  // namespace kavro

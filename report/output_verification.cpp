@@ -7,11 +7,16 @@
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "base/storage.h"
 #include "input/options.h"
 
 namespace kavro {
 
 namespace {
+
+// Counted whenever the imbalance boxes are written.
+constexpr int kWarningUnbalancedResponse = -362;
 
 // Largest moment imbalance accepted: one inch-pound, or the same in kN-m.
 constexpr double kMomentLimitUS = 1.0;
@@ -130,14 +135,14 @@ void Write_Balance_Result() {
         Write_Message_Box("**** Warning - Possible Solution Error 550 ****", moment_unit, force_unit);
         Write_Report_Box_SI(moment_unit, force_unit);
     }
+    // Results that do not balance their loads are no clean solution: the
+    // call's result has to say so, not only the report.
+    Count_Warning(kWarningUnbalancedResponse);
 }
 
 }  // namespace
 
-OutputBalance& output_balance() {
-    static OutputBalance s;
-    return s;
-}
+OutputBalance& output_balance() { return Module_Storage<OutputBalance>::get(); }
 
 void Reset_Balance_Maxima() {
     OutputBalance& b = output_balance();

@@ -13,6 +13,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "report/case_tables.h"
@@ -20,10 +21,7 @@
 
 namespace kavro {
 
-ResponseSummary& response_summary() {
-    static ResponseSummary s;
-    return s;
-}
+ResponseSummary& response_summary() { return Module_Storage<ResponseSummary>::get(); }
 
 namespace {
 
@@ -157,12 +155,9 @@ std::string Trimmed_Number(double x, int w, int d) {
 
 }  // namespace
 
-void Write_Response_Summary() {
+bool Write_Response_Summary() {
     const AnalysisOptions& o = options();
-    if (o.b_UseLRFD) {
-        Stop_Not_Supported("the LRFD performance tables of the response summary");
-        return;
-    }
+    if (o.b_UseLRFD) return Stop_Not_Supported("the LRFD performance tables of the response summary");
     ResponseSummary& rs = response_summary();
     rs.Max_Head_Deflection = 0.0;
     rs.Max_Head_Rotation = 0.0;
@@ -218,6 +213,7 @@ void Write_Response_Summary() {
         .a(" radians = ")
         .a(Trimmed_Number(rs.Max_Head_Rotation * 180.0 / 3.141592654, 15, 6))
         .a(" deg. ");
+    return true;
 }
 
 }  // namespace kavro

@@ -24,7 +24,9 @@ void Placement_Error(std::string_view header, std::string_view problem, std::str
     Channel& rep = report();
     rep.write().a(header).nl(2).a(problem);
     rep.write().a(solution).nl();
-    run_status().i_Error_Code = status;
+    // The placement's own result says whether bars were placed; the caller
+    // tests the status.
+    static_cast<void>(Stop_Without_End_Line(status));
 }
 
 // Writes bar i unless it lies past the arrays.

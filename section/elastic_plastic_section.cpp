@@ -147,8 +147,7 @@ bool Check_Elastic_Section_Stiffness(int s) {
     if (ok) return true;
     const std::string text = "Section " + std::to_string(s) + " needs a positive bending stiffness and plastic moment.";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 74 ****", "", text, ""});
-    Stop_Input_Error(74);
-    return false;
+    return Stop_Input_Error(74);
 }
 
 bool Compute_ElasPlas_Section(int s) {

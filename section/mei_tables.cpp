@@ -1,10 +1,9 @@
 #include "section/mei_tables.h"
 
+#include "base/storage.h"
+
 namespace kavro {
 
-MEITables& mei_tables() {
-    static MEITables t;
-    return t;
-}
+MEITables& mei_tables() { return Module_Storage<MEITables>::get(); }
 
 }  // namespace kavro

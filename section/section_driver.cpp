@@ -5,18 +5,17 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "section/input_mc_section.h"
 #include "section/section_types.h"
 #include "section/section_working_set.h"
 
 namespace kavro {
 
-SectionDriverState& section_driver() {
-    static SectionDriverState s;
-    return s;
-}
+SectionDriverState& section_driver() { return Module_Storage<SectionDriverState>::get(); }
 
 namespace {
 
@@ -69,12 +68,17 @@ void Set_Section_Unit_Texts(int units) {
 }
 
 // In an EI-only run the reader's list serves every section, also with LRFD
-// (the factored loads are computed in full analyses only).
+// (the factored loads are computed in full analyses only). A job with input
+// moment-curvature curves runs on their thrusts from its first section on, in
+// every run: all its sections get curves at the thrusts that the loading
+// cases bracket, and the plot file's one thrust count fits every section.
 void Choose_Thrust_List() {
     SectionWorkingSet& w = section_working_set();
     const Loading& ld = loading();
     const AnalysisOptions& o = options();
-    const bool lrfd = o.b_UseLRFD && o.i_Analysis_Type == i_Analysis_Full;
+    const SectionRecord* mei = First_Input_MEI_Section();
+    if (mei) Set_Input_MEI_Thrust_List(*mei);
+    const bool lrfd = !mei && o.b_UseLRFD && o.i_Analysis_Type == i_Analysis_Full;
     const OneBased<double, 100>& list = lrfd ? ld.LRFD_Thrust_Values : ld.Axial_Thrust_List;
     for (int k = 1; k <= kWorkingThrusts; ++k) w.Section_Thrust_List[k] = list[k];
     w.Num_Section_Thrusts = lrfd ? ld.Num_LRFD_Thrusts : ld.Num_Axial_Thrusts;
@@ -85,11 +89,10 @@ void Choose_Thrust_List() {
 
 bool Section_Not_Built(int s) {
     const int t = pile_sections().Section_Record[s].Section_Type;
-    Stop_Not_Supported("the bending analysis of section type " + std::to_string(t));
-    return false;
+    return Stop_Not_Supported("the bending analysis of section type " + std::to_string(t));
 }
 
-void Compute_Section_EI() {
+bool Compute_Section_EI() {
     const int s = section_driver().i_Current_Section;
     SectionRecord& sec = pile_sections().Section_Record[s];
     SectionWorkingSet& w = section_working_set();
@@ -108,14 +111,18 @@ void Compute_Section_EI() {
     w.Num_Stations = 1;
     w.i_Concrete_Model = 2;
     w.Concrete_Strength = sec.Concrete_Strength;
+    // Only the strands of a prestressed section prestrain it.
+    w.Concrete_Prestrain = 0.0;
+    w.Steel_Initial_Strain = 0.0;
     // Only a chamfered square pile sets its chamfer.
     w.Geometry.Corner_Chamfer = 0.0;
     sec.Section_Axial_Cap_Compression = 0.0;
     sec.Section_Axial_Cap_Tension = 0.0;
 
-    if (row && row->set_up && !row->set_up(s)) return;
+    if (row && row->set_up && !row->set_up(s)) return false;
     Choose_Thrust_List();
-    if (row && row->bending && !row->bending(s)) return;
+    if (row && row->bending && !row->bending(s)) return false;
+    return true;
 }
 
 }  // namespace kavro

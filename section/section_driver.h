@@ -11,7 +11,7 @@ SectionDriverState& section_driver();
 // texts and thrust list, then the bending computation of its type (M-EI
 // tables, nominal capacities, plot records and report lines). On failure the
 // run status is set on return.
-void Compute_Section_EI();
+[[nodiscard]] bool Compute_Section_EI();
 
 // Runtime Error 49 for a section type whose set-up or bending computation
 // this build does not have yet; always false.

@@ -251,8 +251,7 @@ bool Compute_Slice_Areas() {
     const std::string text = "A bar, strand, core or casing lies outside the slices of section " +
                              fmt::I(section_driver().i_Current_Section) + ".";
     Write_Message_And_Report({"", "", "**** Runtime Error No. 54 ****", "", text, ""});
-    Stop_Runtime_Error(54);
-    return false;
+    return Stop_Runtime_Error(54);
 }
 
 void Compute_Slice_Centers() {

@@ -18,21 +18,18 @@ namespace {
 
 // A soil model whose criterion this build does not have yet ends the run
 // rather than leaving its nodes at the starting modulus.
-void Stop_Criterion_Not_Built(const Soil_Model& m) {
+[[nodiscard]] bool Stop_Criterion_Not_Built(const Soil_Model& m) {
     std::string what = "the p-y criterion of soil model \"";
     what.append(m.label).append("\"");
-    Stop_Not_Supported(what);
+    return Stop_Not_Supported(what);
 }
 
 // The criterion of layer L in the mode and with the set-up data the caller
 // has set.
-void Run_Criterion(const Soil_Model& m, int L) {
-    if (!m.gives_resistance) return;
-    if (!m.curve) {
-        Stop_Criterion_Not_Built(m);
-        return;
-    }
-    (void)Run_py_Criterion(*m.curve, L);
+[[nodiscard]] bool Run_Criterion(const Soil_Model& m, int L) {
+    if (!m.gives_resistance) return true;
+    if (!m.curve) return Stop_Criterion_Not_Built(m);
+    return Run_py_Criterion(*m.curve, L);
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ void Set_Criterion_Setup(int L) {
 
 namespace {
 
-void Run_Dispatch_Pass() {
+[[nodiscard]] bool Run_Dispatch_Pass() {
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
     PYCriterionData& d = py_data();
@@ -58,8 +55,7 @@ void Run_Dispatch_Pass() {
         d.i_Move_Direction = 0;
         d.Move_Direction_Count = 1;
         const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
-        Run_Criterion(m, L);
-        if (Run_Failed()) return;
+        if (!Run_Criterion(m, L)) return false;
         switch (m.rock_role) {
             case Rock_Role::Soil:
                 if (st.Num_Rock_Layers_Above > 0) st.b_Below_Rock[L] = true;
@@ -76,25 +72,27 @@ void Run_Dispatch_Pass() {
                 break;
         }
     }
+    return true;
 }
 
 }  // namespace
 
-void Compute_py_Criterion(int L) { Run_Criterion(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L); }
+bool Compute_py_Criterion(int L) { return Run_Criterion(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L); }
 
-void Compute_py_Curves(int Iteration) {
+bool Compute_py_Curves(int Iteration) {
     // The first pass of a case: its nodes are new, so are their curves.
     if (Iteration == 1) Invalidate_py_Curves();
-    Run_Dispatch_Pass();
-    if (Run_Failed() || Iteration != 1) return;
+    if (!Run_Dispatch_Pass()) return false;
+    if (Iteration != 1) return true;
     NodeModel& nm = nodes();
     for (int i = 1; i <= nm.Num_Nodes; ++i)
         if (std::isnan(nm.Soil_Modulus[i])) nm.Soil_Modulus[i] = 0.0;
+    return true;
 }
 
-void Compute_py_Dispatch_Pass() { Run_Dispatch_Pass(); }
+bool Compute_py_Dispatch_Pass() { return Run_Dispatch_Pass(); }
 
-void Compute_py_Initial_Rock(bool with_massive_rock) {
+bool Compute_py_Initial_Rock(bool with_massive_rock) {
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
     // A case starts here, before its first dispatch pass.
@@ -107,11 +105,12 @@ void Compute_py_Initial_Rock(bool with_massive_rock) {
                           (with_massive_rock && m.initial_rock_pass == Initial_Rock_Pass::Loading_Cases);
         if (!runs) continue;
         Set_Criterion_Setup(L);
-        Run_Criterion(m, L);
+        const bool ok = Run_Criterion(m, L);
         if (st.Num_Rock_Layers_Above > 0) st.b_Below_Rock[L] = true;
-        if (Run_Failed()) return;
+        if (!ok) return false;
         ++st.Num_Rock_Layers_Above;
     }
+    return true;
 }
 
 }  // namespace kavro

@@ -8,28 +8,28 @@ namespace kavro {
 // One dispatch pass in solution mode over all layers; with Iteration 1 a
 // not-a-number soil modulus left afterwards is set to 0. Returns at the
 // first criterion that fails.
-void Compute_py_Curves(int Iteration);
+[[nodiscard]] bool Compute_py_Curves(int Iteration);
 
 // The same pass without the clean-up: the one the solution loops run after
 // every linear solution.
-void Compute_py_Dispatch_Pass();
+[[nodiscard]] bool Compute_py_Dispatch_Pass();
 
 // Before the first solution of a case: the layers whose model asks for it
 // ("Vuggy LS" and "MassRock") get their criterion once, in solution mode, from
 // the initial moduli; the optional analyses run it for "Vuggy LS" only.
-void Compute_py_Initial_Rock(bool with_massive_rock = true);
+[[nodiscard]] bool Compute_py_Initial_Rock(bool with_massive_rock = true);
 
 // The criteria. L is the layer; the caller has set the set-up data of
 // py_data() and options().PY_Report_Mode.
-void Compute_py_Soft_Clay(int L);
-void Compute_py_Soft_Clay_J(int L);
-void Compute_py_Elastic_Subgrade(int L);
-void Compute_py_User_Input(int L);
-void Compute_py_Liquefied_Sand(int L);
-void Compute_py_Hybrid_Liquefied_Sand(int L);
-void Compute_py_Weak_Rock(int L);
-void Compute_py_Vuggy_Limestone(int L);
-void Compute_py_Massive_Rock(int L);
+[[nodiscard]] bool Compute_py_Soft_Clay(int L);
+[[nodiscard]] bool Compute_py_Soft_Clay_J(int L);
+[[nodiscard]] bool Compute_py_Elastic_Subgrade(int L);
+[[nodiscard]] bool Compute_py_User_Input(int L);
+[[nodiscard]] bool Compute_py_Liquefied_Sand(int L);
+[[nodiscard]] bool Compute_py_Hybrid_Liquefied_Sand(int L);
+[[nodiscard]] bool Compute_py_Weak_Rock(int L);
+[[nodiscard]] bool Compute_py_Vuggy_Limestone(int L);
+[[nodiscard]] bool Compute_py_Massive_Rock(int L);
 
 // The set-up data of layer L as every pass gives it: its node range and its
 // soil model code.
@@ -37,6 +37,6 @@ void Set_Criterion_Setup(int L);
 
 // The criterion of layer L's soil model, in the mode and with the set-up
 // data the caller has set; nothing for a model without resistance.
-void Compute_py_Criterion(int L);
+[[nodiscard]] bool Compute_py_Criterion(int L);
 
 }  // namespace kavro

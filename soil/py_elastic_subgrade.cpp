@@ -60,6 +60,6 @@ struct Elastic_Subgrade_Curve {
 
 extern const PY_Curve_Kind kElastic_Subgrade_Curve = Make_PY_Curve_Kind<Elastic_Subgrade_Curve>(false);
 
-void Compute_py_Elastic_Subgrade(int L) { (void)Run_py_Criterion(kElastic_Subgrade_Curve, L); }
+bool Compute_py_Elastic_Subgrade(int L) { return Run_py_Criterion(kElastic_Subgrade_Curve, L); }
 
 }  // namespace kavro

@@ -292,6 +292,6 @@ void Hybrid_Liquefied_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 extern const PY_Curve_Kind kHybrid_Liquefied_Sand_Curve = Make_PY_Curve_Kind<Hybrid_Liquefied_Sand_Curve>(false);
 
-void Compute_py_Hybrid_Liquefied_Sand(int L) { (void)Run_py_Criterion(kHybrid_Liquefied_Sand_Curve, L); }
+bool Compute_py_Hybrid_Liquefied_Sand(int L) { return Run_py_Criterion(kHybrid_Liquefied_Sand_Curve, L); }
 
 }  // namespace kavro

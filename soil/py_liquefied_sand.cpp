@@ -118,6 +118,6 @@ struct Liquefied_Sand_Curve {
 
 extern const PY_Curve_Kind kLiquefied_Sand_Curve = Make_PY_Curve_Kind<Liquefied_Sand_Curve>(false);
 
-void Compute_py_Liquefied_Sand(int L) { (void)Run_py_Criterion(kLiquefied_Sand_Curve, L); }
+bool Compute_py_Liquefied_Sand(int L) { return Run_py_Criterion(kLiquefied_Sand_Curve, L); }
 
 }  // namespace kavro

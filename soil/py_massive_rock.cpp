@@ -47,20 +47,20 @@ void Write_Depth_Line(Channel& ch, std::string_view label, double value) {
 // identifier); the block goes to the report, then to the run-message file.
 // `detail` writes the lines after the text line.
 template <class Detail>
-void Write_Rock_Input_Error(int n, std::string_view text, int L, Detail detail) {
+[[nodiscard]] bool Write_Rock_Input_Error(int n, std::string_view text, int L, Detail detail) {
     const std::string header = "***** Input Error No. " + std::to_string(n) + " *****";
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().nl(2).a(header).nl();
         ch->write().a(text).i(L).a(".").nl();
         detail(*ch);
     }
-    run_status().i_Error_Code = 100 + n;
+    return Stop_Without_End_Line(100 + n);
 }
 
 // Input Errors 83 and 87: the depth lies outside the layer.
-void Write_Out_Of_Range(int n, std::string_view what, int L, const Range_Depths& d) {
+[[nodiscard]] bool Write_Out_Of_Range(int n, std::string_view what, int L, const Range_Depths& d) {
     const std::string text = "The nodal point depth is out-of-range for " + std::string(what) + " for layer ";
-    Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
+    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
         Write_Depth_Line(ch, "Top depth of layer         = ,", d.top);
         Write_Depth_Line(ch, "Bottom depth of layer      = ,", d.bottom);
         Write_Depth_Line(ch, "Nodal point depth of layer = ,", d.depth);
@@ -69,9 +69,9 @@ void Write_Out_Of_Range(int n, std::string_view what, int L, const Range_Depths&
 }
 
 // Input Errors 84 and 88: the layer has no thickness to interpolate over.
-void Write_No_Depth_Range(int n, std::string_view what, int L, const Range_Depths& d) {
+[[nodiscard]] bool Write_No_Depth_Range(int n, std::string_view what, int L, const Range_Depths& d) {
     const std::string text = "The depth range for " + std::string(what) + " is less than or equal to zero for layer ";
-    Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
+    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
         Write_Depth_Line(ch, "Top depth of layer         = ,", d.top);
         Write_Depth_Line(ch, "Bottom depth of layer      = ,", d.bottom);
         ch.write().nl().a("Please revise the input data for this layer.").nl();
@@ -79,14 +79,14 @@ void Write_No_Depth_Range(int n, std::string_view what, int L, const Range_Depth
 }
 
 // Input Errors 85, 86 and 89: the interpolated value is not admissible.
-void Write_Bad_Value(int n, std::string_view text, int L, std::string_view value_label, double value) {
-    Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
+[[nodiscard]] bool Write_Bad_Value(int n, std::string_view text, int L, std::string_view value_label, double value) {
+    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
         ch.write().a(value_label).e(value, 10, 3);
         ch.write().a("Please revise the input data for this layer.").nl();
     });
 }
 
-void Write_Input_Data_Error_82() {
+[[nodiscard]] bool Write_Input_Data_Error_82() {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 82 ****").nl();
         ch->write().a(ch == &report() ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
@@ -95,7 +95,7 @@ void Write_Input_Data_Error_82() {
         ch->write().a("Solution: Correct the input data so that the input data for either Option ");
         ch->write().a("          1 or 2 input is valid.");
     }
-    run_status().i_Error_Code = 182;
+    return Stop_Without_End_Line(182);
 }
 
 // The range errors of one of massive rock's values: the depth outside the
@@ -114,12 +114,10 @@ bool Checked_Layer_Value(int L, double D, const Column& column, const Range_Erro
     const SoilProfile& sp = soil_profile();
     const Range_Depths d = {sp.Layer_Point_Depth[2 * L - 1], sp.Layer_Point_Depth[2 * L], D};
     if (D < d.top - kDepthTolerance || D > d.bottom + kDepthTolerance) {
-        Write_Out_Of_Range(e.out_of_range, e.what, L, d);
-        return false;
+        return Write_Out_Of_Range(e.out_of_range, e.what, L, d);
     }
     if (d.bottom - d.top <= 0.0) {
-        Write_No_Depth_Range(e.no_range, e.what, L, d);
-        return false;
+        return Write_No_Depth_Range(e.no_range, e.what, L, d);
     }
     value = Interpolate_Difference_First(D, d.top, d.bottom, column[2 * L - 1], column[2 * L]);
     return true;
@@ -207,8 +205,7 @@ bool Massive_Rock_Curve::Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warn
         w.add(-331);
     }
     if (in.Ei <= 0.0 && in.Em_in <= 0.0) {
-        Write_Input_Data_Error_82();
-        return false;
+        return Write_Input_Data_Error_82();
     }
 
     const double top = sp.XLayerTop[L], ground = sp.Ground_Surface_Depth;
@@ -370,13 +367,15 @@ double fn_Poisson_at_Depth(double x, int L) {
     double nu = 0.0;
     if (!Checked_Layer_Value(L, x, soil_profile().Layer_Poisson_Ratio, {83, 84, "Poisson's ratio"}, nu)) return 0.0;
     if (nu <= 0.0) {
-        Write_Bad_Value(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", L,
-                        "Interpolated value of Poisson's ratio = ", nu);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Bad_Value(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", L,
+                        "Interpolated value of Poisson's ratio = ", nu));
         return 0.0;
     }
     if (nu >= 0.5) {
-        Write_Bad_Value(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", L,
-                        "Interpolated value of Poisson's ratio = ", nu);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Bad_Value(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", L,
+                        "Interpolated value of Poisson's ratio = ", nu));
         return 0.0;
     }
     return nu;
@@ -386,8 +385,9 @@ double fn_Rock_Mass_Modulus_at_Depth(int L, double x) {
     double Em = 0.0;
     if (!Checked_Layer_Value(L, x, soil_profile().Layer_Rock_Mass_Modulus, {87, 88, "rock mass modulus"}, Em)) return 0.0;
     if (Em < 0.0) {
-        Write_Bad_Value(89, "The interpolated value for rock mass modulus is less than zero for layer ", L,
-                        "Interpolated value of rock mass modulus = ", Em);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Bad_Value(89, "The interpolated value for rock mass modulus is less than zero for layer ", L,
+                        "Interpolated value of rock mass modulus = ", Em));
         return 0.0;
     }
     return Em;
@@ -395,6 +395,6 @@ double fn_Rock_Mass_Modulus_at_Depth(int L, double x) {
 
 extern const PY_Curve_Kind kMassive_Rock_Curve = Make_PY_Curve_Kind<Massive_Rock_Curve>(false);
 
-void Compute_py_Massive_Rock(int L) { (void)Run_py_Criterion(kMassive_Rock_Curve, L); }
+bool Compute_py_Massive_Rock(int L) { return Run_py_Criterion(kMassive_Rock_Curve, L); }
 
 }  // namespace kavro

@@ -39,7 +39,7 @@ int Count_Printed_Curves() {
 
 }  // namespace
 
-void Report_py_Curves_At_Depths() {
+bool Report_py_Curves_At_Depths() {
     const ProblemData& pd = problem_data();
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
@@ -64,8 +64,7 @@ void Report_py_Curves_At_Depths() {
         st.Num_Rock_Layers_Above = st.b_Below_Rock[L] ? 1 : 0;
         if (sp.i_TopNodeInLayer[L] == 0) continue;
         Set_Criterion_Setup(L);
-        Compute_py_Criterion(L);
-        if (Run_Failed()) return;
+        if (!Compute_py_Criterion(L)) return false;
         report().write().nl(2);
     }
 
@@ -76,6 +75,7 @@ void Report_py_Curves_At_Depths() {
     for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
     nm.Node_Depth[nm.Num_Nodes] = length;
     Assign_Nodes_To_Layers(nm.Num_Nodes);
+    return true;
 }
 
 }  // namespace kavro

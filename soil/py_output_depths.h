@@ -9,6 +9,6 @@ namespace kavro {
 // ground), and the nodes and layer node ranges of the analysis are rebuilt.
 // The node-to-section assignment is left untouched by the pass, so it needs
 // no rebuild.
-void Report_py_Curves_At_Depths();
+[[nodiscard]] bool Report_py_Curves_At_Depths();
 
 }  // namespace kavro

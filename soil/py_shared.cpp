@@ -8,6 +8,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "input/loading.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
@@ -17,17 +18,14 @@
 
 namespace kavro {
 
-PYCriterionData& py_data() {
-    static PYCriterionData s;
-    return s;
-}
+PYCriterionData& py_data() { return Module_Storage<PYCriterionData>::get(); }
 
 namespace {
 
 // A friction angle below this at an interface counts as not given.
 constexpr double kUnsetPhi = 1e-20;
 
-void Write_Input_Data_Error_4(double x) {
+[[nodiscard]] bool Write_Input_Data_Error_4(double x) {
     const int units = options().IUNITS;
     // The report keeps the trailing blanks of the second line; the
     // run-message file does not.
@@ -50,10 +48,10 @@ void Write_Input_Data_Error_4(double x) {
         ch->write().a("the maximum depth for soil friction angle or shorten the ");
         ch->write().a("pile to correct this problem.").nl();
     }
-    Stop_Input_Error(4);
+    return Stop_Input_Error(4);
 }
 
-void Write_Input_Data_Error_15(double x) {
+[[nodiscard]] bool Write_Input_Data_Error_15(double x) {
     const int units = options().IUNITS;
     for (Channel* ch : {&messages(), &report()}) {
         const bool rep = ch == &report();
@@ -75,7 +73,7 @@ void Write_Input_Data_Error_15(double x) {
         ch->write().a("          depth for effective unit weight or shorten the length of pile");
         ch->write().a("          to be within the range of defined soil layers.").nl();
     }
-    Stop_Input_Error(15);
+    return Stop_Input_Error(15);
 }
 
 }  // namespace
@@ -103,7 +101,8 @@ double fn_Phi_at_Depth(double x) {
     const auto& F = sp.Layer_Phi;
     const int i = First_Point_At_Or_Below(P, 2, n, x);
     if (i == 0) {
-        Write_Input_Data_Error_4(x);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Input_Data_Error_4(x));
         return 0.0;
     }
     if (x == P[n]) return F[i];
@@ -144,7 +143,8 @@ double fn_Avg_Gamma_to_Depth(double x) {
     // A millionth of an increment below the last point is round-off in the
     // node depths, still the profile's end.
     if (n < 1 || x <= Zw[n] || x - Zw[n] < 1e-6 * nodes().Increment_Length) return sum;
-    Write_Input_Data_Error_15(x);
+    // A value query: the status carries the error, the caller tests Run_Failed().
+    static_cast<void>(Write_Input_Data_Error_15(x));
     return sum;
 }
 

@@ -111,7 +111,7 @@ double Point_In_Y50(const Soft_Clay_Texts& t, bool cyclic, int i) {
     return 3.0 * r * r * r;
 }
 
-void Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
+[[nodiscard]] bool Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
     if (t.with_j) {
         Write_Message_And_Report({"**** Input Data Error No. 71 ****", "",
                                   "An error was detected that is related to an incompatibility between the input ",
@@ -120,8 +120,7 @@ void Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
                                   "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
                                   "Solution: Please compare the depth values for soil layering and soil shear ",
                                   "          strength values and revise the input data.", ""});
-        Stop_Input_Error(71);
-        return;
+        return Stop_Input_Error(71);
     }
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 12 ****").nl();
@@ -133,31 +132,30 @@ void Write_Zero_Cohesion_Error(const Soft_Clay_Texts& t) {
         ch->write().a("Solution:  Please check the depth values for soil layering and soil shear ");
         ch->write().a("strength values and revise the input data.").nl();
     }
-    Stop_Input_Error(12);
+    return Stop_Input_Error(12);
 }
 
-void Write_Not_A_Number_Error(std::string_view header, std::string_view text, int j, int error) {
+[[nodiscard]] bool Write_Not_A_Number_Error(std::string_view header, std::string_view text, int j, int error) {
     Channel& rep = report();
     rep.write().a(header).nl();
     rep.write().a(text).i(j).nl();
     rep.write().a("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-    run_status().i_Error_Code = 200 + error;
+    return Stop_Without_End_Line(200 + error);
 }
 
 // At 45 degrees the factor against the slope, cos t / (sqrt 2 cos(45 deg + t)),
 // has a zero denominator, and beyond it turns negative: no curve exists.
-void Write_Slope_Too_Steep(int L) {
+[[nodiscard]] bool Write_Slope_Too_Steep(int L) {
     const std::string text =
         "The ground slope is too steep for the soft clay criteria of layer " + std::to_string(L) + ".";
     Write_Message_And_Report({"", "", "**** Input Data Error No. 6 ****", "", text, ""});
-    Stop_Input_Error(6);
+    return Stop_Input_Error(6);
 }
 
 template <const Soft_Clay_Texts& t>
 bool Soft_Clay_Not_A_Number(int j, bool limiting) {
-    if (limiting) Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
-    else Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
-    return false;
+    if (limiting) return Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
+    return Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
 }
 
 // Matlock's curve at one node and direction, with what its report prints.
@@ -200,10 +198,7 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     cv.t = &t;
 
     const double slope = std::fabs(n.slope);
-    if (slope >= kPiOver4) {
-        Write_Slope_Too_Steep(n.L);
-        return false;
-    }
+    if (slope >= kPiOver4) return Write_Slope_Too_Steep(n.L);
     cv.f_down = 1.0 / (1.0 + std::tan(slope));                                // toward the slope
     cv.f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
     const double zeq_threshold = us ? -1e-8 : -2.54e-10;
@@ -223,10 +218,7 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     double e50 = 0.0;
     auto take_e50 = [&]() {
         e50 = fn_e50k(xv);
-        if (e50 <= 0.0 && !Default_Epsilon_50(c, e50)) {
-            run_status().i_Error_Code = t.missing_e50_status;
-            return false;
-        }
+        if (e50 <= 0.0 && !Default_Epsilon_50(c, e50)) return Stop_Without_End_Line(t.missing_e50_status);
         return true;
     };
     if (!t.with_j && !take_e50()) return false;
@@ -236,10 +228,7 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     }
     // The top node of a layer may sit on an interface with a soil of no
     // strength; below it the clay needs one.
-    if (!n.first_in_layer && c < 1e-10) {
-        Write_Zero_Cohesion_Error(t);
-        return false;
-    }
+    if (!n.first_in_layer && c < 1e-10) return Write_Zero_Cohesion_Error(t);
     if (t.with_j && !take_e50()) return false;
 
     cv.c = c;
@@ -341,8 +330,8 @@ extern const PY_Curve_Kind kSoft_Clay_Curve = Make_PY_Curve_Kind<Matlock_Curve>(
 extern const PY_Curve_Kind kSoft_Clay_J_Curve =
     Make_PY_Curve_Kind<Soft_Clay_With_J_Curve>(true, Soft_Clay_Not_A_Number<kWithJ>);
 
-void Compute_py_Soft_Clay(int L) { (void)Run_py_Criterion(kSoft_Clay_Curve, L); }
+bool Compute_py_Soft_Clay(int L) { return Run_py_Criterion(kSoft_Clay_Curve, L); }
 
-void Compute_py_Soft_Clay_J(int L) { (void)Run_py_Criterion(kSoft_Clay_J_Curve, L); }
+bool Compute_py_Soft_Clay_J(int L) { return Run_py_Criterion(kSoft_Clay_J_Curve, L); }
 
 }  // namespace kavro

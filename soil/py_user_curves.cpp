@@ -114,6 +114,6 @@ struct User_Curve_At_Depth {
 
 extern const PY_Curve_Kind kUser_py_Curve = Make_PY_Curve_Kind<User_Curve_At_Depth>(false);
 
-void Compute_py_User_Input(int L) { (void)Run_py_Criterion(kUser_py_Curve, L); }
+bool Compute_py_User_Input(int L) { return Run_py_Criterion(kUser_py_Curve, L); }
 
 }  // namespace kavro

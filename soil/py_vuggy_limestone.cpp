@@ -108,6 +108,6 @@ struct Vuggy_Limestone_Curve {
 // its curve nor loads its nodes.
 extern const PY_Curve_Kind kVuggy_Limestone_Curve = Make_PY_Curve_Kind<Vuggy_Limestone_Curve>(false, nullptr, false);
 
-void Compute_py_Vuggy_Limestone(int L) { (void)Run_py_Criterion(kVuggy_Limestone_Curve, L); }
+bool Compute_py_Vuggy_Limestone(int L) { return Run_py_Criterion(kVuggy_Limestone_Curve, L); }
 
 }  // namespace kavro

@@ -41,7 +41,7 @@ constexpr double kYAExponent = 1.333;
 
 std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
-void Write_Input_Data_Error_31(double x) {
+[[nodiscard]] bool Write_Input_Data_Error_31(double x) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 31 ****").nl();
         ch->write().a("An error was detected that is related to an incompatibility");
@@ -54,10 +54,10 @@ void Write_Input_Data_Error_31(double x) {
         ch->write().a("maximum depth for RQD or shorten the pile to correct this ");
         ch->write().a("problem.").nl();
     }
-    Stop_Input_Error(31);
+    return Stop_Input_Error(31);
 }
 
-void Write_Input_Data_Error_49(double v) {
+[[nodiscard]] bool Write_Input_Data_Error_49(double v) {
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 49 ****").nl();
         ch->write().a("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
@@ -66,28 +66,30 @@ void Write_Input_Data_Error_49(double v) {
         ch->write().a("Solution:  Check your input data and revise in the data for RQD.").nl();
         ch->write().a("The interpolated value of RQD = ").e(v, 12, 4).a(" %").nl();
     }
-    Stop_Input_Error(49);
+    return Stop_Input_Error(49);
 }
 
-void Write_Runtime_Error_20() {
-    Stop_Runtime_Error(20);
+[[nodiscard]] bool Write_Runtime_Error_20() {
+    // The run's end is stored before the message is written.
+    const bool go_on = Stop_Runtime_Error(20);
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Runtime Error No. 20 ****").nl();
         ch->write().a("Problem:  The top and bottom elevations for weak rock layer are equal.");
         ch->write().a("Solution: Correct the input data for elevations defining weak rock layer.").nl();
     }
+    return go_on;
 }
 
-void Write_Input_Data_Error_62(int L) {
+[[nodiscard]] bool Write_Input_Data_Error_62(int L) {
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 62 ****").nl();
         ch->write().a("Problem:   The input value for compressive strength is less than or equal to zero.").nl();
         ch->write().a("Solution:  Check the input values for layer ").i(L);
     }
-    Stop_Input_Error(62);
+    return Stop_Input_Error(62);
 }
 
-void Write_Input_Data_Error_16() {
+[[nodiscard]] bool Write_Input_Data_Error_16() {
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 16 ****").nl();
         ch->write().a("An error was detected when computing the p-y curve for weak rock.");
@@ -96,11 +98,11 @@ void Write_Input_Data_Error_16() {
         ch->write().a("Solution:  Check the depth values for soil layering and soil shear strength ");
         ch->write().a("           values and correct the input data.").nl();
     }
-    Stop_Input_Error(16);
+    return Stop_Input_Error(16);
 }
 
 // The run-message file gets the problem; the report also the profile of k_rm.
-void Write_Input_Data_Error_63(int L, double D) {
+[[nodiscard]] bool Write_Input_Data_Error_63(int L, double D) {
     const SoilProfile& sp = soil_profile();
     for (Channel* ch : {&messages(), &report()}) {
         ch->write().a("**** Input Data Error No. 63 ****").nl();
@@ -120,17 +122,17 @@ void Write_Input_Data_Error_63(int L, double D) {
         Write_New_Line();
     }
     Write_New_Line();
-    Stop_Input_Error(63);
+    return Stop_Input_Error(63);
 }
 
-void Write_Runtime_Error_22(int L) {
+[[nodiscard]] bool Write_Runtime_Error_22(int L) {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Runtime Error No. 22 ****").nl();
         ch->write().a("An error was detected when computing the p-y curve for weak rock. ");
         ch->write().a("Problem:  The input value for k_rm is less than or equal to zero. ");
         ch->write().a("Solution: Check the input values for weak rock properties in soil layer ").i(L).nl();
     }
-    Stop_Runtime_Error(22);
+    return Stop_Runtime_Error(22);
 }
 
 // The initial modulus of layer L at its top and bottom; a bottom of 0 or
@@ -231,13 +233,11 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
             if (cv.qu < 100.0) w.add(-3071);
             if (cv.qu > 1000.0) w.add(-3072);
             if (cv.qu <= 0.0) {
-                Write_Input_Data_Error_62(L);
-                return false;
+                return Write_Input_Data_Error_62(L);
             }
         } else {
             if (cv.qu <= 0.0) {
-                Write_Input_Data_Error_62(L);
-                return false;
+                return Write_Input_Data_Error_62(L);
             }
             if (cv.qu < 689.5) w.add(-3073);
             if (cv.qu > 6895.0) w.add(-3074);
@@ -252,8 +252,7 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
     // The first node may sit on an interface with weaker ground; below it the
     // rock needs a strength.
     if (!n.first_in_layer && cv.qu < 1e-10) {
-        Write_Input_Data_Error_16();
-        return false;
+        return Write_Input_Data_Error_16();
     }
 
     cv.gamma = fn_Avg_Gamma_to_Depth(D);
@@ -261,8 +260,7 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
     d.PY_Work[4] = cv.gamma;
     cv.krm = fn_krm_at_Depth(D, L);
     if (cv.krm <= 0.0 || cv.krm > 0.01) {
-        Write_Input_Data_Error_63(L, D);
-        return false;
+        return Write_Input_Data_Error_63(L, D);
     }
     if (cv.krm < 5e-5) w.add(-316);
     if (cv.krm > 0.0005) w.add(-317);
@@ -284,8 +282,7 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
     cv.Mir = Kir * cv.eir;
     cv.yrm = b * cv.krm;
     if (cv.yrm <= 0.0) {
-        Write_Runtime_Error_22(L);
-        return false;
+        return Write_Runtime_Error_22(L);
     }
     const double base = cv.pur / (2.0 * std::pow(cv.yrm, 0.25) * cv.Mir);
     if (!(base > 0.0)) {
@@ -310,7 +307,8 @@ double fn_RQD_at_Depth(double x) {
         // A node depth a rounding step below the profile's end (the tip) is
         // still its end.
         if (n < 2 || !(x - P[n] <= kDepthTolerance)) {
-            Write_Input_Data_Error_31(x);
+            // A value query: the status carries the error, the caller tests Run_Failed().
+            static_cast<void>(Write_Input_Data_Error_31(x));
             return 0.0;
         }
         v = R[n];
@@ -329,7 +327,8 @@ double fn_RQD_at_Depth(double x) {
         v = Interpolate_Slope_First(x, P[j - 1], P[j], R[j - 1], R[j]);
     }
     if (!(v >= 0.0 && v <= 100.0)) {
-        Write_Input_Data_Error_49(v);
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Input_Data_Error_49(v));
         return 0.0;
     }
     return v;
@@ -361,7 +360,8 @@ double fn_krm_at_Depth(double x, int L) {
 double fn_Eir_at_Depth(int L, double x) {
     const SoilProfile& sp = soil_profile();
     if (sp.XLayerTop[L] == sp.XLayerBottom[L]) {
-        Write_Runtime_Error_20();
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Runtime_Error_20());
         return 0.0;
     }
     double Et = 0.0, Eb = 0.0;
@@ -371,6 +371,6 @@ double fn_Eir_at_Depth(int L, double x) {
 
 extern const PY_Curve_Kind kWeak_Rock_Curve = Make_PY_Curve_Kind<Weak_Rock_Curve>(false);
 
-void Compute_py_Weak_Rock(int L) { (void)Run_py_Criterion(kWeak_Rock_Curve, L); }
+bool Compute_py_Weak_Rock(int L) { return Run_py_Criterion(kWeak_Rock_Curve, L); }
 
 }  // namespace kavro

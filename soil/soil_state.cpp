@@ -1,13 +1,11 @@
 #include "soil/soil_state.h"
 
+#include "base/storage.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
 
-SoilState& soil_state() {
-    static SoilState s;
-    return s;
-}
+SoilState& soil_state() { return Module_Storage<SoilState>::get(); }
 
 void Compute_Layering_Corrections() {
     const SoilProfile& sp = soil_profile();

@@ -10,14 +10,15 @@
 
 #include "base/format.h"
 #include "engine/fd_solver.h"
+#include "pile_energy.h"
 #include "pile_model_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
 
 using test::CapturedMessages;
 using test::CapturedReport;
-using test::Reset_Pile_Storage;
 using test::Set_Nodes;
 using test::Set_Sections;
 
@@ -123,8 +124,8 @@ std::vector<long double> Dense_Solution(double tip_shear) {
 
 class SolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Pile_Storage(); }
-    void TearDown() override { Reset_Pile_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 
     // 40 increments of 12 in, EI and soil modulus varying along the pile, a
     // distributed load, an axial load and a tip-shear curve; the tip
@@ -161,12 +162,12 @@ protected:
 TEST_F(SolverTest, AgreesWithDenseSolveForEveryLoadType) {
     for (int node2_type : {0, 11}) {
         for (int type = 1; type <= 5; ++type) {
-            Reset_Pile_Storage();
+            Reset_All_Storage();
             Set_Varied_Pile(node2_type);
             NodeModel& nm = nodes();
             nm.i_Type_BC = type;
             const std::vector<long double> want = Dense_Solution(-400.0);
-            Solve_Pile_Iteration(1);
+            test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
             ASSERT_FALSE(Run_Failed());
             EXPECT_DOUBLE_EQ(nm.Tip_Shear_Force, -400.0);
             const int N = nm.Num_Nodes;
@@ -186,10 +187,10 @@ TEST_F(SolverTest, HeadConditionsHoldExactly) {
     Set_Varied_Pile(0);
     NodeModel& nm = nodes();
     nm.i_Type_BC = 4;
-    Solve_Pile_Iteration(1);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection);   // the given deflection alone
     nm.i_Type_BC = 5;
-    Solve_Pile_Iteration(2);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(2));
     EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection + nm.Node_Soil_Movement[1]);
     const double h = nm.Increment_Length;
     EXPECT_NEAR((nm.Deflection[2] - nm.Head_Imaginary_Nodes[1]) / (2 * h), nm.Head_Slope, 1e-15);
@@ -208,7 +209,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         {true, 1, 0.1, 77.0, 77.0, "one point, short of it: the previous shear"},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
         nm.i_Type_BC = 1;
@@ -221,7 +222,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         }
         nm.Deflection[nm.Num_Nodes] = c.y_tip;
         nm.Tip_Shear_Force = c.previous;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         EXPECT_DOUBLE_EQ(nm.Tip_Shear_Force, c.want) << c.what;
     }
 }
@@ -231,7 +232,7 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
     options().b_UseTipShear = false;
     NodeModel& nm = nodes();
     nm.i_Type_BC = 1;
-    Solve_Pile_Iteration(1);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     const int N = nm.Num_Nodes;
     std::vector<double> solution(N + 1);
     for (int k = 1; k <= N; ++k) solution[k] = nm.Deflection[k];
@@ -246,7 +247,7 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
         for (int k = 1; k <= N; ++k) nm.Deflection[k] = solution[k];
         for (auto [k, d] : c.offsets) nm.Deflection[k] += d;
         nm.Previous_Deflection_Change = c.previous;
-        Solve_Pile_Iteration(c.iteration);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(c.iteration));
         EXPECT_NEAR(nm.Max_Deflection_Change, c.dymax, 1e-12) << c.what;
         EXPECT_EQ(nm.i_Max_Change_Node, c.node) << c.what;
         EXPECT_NEAR(nm.Delta_Max_Deflection_Change, c.delta, 1e-12) << c.what;
@@ -288,7 +289,7 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
         double y_err[3], m_err[3];
         const int increments[3] = {100, 200, 400};
         for (int r = 0; r < 3; ++r) {
-            Reset_Pile_Storage();
+            Reset_All_Storage();
             Set_Sections({{L, 11}});
             Set_Nodes(increments[r], L);
             NodeModel& nm = nodes();
@@ -300,7 +301,7 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
             nm.Head_Shear = c.V;
             nm.Head_Moment = c.M;
             nm.Head_Slope = 0.0;
-            Solve_Pile_Iteration(1);
+            test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
             ASSERT_FALSE(Run_Failed());
             double ye = 0, me = 0;
             const double y_scale = std::fabs(c.y(beta, k, 0.0));
@@ -325,12 +326,12 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
 
 TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
     for (int type = 1; type <= 5; ++type) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
         nm.i_Type_BC = type;
         const double V = nm.Head_Shear, M = nm.Head_Moment;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         for (int i = 1; i <= nm.Num_Nodes; ++i) Compute_Node_Response(i);
         const std::string where = "type " + std::to_string(type);
         const double h = nm.Increment_Length;
@@ -362,7 +363,7 @@ TEST_F(SolverTest, CombinedStress) {
     ps.Section_Inertia_Range[1] = ps.Section_Inertia_Range[2] = 20000.0;
     ps.Section_Area_Range[1] = ps.Section_Area_Range[2] = 400.0;
     ps.Section_Pole_Diameter_Range[1] = ps.Section_Pole_Diameter_Range[2] = 10.0;
-    Solve_Pile_Iteration(1);
+    test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     nm.Max_Combined_Stress = 0.0;
     Compute_Node_Response(1);
     const double M1 = nm.Node_Moment[1];
@@ -392,7 +393,7 @@ TEST_F(SolverTest, CombinedStress) {
 // at node 2 equals the moment row).
 TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
     for (int type = 1; type <= 5; ++type) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Sections({{480.0, 11}});
         Set_Nodes(40, 480.0);
         NodeModel& nm = nodes();
@@ -406,7 +407,7 @@ TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
         for (int i = 1; i <= nm.Num_Nodes + 1; ++i) nm.Deflection[i] = 0.25;
         CapturedReport rep;
         CapturedMessages msg;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         const std::string report = rep.text();
         const std::string messages = msg.text();
         if (type == 5) {
@@ -448,7 +449,7 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         {"1 + b(2), load type 5", 5, 2},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Sections({{480.0, 11}});
         Set_Nodes(40, 480.0);
         NodeModel& nm = nodes();
@@ -474,7 +475,7 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         }
         CapturedReport rep;
         CapturedMessages msg;
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         EXPECT_EQ(run_status().i_Error_Code, 211) << c.what;
         const std::string report = rep.text();
         EXPECT_NE(report.find("          Node number = " + std::to_string(c.node) + "\n"
@@ -508,7 +509,7 @@ TEST_F(SolverTest, GaussPivotThreshold) {
         hs.x[2] = 8.0;
         CapturedReport rep;
         CapturedMessages msg;
-        const bool ok = Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 2);
+        const bool ok = Solve_Head_System(2);
         const std::string report = rep.text();
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(Run_Failed(), !c.ok);
@@ -524,6 +525,43 @@ TEST_F(SolverTest, GaussPivotThreshold) {
         EXPECT_EQ(hs.x[1], 7.0);
     }
     Reset_Storage(run_status());
+}
+
+// The elimination itself writes nothing and leaves the status alone: it
+// gives the row and value of the pivot it stopped at, and the caller writes
+// the block.
+TEST_F(SolverTest, GaussKernelGivesThePivotAndWritesNothing) {
+    struct Case { double a11, a22; int row; double pivot; };
+    const Case cases[] = {
+        {2.0, 4.0, 0, 0.0},
+        {9.9e-51, 1.0, 1, 9.9e-51},
+        {1.0, -9.9e-51, 2, -9.9e-51},
+    };
+    for (const Case& c : cases) {
+        HeadMatrix A;
+        OneBased<double, 5> b, x;
+        A.fill(0.0);
+        A(1, 1) = c.a11;
+        A(2, 2) = c.a22;
+        b[1] = 2.0;
+        b[2] = 8.0;
+        x.fill(7.0);
+        CapturedReport rep;
+        CapturedMessages msg;
+        const GaussStatus g = Solve_Gauss_Elimination(A, b, x, 2);
+        EXPECT_EQ(rep.text(), "") << c.row;
+        EXPECT_EQ(msg.text(), "") << c.row;
+        EXPECT_FALSE(Run_Failed());
+        EXPECT_EQ(g.solved(), c.row == 0);
+        EXPECT_EQ(g.small_pivot_row, c.row);
+        EXPECT_EQ(g.pivot, c.pivot);
+        if (c.row == 0) {
+            EXPECT_EQ(x[1], 1.0);
+            EXPECT_EQ(x[2], 2.0);
+        } else {
+            EXPECT_EQ(x[1], 7.0);   // untouched
+        }
+    }
 }
 
 // The dump after the advice lines, in both files: each of A, b and x ends
@@ -553,7 +591,7 @@ TEST_F(SolverTest, SmallPivotDumpLayout) {
     want += "\n";
     CapturedReport rep;
     CapturedMessages msg;
-    EXPECT_FALSE(Solve_Gauss_Elimination(hs.A, hs.b, hs.x, 2));
+    EXPECT_FALSE(Solve_Head_System(2));
     const std::string advice = "          You may also consider increasing pile diameter or pile length.\n";
     for (const std::string& text : {rep.text(), msg.text()}) {
         const size_t at = text.find(advice);
@@ -561,6 +599,106 @@ TEST_F(SolverTest, SmallPivotDumpLayout) {
         EXPECT_EQ(text.substr(at + advice.size(), want.size()), want);
     }
     Reset_Storage(run_status());
+}
+
+// A pile for the buckling proofs: 40 increments of 12 in, EI varying along
+// the pile but equal at the last two nodes, soil growing with depth.
+void Set_Buckling_Pile() {
+    Set_Sections({{480.0, 11}});
+    Set_Nodes(40, 480.0);
+    NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    for (int i = 1; i <= N; ++i) {
+        nm.Node_EI[i] = 4e10 * (1.0 + 0.3 * std::sin(0.4 * std::min(i, N - 1)));
+        nm.Soil_Modulus[i] = 20.0 * i;
+    }
+    nm.i_Type_BC = 1;
+    nm.Head_Shear = 1000.0;
+}
+
+// The solver's pivots e(m), eliminated from the tip up, are those of the
+// energy of the pile below node m with the nodes above held (the tip pivot
+// twice that, the tip row being the energy's doubled): below the buckling
+// load all positive, beyond it not, always the same numbers.
+TEST_F(SolverTest, PivotsAreThoseOfThePileEnergy) {
+    for (double Q : {0.0, 2.0e6, 2.0e7}) {
+        SCOPED_TRACE(Q);
+        Reset_All_Storage();
+        Set_Buckling_Pile();
+        nodes().Axial_Load = Q;
+        const int N = nodes().Num_Nodes;
+        const std::vector<long double> want = test::Reverse_Pivots(test::Energy_Matrix(test::kHeldAboveHead, Q), N);
+        ASSERT_TRUE(Solve_Pile_Iteration(1));
+        const auto& e = solver_storage().Solver_Coefficients.e;
+        for (int m = N; m >= 1; --m) {
+            const double w = static_cast<double>(want[static_cast<std::size_t>(m)]) * (m == N ? 2.0 : 1.0);
+            EXPECT_NEAR(e[m], w, 1e-9 * std::fabs(w) + 1e-9 * 4e10) << "node " << m;
+        }
+    }
+}
+
+// The proof holds from the axial load at which the energy of the nodes 4..N
+// stops being positive definite. The free pile buckles before that (it may
+// move in more shapes), so no job below its buckling load can meet it; just
+// below the threshold no pass proves anything, just above it the first
+// pivot of 0 or less does, and a converged case then ends in Runtime Error
+// 11 with the buckling line.
+TEST_F(SolverTest, PivotOfZeroOrLessProvesBuckling) {
+    Set_Buckling_Pile();
+    const double held = test::Buckling_Load(test::kHeldAboveHead, 4, 1e9);
+    const double free = test::Buckling_Load(test::kFreePile, 1, 1e9);
+    EXPECT_LT(free, held);
+    ASSERT_LT(held, 1e9);
+
+    struct Case {
+        const char* what;
+        double Q;
+        void (*change)();
+        bool proven;
+    };
+    const Case cases[] = {
+        {"just below the threshold", 0.999 * held, [] {}, false},
+        {"just above it", 1.001 * held, [] {}, true},
+        {"far above it", 20.0 * held, [] {}, true},
+        {"tension", -20.0 * held, [] {}, false},
+        {"EI differing at the tip: the tip row is not symmetric", 20.0 * held,
+         [] { nodes().Node_EI[nodes().Num_Nodes] *= 1.01; }, false},
+        {"a negative soil modulus below the pivot, which softens without axial load", 20.0 * held,
+         [] { nodes().Soil_Modulus[nodes().Num_Nodes - 1] = -1.0; }, false},
+        {"a negative soil modulus above the pivot: not in the shape", 20.0 * held,
+         [] { nodes().Soil_Modulus[10] = -1.0; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_Storage();
+        Set_Buckling_Pile();
+        nodes().Axial_Load = c.Q;
+        c.change();
+        CapturedReport rep;
+        CapturedMessages msg;
+        ASSERT_TRUE(Solve_Pile_Iteration(1));   // a pass on the way to convergence goes on
+        ASSERT_FALSE(Run_Failed());
+        const int node = solver_storage().Buckling_Pivot_Node;
+        EXPECT_EQ(node >= 4, c.proven) << node;
+        const bool stable = Check_Pass_Stability();
+        EXPECT_EQ(stable, !c.proven);
+        const std::string report = rep.text();
+        const std::string messages = msg.text();
+        if (stable) {
+            EXPECT_FALSE(Run_Failed());
+            EXPECT_EQ(report.find("buckling"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(run_status().i_Error_Code, 211);
+        const std::string lines = "          Node number = " + std::to_string(node) + "\n          Pivot value = " +
+                                  fmt::E(solver_storage().Solver_Coefficients.e[node], 12, 5) +
+                                  "\nThe axial load exceeds the buckling load of the pile.\n\nSolution: ";
+        EXPECT_NE(report.find("Problem:  Solution failed due to small pivot value in Gauss solver.\n" + lines),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(messages.find("Problem:  Solution failed due to small pivot value.\n" + lines), std::string::npos)
+            << messages;
+    }
 }
 
 }  // namespace

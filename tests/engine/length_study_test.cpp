@@ -14,6 +14,7 @@
 #include "input/loading.h"
 #include "input/soil_profile.h"
 #include "report/case_tables.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -43,7 +44,7 @@ double Finite_Beam_Head_Deflection(double V, double k, double L) {
 void Run_Case1_With_Study() {
     CaseJob::Set_Case(1, 1, kShear, 0.0);
     loading().b_Ytop_vs_Length[1] = true;
-    Run_Loading_Cases(1);
+    test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
 }
 
 const LengthStudyResults& Study() { return optional_analyses().Length_Study; }
@@ -102,7 +103,7 @@ TEST(LengthStudy, TrialsWithoutPoints) {
         // Ground at 0.96 L: no trial runs; the no-point text and Line 11b.
         CaseJob job(kLength, 100, kEs);
         CaseJob::Set_Case(1, 1, kShear, 0.0);
-        Run_Loading_Cases(1);
+        test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
         soil_profile().Ground_Surface_Depth = 0.96 * kLength;
         ASSERT_TRUE(Compute_Ytop_vs_Pile_Length(1));
         EXPECT_EQ(Study().Ytop_Length_Count[1], 0);

@@ -2,6 +2,7 @@
 // moment-curvature tables.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,13 @@
 namespace kavro {
 namespace {
 
-using test::Reset_Pile_Storage;
 using test::Set_Nodes;
 using test::Set_Sections;
 
 class SectionAssignmentTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Pile_Storage(); }
-    void TearDown() override { Reset_Pile_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(SectionAssignmentTest, BoundariesThinSectionsAndRounding) {
@@ -38,6 +38,24 @@ TEST_F(SectionAssignmentTest, BoundariesThinSectionsAndRounding) {
     EXPECT_EQ(nm.i_Section_First_Node[3], 12);
     EXPECT_EQ(nm.i_Section_Last_Node[3], 41);
     EXPECT_EQ(Node_Section_Type(12), 11);
+}
+
+// A top section shorter than one increment, or one increment long with its
+// bottom a rounding error above node 2, holds the head node alone: that node
+// is both its first and its last.
+TEST_F(SectionAssignmentTest, TopSectionHoldingOnlyTheHead) {
+    for (double top_bottom : {0.5, 1.0 - 1e-12}) {
+        SCOPED_TRACE(top_bottom);
+        Reset_All_Storage();
+        Set_Sections({{top_bottom, 12}, {40.0, 12}});
+        Set_Nodes(40, 40.0);
+        Assign_Nodes_To_Sections(41);
+        const NodeModel& nm = nodes();
+        // Sections of nodes 1 and 2, then first and last node of sections 1 and 2.
+        const std::vector<int> got = {nm.i_Node_Section[1],      nm.i_Node_Section[2],     nm.i_Section_First_Node[1],
+                                      nm.i_Section_Last_Node[1], nm.i_Section_First_Node[2], nm.i_Section_Last_Node[2]};
+        EXPECT_EQ(got, (std::vector<int>{1, 2, 1, 1, 2, 41}));
+    }
 }
 
 TEST_F(SectionAssignmentTest, OneSectionTakesEveryNode) {
@@ -96,7 +114,7 @@ TEST_F(NodalEITest, SecantEIOnOneCurve) {
         {"equal moments on the interval", 3e-4, 1e9, {150, 150}, 150.0 / 3e-4 * 1000},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Pile(1, c.phi, c.ei0);
         Set_Curve(1, 1, 1.0, c.m23);
         Update_Nodal_EI(1, 50.0);
@@ -121,7 +139,7 @@ TEST_F(NodalEITest, InterpolatedBetweenThrusts) {
         {2, 250.0, 4e8},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Pile(1, 8e-4, 1e9);
         loading().Num_Axial_Thrusts = 2;
         loading().Axial_Thrust_List[2] = 200.0;
@@ -139,7 +157,7 @@ TEST_F(NodalEITest, ElasticPlasticNodes) {
         {"moment beyond it: Mp / phi in lb-in^2", 4e-4, 2e5 / 4e-4},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Pile(12, c.phi, 1e9);
         PileSections& ps = pile_sections();
         for (int j = 1; j <= 2; ++j) {
@@ -171,7 +189,7 @@ TEST_F(NodalEITest, ElasticPlasticCapacityAtTheTrialPileDepth) {
         {"the full pile", 40.0, 2e5},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Pile(kSectionElasticPlastic, phi, 1e9);
         SectionRecord& sec = pile_sections().Section_Record[1];
         sec.Elastic_Shape = kShapeRectangular;
@@ -205,7 +223,7 @@ TEST_F(NodalEITest, NodesLeftAlone) {
         {"tables not computed in this call", 1, 1, false},
     };
     for (const Case& c : cases) {
-        Reset_Pile_Storage();
+        Reset_All_Storage();
         Set_Pile(c.type, 8e-4, 3e9);
         job_control().b_MEI_Tables_Computed = c.computed;
         Update_Nodal_EI(c.k, 50.0);

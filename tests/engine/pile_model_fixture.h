@@ -24,19 +24,6 @@
 
 namespace kavro::test {
 
-inline void Reset_Pile_Storage() {
-    Reset_Storage(run_status());
-    Reset_Storage(job_control());
-    Reset_Storage(nodes());
-    Reset_Storage(options());
-    Reset_Storage(pile_sections());
-    Reset_Storage(loading());
-    Reset_Storage(problem_data());
-    Reset_Storage(pile_props());
-    Reset_Storage(solver_storage());
-    Reset_Storage(mei_tables());
-}
-
 // Sections by bottom depth and type; tops follow from the bottoms.
 inline void Set_Sections(std::initializer_list<std::pair<double, int>> sections) {
     PileSections& ps = pile_sections();

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ using test::Split_Lines;
 
 class RunStatusTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Storage(run_status()); }
-    void TearDown() override { Reset_Storage(run_status()); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(RunStatusTest, StopOnErrorLinesByCode) {
@@ -30,9 +31,21 @@ TEST_F(RunStatusTest, StopOnErrorLinesByCode) {
     };
     for (const auto& c : cases) {
         CapturedReport rep;
-        Stop_On_Error(c.id, c.code);
+        EXPECT_FALSE(Stop_On_Error(c.id, c.code));
         EXPECT_EQ(rep.text(), c.report) << c.code;
         EXPECT_EQ(run_status().i_Error_Code, c.code);
+        EXPECT_TRUE(Run_Failed());
+    }
+}
+
+// The silent form ends the run like the others but writes no line.
+TEST_F(RunStatusTest, StopWithoutEndLineStoresTheStatusAlone) {
+    for (int code : {228, 237, 241}) {
+        Reset_All_Storage();
+        CapturedReport rep;
+        EXPECT_FALSE(Stop_Without_End_Line(code));
+        EXPECT_EQ(rep.text(), "") << code;
+        EXPECT_EQ(run_status().i_Error_Code, code);
         EXPECT_TRUE(Run_Failed());
     }
 }
@@ -41,7 +54,7 @@ TEST_F(RunStatusTest, IdentifiersHaveFiveDigits) {
     EXPECT_EQ(Input_Error_Id(25), "INP00025");
     EXPECT_EQ(Runtime_Error_Id(11), "RUN00011");
     CapturedReport rep;
-    Stop_Runtime_Error(49);
+    EXPECT_FALSE(Stop_Runtime_Error(49));
     EXPECT_EQ(run_status().i_Error_Code, 249);
 }
 
@@ -86,6 +99,23 @@ TEST_F(RunStatusTest, ResultOfOneWarningCodeIsThatCode) {
     Count_Warning(-302);
     Count_Warning(-302);
     EXPECT_EQ(Warning_Result(), -302);
+}
+
+// The unbalanced-response warning of the output verification: its text in
+// the summary, as the result of the call when alone.
+TEST_F(RunStatusTest, UnbalancedResponseWarning) {
+    Count_Warning(-362);
+    EXPECT_EQ(Warning_Result(), -362);
+    CapturedReport rep;
+    Write_Warning_Summary();
+    const auto lines = Split_Lines(rep.text());
+    ASSERT_EQ(lines.size(), 11u);
+    const std::vector<std::string> want = {
+        "The following warning was reported 1 times", "", "**** Warning ****", "",
+        "The computed pile response does not balance the applied loads; see the output verification of the loading "
+        "case.",
+        ""};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), want);
 }
 
 TEST_F(RunStatusTest, SummaryWithNothingCounted) {

@@ -17,6 +17,7 @@
 #include "input/loading.h"
 #include "input/problem_data.h"
 #include "report/case_tables.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -40,7 +41,7 @@ constexpr double kEs = 5000.0;
 void Run_Case1_Then_Set_Kmatrix(int method, int points, int distribution, double V = 10000.0, double M = 0.0,
                                 int type = 1) {
     CaseJob::Set_Case(1, type, V, M);
-    Run_Loading_Cases(1);
+    test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
     ASSERT_EQ(run_status().i_Error_Code, 0);
     options().b_ComputeKmatrix = true;
     KmatrixData& km = problem_data().Kmatrix_Data;

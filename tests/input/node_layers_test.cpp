@@ -22,8 +22,7 @@ struct LayerCase {
 
 // Nodes every 1 over a pile of 40 (41 nodes).
 void Set_Profile(const LayerCase& c) {
-    Reset_Storage(nodes());
-    Reset_Storage(soil_profile());
+    Reset_All_Storage();
     NodeModel& nm = nodes();
     for (int i = 1; i <= 41; ++i) nm.Node_Vertical_Depth[i] = nm.Node_Depth[i] = i - 1;
     SoilProfile& sp = soil_profile();
@@ -76,8 +75,7 @@ TEST(NodeLayers, BatteredPileByVerticalDepth) {
     Assign_PY_Output_Depths_To_Layers(41);
     EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 10);
     EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 11);
-    Reset_Storage(nodes());
-    Reset_Storage(soil_profile());
+    Reset_All_Storage();
 }
 
 TEST(NodeLayers, LastDepthOnAnInterface) {
@@ -102,8 +100,7 @@ TEST(NodeLayers, LastDepthOnAnInterface) {
     nm.Node_Depth[2] = 10.0;
     Assign_PY_Output_Depths_To_Layers(2);
     EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 2);
-    Reset_Storage(nodes());
-    Reset_Storage(soil_profile());
+    Reset_All_Storage();
 }
 
 }  // namespace

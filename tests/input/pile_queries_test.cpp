@@ -16,12 +16,7 @@ constexpr double kPi = 3.141592653589793;
 
 class PileQueriesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Reset_Storage(pile_sections());
-        Reset_Storage(pile_props());
-        Reset_Storage(loading());
-        Reset_Storage(nodes());
-    }
+    void SetUp() override { Reset_All_Storage(); }
 
     // Appends a section of length len with its range entries at top and bottom.
     static SectionRecord& Add(int type, double len, double w0, double w1, double i0 = 0, double i1 = 0,

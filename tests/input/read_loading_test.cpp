@@ -16,6 +16,7 @@
 #include "input/options.h"
 #include "support/block_input.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -29,7 +30,7 @@ struct FreshJob {
         Reset_Job_Model();
         options().IUNITS = units;
     }
-    ~FreshJob() { Reset_Storage(run_status()); }
+    ~FreshJob() { Reset_All_Storage(); }
 };
 
 // Reads `lines` inside `keyword`.
@@ -105,7 +106,7 @@ TEST(ReadLoading, StoresCasesAndProfiles) {
         Block b(c.lines + "END\n", "LOADING", c.units);
         options().b_UseDistributedLoading_One = c.one;
         options().b_UseDistributedLoading_All = c.all;
-        Read_PileHead_Loading();
+        test::Expect_Result_Matches_Status(Read_PileHead_Loading());
         ASSERT_FALSE(Run_Failed()) << b.in.report();
         EXPECT_EQ(b.next_line(), "END");
         ASSERT_EQ(ld().Num_Load_Cases, static_cast<int>(c.cases.size()));
@@ -136,7 +137,7 @@ TEST(ReadLoading, EmptyProfilesClearTheirPoints) {
         Block b("1\n1 1 1 0 0 1\n0\nEND\n", "LOADING");
         options().b_UseDistributedLoading_One = true;
         for (int p : {0, 7, 100}) loading().DistLoad_Profiles[p].Depth[50] = loading().DistLoad_Profiles[p].Load[3] = 9;
-        Read_PileHead_Loading();
+        test::Expect_Result_Matches_Status(Read_PileHead_Loading());
         ASSERT_FALSE(Run_Failed());
         for (int p : {0, 7, 100}) {
             EXPECT_EQ(ld().DistLoad_Profiles[p].Depth[50], 0.0) << p;
@@ -148,7 +149,7 @@ TEST(ReadLoading, EmptyProfilesClearTheirPoints) {
         options().b_UseDistributedLoading_All = true;
         DistLoadProfile& prof = loading().DistLoad_Profiles[1];
         for (int j = 1; j <= 3; ++j) prof.Depth[j] = prof.Load[j] = 9;
-        Read_PileHead_Loading();
+        test::Expect_Result_Matches_Status(Read_PileHead_Loading());
         ASSERT_FALSE(Run_Failed());
         EXPECT_EQ(prof.Num_Points, -1);
         EXPECT_EQ(prof.Depth[1] + prof.Depth[2] + prof.Load[1] + prof.Load[2], 0.0);
@@ -163,7 +164,7 @@ TEST(ReadSoilMovements, Profiles) {
         // US: depths stay in feet until the unit conversion, movements in inches.
         Block b("3\n1 0 1.5\n2 10 0.5\n3 20 0\nEND\n", "SOIL MOVEMENTS");
         options().b_UseSoilMovement_One = true;
-        Read_Soil_Movements();
+        test::Expect_Result_Matches_Status(Read_Soil_Movements());
         ASSERT_FALSE(Run_Failed()) << b.in.report();
         EXPECT_EQ(b.next_line(), "END");
         const SoilMovementProfile& p = ld().Soil_Movement_Profiles[0];
@@ -176,7 +177,7 @@ TEST(ReadSoilMovements, Profiles) {
         // SI: millimetres to metres.
         Block b("2\n1 0 25\n2 4 5\nEND\n", "SOIL MOVEMENTS", IUNITS_SI);
         options().b_UseSoilMovement_One = true;
-        Read_Soil_Movements();
+        test::Expect_Result_Matches_Status(Read_Soil_Movements());
         ASSERT_FALSE(Run_Failed());
         EXPECT_DOUBLE_EQ(ld().Soil_Movement_Profiles[0].Movement[1], 0.025);
         EXPECT_DOUBLE_EQ(ld().Soil_Movement_Profiles[0].Movement[2], 0.005);
@@ -187,7 +188,7 @@ TEST(ReadSoilMovements, Profiles) {
         Block b("2\n1 0 1\n2 5 2\n3\n1 0 3\n2 5 4\n3 9 6\nEND\n", "SOIL MOVEMENTS", IUNITS_SI);
         loading().Num_Load_Cases = 2;
         options().b_UseSoilMovement_All = true;
-        Read_Soil_Movements();
+        test::Expect_Result_Matches_Status(Read_Soil_Movements());
         ASSERT_FALSE(Run_Failed());
         EXPECT_EQ(b.next_line(), "END");
         EXPECT_EQ(ld().Soil_Movement_Profiles[0].Num_Points, 0);
@@ -204,7 +205,7 @@ TEST(ReadLRFDLoads, GroupsAndTheirDistributedLoads) {
     std::string lines = "3\n1 1 10 100 1000 0\n2 5 4 0 -50 3\n1 0 2\n2 1.5 3\n3 3 0\n3 13 0 0 0 100\n";
     for (int j = 1; j <= 100; ++j) lines += std::to_string(j) + " " + std::to_string(j * 0.25) + " " + std::to_string(j) + "\n";
     Block b(lines + "END\n", "LRFD LOADS");
-    Read_LRFD_Loads();
+    test::Expect_Result_Matches_Status(Read_LRFD_Loads());
     ASSERT_FALSE(Run_Failed()) << b.in.report();
     EXPECT_EQ(b.next_line(), "END");
     EXPECT_EQ(ld().Num_LRFD_Load_Groups, 3);
@@ -233,7 +234,7 @@ TEST(ReadLRFDFactorsAndCases, CombinationsNamesAndResistanceFactors) {
             "Strength III\n"
             "END\n",
             "LRFD FACTORS AND CASES");
-    Read_LRFD_Factors_And_Cases();
+    test::Expect_Result_Matches_Status(Read_LRFD_Factors_And_Cases());
     ASSERT_FALSE(Run_Failed()) << b.in.report();
     EXPECT_EQ(b.next_line(), "END");
     EXPECT_EQ(ld().Num_LRFD_Combinations, 2);
@@ -347,10 +348,10 @@ TEST(LoadingBlocks, NumberedErrors) {
         Block b(c.lines, c.keyword, c.units);
         c.set_options();
         const std::string kw = c.keyword;
-        if (kw == "LOADING") Read_PileHead_Loading();
-        else if (kw == "SOIL MOVEMENTS") Read_Soil_Movements();
-        else if (kw == "LRFD LOADS") Read_LRFD_Loads();
-        else Read_LRFD_Factors_And_Cases();
+        if (kw == "LOADING") test::Expect_Result_Matches_Status(Read_PileHead_Loading());
+        else if (kw == "SOIL MOVEMENTS") test::Expect_Result_Matches_Status(Read_Soil_Movements());
+        else if (kw == "LRFD LOADS") test::Expect_Result_Matches_Status(Read_LRFD_Loads());
+        else test::Expect_Result_Matches_Status(Read_LRFD_Factors_And_Cases());
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         const std::string report = b.in.report();
         const std::string id = "INP000" + std::to_string(c.status - 100);
@@ -365,7 +366,7 @@ TEST(LoadingBlocks, ZeroLoadFactorsNameEveryCombination) {
     std::string lines = "5\n";
     for (int i = 1; i <= 5; ++i) lines += std::to_string(i) + (i == 2 || i == 4 ? kZeroFactors : kSomeFactors);
     Block b(lines + "END\n", "LRFD FACTORS AND CASES");
-    Read_LRFD_Factors_And_Cases();
+    test::Expect_Result_Matches_Status(Read_LRFD_Factors_And_Cases());
     EXPECT_EQ(run_status().i_Error_Code, 172);
     EXPECT_EQ(b.next_line(), "END");
     EXPECT_EQ(ld().Num_LRFD_Combinations, 5);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "support/block_input.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -21,11 +23,9 @@ constexpr double kPi = 3.141592653589793;
 class ReadSectionsTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(IUNITS_USCS); }
-    void TearDown() override { Reset_Storage(run_status()); }
+    void TearDown() override { Reset_All_Storage(); }
     static void Reset(int units) {
-        Reset_Storage(run_status());
-        Reset_Storage(pile_sections());
-        Reset_Storage(options());
+        Reset_All_Storage();
         options().IUNITS = units;
     }
     static const SectionRecord& sec(int s) { return pile_sections().Section_Record[s]; }
@@ -393,7 +393,8 @@ TEST_F(ReadSectionsTest, OneSectionOfEachType) {
     for (const TypeCase& c : kTypes) {
         Reset(c.units);
         BlockInput in(c.block);
-        Read_Sections();
+        test::Expect_Result_Matches_Status(Read_Sections());
+        Complete_Input_MEI_Curves();   // what "END" adds to a type 13 section
         EXPECT_FALSE(Run_Failed()) << c.name << "\n" << in.report();
         EXPECT_EQ(ps().Num_Sections, 1) << c.name;
         EXPECT_EQ(ps().Num_Section_Points, 2) << c.name;
@@ -409,7 +410,7 @@ TEST_F(ReadSectionsTest, SectionsStackDownThePile) {
         "1\n4\n10\n0\n24\n0.5\n36000\n29000000\n"
         "2\n11\n20\n2\n29000000\n24\n24\n113.1\n113.1\n1017.9\n1017.9\n"
         "3\n4\n5\n0\n18\n0.375\n36000\n29000000\n");
-    Read_Sections();
+    test::Expect_Result_Matches_Status(Read_Sections());
     ASSERT_FALSE(Run_Failed()) << in.report();
     EXPECT_EQ(ps().Pile_Length, 35);
     const double depths[] = {0, 10, 10, 30, 30, 35};
@@ -428,7 +429,7 @@ TEST_F(ReadSectionsTest, RunMessagesOfTheSubBlocks) {
     BlockInput in(std::string("2\n1\n1\n10\n0\n36\n") + kConcreteDefault +
                   "No rebar\n"
                   "2\n12\n10\n0\n0\n4\n29000000\n1e6\n14\n14\n0.7\n0.6\n21\n700\n");
-    Read_Sections();
+    test::Expect_Result_Matches_Status(Read_Sections());
     ASSERT_FALSE(Run_Failed()) << in.report();
     EXPECT_EQ(in.messages(),
               "Reading section properties for Section 1\n"
@@ -443,7 +444,7 @@ TEST_F(ReadSectionsTest, NoOrNegativeSectionCountStoresNoPoints) {
         Reset(IUNITS_USCS);
         pile_sections().Pile_Length = 99;
         BlockInput in(block);
-        Read_Sections();
+        test::Expect_Result_Matches_Status(Read_Sections());
         EXPECT_FALSE(Run_Failed());
         EXPECT_EQ(ps().Pile_Length, 0);
         EXPECT_EQ(ps().Num_Section_Points, 0) << block;
@@ -453,11 +454,11 @@ TEST_F(ReadSectionsTest, NoOrNegativeSectionCountStoresNoPoints) {
 TEST_F(ReadSectionsTest, ASecondBlockBuildsTheTablesAgain) {
     {
         BlockInput in("1\n1\n4\n10\n0\n24\n0.5\n36000\n29000000\n");
-        Read_Sections();
+        test::Expect_Result_Matches_Status(Read_Sections());
     }
     BlockInput in(std::string("1\n1\n1\n10\n0\n36\n") + kConcreteDefault +
                   "No rebar\n");
-    Read_Sections();
+    test::Expect_Result_Matches_Status(Read_Sections());
     ASSERT_FALSE(Run_Failed());
     EXPECT_EQ(ps().Pile_Length, 10);
     EXPECT_EQ(ps().Section_Inertia_Range[1], 0);   // the concrete section takes no pipe inertia
@@ -553,6 +554,17 @@ const ErrorCase kErrors[] = {
     {"bar wider than the pile", "1\n1\n1\n10\n0\n36\n" + Concrete_Then(
          "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n40\n1\n3\n0\n"),
      239, "**** Runtime Error No. 39 ****\n", ""},
+    // The cage of a cased shaft sits inside the casing: a cage that would fit
+    // the outside diameter but not the inside of the wall is refused.
+    {"bar wider than the inside of the casing", "1\n1\n2\n10\n0\n12\n2\n36000\n29000000\n" + Concrete_Then(
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n9\n1\n1\n0\n"),
+     239, "**** Runtime Error No. 39 ****\n\nProblem:  Input value for rebar diameter is greater than pile diameter.\n", ""},
+    {"no bar circle inside the casing", "1\n1\n3\n10\n0\n24\n1\n36000\n29000000\n6\n0.25\n50000\n29000000\n" +
+         Concrete_Then(
+             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n1\n1\n11\n0\n"),
+     244,
+     "**** RUNTIME ERROR NO. 44 ****\n\nProblem:  Computed diameter of rebar circle is less than or equal to zero.\n",
+     ""},
     {"file ends inside the block", "1\n1\n1\n10\n", 190, "**** Input Data Error No. 90 ****", ""},
     {"a value that is not a number", "1\n1\n1\n10\n0\nwide\n", 199, kBlock99Start + "wide", ""},
 };
@@ -563,7 +575,7 @@ TEST_F(ReadSectionsTest, Errors) {
         std::string report, messages;
         {
             BlockInput in(c.block);
-            Read_Sections();
+            test::Expect_Result_Matches_Status(Read_Sections());
             report = in.report();
             messages = in.messages();
         }
@@ -579,22 +591,43 @@ TEST_F(ReadSectionsTest, CountsOverStorageStoreNothing) {
     {
         BlockInput in("1\n1\n1\n10\n0\n36\n" + Concrete_Then(
             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n101\n3\n1\n1\n3\n0\n"));
-        Read_Sections();
+        test::Expect_Result_Matches_Status(Read_Sections());
         EXPECT_EQ(run_status().i_Error_Code, 191);
         EXPECT_EQ(sec(1).NumBars, 0);
         EXPECT_EQ(sec(1).Num_Bundles, 0);
     }
     Reset(IUNITS_USCS);
     BlockInput in("25\n");
-    Read_Sections();
+    test::Expect_Result_Matches_Status(Read_Sections());
     EXPECT_EQ(run_status().i_Error_Code, 191);
     EXPECT_EQ(ps().Num_Sections, 0);
+}
+
+// Bars of a cased shaft on the circle inside the casing: R = (48 - 2 x 0.5 -
+// 1.27) / 2 - 3 = 19.865 in; an uncased shaft of the same diameter puts them
+// on R = (48 - 1.27) / 2 - 3 = 20.365 in.
+TEST_F(ReadSectionsTest, CasedShaftCageSitsInsideTheCasing) {
+    struct Case { const char* head; double radius; };
+    const Case cases[] = {
+        {"1\n1\n2\n10\n0\n48\n0.5\n36000\n29000000\n", 19.865},
+        {"1\n1\n3\n10\n0\n48\n0.5\n36000\n29000000\n12\n0.375\n50000\n29000000\n", 19.865},
+        {"1\n1\n1\n10\n0\n48\n", 20.365},
+    };
+    for (const Case& c : cases) {
+        Reset(IUNITS_USCS);
+        BlockInput in(c.head + Concrete_Then("Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n"
+                                            "29000000\n10\n1\n1.27\n1.27\n3\n0\n"));
+        test::Expect_Result_Matches_Status(Read_Sections());
+        ASSERT_FALSE(Run_Failed()) << c.head << in.report();
+        EXPECT_NEAR(sec(1).Bar_X[1], c.radius, 1e-12) << c.head;
+        EXPECT_NEAR(std::hypot(sec(1).Bar_X[4], sec(1).Bar_Y[4]), c.radius, 1e-12) << c.head;
+    }
 }
 
 TEST_F(ReadSectionsTest, NoBarsPerBundleLeavesTheBarsUnplaced) {
     BlockInput in("1\n1\n1\n10\n0\n36\n" + Concrete_Then(
         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n0\n1\n1\n3\n0\n"));
-    Read_Sections();
+    test::Expect_Result_Matches_Status(Read_Sections());
     EXPECT_EQ(run_status().i_Error_Code, 243);
     EXPECT_EQ(sec(1).NumBars, 0);
     EXPECT_EQ(sec(1).Bar_X[1], 0.0);

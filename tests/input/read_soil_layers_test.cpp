@@ -14,6 +14,7 @@
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "tests/input/soil_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -105,7 +106,7 @@ TEST(ReadSoilLayers, EachSoilModelStoresItsValuesAtItsLayersPoints) {
         SoilJob job;
         job.input("2\n8 0 5\n100\n101\n" + std::to_string(mc.model) + " 5 20\n" + Lines(mc.top_lines) +
                   Lines(mc.bottom_lines) + "END\n");
-        Read_Soil_Layers();
+        test::Expect_Result_Matches_Status(Read_Soil_Layers());
         ASSERT_EQ(run_status().i_Error_Code, 0);
         EXPECT_EQ(job.next_line(), "END");   // exactly the layer's lines were read
 
@@ -133,7 +134,7 @@ TEST(ReadSoilLayers, EachSoilModelStoresItsValuesAtItsLayersPoints) {
 TEST(ReadSoilLayers, ClayOverSandProfile) {
     SoilJob job;
     job.input("2\n1 0 10\n110 500 0.02\n115 800 0.01\n6 10 30\n120 30 90\n125 36 225\n");
-    Read_Soil_Layers();
+    test::Expect_Result_Matches_Status(Read_Soil_Layers());
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const SoilProfile& sp = soil_profile();
     EXPECT_EQ(sp.Num_Layer_Points, 4);
@@ -156,7 +157,7 @@ TEST(ReadSoilLayers, ClayOverSandProfile) {
 TEST(ReadSoilLayers, UserCurvesTakeTheirPointsAndLayerDepths) {
     SoilJob job;
     job.input("1\n17 0 20\n110 3\n0 0\n0.1 100\n0.5 300\n115 4\n0 0\n0.2 50\n0.4 80\n1.0 90\nEND\n");
-    Read_Soil_Layers();
+    test::Expect_Result_Matches_Status(Read_Soil_Layers());
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(job.next_line(), "END");
     const SoilProfile& sp = soil_profile();
@@ -189,7 +190,7 @@ TEST(ReadSoilLayers, TopLayerDepthRange) {
         SCOPED_TRACE(c.layer);
         SoilJob job;
         job.input(std::string("1\n") + c.layer + "\n110 500 0.02\n110 500 0.02\n");
-        Read_Soil_Layers();
+        test::Expect_Result_Matches_Status(Read_Soil_Layers());
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         EXPECT_EQ(soil_profile().Ground_Surface_Depth, c.ground);
         EXPECT_EQ(soil_profile().Num_Layer_Points, c.status ? 0 : 2);
@@ -215,7 +216,7 @@ TEST(ReadSoilLayers, TopLayerDepthRange) {
 TEST(ReadSoilLayers, FrozenSoilReadsNothingButCountsItsPoints) {
     SoilJob job;
     job.input("2\n18 0 5\n1 5 10\n110 500 0.02\n110 600 0.02\nEND\n");
-    Read_Soil_Layers();
+    test::Expect_Result_Matches_Status(Read_Soil_Layers());
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(job.next_line(), "END");
     const SoilProfile& sp = soil_profile();
@@ -229,7 +230,7 @@ TEST(ReadSoilLayers, NoLayers) {
     SoilJob job;
     soil_profile().XLayerTop[1] = 3;   // whatever the table holds becomes the ground surface
     job.input("0\nEND\n");
-    Read_Soil_Layers();
+    test::Expect_Result_Matches_Status(Read_Soil_Layers());
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(job.next_line(), "END");
     EXPECT_EQ(soil_profile().Num_Layer_Points, 0);
@@ -262,7 +263,7 @@ TEST(ReadSoilLayers, CountsAndCodesOutOfRange) {
         SCOPED_TRACE(c.input);
         SoilJob job;
         job.input(c.input);
-        Read_Soil_Layers();
+        test::Expect_Result_Matches_Status(Read_Soil_Layers());
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         EXPECT_TRUE(c.untouched(soil_profile()));
         EXPECT_EQ(soil_profile().Num_Layer_Points, 0);
@@ -276,7 +277,7 @@ TEST(ReadSoilLayers, CountsAndCodesOutOfRange) {
     for (int r = 1; r <= 49; ++r) block += std::to_string(r - 1) + " " + std::to_string(10 * r) + "\n";
     block += "100 2\n0 0\n1 10\n";
     job.input(block);
-    Read_Soil_Layers();
+    test::Expect_Result_Matches_Status(Read_Soil_Layers());
     EXPECT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(soil_profile().Num_Layer_Points, 80);
     EXPECT_EQ(soil_profile().User_py_Curves[79].p[49], 490);
@@ -304,7 +305,7 @@ TEST(ReadSoilLayers, UserCurvesNeedTwoPointsWithRisingDeflections) {
         SoilJob job;
         job.input(std::string("2\n1 0 5\n110 500 0.02\n110 500 0.02\n17 5 20\n") + c.top_curve +
                   "\n115 2\n0 0\n0.2 100\nEND\n");
-        Read_Soil_Layers();
+        test::Expect_Result_Matches_Status(Read_Soil_Layers());
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         if (!c.status) {
             EXPECT_EQ(job.next_line(), "END");
@@ -354,7 +355,7 @@ TEST(ReadSoilLayers, RockValuesOutOfRange) {
         SCOPED_TRACE(std::string(c.top) + " / " + c.bottom);
         SoilJob job;
         job.input("2\n8 0 5\n100\n101\n" + std::to_string(c.model) + " 5 20\n" + c.top + "\n" + c.bottom + "\nEND\n");
-        Read_Soil_Layers();
+        test::Expect_Result_Matches_Status(Read_Soil_Layers());
         if (!c.text) {
             EXPECT_EQ(run_status().i_Error_Code, 0);
             EXPECT_EQ(job.next_line(), "END");
@@ -376,7 +377,7 @@ TEST(ReadSoilLayers, DepthPointsFollowContiguousLayers) {
         "3\n1 0 10\n110 500 0.02\n110 600 0.02\n"
         "1 12 30\n110 800 0.02\n110 1000 0.02\n"   // a gap from 10 to 12
         "17 28 40\n110 2\n0 0\n0.1 100\n110 2\n0 0\n0.2 100\n");   // an overlap from 28 to 30
-    Read_Soil_Layers();
+    test::Expect_Result_Matches_Status(Read_Soil_Layers());
     ASSERT_EQ(run_status().i_Error_Code, 0);
     SoilProfile& sp = soil_profile();
     // The entry's rule for the tops.

@@ -73,7 +73,7 @@ std::string Long_Directory() {
 class BannerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         JobControl& jc = job_control();
         jc.Version_Text = "2016-09.008";
         jc.Input_File_Name = "C:\\Jobs\\pile1.lp9d";
@@ -81,7 +81,7 @@ protected:
         jc.Plot_File_Name = "C:\\Jobs\\pile1.lp9p";
         jc.Message_File_Name = "C:\\Jobs\\pile1.lp9r";
     }
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(BannerTest, WideLayoutWithDateAndTime) {

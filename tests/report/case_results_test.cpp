@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "base/run_status.h"
 #include "engine/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "report/report_writer.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -22,9 +25,7 @@ using test::CapturedChannels;
 using test::Line_Index;
 using test::Lines_With;
 using test::Split_Lines;
-
-// Text padded with blanks to 55 columns: what precedes a "T56" item.
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
+using test::To56;
 
 // Cells joined by `gap` blanks.
 std::string Join(const std::vector<std::string>& cells, int gap) {
@@ -86,8 +87,8 @@ std::vector<PlotNode> Read_Line10(const std::string& plot) {
 
 class CaseResultsTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::Reset_Report_Storage(); }
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 // A solved linear pile is in static equilibrium: with trapezoid weights the
@@ -104,7 +105,7 @@ TEST_F(CaseResultsTest, SolvedCaseIsInEquilibriumOnThePlotRecords) {
     const double Q = 5.0e4;
     for (const Case& c : cases) {
         SCOPED_TRACE("load type " + std::to_string(c.type));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, 1);
         Set_Uniform_Pile(60, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         NodeModel& nm = nodes();
@@ -117,12 +118,12 @@ TEST_F(CaseResultsTest, SolvedCaseIsInEquilibriumOnThePlotRecords) {
         if (c.type == 2) nm.Head_Slope = c.load2;
         if (c.type == 3) nm.Head_Rot_Stiffness = c.load2;
         Set_Case(1, c.type, c.load1, c.load2, Q);
-        Solve_Pile_Iteration(1);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         ASSERT_FALSE(Run_Failed());
 
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<PlotNode> n = Read_Line10(ch.plot_text());
         ASSERT_EQ(static_cast<int>(n.size()), 61);
 
@@ -157,7 +158,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
     for (int units : {IUNITS_USCS, IUNITS_SI}) {
         for (int back : {2, 1, 0}) {   // k = N - back
             SCOPED_TRACE("units " + std::to_string(units) + ", node N-" + std::to_string(back));
-            test::Reset_Report_Storage();
+            Reset_All_Storage();
             Set_Job(units, 10);
             Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
             NodeModel& nm = nodes();
@@ -165,7 +166,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
             nm.i_Type_BC = 1;
             nm.Head_Shear = 5.0e4;
             Set_Case(1, 1, 5.0e4, 0.0, 0.0);
-            Solve_Pile_Iteration(1);
+            test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
             ASSERT_FALSE(Run_Failed());
             const int N = nm.Num_Nodes;
             const int k = N - back;
@@ -177,7 +178,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
 
             CapturedChannels ch;
             int case_no = 1, iterations = 3;
-            Write_Load_Case_Results(case_no, iterations);
+            test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
             const OutputBalance& b = output_balance();
             const double share = -dEs * y * h / 2.0;
             EXPECT_NEAR(b.Max_Force_Imbalance, share, 1e-6 * std::fabs(share));
@@ -244,7 +245,7 @@ TEST_F(CaseResultsTest, VerificationLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.max_moment));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(c.units, 1);
         options().b_ComputeKmatrix = c.kmatrix;
         options().b_PrintSummaryOnly = c.summary_only;
@@ -260,6 +261,9 @@ TEST_F(CaseResultsTest, VerificationLimit) {
                   c.line);
         EXPECT_EQ(rep.find("5501 ****") != std::string::npos, c.warning);
         EXPECT_EQ(ch.messages_text().find("550 ****") != std::string::npos, c.warning);
+        // The boxes make the run one with warnings.
+        EXPECT_EQ(run_status().Warning_Count[362], c.warning ? 1 : 0);
+        EXPECT_EQ(Warning_Result(), c.warning ? -362 : 0);
     }
 }
 
@@ -279,7 +283,7 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, 1);
         options().b_UseSoilMovement_One = c.movements;
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
@@ -294,7 +298,7 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
         Set_Case(1, 1, 0.0, 0.0, 0.0);
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<PlotNode> n = Read_Line10(ch.plot_text());
         ASSERT_EQ(n.size(), 41u);
         EXPECT_EQ(n[20].p, c.want);
@@ -318,7 +322,7 @@ TEST_F(CaseResultsTest, SectionMaxMomentNodeStartsAtTheSectionsFirstNode) {
     CapturedChannels ch;
     for (int c = 1; c <= 2; ++c) {
         int case_no = c, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);   // the pile does not move
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));   // the pile does not move
         const CaseTables& ct = case_tables();
         EXPECT_EQ(ct.Section_Case_Max_Moment_Node[1][c], 1);
         EXPECT_EQ(ct.Section_Case_Max_Moment_Node[2][c], 21);
@@ -369,7 +373,7 @@ TEST_F(CaseResultsTest, USReportLayout) {
     Set_Parabola({480.0, 1e-6, 1e10, 1e5, 100.0, 24.0, 100.0, 1e4, 1e6});
     CapturedChannels ch;
     int case_no = 1, iterations = 7;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     const std::string plot = ch.plot_text();
     const std::vector<std::string> r = Split_Lines(ch.report_text());
 
@@ -432,7 +436,7 @@ TEST_F(CaseResultsTest, USReportLayout) {
 
     // The summary row of the case.
     CapturedChannels ch2;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     ASSERT_FALSE(Run_Failed());
     const std::vector<std::string> s = Lines_With(ch2.report_text(), "  1  V, lb");
     ASSERT_EQ(s.size(), 1u);
@@ -451,7 +455,7 @@ TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
     loading().LoadCase_Table[1][kLoadColumn1] = 25.0;
     CapturedChannels ch;
     int case_no = 1, iterations = 12;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     const std::string plot = ch.plot_text();
     const std::vector<std::string> r = Split_Lines(ch.report_text());
 
@@ -501,7 +505,7 @@ TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
                   std::string(14, ' ') + "Line 10( 11) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 
     CapturedChannels ch2;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     const std::vector<std::string> s = Split_Lines(ch2.report_text());
     // Narrow summary: case, type, deflection, rotation, max shear, max moment;
     // width 12, 3 blanks between.
@@ -521,26 +525,33 @@ TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
 }
 
 // Print increment n: rows at nodes 1, 1 + n, ...; the tip only on that grid.
+// An increment of 0 or less prints node 1 alone; the largest integer too,
+// without running past it (the sanitizer build catches an overflow).
 TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
     const struct {
         int increments, step, rows;
-    } cases[] = {{100, 5, 21}, {99, 5, 20}, {40, 1, 41}};
+        const char* last_depth;   // of the last row, feet
+    } cases[] = {
+        {100, 5, 21, "   40.0000"},          {99, 5, 20, "   38.3838"},   // node 96 of 99 at 95/99 of 40 ft
+        {40, 1, 41, "   40.0000"},           {40, 40, 2, "   40.0000"},   {40, 41, 1, "      0.00"},
+        {40, 2147483647, 1, "      0.00"}, {40, 0, 1, "      0.00"},    {40, -3, 1, "      0.00"},
+        {40, -2147483647 - 1, 1, "      0.00"},
+    };
     for (const auto& c : cases) {
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(IUNITS_USCS, c.step);
         Set_Uniform_Pile(c.increments, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         Set_Case(1, 1, 0.0, 0.0, 0.0);
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<std::string> r = Split_Lines(ch.report_text());
         const int rule = Line_Index(r, Join(std::vector<std::string>(10, kDashes10), 1));
         ASSERT_GE(rule, 0);
         int rows = 0;
         while (!r[rule + 1 + rows].empty()) ++rows;
         EXPECT_EQ(rows, c.rows) << c.increments << " increments, every " << c.step;
-        // The last row: the tip at 40 ft, or node 96 of 99 increments at 95/99 of 40 ft.
-        EXPECT_EQ(r[rule + rows].substr(0, 10), c.increments == 99 ? "   38.3838" : "   40.0000");
+        EXPECT_EQ(r[rule + rows].substr(0, 10), c.last_depth) << c.increments << " increments, every " << c.step;
     }
 }
 
@@ -574,6 +585,19 @@ TEST_F(CaseResultsTest, PileHeadConditions) {
          {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
           To56("Displacement of pile head") + "=     0.250000 inches", To56("Moment at pile head") + "=       -300.0 in-lbs",
           To56("Axial load at pile head") + "=          5.0 lbs", ""}},
+        // Values too large for their fixed fields: E12.4 in the same columns.
+        {IUNITS_USCS, 3, 1e4, 2.1e10, -1.5e12,
+         {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+          To56("Shear force at pile head") + "=      10000.0 lb", To56("Rotational stiffness") + "=   0.2100E+11 in-lb/rad",
+          To56("Axial load at pile head") + "=  -0.1500E+13 lbs", ""}},
+        {IUNITS_USCS, 3, 1e4, 9999999999.9, 0.0,   // the widest value that still fits F12.1
+         {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+          To56("Shear force at pile head") + "=      10000.0 lb", To56("Rotational stiffness") + "= 9999999999.9 in-lb/rad",
+          To56("Axial load at pile head") + "=          0.0 lbs", ""}},
+        {IUNITS_SI, 4, 123456.0, 1e9, 5.0,
+         {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
+          To56("Displacement of pile head") + "=   0.1235E+06 meters", To56("Moment at pile head") + "=   0.1000E+10 kN-m",
+          To56("Axial load at pile head") + "=        5.000 kN", ""}},
         {IUNITS_SI, 5, 0.01, -0.002, 5.0,
          {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
           To56("Displacement of pile head") + "=     0.010000 meters", To56("Rotation of pile head") + "=   -0.200E-02 radians",
@@ -581,13 +605,13 @@ TEST_F(CaseResultsTest, PileHeadConditions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + ", type " + std::to_string(c.type));
-        test::Reset_Report_Storage();
+        Reset_All_Storage();
         Set_Job(c.units, 1);
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         Set_Case(1, c.type, c.l1, c.l2, c.p);
         CapturedChannels ch;
         int case_no = 1, iterations = 1;
-        Write_Load_Case_Results(case_no, iterations);
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
         const std::vector<std::string> r = Split_Lines(ch.report_text());
         ASSERT_GE(r.size(), 7 + c.lines.size());
         for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(r[7 + k], c.lines[k]) << "line " << k;
@@ -603,7 +627,7 @@ TEST_F(CaseResultsTest, SummaryOnlyWritesPlotAndTablesOnly) {
     Set_Case(1, 1, 0.0, 0.0, 0.0);
     CapturedChannels ch;
     int case_no = 1, iterations = 2;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     EXPECT_EQ(ch.report_text(), "");
     EXPECT_EQ(Split_Lines(ch.plot_text()).size(), 42u);
     EXPECT_EQ(case_tables().Case_Summary_Results[1].Max_Moment, 0.0);
@@ -619,7 +643,7 @@ TEST_F(CaseResultsTest, ZeroDeflectionPointsCountStrictSignChanges) {
     Set_Case(1, 1, 0.0, 0.0, 0.0);
     CapturedChannels ch;
     int case_no = 1, iterations = 1;
-    Write_Load_Case_Results(case_no, iterations);
+    test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
     const std::vector<std::string> l = Lines_With(ch.report_text(), "Number of zero deflection points = ");
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], "Number of zero deflection points =              1");

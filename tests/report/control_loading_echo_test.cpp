@@ -31,7 +31,7 @@ std::vector<std::string> With_Heading(const std::string& heading, const std::vec
 }
 
 void Set_Units(int units) {
-    test::Reset_Report_Storage();
+    Reset_All_Storage();
     options().IUNITS = units;
     Set_Unit_Labels(units);
 }
@@ -45,7 +45,7 @@ std::vector<std::string> Report_Of(Echo echo) {
 
 class ControlEchoTest : public ::testing::Test {
 protected:
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(ControlEchoTest, StiffnessControlByMethodAndDistribution) {

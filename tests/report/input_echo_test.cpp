@@ -15,11 +15,13 @@
 #include "echo_lines.h"
 #include "report_fixture.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
 
 using test::CapturedChannels;
+using test::Has_Block;
 using test::Line_Index;
 using test::Split_Lines;
 using test::To56;
@@ -27,7 +29,7 @@ using test::To56;
 // A full US job that passes every check: a 40 ft pile in soil 50 ft deep
 // from the ground surface at the pile head.
 void Set_Sound_Job(int units = IUNITS_USCS) {
-    test::Reset_Report_Storage();
+    Reset_All_Storage();
     AnalysisOptions& o = options();
     o.IUNITS = units;
     o.i_Analysis_Type = i_Analysis_Full;
@@ -36,6 +38,8 @@ void Set_Sound_Job(int units = IUNITS_USCS) {
     ps.Num_Sections = 1;
     ps.Num_Section_Points = 2;
     ps.Pile_Length = 40.0;
+    ps.Section_Depth_Range[2] = 40.0;
+    ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = 24.0;
     SoilProfile& sp = soil_profile();
     sp.i_Number_of_Layers = 1;
     sp.XLayerTop[1] = 0.0;
@@ -53,19 +57,9 @@ void Set_Output_Depths(std::initializer_list<double> depths) {
     for (double d : depths) pd.PY_Output_Depths[++pd.Num_PY_Output_Depths].Depth = d;
 }
 
-// Whether lines holds block as consecutive lines.
-bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-    for (std::size_t k = 0; k + block.size() <= lines.size(); ++k) {
-        bool all = true;
-        for (std::size_t j = 0; j < block.size() && all; ++j) all = lines[k + j] == block[j];
-        if (all) return true;
-    }
-    return false;
-}
-
 class InputEchoTest : public ::testing::Test {
 protected:
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 struct ErrorCase {
@@ -195,7 +189,7 @@ TEST_F(InputEchoTest, InputChecksEndTheRun) {
         Set_Sound_Job();
         c.change();
         CapturedChannels ch;
-        Echo_Input_Data();
+        test::Expect_Result_Matches_Status(Echo_Input_Data());
         EXPECT_EQ(run_status().i_Error_Code, c.status);
         const std::vector<std::string> rep = Split_Lines(ch.report_text());
         const std::vector<std::string> msg = Split_Lines(ch.messages_text());
@@ -212,7 +206,7 @@ TEST_F(InputEchoTest, SoundJobEchoesAndCompletes) {
     problem_data().Ground_Slope = 0.5;
     problem_data().Title_Lines[1] = "A pile";
     CapturedChannels ch;
-    Echo_Input_Data();
+    test::Expect_Result_Matches_Status(Echo_Input_Data());
     EXPECT_EQ(run_status().i_Error_Code, 0);
     const std::vector<std::string> rep = Split_Lines(ch.report_text());
     const std::string rule(80, '-');
@@ -258,7 +252,7 @@ TEST_F(InputEchoTest, BlocksInReportOrder) {
         o.b_UseLRFD = c.lrfd;
         o.b_PrintNarrowReport = c.narrow;
         CapturedChannels ch;
-        Echo_Input_Data();
+        test::Expect_Result_Matches_Status(Echo_Input_Data());
         EXPECT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = ch.report_text();
         std::size_t last = 0;
@@ -283,7 +277,7 @@ TEST_F(InputEchoTest, EIOnlyRunChecksOnlyThePilePoints) {
     options().i_Analysis_Type = i_Analysis_EI_Only;
     soil_profile().XLayerBottom[1] = 10.0;
     CapturedChannels ch;
-    Echo_Input_Data();
+    test::Expect_Result_Matches_Status(Echo_Input_Data());
     EXPECT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(ch.report_text().find("Ground Slope"), std::string::npos);
 }
@@ -304,7 +298,7 @@ TEST_F(InputEchoTest, OutputDepthsTable) {
         problem_data().PY_Output_Depths[2].User_Y[1] = 0.1;
         problem_data().PY_Output_Depths[2].User_Y[2] = 2.5;
         CapturedChannels ch;
-        Echo_Input_Data();
+        test::Expect_Result_Matches_Status(Echo_Input_Data());
         EXPECT_EQ(run_status().i_Error_Code, 0);
         EXPECT_EQ(problem_data().Num_PY_Output_Depths, 3);
         EXPECT_EQ(options().PY_Report_Mode, 1);

@@ -61,15 +61,6 @@ private:
     bool closed_ = false;
 };
 
-inline void Reset_Report_Storage() {
-    Reset_Pile_Storage();
-    Reset_Storage(case_tables());
-    Reset_Storage(output_balance());
-    Reset_Storage(response_summary());
-    Reset_Storage(unit_labels());
-    Reset_Storage(soil_profile());
-}
-
 // The lines of a text that contain a part.
 inline std::vector<std::string> Lines_With(const std::string& text, const std::string& part) {
     std::vector<std::string> out;
@@ -83,6 +74,16 @@ inline int Line_Index(const std::vector<std::string>& lines, const std::string& 
     for (std::size_t k = 0; k < lines.size(); ++k)
         if (lines[k] == want) return static_cast<int>(k);
     return -1;
+}
+
+// Whether lines holds block as consecutive lines.
+inline bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    for (std::size_t k = 0; k + block.size() <= lines.size(); ++k) {
+        bool all = true;
+        for (std::size_t j = 0; j < block.size() && all; ++j) all = lines[k + j] == block[j];
+        if (all) return true;
+    }
+    return false;
 }
 
 }  // namespace kavro::test

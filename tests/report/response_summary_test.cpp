@@ -9,6 +9,7 @@
 #include "input/options.h"
 #include "report/report_writer.h"
 #include "report_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -19,8 +20,8 @@ using test::Split_Lines;
 
 class ResponseSummaryTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::Reset_Report_Storage(); }
-    void TearDown() override { test::Reset_Report_Storage(); }
+    void SetUp() override { Reset_All_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 
     static void Set_Units(int units) {
         options().IUNITS = units;
@@ -50,7 +51,7 @@ TEST_F(ResponseSummaryTest, USWideTableAndMaxima) {
     Set_Case(1, 1, 1000.0, 5000.0, 20000.0, {0.5, 0.01, 1000.0, 60.0, 0.0, -250.5, 125000.0});
     Set_Case(2, 5, 0.25, -0.001, 0.0, {-0.5, -0.01, 3.0, 0.0, 0.0, 1e-3, 0.0});
     CapturedChannels ch;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     ASSERT_FALSE(Run_Failed());
     const std::vector<std::string> r = Split_Lines(ch.report_text());
     const std::string rule(80, '-');
@@ -103,7 +104,7 @@ TEST_F(ResponseSummaryTest, SILabelsAndTag) {
     Set_Units(IUNITS_SI);
     Set_Case(1, 3, 12.5, 4.0e4, 300.0, {0.012, -0.002, 12.5, 3.0, 0.0, 12.5, -88.0});
     CapturedChannels ch;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     const std::string text = ch.report_text();
     const std::vector<std::string> r = Split_Lines(text);
     EXPECT_GE(Line_Index(r, "Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m "), 0);
@@ -121,7 +122,7 @@ TEST_F(ResponseSummaryTest, SILabelsAndTag) {
 TEST_F(ResponseSummaryTest, NoCasesStillWritesTheFrame) {
     Set_Units(IUNITS_USCS);
     CapturedChannels ch;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     const std::vector<std::string> r = Split_Lines(ch.report_text());
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r[r.size() - 5].substr(0, 6), "---- -");   // the rule row, then no rows
@@ -134,7 +135,7 @@ TEST_F(ResponseSummaryTest, LRFDSummaryIsNotSupportedYet) {
     Set_Units(IUNITS_USCS);
     options().b_UseLRFD = true;
     CapturedChannels ch;
-    Write_Response_Summary();
+    test::Expect_Result_Matches_Status(Write_Response_Summary());
     EXPECT_EQ(run_status().i_Error_Code, 249);
     EXPECT_NE(ch.report_text().find("This version of the engine does not support the LRFD performance tables of the "
                                     "response summary yet."),

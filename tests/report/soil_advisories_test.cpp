@@ -155,7 +155,7 @@ const std::vector<AdvisoryCase>& Cases() {
 
 class SoilAdvisoriesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(SoilAdvisoriesTest, Boundaries) {

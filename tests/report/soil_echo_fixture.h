@@ -19,7 +19,7 @@ namespace kavro::test {
 // Layers 10 deep each from the pile head, one per model index, with a pile
 // 5 shorter than the profile.
 inline void Set_Profile(const std::vector<int>& models, int units = IUNITS_USCS) {
-    Reset_Report_Storage();
+    Reset_All_Storage();
     options().IUNITS = units;
     options().i_Analysis_Type = i_Analysis_Full;
     Set_Unit_Labels(units);

@@ -40,7 +40,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& l) { return L
 
 class SoilLayeringEchoTest : public ::testing::Test {
 protected:
-    void TearDown() override { Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 struct BlockCase {

@@ -43,7 +43,7 @@ std::string Cells(const std::vector<std::string>& cells) {
 
 class SoilSummaryTest : public ::testing::Test {
 protected:
-    void TearDown() override { Reset_Report_Storage(); }
+    void TearDown() override { Reset_All_Storage(); }
 };
 
 TEST_F(SoilSummaryTest, OneSoftClayLayer) {

@@ -20,11 +20,11 @@ struct Point {
 class BarPlacementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Storage(run_status());
+        Reset_All_Storage();
         X.fill(-1.0);   // marks entries the placement did not write
         Y.fill(-1.0);
     }
-    void TearDown() override { Reset_Storage(run_status()); }
+    void TearDown() override { Reset_All_Storage(); }
 
     void Expect_Points(const std::vector<Point>& want, const char* what) {
         for (int i = 1; i <= static_cast<int>(want.size()); ++i) {

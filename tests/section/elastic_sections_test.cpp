@@ -11,6 +11,7 @@
 #include "input/block_readers.h"
 #include "section_fixture.h"
 #include "support/block_input.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -272,7 +273,7 @@ TEST_F(ElasticSectionTest, InputError74) {
 // Concrete, prestressed and input-curve sections are not built yet: Runtime
 // Error 49 naming the type, before any table is filled.
 TEST_F(ElasticSectionTest, OtherTypesNotSupportedYet) {
-    for (int type : {0, 4, 7, 10, 13}) {
+    for (int type : {0, 4, 7, 10}) {
         SCOPED_TRACE(type);
         TearDown();
         SetUp();
@@ -335,7 +336,7 @@ TEST_F(ElasticSectionTest, NodeCapacitiesAlongSteppedPile) {
     Close();
     {
         test::BlockInput in(block);
-        Read_Sections();
+        test::Expect_Result_Matches_Status(Read_Sections());
         ASSERT_FALSE(Run_Failed()) << in.report();
     }
     Open_Channels();   // again, after the reader's

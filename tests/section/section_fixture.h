@@ -20,26 +20,14 @@
 #include "section/section_driver.h"
 #include "section/section_working_set.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 
 namespace kavro::test {
-
-inline void Reset_Section_Storage() {
-    Reset_Storage(run_status());
-    Reset_Storage(job_control());
-    Reset_Storage(unit_labels());
-    Reset_Storage(nodes());
-    Reset_Storage(options());
-    Reset_Storage(pile_sections());
-    Reset_Storage(loading());
-    Reset_Storage(mei_tables());
-    Reset_Storage(section_driver());
-    Reset_Storage(section_working_set());
-}
 
 class SectionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Section_Storage();
+        Reset_All_Storage();
         Open_Channels();
     }
     void Open_Channels() {
@@ -49,7 +37,7 @@ protected:
     }
     void TearDown() override {
         Close();
-        Reset_Section_Storage();
+        Reset_All_Storage();
     }
     void Close() {
         report().close();
@@ -68,7 +56,7 @@ protected:
     }
     static void Compute(int s) {
         section_driver().i_Current_Section = s;
-        Compute_Section_EI();
+        test::Expect_Result_Matches_Status(Compute_Section_EI());
     }
 
 private:

@@ -26,8 +26,8 @@ protected:
     // Fresh storage for the next section of a table (the report and the
     // run-message file start again too).
     void Next() {
-        test::Reset_Section_Storage();
         Close();
+        Reset_All_Storage();
         Open_Channels();
         Base();
     }

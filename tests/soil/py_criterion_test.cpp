@@ -12,6 +12,7 @@
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
 #include "tests/soil/py_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -38,7 +39,7 @@ TEST(PYDriver, CurvesStandForTheCaseAndAreBuiltAgainForTheNext) {
     One_Clay_Layer(3.0);
     NodeModel& nm = nodes();
     nm.Deflection[11] = 0.6;   // 120 in
-    Compute_py_Curves(1);
+    test::Expect_Result_Matches_Status(Compute_py_Curves(1));
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.6, 120, 3.0), 1e-9);
 
@@ -47,14 +48,14 @@ TEST(PYDriver, CurvesStandForTheCaseAndAreBuiltAgainForTheNext) {
     SoilProfile& sp = soil_profile();
     sp.Layer_Cohesion[1] = sp.Layer_Cohesion[2] = 4.0;
     nm.Deflection[11] = 0.3;
-    Compute_py_Dispatch_Pass();
+    test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 3.0), 1e-9);
 
     // The next case starts from the soil as it stands.
-    Compute_py_Curves(1);
+    test::Expect_Result_Matches_Status(Compute_py_Curves(1));
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 4.0), 1e-9);
-    Compute_py_Initial_Rock();
-    Compute_py_Dispatch_Pass();
+    test::Expect_Result_Matches_Status(Compute_py_Initial_Rock());
+    test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 4.0), 1e-9);
 }
 
@@ -77,8 +78,8 @@ TEST(PYDriver, NodeChangingSidesOnSlopingGroundTakesThatSidesCurve) {
     bool first = true;
     for (const Pass& p : passes) {
         nm.Deflection[3] = p.y;   // 24 in: N = 3.66 before the factor
-        if (first) Compute_py_Curves(1);
-        else Compute_py_Dispatch_Pass();
+        if (first) test::Expect_Result_Matches_Status(Compute_py_Curves(1));
+        else test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
         first = false;
         ASSERT_EQ(run_status().i_Error_Code, 0);
         // (the factor against the slope takes 1/sqrt 2 to 11 digits)
@@ -87,7 +88,7 @@ TEST(PYDriver, NodeChangingSidesOnSlopingGroundTakesThatSidesCurve) {
     }
     // At rest: the tangent of the level-ground curve at 0.00001 y50.
     nm.Deflection[3] = 0.0;
-    Compute_py_Dispatch_Pass();
+    test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     const double pu = 3.66 * 3.0 * kB, y50 = 1.2;
     EXPECT_NEAR(nm.Soil_Modulus[3], 0.5 * pu / (3 * y50) * std::pow(1e-5, -2.0 / 3.0), 1e-6);
 }
@@ -96,9 +97,9 @@ TEST(PYDriver, CurveWarningsCountInEveryPass) {
     PYJob job;
     One_Clay_Layer(1300 / 144.0);   // above 1250 psf: -3041 at every node
     nodes().Deflection.fill(0.5);
-    Compute_py_Curves(1);
-    Compute_py_Dispatch_Pass();
-    Compute_py_Dispatch_Pass();
+    test::Expect_Result_Matches_Status(Compute_py_Curves(1));
+    test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
+    test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_EQ(run_status().Warning_Count[3041], 3 * 51);
 }
 

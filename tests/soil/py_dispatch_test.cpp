@@ -14,6 +14,7 @@
 #include "soil/py_dispatch.h"
 #include "soil/soil_state.h"
 #include "tests/soil/py_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro {
 namespace {
@@ -36,7 +37,7 @@ TEST(PYDispatch, RockMarksAndCriteria) {
     PYJob::Set_User_Curve(7, {{0, 0}, {0.1, 100}});
     PYJob::Set_User_Curve(8, {{0, 0}, {0.1, 100}});
     PYJob::Set_Nodes(50);   // 14.4 in apart: no node on an interface next to the frozen layer
-    Compute_py_Curves(1);
+    test::Expect_Result_Matches_Status(Compute_py_Curves(1));
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const SoilState& st = soil_state();
     const bool marked[7] = {false, false, false, true, false, false, true};
@@ -60,7 +61,7 @@ TEST(PYDispatch, CriterionNotBuiltYet) {
     PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {kSand, 120, 240, 0, 0, 0.02, 0.02}}, 24,
                        240);
     PYJob::Set_Nodes(20);
-    Compute_py_Dispatch_Pass();
+    test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_EQ(run_status().i_Error_Code, 249);
     EXPECT_THAT(job.messages_text(),
                 HasSubstr("**** Runtime Error No. 49 ****\n\n"
@@ -94,8 +95,8 @@ TEST(PYDispatch, InitialRockPass) {
         sp.Layer_Intact_Rock_Modulus[3] = sp.Layer_Intact_Rock_Modulus[4] = 1e6;
         PYJob::Set_Nodes(20);
         for (int i = 1; i <= 21; ++i) nodes().Node_EI_Elastic[i] = 1e10;
-        Compute_py_Initial_Rock(c.with_massive_rock);
-        EXPECT_EQ(run_status().i_Error_Code, c.status);
+        test::Expect_Result_Matches_Status(Compute_py_Initial_Rock(c.with_massive_rock));
+        EXPECT_EQ(run_status().i_Error_Code, c.status) << c.model;
         EXPECT_EQ(nodes().Soil_Modulus[1], 50000.0);   // soil layers wait for the dispatch pass
         if (c.status == 0) {
             EXPECT_EQ(nodes().Soil_Modulus[20] != 50000.0, c.runs);
@@ -115,8 +116,8 @@ TEST(PYDispatch, NotANumberCleanUpOnTheFirstPassOnly) {
         tab.Num_Points = 2;
         tab.Depth[2] = 240;
         tab.P_Multiplier[1] = tab.P_Multiplier[2] = 1.0;
-        if (pass == 0) Compute_py_Dispatch_Pass();
-        else Compute_py_Curves(pass);
+        if (pass == 0) test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
+        else test::Expect_Result_Matches_Status(Compute_py_Curves(pass));
         EXPECT_EQ(run_status().i_Error_Code, 0);
         for (int j = 1; j <= 21; ++j) EXPECT_EQ(std::isnan(nodes().Soil_Modulus[j]), pass != 1) << pass << " " << j;
     }

@@ -21,10 +21,12 @@
 #include "input/problem_data.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
+#include "soil/py_dispatch.h"
 #include "soil/py_output_depths.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 #include "support/job_dir.h"
+#include "support/status_check.h"
 #include "tests/input/soil_fixture.h"
 
 namespace kavro::test {
@@ -120,7 +122,7 @@ public:
     static void Report_At(std::initializer_list<double> depths) {
         Set_Output_Depths(depths);
         options().PY_Report_Mode = 1;
-        Report_py_Curves_At_Depths();
+        test::Expect_Result_Matches_Status(Report_py_Curves_At_Depths());
     }
 
     // p- and y-multipliers pm and ym from the pile head to depth `to`.
@@ -147,7 +149,7 @@ public:
     }
 
     // Runs one criterion in solution mode over the nodes of layer L.
-    static void Run_Solution(void (*criterion)(int), int L) {
+    static void Run_Solution(bool (*criterion)(int), int L) {
         const SoilProfile& sp = soil_profile();
         PYCriterionData& d = py_data();
         d.Layer_First_Node = sp.i_TopNodeInLayer[L];
@@ -155,7 +157,7 @@ public:
         d.i_Move_Direction = 0;
         d.Move_Direction_Count = 1;
         options().PY_Report_Mode = 0;
-        criterion(L);
+        test::Expect_Result_Matches_Status(criterion(L));
     }
 };
 
