@@ -67,6 +67,9 @@ TEST(RockAndLiquefiedJobs, EachCriterionRunsAWholeAnalysis) {
         EXPECT_TRUE(Contains(rep, std::string("\n") + c.line + "\n"));
         EXPECT_FALSE(Contains(rep, "Not-a-Number"));
         EXPECT_FALSE(Contains(rep, "NaN"));
+        // The soil reactions balance the head loads: no verification box.
+        EXPECT_FALSE(Contains(rep, "POSSIBLE Solution ERROR"));
+        EXPECT_NE(result, -362);
         // The converged moduli are finite and not negative.
         const NodeModel& nm = nodes();
         for (int i = 1; i <= nm.Num_Nodes; ++i) EXPECT_TRUE(std::isfinite(nm.Soil_Modulus[i]) && nm.Soil_Modulus[i] >= 0) << i;
