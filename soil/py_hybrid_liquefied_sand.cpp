@@ -210,7 +210,6 @@ void Hybrid_Liquefied_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
     r.title_rule = "------------------------------------------------------------";
     r.line8_tail = us ? "): y(in), p(lb/in), hybrid model for liquefied sand"
                       : "): y(m), p(kN/m), hybrid model for liquefied sand";
-    r.empty_line_after_points = true;
     r.layer_top();
     r.curve_depths();
     const bool deeper = n.L > 1;
@@ -286,6 +285,8 @@ void Hybrid_Liquefied_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
         case Crosses_Twice: r.note_after_call = kNote4; break;
         case Dilative_Only: break;
     }
+    r.points();
+    r.line();   // an empty line under the points
 }
 
 }  // namespace

@@ -81,7 +81,6 @@ struct Liquefied_Sand_Curve {
     void Report(const PY_Node& n, PY_Report& r) const {
         r.title = "p-y Curve Computed Using Liquefied Sand Criteria";
         r.line8_tail = us ? "): y(in), p(lb/in), for liquefied sand" : "): y(m),  p(kN/m),  for liquefied sand";
-        r.empty_line_after_points = true;
         r.line();   // the title's second empty line
         r.layer_top();
         r.curve_depths();
@@ -111,6 +110,8 @@ struct Liquefied_Sand_Curve {
         }
         r.table_header();
         r.plot_line7("p-y curve depth in liquefied sand, no. p-y points on curve no. ");
+        r.points();
+        r.line();   // an empty line under the points
     }
 };
 

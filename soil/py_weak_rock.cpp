@@ -191,7 +191,6 @@ struct Weak_Rock_Curve {
         const std::string_view length = us ? "in" : "m", stress = us ? "psi" : "kPa", load = us ? "lb/in" : "kN/m";
         r.title = "p-y Curve Computed Using Weak Rock Criteria";
         r.line8_tail = kLine8[u];
-        r.empty_line_after_points = true;
         r.integer("Soil Layer Number", n.L);
         r.layer_top();
         r.curve_depths();
@@ -214,6 +213,8 @@ struct Weak_Rock_Curve {
         r.real("y-multiplier", n.ym, 5);
         r.table_header();
         r.plot_line7(kLine7[u]);
+        r.points();
+        r.line();   // an empty line under the points
     }
 };
 

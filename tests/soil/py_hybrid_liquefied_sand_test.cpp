@@ -274,7 +274,8 @@ TEST(HybridLiquefiedSandCurves, USCustomaryAndTheNotes) {
     const Hybrid_Ref ref(5, 0.3, 8, 1, 0.05, false);
     ASSERT_EQ(ref.crossing, 4);
     Expect_Printed_Curve(curves[0], [&](int i) { return ref.Printed_y(i) / 0.0254; },
-                         [&](double y) { return 5.710146660845636 * ref.p(0.0254 * y); }, 1, 1);
+                         [&](double y) { return 5.710146660845636 * ref.p(0.0254 * y); }, 1, 1,
+                         1e-6);   // the strength and unit weight were read in psi and pci
     EXPECT_THAT(rep, HasSubstr("p-y Curve Computed Using the Hybrid Model for Liquefied Sand\n"
                                "------------------------------------------------------------\n\n"
                                "Depth of top of Layer 2 below pile head                =        1.640 ft\n"));

@@ -11,6 +11,7 @@
 
 #include "base/indexed.h"
 #include "input/soil_profile.h"
+#include "tests/soil/py_fixture.h"
 
 namespace kavro::test {
 
@@ -21,19 +22,17 @@ void Set_Both(Column& column, int L, double top, double bottom) {
     column[2 * L] = bottom;
 }
 
-// A printed value carries 5 decimals (8 below 0.001, 5 significant figures
-// below 1e-5): within 6e-6 plus 1e-5 of its size of the reference.
-inline double Printed_Tolerance(double want) { return 6e-6 + 1e-5 * std::fabs(want); }
-
 // The 17 printed points against the reference's deflections y(i) (1..17) and
-// resistances p(y), times the multipliers.
+// resistances p(y), times the multipliers; `rel`: a relative tolerance where
+// the job's values pass through unit conversions the reference does not make.
 template <class Y, class P>
-void Expect_Printed_Curve(const std::vector<std::pair<double, double>>& pts, Y y_of, P p_of, double pm, double ym) {
+void Expect_Printed_Curve(const std::vector<std::pair<double, double>>& pts, Y y_of, P p_of, double pm, double ym,
+                          double rel = 0.0) {
     ASSERT_EQ(pts.size(), 17u);
     for (int i = 1; i <= 17; ++i) {
-        const double y = y_of(i);
-        EXPECT_NEAR(pts[i - 1].first, ym * y, Printed_Tolerance(ym * y)) << "point " << i;
-        EXPECT_NEAR(pts[i - 1].second, pm * p_of(y), Printed_Tolerance(pm * p_of(y))) << "point " << i;
+        const double y = ym * y_of(i), p = pm * p_of(y_of(i));
+        EXPECT_NEAR(pts[i - 1].first, y, std::fmax(Printed_Tolerance(y), rel * std::fabs(y))) << "point " << i;
+        EXPECT_NEAR(pts[i - 1].second, p, std::fmax(Printed_Tolerance(p), rel * std::fabs(p))) << "point " << i;
     }
 }
 
