@@ -110,6 +110,11 @@ constexpr WarningText kWarningTexts[] = {
      "\n"
      "The buckling fit has no asymptote; the capacity is the last thrust at which the pile was stable.\n"
      ""},
+    {360,
+     "**** Warning ****\n"
+     "\n"
+     "The shallow wedge resistance of a massive rock layer was not positive; the deep resistance was used.\n"
+     ""},
     {362,
      "**** Warning ****\n"
      "\n"

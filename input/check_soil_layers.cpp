@@ -67,6 +67,65 @@ bool Y50(int code, double e50, double b, bool us, double& y50) {
 
 std::string Layer_Text(int L) { return "Layer " + fmt::I(L); }
 
+// The rock values a criterion cannot work with, as the layer's lines give
+// them: y2 of vuggy limestone is 0 / 0 without strength, the Hoek-Brown
+// envelope divides by massive rock's, its rock type picks a row of the rock
+// type table and its GSI is an index of 0 to 100, and the initial line of
+// weak rock is its modulus (a bottom modulus of 0 or less takes the top's).
+enum class Rock_Value : unsigned char { Strength, Rock_Qu, GSI, Rock_Type, Initial_Modulus };
+
+struct Rock_Value_Rule {
+    int model;
+    Rock_Value value;
+    bool top_only;         // the criterion reads the top point only
+    double low, high;      // the allowed range; low itself is refused when `above_low`
+    bool above_low;
+    std::string_view name;
+};
+
+constexpr double kNoLimit = 1e308;
+
+constexpr Rock_Value_Rule kRockRules[] = {
+    {Soil_Vuggy_Limestone, Rock_Value::Strength, false, 0, kNoLimit, true, "uniaxial compressive strength"},
+    {Soil_Massive_Rock, Rock_Value::Rock_Qu, false, 0, kNoLimit, true, "uniaxial compressive strength"},
+    {Soil_Massive_Rock, Rock_Value::Rock_Type, true, 1, 71, false, "rock type"},
+    {Soil_Massive_Rock, Rock_Value::GSI, true, 0, 100, false, "Geologic Strength Index"},
+    {Soil_Weak_Rock, Rock_Value::Initial_Modulus, true, 0, kNoLimit, true, "initial modulus of rock"},
+};
+
+double Rock_Value_At(Rock_Value v, int L, int j) {
+    const SoilProfile& sp = soil_profile();
+    switch (v) {
+        case Rock_Value::Strength: return sp.Layer_Cohesion[j];
+        case Rock_Value::Rock_Qu: return sp.Layer_Rock_Qu[j];
+        case Rock_Value::GSI: return sp.Layer_GSI[j];
+        case Rock_Value::Rock_Type: return sp.Layer_Rock_Type[j];
+        case Rock_Value::Initial_Modulus: return j % 2 == 1 ? sp.Layer_k_Top[L] : sp.Layer_k_Bottom[L];
+    }
+    return 0.0;
+}
+
+bool Allowed(const Rock_Value_Rule& r, double v) {
+    if (r.above_low ? !(v > r.low) : !(v >= r.low)) return false;
+    return v <= r.high;
+}
+
+// The first rock value of layer L refused, in the order of the layer's lines.
+[[nodiscard]] bool Check_Rock_Values(int L) {
+    const int model = soil_profile().i_SoilLayer_py_Type[L];
+    for (int j : {2 * L - 1, 2 * L}) {
+        for (const Rock_Value_Rule& r : kRockRules) {
+            if (r.model != model || (r.top_only && j == 2 * L)) continue;
+            const double v = Rock_Value_At(r.value, L, j);
+            if (Allowed(r, v)) continue;
+            // The rock type is read as an integer.
+            if (r.value == Rock_Value::Rock_Type) return Stop_Layer_Value_Out_Of_Range(L, r.name, static_cast<int>(v));
+            return Stop_Layer_Value_Out_Of_Range(L, r.name, v);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value) {
@@ -78,6 +137,7 @@ bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value) {
 }
 
 bool Check_Soil_Layer_Values(int L) {
+    if (!Check_Rock_Values(L)) return false;
     double k[2];
     if (!Subgrade_Modulus_At_Ends(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L, k)) return true;
     for (double v : k) {

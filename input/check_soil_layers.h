@@ -9,7 +9,11 @@ namespace kavro {
 
 // After the value lines of layer L: a negative subgrade modulus (k of the
 // stiff clays, the sands and cemented silt, the modulus of "Elast SG"). A k
-// of 0 stays: it means no resistance, or the criterion's default.
+// of 0 stays: it means no resistance, or the criterion's default. Rock:
+// "Vuggy LS" and "MassRock" need a positive compressive strength at both
+// points, "MassRock" a rock type of 1 to 71 and a Geologic Strength Index of
+// 0 to 100 at its top (the only point its criterion reads), "WeakRock" a
+// positive initial modulus at its top.
 [[nodiscard]] bool Check_Soil_Layer_Values(int L);
 
 // After point k of the p-y modifiers (GROUPEFF): a negative p-multiplier, or

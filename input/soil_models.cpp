@@ -13,6 +13,11 @@ extern const PY_Curve_Kind kSand_Reese_Curve;
 extern const PY_Curve_Kind kAPI_Sand_Curve;
 extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
+extern const PY_Curve_Kind kVuggy_Limestone_Curve;
+extern const PY_Curve_Kind kWeak_Rock_Curve;
+extern const PY_Curve_Kind kLiquefied_Sand_Curve;
+extern const PY_Curve_Kind kHybrid_Liquefied_Sand_Curve;
+extern const PY_Curve_Kind kMassive_Rock_Curve;
 
 namespace {
 
@@ -82,17 +87,17 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {7, "API Sand", {"    API Sand    ", "      RP-2a     "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kSandValues, true, &kAPI_Sand_Curve, 2},
     {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kGammaOnly, true, nullptr, 1},
+     Lines::Values, kGammaOnly, true, &kLiquefied_Sand_Curve, 1},
     {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kHybridSand, true, nullptr, 1},
+     Lines::Values, kHybridSand, true, &kHybrid_Liquefied_Sand_Curve, 1},
     {10, "WeakRock", {"      Weak      ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Counted, I::No,
-     Lines::Values, kWeakRockValues, true, nullptr, 1},
+     Lines::Values, kWeakRockValues, true, &kWeak_Rock_Curve, 1},
     {11, "Vuggy LS", {"      Vuggy     ", "    Limestone   "}, Soil_Class_Rock, false, R::Rock_Marked,
-     I::Every_Analysis, Lines::Values, kVuggyValues, true, nullptr, 1},
+     I::Every_Analysis, Lines::Values, kVuggyValues, true, &kVuggy_Limestone_Curve, 1},
     {12, "Piedmont", {"    Piedmont    ", "    Residual    "}, Soil_Class_Cohesionless, false, R::Rock_Marked, I::No,
      Lines::Values, kPiedmontValues, true, nullptr, 1},
     {13, "MassRock", {"     Massive    ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Marked,
-     I::Loading_Cases, Lines::Values, kMassRockValues, true, nullptr, 1},
+     I::Loading_Cases, Lines::Values, kMassRockValues, true, &kMassive_Rock_Curve, 1},
     {14, "KS Loess", {"      Loess     ", "                "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kLoessValues, true, nullptr, 1},
     {15, "Cem Silt", {"    Cemented    ", "      c-phi     "}, Soil_Class_Cohesive, true, R::Soil, I::No,

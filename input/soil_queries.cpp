@@ -21,8 +21,6 @@ SoilQueryState& soil_queries() { return Module_Storage<SoilQueryState>::get(); }
 
 namespace {
 
-// Depths closer than this are one depth (layer interfaces, the profile's end).
-constexpr double kDepthTolerance = 1e-6;
 // Values below this count as "not given" at an interface.
 constexpr double kUnset = 1e-20;
 
@@ -78,17 +76,26 @@ std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
 std::string_view Logical(bool b) { return b ? "T" : "F"; }
 
+// The labels of the three position flags in the interface-not-found dump.
+struct Flag_Labels {
+    std::string_view interface, middle, tip;
+};
+constexpr Flag_Labels kCohesionFlags = {"b_AtInterface         = ", "b_InMiddle            = ",
+                                        "b_AtTip               = "};
+constexpr Flag_Labels kRockQuFlags = {"b_XElevAtLayerInterface         = ", "b_XElevInPileMiddle            = ",
+                                      "b_XElevAtPileTip               = "};
+
 // The interface that b_AtNode promised is not among the layer bounds: the
 // profile's points and its layer table disagree. A diagnostic dump, report only.
-[[nodiscard]] bool Write_Interface_Not_Found(double x, bool at_tip, int k_top, int k_bot) {
+[[nodiscard]] bool Write_Interface_Not_Found(const Flag_Labels& flags, double x, bool at_tip, int k_top, int k_bot) {
     const SoilProfile& sp = soil_profile();
     Channel& rep = report();
     rep.write().nl(2).a("Internal error in function C (undrained shear strength)");
     rep.write().a("The layer interface cannot be located").nl();
     rep.write().a("Elevation             = ").f(x, 0, 6);
-    rep.write().a("b_AtInterface         = ").a(Logical(false));
-    rep.write().a("b_InMiddle            = ").a(Logical(false));
-    rep.write().a("b_AtTip               = ").a(Logical(at_tip));
+    rep.write().a(flags.interface).a(Logical(false));
+    rep.write().a(flags.middle).a(Logical(false));
+    rep.write().a(flags.tip).a(Logical(at_tip));
     rep.write().a("b_AtNode              = ").a(Logical(true));
     rep.write().a("Layer index above     = ").i(k_top);
     rep.write().a("Layer index below     = ").i(k_bot);
@@ -99,29 +106,190 @@ std::string_view Logical(bool b) { return b ? "T" : "F"; }
     return Stop_On_Error("RUN00999", 999);
 }
 
-// An interface between two layers whose classes have no strength rule.
-[[nodiscard]] bool Write_Runtime_Error_30(double x, int class_above, int class_below, int layer_above, int jbot,
-                                          bool at_tip) {
-    const SoilProfile& sp = soil_profile();
-    const int type_above = sp.i_SoilLayer_py_Type[layer_above];
-    const int type_below = sp.i_SoilLayer_py_Type[layer_above + 1];
+// The interface of two layers whose classes have no strength rule, as the
+// dump of Runtime Error 30 shows it.
+struct Unruled_Interface {
+    double x;
+    int class_above, class_below;
+    int type_above, type_below;   // soil model codes
+    int jbot;
+    bool at_tip;
+};
+
+[[nodiscard]] bool Write_Runtime_Error_30_Cohesion(const Unruled_Interface& u) {
     Channel& rep = report();
     rep.write().nl(2).a(" ***** Runtime Error No. 30 *****").nl(2);
     // The depth is shown in the job's working unit; US jobs also in feet.
     if (options().IUNITS == IUNITS_SI)
-        rep.write().a("X depth value for f(c) = ").f(x, 6, 2).a(" m");
+        rep.write().a("X depth value for f(c) = ").f(u.x, 6, 2).a(" m");
     else
-        rep.write().a("X depth value for f(c) = ").f(x, 6, 2).a(" inches = ").f(x / 12.0, 6, 2).a(" ft");
+        rep.write().a("X depth value for f(c) = ").f(u.x, 6, 2).a(" inches = ").f(u.x / 12.0, 6, 2).a(" ft");
     rep.write().a("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
-    rep.write().a("Soil type above        = ").i(class_above).a(" = ").a(FixedText<10>(Soil_Model_Label(type_above)).view());
-    rep.write().a("Soil type below        = ").i(class_below).a(" = ").a(FixedText<10>(Soil_Model_Label(type_below)).view());
+    rep.write().a("Soil type above        = ").i(u.class_above).a(" = ").a(FixedText<10>(Soil_Model_Label(u.type_above)).view());
+    rep.write().a("Soil type below        = ").i(u.class_below).a(" = ").a(FixedText<10>(Soil_Model_Label(u.type_below)).view());
     rep.write().a("cohesionless           = ").i(Soil_Class_Cohesionless);
     rep.write().a("cohesive               = ").i(Soil_Class_Cohesive);
-    rep.write().a("JBOT index             = ").i(jbot).a(" = index number of strength value below depth in question");
-    rep.write().a("At tip condition       = ").a(Logical(at_tip)).a(", T = true, F = false");
-    rep.write().a("i_SoilLayer_py_Type(JBOT/2)   = ").i(type_above);
-    rep.write().a("i_SoilLayer_py_Type(JBOT/2+1) = ").i(type_below);
+    rep.write().a("JBOT index             = ").i(u.jbot).a(" = index number of strength value below depth in question");
+    rep.write().a("At tip condition       = ").a(Logical(u.at_tip)).a(", T = true, F = false");
+    rep.write().a("i_SoilLayer_py_Type(JBOT/2)   = ").i(u.type_above);
+    rep.write().a("i_SoilLayer_py_Type(JBOT/2+1) = ").i(u.type_below);
     return Stop_Runtime_Error(30);
+}
+
+[[nodiscard]] bool Write_Runtime_Error_30_Rock_Qu(const Unruled_Interface& u) {
+    Channel& rep = report();
+    rep.write().nl(2).a(" ***** Runtime Error No. 30 *****").nl(2);
+    rep.write().a(" X value for f(qu) = ").f(u.x, 0, 6);
+    rep.write().a(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
+    rep.write().a(" Soil type above        = ").i(u.class_above);
+    rep.write().a(" Soil type below        = ").i(u.class_below);
+    rep.write().a(" cohesionless           = ").i(Soil_Class_Cohesionless);
+    rep.write().a(" cohesive               = ").i(Soil_Class_Cohesive);
+    rep.write().a(" JBOT index             = ").i(u.jbot).a(" = index number of strength value below depth in question");
+    rep.write().a(" At tip condition       = ").a(Logical(u.at_tip)).a(", T = true, F = false");
+    rep.write().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(u.type_above);
+    rep.write().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(u.type_below);
+    return Stop_Runtime_Error(30);
+}
+
+// The rock strength of massive rock at a depth below its profile.
+[[nodiscard]] bool Write_Input_Data_Error_5_Rock_Qu(double x, double deepest) {
+    for (Channel* ch : {&report(), &messages()}) {
+        const bool rep = ch == &report();
+        ch->write().a("**** Input Data Error No. 5 ****").nl();
+        if (rep) {
+            ch->write().a("An error was detected that is related to an incompatibility between ");
+            ch->write().a("the input data defining pile embedment depth and values of uniaxial ");
+            ch->write().a("compressive strength of rock versus depth.").nl();
+        } else {
+            ch->write().a("An error was detected that is related to an incompatibility ");
+            ch->write().a("between the input data defining pile embedment depth and rock ");
+            ch->write().a("uniaxial compressive strength values versus depth.").nl();
+        }
+        ch->write().a("Problem:  The value for a pile station depth is ").f(x, 0, 4).a(" ").a(Length_Label());
+        ch->write().a("This depth is below the deepest extent of the input curve for ");
+        ch->write().a("uniaxial compressive strength versus depth at ").f(deepest, 0, 4).a(" ").a(Length_Label()).nl();
+        if (rep) {
+            ch->write().a("Solution:  Please revise the input data by either extending the ");
+            ch->write().a("maximum depth for uniaxial compressive strength or shorten the ");
+        } else {
+            ch->write().a("Solution:  Please revise the input data by either extending ");
+            ch->write().a("the maximum depth for uniaxial compressive strength or shorten the ");
+        }
+        ch->write().a("pile to be entirely within the defined soil layers.").nl();
+    }
+    return Stop_Input_Error(5);
+}
+
+[[nodiscard]] bool Write_Input_Data_Error_60_Rock_Qu(double x) {
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().a("**** Input Data Error No. 60 ****").nl();
+        ch->write().a("An error was found in the strength of soil input data when interpolating ");
+        ch->write().a("to obtain values of cohesion or uniaxial compressive strength.").nl();
+        ch->write().a("Problem:  The depth increment between the upper and lower soil depths in a ");
+        ch->write().a("layer is zero. The depth of computation is ").f(x, 0, 3).nl();
+        ch->write().a("Solution:  Examine the program output file to find the depth in question");
+        ch->write().a("and correct the soil layer depth values. ").nl();
+    }
+    return Stop_Input_Error(60);
+}
+
+// A strength profile over the layer points: the values it interpolates, the
+// value each side of an interface gives, and its messages.
+struct Strength_Profile {
+    // The value of depth point j between the points of one layer.
+    double (*point_value)(int j);
+    // The value depth point j of layer L gives at an interface.
+    double (*interface_value)(int j, int L);
+    bool (*error_5)(double x, double deepest);
+    bool (*error_60)(double x);
+    const Flag_Labels* flags;
+    bool (*runtime_error_30)(const Unruled_Interface&);
+};
+
+double Cohesion_At_Point(int j) { return soil_profile().Layer_Cohesion[j]; }
+double Cohesion_At_Interface(int j, int) { return soil_profile().Layer_Cohesion[j]; }
+
+// Massive rock keeps its strength in Layer_Rock_Qu; a neighbour with a
+// strength of its own (clays, "Cem Silt", weak rock, vuggy limestone) keeps
+// it in Layer_Cohesion.
+double Rock_Qu_At_Point(int j) { return soil_profile().Layer_Rock_Qu[j]; }
+double Rock_Qu_At_Interface(int j, int L) {
+    const SoilProfile& sp = soil_profile();
+    const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
+    return Parameter_In_Column(m, Layer_Column::Cohesion) ? sp.Layer_Cohesion[j] : sp.Layer_Rock_Qu[j];
+}
+
+bool Write_Error_5_Cohesion(double x, double deepest) { return Write_Input_Data_Error_5(x, deepest); }
+bool Write_Error_60_Cohesion(double x) { return Write_Input_Data_Error_60(x); }
+
+constexpr Strength_Profile kCohesionProfile = {Cohesion_At_Point, Cohesion_At_Interface, Write_Error_5_Cohesion,
+                                               Write_Error_60_Cohesion, &kCohesionFlags,
+                                               Write_Runtime_Error_30_Cohesion};
+constexpr Strength_Profile kRockQuProfile = {Rock_Qu_At_Point, Rock_Qu_At_Interface, Write_Input_Data_Error_5_Rock_Qu,
+                                             Write_Input_Data_Error_60_Rock_Qu, &kRockQuFlags,
+                                             Write_Runtime_Error_30_Rock_Qu};
+
+// The strength at depth x: interpolated between the profile's points, the
+// last point's value within kDepthTolerance of it, and at an interface the
+// rule of the two layers' classes. Leaves b_AtNode.
+double Strength_At_Depth(const Strength_Profile& t, double x) {
+    const SoilProfile& sp = soil_profile();
+    SoilQueryState& q = soil_queries();
+    const int n = sp.Num_Layer_Points;
+    const auto& P = sp.Layer_Point_Depth;
+
+    q.b_AtNode = false;
+    for (int j = 2; j <= n - 1; ++j)
+        if (std::fabs(x - P[j]) <= kDepthTolerance) q.b_AtNode = true;
+    const bool at_tip = x == pile_sections().Pile_Length;
+
+    const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
+    if (jbot == 0) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(t.error_5(x, n >= 1 ? P[n] : 0.0));
+        return 0.0;
+    }
+    if (std::fabs(x - P[n]) <= kDepthTolerance) return t.point_value(n);
+
+    if (!q.b_AtNode) {
+        if (P[jbot] - P[jbot - 1] <= 0.0) {
+            // A value query: the status carries the error, the caller tests Run_Failed().
+            static_cast<void>(t.error_60(x));
+            return 0.0;
+        }
+        return Interpolate_Difference_First(x, P[jbot - 1], P[jbot], t.point_value(jbot - 1), t.point_value(jbot));
+    }
+
+    // A layer interface: the strength depends on what lies on either side.
+    int above = 0, k_top = 0, k_bot = 0;
+    for (int L = 1; L <= sp.i_Number_of_Layers - 1; ++L) {
+        k_top = L;
+        k_bot = L + 1;
+        if (std::fabs(x - sp.XLayerBottom[L]) < kDepthTolerance && std::fabs(x - sp.XLayerTop[L + 1]) < kDepthTolerance) {
+            above = L;
+            break;
+        }
+    }
+    if (above == 0) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Interface_Not_Found(*t.flags, x, at_tip, k_top, k_bot));
+        return 0.0;
+    }
+    const int type_above = sp.i_SoilLayer_py_Type[above], type_below = sp.i_SoilLayer_py_Type[above + 1];
+    // The classes go by the layers' own strength values ("Cem Silt").
+    const int class_above = fn_Soil_Class(type_above, sp.Layer_Cohesion[jbot]);
+    const int class_below = fn_Soil_Class(type_below, sp.Layer_Cohesion[jbot + 1]);
+    const double a = t.interface_value(jbot, above);           // bottom of the upper layer
+    const double b = t.interface_value(jbot + 1, above + 1);   // top of the lower layer
+    if (at_tip) return a;
+    double c = 0.0;
+    if (!Interface_Strength(class_above, class_below, a, b, c)) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(t.runtime_error_30({x, class_above, class_below, type_above, type_below, jbot, at_tip}));
+        return 0.0;
+    }
+    return c;
 }
 
 }  // namespace
@@ -157,63 +325,9 @@ bool Interface_Strength(int above, int below, double a, double b, double& c) {
     return false;
 }
 
-double fn_c(double x) {
-    const SoilProfile& sp = soil_profile();
-    SoilQueryState& q = soil_queries();
-    const int n = sp.Num_Layer_Points;
-    const auto& P = sp.Layer_Point_Depth;
-    const auto& C = sp.Layer_Cohesion;
+double fn_c(double x) { return Strength_At_Depth(kCohesionProfile, x); }
 
-    q.b_AtNode = false;
-    for (int j = 2; j <= n - 1; ++j)
-        if (std::fabs(x - P[j]) <= kDepthTolerance) q.b_AtNode = true;
-    const bool at_tip = x == pile_sections().Pile_Length;
-
-    const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
-    if (jbot == 0) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Input_Data_Error_5(x, n >= 1 ? P[n] : 0.0));
-        return 0.0;
-    }
-    if (std::fabs(x - P[n]) <= kDepthTolerance) return C[n];
-
-    if (!q.b_AtNode) {
-        if (P[jbot] - P[jbot - 1] <= 0.0) {
-            // A value query: the status carries the error, the caller tests Run_Failed().
-            static_cast<void>(Write_Input_Data_Error_60(x));
-            return 0.0;
-        }
-        return Interpolate_Difference_First(x, P[jbot - 1], P[jbot], C[jbot - 1], C[jbot]);
-    }
-
-    // A layer interface: the strength depends on what lies on either side.
-    int above = 0, k_top = 0, k_bot = 0;
-    for (int L = 1; L <= sp.i_Number_of_Layers - 1; ++L) {
-        k_top = L;
-        k_bot = L + 1;
-        if (std::fabs(x - sp.XLayerBottom[L]) < kDepthTolerance && std::fabs(x - sp.XLayerTop[L + 1]) < kDepthTolerance) {
-            above = L;
-            break;
-        }
-    }
-    if (above == 0) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Interface_Not_Found(x, at_tip, k_top, k_bot));
-        return 0.0;
-    }
-    const double a = C[jbot];       // bottom of the upper layer
-    const double b = C[jbot + 1];   // top of the lower layer
-    const int class_above = fn_Soil_Class(sp.i_SoilLayer_py_Type[above], a);
-    const int class_below = fn_Soil_Class(sp.i_SoilLayer_py_Type[above + 1], b);
-    if (at_tip) return a;
-    double c = 0.0;
-    if (!Interface_Strength(class_above, class_below, a, b, c)) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Runtime_Error_30(x, class_above, class_below, above, jbot, at_tip));
-        return 0.0;
-    }
-    return c;
-}
+double fn_HB_qu_at_Depth_X(double x) { return Strength_At_Depth(kRockQuProfile, x); }
 
 double fn_c_average(double x) {
     const SoilProfile& sp = soil_profile();

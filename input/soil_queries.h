@@ -12,6 +12,11 @@
 
 namespace kavro {
 
+// Depths closer than this are one depth (layer interfaces, the profile's end):
+// the strength queries' tolerance, which the other queries that meet the pile
+// tip share.
+constexpr double kDepthTolerance = 1e-6;
+
 // The class of a soil model code; c_at_interface decides a model whose class
 // goes by strength ("Cem Silt": cohesive when its strength at the interface
 // point is above 0).
@@ -39,6 +44,12 @@ SoilQueryState& soil_queries();
 // LS" layers) at depth x. Leaves b_AtNode. Input Data Errors 5 and 60,
 // Runtime Error 30 and the interface-not-found status 999.
 double fn_c(double x);
+// Uniaxial compressive strength of massive rock at depth x, by the same search
+// and interface rules as fn_c over Layer_Rock_Qu, a neighbour with a strength
+// of its own (clays, weak rock, vuggy limestone) taking it from
+// Layer_Cohesion. Leaves b_AtNode. Its own Input Data Errors 5 and 60 and
+// Runtime Error 30, and the interface-not-found status 999.
+double fn_HB_qu_at_Depth_X(double x);
 // Mean c between the ground surface and depth x. Input Data Error 3.
 double fn_c_average(double x);
 // Epsilon-50 (or k) at depth x.

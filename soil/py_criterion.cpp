@@ -74,11 +74,12 @@ bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, 
 bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curve) {
     NodeModel& nm = nodes();
     const int j = n.j;
-    const double y = std::fabs(nm.Deflection[j] - nm.Node_Soil_Movement[j]) / n.ym;
+    const double movement = kind.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
+    const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
     bool limiting = false;
     nm.Soil_Modulus[j] = kind.modulus(curve, y, n.pm, n.ym, limiting);
     if (kind.not_a_number && std::isnan(nm.Soil_Modulus[j]) && !kind.not_a_number(curve, n, limiting)) return false;
-    Set_Soil_Movement_Load(j);
+    if (kind.relative_to_soil) Set_Soil_Movement_Load(j);
     return true;
 }
 
@@ -145,6 +146,18 @@ void Write_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
         case PY_Report_Item::Kind::Line:
             report().write().a(it.label);
             return;
+        case PY_Report_Item::Kind::Real_E: {
+            Record r = report().write();
+            r.a(it.label).t(56).a("= ").e(it.value, 12, it.field);
+            if (!it.unit.empty()) r.a(" ").a(it.unit);
+            return;
+        }
+        case PY_Report_Item::Kind::Real_Width:
+            report().write().a(it.label).t(56).a("= ").stay();
+            Write_Real_Width(it.value, it.field);
+            if (it.unit.empty()) Write_New_Line();
+            else report().write().a(" ").a(it.unit);
+            return;
         case PY_Report_Item::Kind::Points:
             return;
     }
@@ -167,8 +180,8 @@ void Write_Points(const PY_Curve_Kind& kind, const PY_Curve_Slot& s, const PY_Re
 }
 
 // Report mode at output depth j, direction k: the data block, Line 7 and the
-// printed points.
-bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k) {
+// printed points. `note` takes the curve's note for the end of the call.
+bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k, std::span<const std::string_view>& note) {
     PY_Curve_Slot s;
     if (!Build_Curve(kind, L, j, k, s.node, s.curve, s.warnings)) return false;
     PY_Report r;
@@ -183,6 +196,7 @@ bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k) {
         Write_Report_Item(r.item[i], s.node);
     }
     if (!points_written) Write_Points(kind, s, r);
+    note = r.note_after_call;
     return true;
 }
 
@@ -213,11 +227,13 @@ bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
     if (d.Layer_Last_Node < d.Layer_First_Node) return true;
     if (In_Report_Mode()) {
         const int directions = kind.directional ? d.Move_Direction_Count : 1;
+        std::span<const std::string_view> note;
         for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j)
             for (int k = 1; k <= directions; ++k) {
                 if (kind.directional) d.i_Move_Direction = k;
-                if (!Print_Curve(kind, L, j, k)) return false;
+                if (!Print_Curve(kind, L, j, k, note)) return false;
             }
+        for (std::string_view line : note) report().write().a(line);
         return true;
     }
     for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {

@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -108,6 +109,8 @@ struct PY_Report_Item {
         Table_Header,   // the heading of the printed points
         Line,           // `label` as a whole line (empty: an empty line)
         Points,         // the printed points; items after it follow them
+        Real_E,         // value in exponent form with `field` decimals
+        Real_Width,     // value in 12 columns in the form its magnitude needs
     };
     Kind kind = Kind::Real;
     std::string_view label;
@@ -123,11 +126,14 @@ enum class PY_Point_Layout : unsigned char {
 };
 
 struct PY_Report {
-    static constexpr int kMaxItems = 56;
+    static constexpr int kMaxItems = 72;
     std::string_view title;
     std::string_view title_rule;   // a line under the title, before its empty line
     std::string_view line8_tail;   // "): y(in), p(lb/in), for ..." after "Line 8(" i
     PY_Point_Layout layout = PY_Point_Layout::Table;
+    // Lines written once after the last curve of the criterion's call (a note
+    // on the last curve printed).
+    std::span<const std::string_view> note_after_call;
     PY_Report_Item item[kMaxItems];
     int count = 0;
 
@@ -148,6 +154,12 @@ struct PY_Report {
     void table_header() { add({PY_Report_Item::Kind::Table_Header, {}, 0.0, 0, {}}); }
     void line(std::string_view text = {}) { add({PY_Report_Item::Kind::Line, text, 0.0, 0, {}}); }
     void points() { add({PY_Report_Item::Kind::Points, {}, 0.0, 0, {}}); }
+    void real_e(std::string_view label, double value, int decimals, std::string_view unit = {}) {
+        add({PY_Report_Item::Kind::Real_E, label, value, decimals, unit});
+    }
+    void real_width(std::string_view label, double value, std::string_view unit = {}) {
+        add({PY_Report_Item::Kind::Real_Width, label, value, 12, unit});
+    }
 
 private:
     void add(const PY_Report_Item& it) {
@@ -188,6 +200,10 @@ struct PY_Curve_Kind {
     // it is): write the criterion's message and return false when that ends
     // the run. `limiting`: the limiting modulus, not the secant.
     bool (*not_a_number)(const void* curve, const PY_Node&, bool limiting) = nullptr;
+    // The curve is taken at the deflection relative to the moving soil, and
+    // the soil movement loads the node. False: at the pile's own deflection,
+    // and the node keeps its distributed load alone.
+    bool relative_to_soil = true;
 
     bool (*build)(const PY_Node&, void* curve, PY_Warnings&) = nullptr;
     double (*modulus)(const void* curve, double y, double pm, double ym, bool& limiting) = nullptr;
@@ -229,10 +245,11 @@ concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiti
 }  // namespace py_detail
 
 template <PY_Curve C>
-constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*side_of)(double) = nullptr) {
+constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*side_of)(double) = nullptr,
+                                           bool relative_to_soil = true) {
     bool (*not_a_number)(const void*, const PY_Node&, bool) = nullptr;
     if constexpr (py_detail::Checks_Not_A_Number<C>) not_a_number = py_detail::Not_A_Number<C>;
-    return {directional,           side_of,           not_a_number,          py_detail::Build<C>,
+    return {directional,           side_of,           not_a_number,          relative_to_soil, py_detail::Build<C>,
             py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>};
 }
 

@@ -30,6 +30,11 @@ namespace kavro {
 [[nodiscard]] bool Compute_py_API_Sand(int L);
 [[nodiscard]] bool Compute_py_Elastic_Subgrade(int L);
 [[nodiscard]] bool Compute_py_User_Input(int L);
+[[nodiscard]] bool Compute_py_Liquefied_Sand(int L);
+[[nodiscard]] bool Compute_py_Hybrid_Liquefied_Sand(int L);
+[[nodiscard]] bool Compute_py_Weak_Rock(int L);
+[[nodiscard]] bool Compute_py_Vuggy_Limestone(int L);
+[[nodiscard]] bool Compute_py_Massive_Rock(int L);
 
 // The set-up data of layer L as every pass gives it: its node range and its
 // soil model code.

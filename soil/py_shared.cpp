@@ -25,9 +25,6 @@ namespace {
 
 // A friction angle below this at an interface counts as not given.
 constexpr double kUnsetPhi = 1e-20;
-// Depths closer than this are one depth: the pile tip's vertical depth, a
-// product of the increment, can lie a rounding step below the profile's end.
-constexpr double kDepthTolerance = 1e-6;
 
 [[nodiscard]] bool Write_Input_Data_Error_4(double x) {
     const int units = options().IUNITS;

@@ -319,6 +319,55 @@ TEST(ReadSoilLayers, UserCurvesNeedTwoPointsWithRisingDeflections) {
     }
 }
 
+// Rock values that their criteria cannot work with are refused as the layer
+// is read, naming the value as it was read; values at a point the criterion
+// does not read pass.
+TEST(ReadSoilLayers, RockValuesOutOfRange) {
+    struct Case {
+        int model;
+        const char *top, *bottom;
+        const char* text;   // nullptr: accepted
+    };
+    const Case cases[] = {
+        {11, "150 0", "151 1600", "Layer 2: uniaxial compressive strength = 0.000 is out of range."},
+        {11, "150 1500", "151 -2.5", "Layer 2: uniaxial compressive strength = -2.500 is out of range."},
+        {11, "150 0.001", "151 1600", nullptr},
+        {13, "160 0 35 0.25 60 2000000 0", "161 6000 35 0.3 70 2100000 0",
+         "Layer 2: uniaxial compressive strength = 0.000 is out of range."},
+        {13, "160 5000 35 0.25 60 2000000 0", "161 -1 35 0.3 70 2100000 0",
+         "Layer 2: uniaxial compressive strength = -1.000 is out of range."},
+        {13, "160 5000 72 0.25 60 2000000 0", "161 6000 35 0.3 70 2100000 0", "Layer 2: rock type = 72 is out of range."},
+        {13, "160 5000 0 0.25 60 2000000 0", "161 6000 35 0.3 70 2100000 0", "Layer 2: rock type = 0 is out of range."},
+        {13, "160 5000 35 0.25 100.5 2000000 0", "161 6000 35 0.3 70 2100000 0",
+         "Layer 2: Geologic Strength Index = 100.500 is out of range."},
+        {13, "160 5000 35 0.25 -0.25 2000000 0", "161 6000 35 0.3 70 2100000 0",
+         "Layer 2: Geologic Strength Index = -0.250 is out of range."},
+        // The first refused value of the top line, in its order: qu, rock type, GSI.
+        {13, "160 5000 99 0.25 101 2000000 0", "161 6000 35 0.3 70 2100000 0", "Layer 2: rock type = 99 is out of range."},
+        // The bottom's rock type and GSI are never read.
+        {13, "160 5000 1 0.25 0 2000000 0", "161 6000 0 0.3 200 2100000 0", nullptr},
+        {13, "160 5000 71 0.25 100 2000000 0", "161 6000 71 0.3 100 2100000 0", nullptr},
+        {10, "140 1000 0 50 0.0005", "145 1200 60000 60 0.0001", "Layer 2: initial modulus of rock = 0.000 is out of range."},
+        {10, "140 1000 50000 50 0.0005", "145 1200 0 60 0.0001", nullptr},   // the bottom takes the top's
+        {10, "140 0 50000 50 0.0005", "145 1200 60000 60 0.0001", nullptr},   // the criterion's own errors
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.top) + " / " + c.bottom);
+        SoilJob job;
+        job.input("2\n8 0 5\n100\n101\n" + std::to_string(c.model) + " 5 20\n" + c.top + "\n" + c.bottom + "\nEND\n");
+        test::Expect_Result_Matches_Status(Read_Soil_Layers());
+        if (!c.text) {
+            EXPECT_EQ(run_status().i_Error_Code, 0);
+            EXPECT_EQ(job.next_line(), "END");
+            continue;
+        }
+        EXPECT_EQ(run_status().i_Error_Code, 151);
+        const std::string block = "\n\n**** Input Data Error No. 51 ****\n\n" + std::string(c.text) + "\n\n";
+        EXPECT_EQ(job.messages_text(), "Reading soil layering data\n" + block);
+        EXPECT_EQ(job.report_text().rfind(block, 0), 0u);
+    }
+}
+
 // The entry makes every layer start at the bottom of the one above; the depth
 // points must follow, or the queries see the stale tops.
 TEST(ReadSoilLayers, DepthPointsFollowContiguousLayers) {

@@ -29,6 +29,7 @@ struct Layer {
     double c_top, c_bottom;
     double e_top = 0, e_bottom = 0;
     double j_top = 0, j_bottom = 0;
+    double qu_top = 0, qu_bottom = 0;   // Layer_Rock_Qu
 };
 
 void Set_Profile(std::initializer_list<Layer> layers, double pile_length = 1000) {
@@ -48,6 +49,8 @@ void Set_Profile(std::initializer_list<Layer> layers, double pile_length = 1000)
         sp.Layer_E50_or_K[b] = l.e_bottom;
         sp.Layer_J[t] = l.j_top;
         sp.Layer_J[b] = l.j_bottom;
+        sp.Layer_Rock_Qu[t] = l.qu_top;
+        sp.Layer_Rock_Qu[b] = l.qu_bottom;
     }
     sp.i_Number_of_Layers = L;
     sp.Num_Layer_Points = 2 * L;
@@ -56,8 +59,20 @@ void Set_Profile(std::initializer_list<Layer> layers, double pile_length = 1000)
 }
 
 constexpr int kSoftClay = Soil_Soft_Clay, kSand = Soil_Sand, kWeakRock = Soil_Weak_Rock,
-              kMassRock = Soil_Massive_Rock, kCemSilt = Soil_Cemented_Silt, kElastSG = Soil_Elastic_Subgrade,
+              kVuggyLS = Soil_Vuggy_Limestone, kPiedmont = Soil_Piedmont, kMassRock = Soil_Massive_Rock, kCemSilt = Soil_Cemented_Silt, kElastSG = Soil_Elastic_Subgrade,
               kUserPY = Soil_User_py, kFrzSoil = Soil_Frozen;
+
+// A strength at an interface: the value, or Runtime Error 30 (result 0).
+constexpr double kError30 = -1;
+void Expect_Interface_Strength(double got, double want) {
+    if (want == kError30) {
+        EXPECT_EQ(got, 0);
+        EXPECT_EQ(run_status().i_Error_Code, 230);
+    } else {
+        EXPECT_DOUBLE_EQ(got, want);
+        EXPECT_EQ(run_status().i_Error_Code, 0);
+    }
+}
 
 TEST(SoilQueries, StrengthAtAndBetweenThePoints) {
     SoilJob job;
@@ -91,7 +106,6 @@ TEST(SoilQueries, StrengthAtAndBetweenThePoints) {
 // value, b the lower layer's top value.
 TEST(SoilQueries, InterfaceStrengthBySoilClass) {
     constexpr double a = 10, b = 40;
-    constexpr double kError30 = -1;
     struct Case {
         int above, below;
         double c;   // kError30: Runtime Error 30
@@ -140,14 +154,7 @@ TEST(SoilQueries, InterfaceStrengthBySoilClass) {
         SCOPED_TRACE(std::to_string(c.above) + " over " + std::to_string(c.below));
         SoilJob job;
         Set_Profile({{c.above, 0, 100, 5, c.a_value}, {c.below, 100, 200, c.b_value, 70}});
-        const double got = fn_c(100);
-        if (c.c == kError30) {
-            EXPECT_EQ(got, 0);
-            EXPECT_EQ(run_status().i_Error_Code, 230);
-        } else {
-            EXPECT_DOUBLE_EQ(got, c.c);
-            EXPECT_EQ(run_status().i_Error_Code, 0);
-        }
+        Expect_Interface_Strength(fn_c(100), c.c);
     }
 }
 
@@ -243,6 +250,147 @@ TEST(SoilQueries, InterfaceMissingFromTheLayerTable) {
                                   "Layer index below     = 2\n"
                                   "DABS(X-XLayerBottom(KTOP))    = 10.000000\n"
                                   "DABS(X-XLayerTop(KBOT))    = 10.000000\n"));
+}
+
+// The strength of massive rock follows fn_c's search and interface rules over
+// Layer_Rock_Qu; a neighbour with a strength of its own gives it from
+// Layer_Cohesion. Each layer holds c = 10 / 40 and qu = 1000 / 4000 at the
+// interface, so the table each value came from shows.
+TEST(RockQuQuery, InterfaceStrengthBySoilClass) {
+    struct Case {
+        int above, below;
+        double qu;
+        double c_above = 10;
+    };
+    const Case cases[] = {
+        {kSoftClay, kMassRock, (2 * 10 + 4000) / 2.0},   // clay above: its c
+        {kMassRock, kSoftClay, (2 * 40 + 1000) / 2.0},   // clay below: its c
+        {kSand, kMassRock, 4000},
+        {kPiedmont, kMassRock, 4000},
+        {kElastSG, kMassRock, 4000},
+        {kUserPY, kMassRock, 4000},
+        {kMassRock, kSand, 1000},
+        {kMassRock, kElastSG, 1000},
+        {kMassRock, kMassRock, 2500},
+        {kWeakRock, kMassRock, (10 + 4000) / 2.0},       // weak rock keeps qu as its c
+        {kVuggyLS, kMassRock, (10 + 4000) / 2.0},
+        {kMassRock, kWeakRock, (1000 + 40) / 2.0},
+        {kCemSilt, kMassRock, (2 * 10 + 4000) / 2.0},    // "Cem Silt" with c above 0 is cohesive
+        {kCemSilt, kMassRock, 4000, 0},                  // without, cohesionless
+        {kMassRock, kFrzSoil, kError30},
+        {kFrzSoil, kMassRock, kError30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.above) + " over " + std::to_string(c.below));
+        SoilJob job;
+        Set_Profile({{c.above, 0, 100, 5, c.c_above, 0, 0, 0, 0, 500, 1000}, {c.below, 100, 200, 40, 70, 0, 0, 0, 0, 4000, 7000}});
+        Expect_Interface_Strength(fn_HB_qu_at_Depth_X(100), c.qu);
+        EXPECT_TRUE(soil_queries().b_AtNode);
+    }
+}
+
+TEST(RockQuQuery, BetweenThePointsAndAtTheEnds) {
+    struct Case {
+        double x, qu;
+        bool at_node;
+    };
+    const Case cases[] = {
+        {150, 5500, false},          // inside massive rock: its qu, not its c
+        {100 - 5e-7, 2500, true},    // the interface within the tolerance
+        {200, 7000, false},
+        {200 + 5e-7, 7000, false},   // within the tolerance of the last point
+        {100, 1000, true},           // at the pile tip the upper layer's value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        SoilJob job;
+        Set_Profile({{kMassRock, 0, 100, 5, 10, 0, 0, 0, 0, 500, 1000}, {kMassRock, 100, 200, 40, 70, 0, 0, 0, 0, 4000, 7000}},
+                    c.x == 100 ? 100 : 1000);
+        EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(c.x), c.qu);
+        EXPECT_EQ(soil_queries().b_AtNode, c.at_node);
+        EXPECT_EQ(run_status().i_Error_Code, 0);
+    }
+}
+
+TEST(RockQuQuery, InputDataError5BelowTheProfile) {
+    SoilJob job;
+    Set_Profile({{kMassRock, 0, 120, 0, 0, 0, 0, 0, 0, 5000, 5000}});
+    EXPECT_EQ(fn_HB_qu_at_Depth_X(120.5), 0);
+    EXPECT_EQ(run_status().i_Error_Code, 105);
+    const std::string problem =
+        "Problem:  The value for a pile station depth is 120.5000 in\n"
+        "This depth is below the deepest extent of the input curve for \n"
+        "uniaxial compressive strength versus depth at 120.0000 in\n\n";
+    const std::string report_block =
+        "**** Input Data Error No. 5 ****\n\n"
+        "An error was detected that is related to an incompatibility between \n"
+        "the input data defining pile embedment depth and values of uniaxial \n"
+        "compressive strength of rock versus depth.\n\n" +
+        problem +
+        "Solution:  Please revise the input data by either extending the \n"
+        "maximum depth for uniaxial compressive strength or shorten the \n"
+        "pile to be entirely within the defined soil layers.\n\n";
+    const std::string message_block =
+        "**** Input Data Error No. 5 ****\n\n"
+        "An error was detected that is related to an incompatibility \n"
+        "between the input data defining pile embedment depth and rock \n"
+        "uniaxial compressive strength values versus depth.\n\n" +
+        problem +
+        "Solution:  Please revise the input data by either extending \n"
+        "the maximum depth for uniaxial compressive strength or shorten the \n"
+        "pile to be entirely within the defined soil layers.\n\n";
+    EXPECT_EQ(job.report_text().rfind(report_block, 0), 0u);
+    EXPECT_EQ(job.messages_text(), message_block);
+}
+
+TEST(RockQuQuery, InputDataError60ZeroThicknessLayer) {
+    SoilJob job(IUNITS_SI);
+    Set_Profile({{kMassRock, 3, 3, 0, 0, 0, 0, 0, 0, 40, 40}, {kMassRock, 3, 10, 0, 0, 0, 0, 0, 0, 40, 60}});
+    EXPECT_EQ(fn_HB_qu_at_Depth_X(1.5), 0);
+    EXPECT_EQ(run_status().i_Error_Code, 160);
+    const std::string block =
+        "**** Input Data Error No. 60 ****\n\n"
+        "An error was found in the strength of soil input data when interpolating \n"
+        "to obtain values of cohesion or uniaxial compressive strength.\n\n"
+        "Problem:  The depth increment between the upper and lower soil depths in a \n"
+        "layer is zero. The depth of computation is 1.500\n\n"
+        "Solution:  Examine the program output file to find the depth in question\n"
+        "and correct the soil layer depth values. \n\n";
+    EXPECT_EQ(job.messages_text(), block);
+    EXPECT_EQ(job.report_text().rfind(block, 0), 0u);
+}
+
+TEST(RockQuQuery, RuntimeError30Dump) {
+    SoilJob job;
+    Set_Profile({{kMassRock, 0, 120, 0, 0, 0, 0, 0, 0, 900, 900}, {kFrzSoil, 120, 240, 0, 0}});
+    EXPECT_EQ(fn_HB_qu_at_Depth_X(120), 0);
+    EXPECT_EQ(run_status().i_Error_Code, 230);
+    const std::string report = job.report_text();
+    EXPECT_THAT(report, HasSubstr("\n\n ***** Runtime Error No. 30 *****\n\n\n"
+                                  " X value for f(qu) = 120.000000\n"
+                                  " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)\n"
+                                  " Soil type above        = 3\n"
+                                  " Soil type below        = 0\n"
+                                  " cohesionless           = 2\n"
+                                  " cohesive               = 1\n"
+                                  " JBOT index             = 2 = index number of strength value below depth in question\n"
+                                  " At tip condition       = F, T = true, F = false\n"
+                                  " i_SoilLayer_py_Type(JBOT/2)          = 13\n"
+                                  " i_SoilLayer_py_Type(JBOT/2+1)        = 18\n"));
+    EXPECT_THAT(report, HasSubstr("Kavro ended prematurely due to runtime error number RUN00030"));
+}
+
+TEST(RockQuQuery, InterfaceMissingFromTheLayerTable) {
+    SoilJob job;
+    Set_Profile({{kMassRock, 0, 120, 0, 0, 0, 0, 0, 0, 400, 500}, {kMassRock, 120, 240, 0, 0, 0, 0, 0, 0, 800, 900}});
+    soil_profile().Layer_Point_Depth[2] = soil_profile().Layer_Point_Depth[3] = 130;
+    EXPECT_EQ(fn_HB_qu_at_Depth_X(130), 0);
+    EXPECT_EQ(run_status().i_Error_Code, 999);
+    EXPECT_THAT(job.report_text(), HasSubstr("Elevation             = 130.000000\n"
+                                             "b_XElevAtLayerInterface         = F\n"
+                                             "b_XElevInPileMiddle            = F\n"
+                                             "b_XElevAtPileTip               = F\n"
+                                             "b_AtNode              = T\n"));
 }
 
 TEST(SoilQueries, AverageStrengthFromTheGroundSurface) {

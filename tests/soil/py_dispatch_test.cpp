@@ -75,20 +75,32 @@ TEST(PYDispatch, InitialRockPass) {
     struct Case {
         int model;
         bool with_massive_rock;
+        bool runs;
         int status;
     };
     const Case cases[] = {
-        {kVuggyLS, true, 249}, {kVuggyLS, false, 249}, {kMassRock, true, 249}, {kMassRock, false, 0},
-        {kSoftClay, true, 0},  // nothing to do for soil
+        {kVuggyLS, true, true, 0}, {kVuggyLS, false, true, 0}, {kMassRock, true, true, 0}, {kMassRock, false, false, 0},
+        {kSoftClay, true, false, 0},  // nothing to do for soil
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
         PYJob job;
         PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {c.model, 120, 240, 3, 3, 0.02, 0.02, 0.02, 0.02}},
                            24, 240);
+        SoilProfile& sp = soil_profile();
+        sp.Layer_Rock_Qu[3] = sp.Layer_Rock_Qu[4] = 3000;   // massive rock's values
+        sp.Layer_HB_mi[3] = 10;
+        sp.Layer_GSI[3] = 50;
+        sp.Layer_Poisson_Ratio[3] = sp.Layer_Poisson_Ratio[4] = 0.3;
+        sp.Layer_Intact_Rock_Modulus[3] = sp.Layer_Intact_Rock_Modulus[4] = 1e6;
         PYJob::Set_Nodes(20);
+        for (int i = 1; i <= 21; ++i) nodes().Node_EI_Elastic[i] = 1e10;
         test::Expect_Result_Matches_Status(Compute_py_Initial_Rock(c.with_massive_rock));
         EXPECT_EQ(run_status().i_Error_Code, c.status) << c.model;
         EXPECT_EQ(nodes().Soil_Modulus[1], 50000.0);   // soil layers wait for the dispatch pass
+        if (c.status == 0) {
+            EXPECT_EQ(nodes().Soil_Modulus[20] != 50000.0, c.runs);
+        }
     }
 }
 

@@ -1,0 +1,62 @@
+// The dilative p-y curve of fully liquefied sand after Rollins et al. (2005),
+// in its own units: p in kN/m against y in millimetres,
+// p = Pd A (B y)^C, with A, B and C functions of the normalized depth and Pd
+// a factor of the pile diameter. The liquefied sand criterion uses it alone,
+// the hybrid model as its dilative half.
+#pragma once
+
+#include <cmath>
+
+namespace kavro {
+
+struct Rollins_Curve {
+    double A = 0, B = 0, C = 0;
+    double Pd = 0;     // diameter factor
+    double p150 = 0;   // the basic curve (without Pd) at 150 mm, kN/m
+};
+
+// The coefficients at normalized depth z_n (metres) and the factor of a pile
+// b_m metres wide.
+inline Rollins_Curve Make_Rollins_Curve(double z_n, double b_m) {
+    Rollins_Curve r;
+    const double zz = z_n + 1.0;
+    r.A = 3e-7 * std::pow(zz, 6.05);
+    r.B = 2.8 * std::pow(zz, 0.11);
+    r.C = 2.85 * std::pow(zz, -0.41);
+    // Below 0.3 m the logarithm turns down steeply: the straight line through
+    // the origin that meets it at 0.3 m (3.81 ln 0.3 + 5.6 = 1.0128636155181834,
+    // the same double either way).
+    r.Pd = b_m > 0.3 ? 3.81 * std::log(b_m) + 5.6 : (b_m / 0.3) * 1.0128636155181834;
+    r.p150 = r.A * std::pow(150.0 * r.B, r.C);
+    return r;
+}
+
+// The basic curves reach at most 15 kN/m before the diameter factor.
+constexpr double kRollins_Cap = 15.0;
+
+// How the dilative curve and the residual curve of the hybrid model cross.
+enum Hybrid_Crossing : int {
+    Dilative_Below = 1,          // the dilative curve underlies the residual curve
+    Dilative_Then_Residual = 2,  // one crossing, on the rising parabola
+    Meets_The_Plateau = 3,       // the dilative curve meets the residual plateau
+    Crosses_Twice = 4,           // dilative, then the parabola, then the dilative peak
+    Dilative_Only = 5,           // the dilative curve lies below the residual plateau
+};
+
+// The crossing from three tests: f1 the residual curve reaches its plateau
+// (8 y50) beyond the dilative peak's deflection, f2 the dilative peak lies
+// above the residual plateau, f3 the parabola meets the rising dilative curve
+// (at y_int) beyond the dilative peak's deflection. Of the eight outcomes,
+// (no, no, no) and (yes, yes, yes) cannot arise while the dilative exponent
+// exceeds 1/3; they are taken as their nearest shapes, and (no, yes, no) has
+// its single crossing on the parabola or on the plateau by where y_int lies.
+constexpr Hybrid_Crossing Hybrid_Crossing_Of(bool f1, bool f2, bool f3, bool y_int_on_parabola) {
+    if (f1) {
+        if (f3) return Dilative_Below;
+        return f2 ? Dilative_Then_Residual : Crosses_Twice;
+    }
+    if (!f2) return Dilative_Only;
+    return f3 || !y_int_on_parabola ? Meets_The_Plateau : Dilative_Then_Residual;
+}
+
+}  // namespace kavro

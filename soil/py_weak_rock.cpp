@@ -1,0 +1,377 @@
+// Weak rock: an initial line of slope Mir = Kir Eir up to yA, then the power
+// curve (pur / 2) (y / yrm)^0.25 capped at the ultimate resistance pur, from
+// the rock's compressive strength, RQD, initial modulus and strain factor.
+#include "soil/py_weak_rock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/interpolation.h"
+#include "base/job_control.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "input/soil_models.h"
+#include "input/soil_profile.h"
+#include "input/soil_queries.h"
+#include "soil/py_criterion.h"
+#include "soil/py_dispatch.h"
+#include "soil/py_shared.h"
+
+namespace kavro {
+
+namespace {
+
+// [0] US customary, [1] every other unit system.
+constexpr std::string_view kLine7[2] = {"Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+                                        "Weak rock p-y curve depth (m), no. p-y points on curve no. "};
+constexpr std::string_view kLine8[2] = {"): y(in), p(lb/in), for weak rock", "): y(m),  p(kN/m),  for weak rock"};
+
+// Values below this count as "not given" at an interface.
+constexpr double kUnset = 1e-20;
+
+// The strength reduction per percent of RQD, as the criterion states it (not 1/150).
+constexpr double kAlphaPerRQD = 0.006666666667;
+// The exponent of yA, as the criterion states it (not 4/3).
+constexpr double kYAExponent = 1.333;
+
+std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
+
+[[nodiscard]] bool Write_Input_Data_Error_31(double x) {
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().a("**** Input Data Error No. 31 ****").nl();
+        ch->write().a("An error was detected that is related to an incompatibility");
+        ch->write().a("between the input data defining the embedment of the pile and");
+        ch->write().a("the maximum depth of the soil shear strength data.").nl();
+        ch->write().a("Problem:  The value for a pile station depth is ").e(x, 12, 4);
+        ch->write().a("This depth is below the deepest extent of the input data for");
+        ch->write().a("RQD versus depth.").nl();
+        ch->write().a("Solution:  Revise the input data by either extending the ");
+        ch->write().a("maximum depth for RQD or shorten the pile to correct this ");
+        ch->write().a("problem.").nl();
+    }
+    return Stop_Input_Error(31);
+}
+
+[[nodiscard]] bool Write_Input_Data_Error_49(double v) {
+    for (Channel* ch : {&messages(), &report()}) {
+        ch->write().a("**** Input Data Error No. 49 ****").nl();
+        ch->write().a("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
+        ch->write().a("was found to be invalid because it was either less than zero or more than ");
+        ch->write().a("100 percent.").nl();
+        ch->write().a("Solution:  Check your input data and revise in the data for RQD.").nl();
+        ch->write().a("The interpolated value of RQD = ").e(v, 12, 4).a(" %").nl();
+    }
+    return Stop_Input_Error(49);
+}
+
+[[nodiscard]] bool Write_Runtime_Error_20() {
+    // The run's end is stored before the message is written.
+    const bool go_on = Stop_Runtime_Error(20);
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().a("**** Runtime Error No. 20 ****").nl();
+        ch->write().a("Problem:  The top and bottom elevations for weak rock layer are equal.");
+        ch->write().a("Solution: Correct the input data for elevations defining weak rock layer.").nl();
+    }
+    return go_on;
+}
+
+[[nodiscard]] bool Write_Input_Data_Error_62(int L) {
+    for (Channel* ch : {&messages(), &report()}) {
+        ch->write().a("**** Input Data Error No. 62 ****").nl();
+        ch->write().a("Problem:   The input value for compressive strength is less than or equal to zero.").nl();
+        ch->write().a("Solution:  Check the input values for layer ").i(L);
+    }
+    return Stop_Input_Error(62);
+}
+
+[[nodiscard]] bool Write_Input_Data_Error_16() {
+    for (Channel* ch : {&messages(), &report()}) {
+        ch->write().a("**** Input Data Error No. 16 ****").nl();
+        ch->write().a("An error was detected when computing the p-y curve for weak rock.");
+        ch->write().a("Problem:   The input value for the compressive strength of a weak rock was ");
+        ch->write().a("           input as negative or zero (0).").nl();
+        ch->write().a("Solution:  Check the depth values for soil layering and soil shear strength ");
+        ch->write().a("           values and correct the input data.").nl();
+    }
+    return Stop_Input_Error(16);
+}
+
+// The run-message file gets the problem; the report also the profile of k_rm.
+[[nodiscard]] bool Write_Input_Data_Error_63(int L, double D) {
+    const SoilProfile& sp = soil_profile();
+    for (Channel* ch : {&messages(), &report()}) {
+        ch->write().a("**** Input Data Error No. 63 ****").nl();
+        ch->write().a("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
+        ch->write().a("          or greater than 0.01 at depth = ").f(D, 0, 3).a(" ").a(Length_Label());
+    }
+    Channel& rep = report();
+    rep.write().a("Solution: Check the input values for layer ").i(L).nl();
+    rep.write().a("The input data are:").nl();
+    rep.write().a("   Depth        k_rm   ");
+    rep.write().x(3).a(unit_labels().Unit_Length.view());
+    rep.write().a("----------   ----------");
+    for (int j = 1; j <= sp.Num_Layer_Points; ++j) {
+        Write_Real_Width(sp.Layer_Point_Depth[j], 10);
+        Write_Blanks(3);
+        Write_Real_Width(sp.Layer_krm[j], 10);
+        Write_New_Line();
+    }
+    Write_New_Line();
+    return Stop_Input_Error(63);
+}
+
+[[nodiscard]] bool Write_Runtime_Error_22(int L) {
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().a("**** Runtime Error No. 22 ****").nl();
+        ch->write().a("An error was detected when computing the p-y curve for weak rock. ");
+        ch->write().a("Problem:  The input value for k_rm is less than or equal to zero. ");
+        ch->write().a("Solution: Check the input values for weak rock properties in soil layer ").i(L).nl();
+    }
+    return Stop_Runtime_Error(22);
+}
+
+// The initial modulus of layer L at its top and bottom; a bottom of 0 or
+// less is not given, and the top value holds over the layer (interpolating
+// towards 0 would take the support away).
+void Layer_Eir(int L, double& top, double& bottom) {
+    const SoilProfile& sp = soil_profile();
+    top = sp.Layer_k_Top[L];
+    bottom = sp.Layer_k_Bottom[L] > 0.0 ? sp.Layer_k_Bottom[L] : top;
+}
+
+// Depth into rock at depth D of layer L: from the top of the contiguous rock
+// layers above it.
+double Depth_Into_Rock(int L, double D) {
+    const SoilProfile& sp = soil_profile();
+    double xr = (D + 1e-8) - sp.XLayerTop[L];
+    for (int k = L - 1; k >= 1; --k) {
+        if (Soil_Model_Of(sp.i_SoilLayer_py_Type[k]).soil_class != Soil_Class_Rock) break;
+        xr += sp.XLayerBottom[k] - sp.XLayerTop[k];
+    }
+    return xr;
+}
+
+// Resistance fractions of the printed points between yA and 16 yrm.
+constexpr double kPointFractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+
+struct Weak_Rock_Curve {
+    double b = 0, qu = 0, rqd = 0, eir_report = 0, eir = 0, krm = 0, gamma = 0, alpha = 0, xr = 0;
+    double pur = 0, Mir = 0, yrm = 0, yA = 0;
+    // No strength (the first node of a layer on an interface): no resistance.
+    bool no_resistance = false;
+
+    static bool Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& w);
+
+    double p(double y) const {
+        if (no_resistance) return 0.0;
+        if (y < yA) return Mir * y;
+        return std::min(pur, pur / 2.0 * std::pow(y / yrm, 0.25));
+    }
+    // Below yA the initial line is the modulus.
+    bool Uses_Limiting_Modulus(double y) const { return no_resistance || y < yA; }
+    double Limiting_Modulus(double pm, double ym) const { return no_resistance ? 0.0 : pm * Mir / ym; }
+
+    PY_Point Printed_Point(int i, double pm, double ym) const {
+        double y = 0.0;
+        if (i == 2) y = yA;
+        else if (i >= 3 && i <= 15) y = yA + kPointFractions[i - 3] * (16.0 * yrm - yA);
+        else if (i == 16) y = 16.0 * yrm;
+        else if (i == 17) y = 20.0 * yrm;
+        return {ym * y, pm * p(y)};
+    }
+
+    void Report(const PY_Node& n, PY_Report& r) const {
+        const bool us = n.units == IUNITS_USCS;
+        const int u = us ? 0 : 1;
+        const std::string_view length = us ? "in" : "m", stress = us ? "psi" : "kPa", load = us ? "lb/in" : "kN/m";
+        r.title = "p-y Curve Computed Using Weak Rock Criteria";
+        r.line8_tail = kLine8[u];
+        r.integer("Soil Layer Number", n.L);
+        r.layer_top();
+        r.curve_depths();
+        if (us) r.real("Pile diameter", b, 3, "in");
+        else r.real("Pile diameter", 1000.0 * b, 3, "mm");
+        if (us) r.real("Average effective unit weight", 1728.0 * gamma, 3, "pcf");
+        else r.real("Average effective unit weight", gamma, 5, "kN/m3");
+        r.real("Unconfined compressive strength", qu, 3, stress);
+        r.real("Eir", eir_report, 0, stress);
+        r.real("RQD", rqd, 3, "%");
+        r.real("k_rm", krm, 5);
+        r.real("Alpha_r", alpha, 3);
+        r.real("Xr", xr, 3, length);
+        r.real_e("K_ir", Mir, 5, load);
+        r.real("Yu", 3.0 * b / 80.0, 5, length);
+        r.real("Yrm", yrm, 5, length);
+        r.real_e("Y_A", yA, 5, length);
+        r.real("Pu", pur, 3, load);
+        r.real("p-multiplier", n.pm, 5);
+        r.real("y-multiplier", n.ym, 5);
+        r.table_header();
+        r.plot_line7(kLine7[u]);
+        r.points();
+        r.line();   // an empty line under the points
+    }
+};
+
+bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& w) {
+    PYCriterionData& d = py_data();
+    const SoilProfile& sp = soil_profile();
+    AnalysisOptions& o = options();
+    if (o.Num_Cycles <= 0.0) o.Num_Cycles = 1.0;
+    const int L = n.L;
+    const double D = n.xv;
+    cv.b = n.b;
+
+    cv.qu = fn_c(D);
+    if (Run_Failed()) return false;
+    if (!soil_queries().b_AtNode) {
+        if (n.units == IUNITS_USCS) {
+            if (cv.qu < 100.0) w.add(-3071);
+            if (cv.qu > 1000.0) w.add(-3072);
+            if (cv.qu <= 0.0) {
+                return Write_Input_Data_Error_62(L);
+            }
+        } else {
+            if (cv.qu <= 0.0) {
+                return Write_Input_Data_Error_62(L);
+            }
+            if (cv.qu < 689.5) w.add(-3073);
+            if (cv.qu > 6895.0) w.add(-3074);
+        }
+    }
+
+    cv.rqd = fn_RQD_at_Depth(D);
+    if (Run_Failed()) return false;
+    cv.eir_report = fn_Eir_at_Depth(L, D);
+    if (Run_Failed()) return false;
+    cv.alpha = 1.0 - kAlphaPerRQD * cv.rqd;
+    // The first node may sit on an interface with weaker ground; below it the
+    // rock needs a strength.
+    if (!n.first_in_layer && cv.qu < 1e-10) {
+        return Write_Input_Data_Error_16();
+    }
+
+    cv.gamma = fn_Avg_Gamma_to_Depth(D);
+    if (Run_Failed()) return false;
+    d.PY_Work[4] = cv.gamma;
+    cv.krm = fn_krm_at_Depth(D, L);
+    if (cv.krm <= 0.0 || cv.krm > 0.01) {
+        return Write_Input_Data_Error_63(L, D);
+    }
+    if (cv.krm < 5e-5) w.add(-316);
+    if (cv.krm > 0.0005) w.add(-317);
+
+    cv.xr = Depth_Into_Rock(L, D);
+    double Et = 0.0, Eb = 0.0;
+    Layer_Eir(L, Et, Eb);
+    cv.eir = Et == Eb ? Et : Interpolate_Difference_First(D, sp.XLayerTop[L], sp.XLayerBottom[L], Et, Eb);
+
+    const double b = cv.b;
+    double Kir = 0.0;
+    if (cv.xr > 3.0 * b) {
+        cv.pur = 5.2 * cv.alpha * cv.qu * b;
+        Kir = 500.0;
+    } else {
+        cv.pur = cv.alpha * cv.qu * b * (1.0 + 1.4 * cv.xr / b);
+        Kir = 100.0 + 400.0 * cv.xr / (3.0 * b);
+    }
+    cv.Mir = Kir * cv.eir;
+    cv.yrm = b * cv.krm;
+    if (cv.yrm <= 0.0) {
+        return Write_Runtime_Error_22(L);
+    }
+    const double base = cv.pur / (2.0 * std::pow(cv.yrm, 0.25) * cv.Mir);
+    if (!(base > 0.0)) {
+        messages().write().a("ERROR 2 BEFORE EQN 11");
+        // Without strength the rock gives no resistance at any deflection.
+        cv.no_resistance = cv.pur <= 0.0;
+    }
+    cv.yA = cv.no_resistance ? 0.0 : std::pow(base, kYAExponent);
+    return true;
+}
+
+}  // namespace
+
+double fn_RQD_at_Depth(double x) {
+    const SoilProfile& sp = soil_profile();
+    const int n = sp.Num_Layer_Points;
+    const auto& P = sp.Layer_Point_Depth;
+    const auto& R = sp.Layer_RQD;
+    const int j = First_Point_At_Or_Below(P, 2, n, x);
+    double v = 0.0;
+    if (j == 0) {
+        // A node depth a rounding step below the profile's end (the tip) is
+        // still its end.
+        if (n < 2 || !(x - P[n] <= kDepthTolerance)) {
+            // A value query: the status carries the error, the caller tests Run_Failed().
+            static_cast<void>(Write_Input_Data_Error_31(x));
+            return 0.0;
+        }
+        v = R[n];
+    } else if (x == P[n]) {
+        v = R[j];
+    } else if (x == P[j]) {
+        if (P[j + 1] == P[j]) {
+            // An interface: the mean of the two layers, or the one that has a value.
+            if (R[j + 1] < kUnset) v = R[j];
+            else if (R[j] < kUnset) v = R[j + 1];
+            else v = (R[j] + R[j + 1]) / 2.0;
+        } else {
+            v = R[j];
+        }
+    } else {
+        v = Interpolate_Slope_First(x, P[j - 1], P[j], R[j - 1], R[j]);
+    }
+    if (!(v >= 0.0 && v <= 100.0)) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Input_Data_Error_49(v));
+        return 0.0;
+    }
+    return v;
+}
+
+double fn_krm_at_Depth(double x, int L) {
+    const SoilProfile& sp = soil_profile();
+    const int n = sp.Num_Layer_Points;
+    const auto& P = sp.Layer_Point_Depth;
+    const auto& K = sp.Layer_krm;
+    if (n < 1) return 0.0;
+    int j = n < 2 ? 1 : n;
+    for (int k = 2; k <= n; ++k)
+        if (P[k - 1] < x && x <= P[k]) {
+            j = k;
+            break;
+        }
+    if (x == P[n]) return K[n];
+    if (j < n && x != pile_sections().Pile_Length && x == P[j]) {
+        // On an interface the layer below, where it has a value.
+        if (P[j + 1] == P[j] && K[j + 1] > 0.0) return K[j + 1];
+        return K[j];
+    }
+    if (x == P[j]) return K[j];
+    // Within the layer itself, whatever segment the search ended on.
+    return Interpolate_Slope_First(x, P[2 * L - 1], P[2 * L], K[2 * L - 1], K[2 * L]);
+}
+
+double fn_Eir_at_Depth(int L, double x) {
+    const SoilProfile& sp = soil_profile();
+    if (sp.XLayerTop[L] == sp.XLayerBottom[L]) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Runtime_Error_20());
+        return 0.0;
+    }
+    double Et = 0.0, Eb = 0.0;
+    Layer_Eir(L, Et, Eb);
+    return Interpolate_Difference_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], Et, Eb);
+}
+
+extern const PY_Curve_Kind kWeak_Rock_Curve = Make_PY_Curve_Kind<Weak_Rock_Curve>(false);
+
+bool Compute_py_Weak_Rock(int L) { return Run_py_Criterion(kWeak_Rock_Curve, L); }
+
+}  // namespace kavro
