@@ -5,6 +5,7 @@
 // and warnings, the thrust checks, the report tables and the data files.
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "section/mphi_report.h"
 #include "section/section_fixture.h"
 #include "section/section_moment.h"
+#include "section/material_laws.h"
 #include "section/section_working_set.h"
+#include "section/sliced_sections.h"
 #include "support/job_dir.h"
 
 namespace kavro {
@@ -439,6 +442,67 @@ TEST_F(MomentCurvatureTest, ConcreteBlockAndCapacitySummary) {
     EXPECT_EQ(lines[8].size(), 75u);
 }
 
+// ------------------------------------------------------------ prestressed
+
+// A 24 in round pile of 6 ksi concrete with four 270 ksi strands of 0.25 in, set up by
+// hand as the prestressed set-up will leave it (no prestress here).
+void Round_Strand_Pile(std::initializer_list<double> thrusts) {
+    SectionRecord& r = test::Section(1, 5, 480.0);
+    r.Section_Diameter = 24.0;
+    test::New_Section(3, 24.0);
+    test::With_Concrete(6.0);
+    SectionWorkingSet& w = test::ws();
+    w.i_Steel_Model = kStrand270;
+    w.Rebar_Modulus = 28500.0;
+    w.Rebar_Yield_Stress = 270.0;
+    test::Add_Bars_On_Circle(4, 9.0, 0.25, test::Round_Bar(0.25));
+    w.Total_Strand_Area = 4 * test::Round_Bar(0.25);
+    w.Num_Curvature_Points = 150;
+    w.Label_Force = "kips";
+    w.Nominal_Axial_Capacity = 2000.0;
+    w.Axial_Tensile_Capacity = -200.0;
+    w.Cracking_Tension_Load = -20.0;
+    w.Num_Section_Thrusts = 0;
+    for (double t : thrusts) w.Section_Thrust_List[++w.Num_Section_Thrusts] = t;
+}
+
+TEST_F(MomentCurvatureTest, PrestressedCurveEndsAtAShallowNeutralAxis) {
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
+    Round_Strand_Pile({0.0});
+    EXPECT_TRUE(test::Expect_Result_Matches_Status(Compute_Moment_Curvature(1)));
+    const SectionWorkingSet& w = W();
+    const SectionRecord& r = pile_sections().Section_Record[1];
+    EXPECT_EQ(r.Section_Axial_Cap_Compression, 2000.0 * 1000.0);
+    EXPECT_EQ(r.Section_Axial_Cap_Tension, -200.0 * 1000.0);
+    const int n = Points(1);
+    ASSERT_LT(n, 150);
+    EXPECT_LT(w.MPhi_NA_Depth(n, 1), 0.1 * 24.0);
+    EXPECT_GE(w.MPhi_NA_Depth(n - 1, 1), 0.1 * 24.0);
+    EXPECT_LT(w.MPhi_Max_Comp_Strain(n, 1), 0.0038);
+    EXPECT_EQ(w.MPhi_Run_Msg(n, 1).yield, 'Z');
+    EXPECT_EQ(w.MPhi_Run_Msg(n - 1, 1).yield, ' ');   // strands raise no yield letter
+    // The strands' stress is recorded with its sign: tension at the bottom.
+    EXPECT_LT(w.MPhi_Max_Steel_Stress(n, 1), 0.0);
+    const std::string rep = Report();
+    EXPECT_TRUE(Contains(rep, "\nModulus of Rupture of Prestressed Concrete             = ")) << rep;
+}
+
+// A tension beyond the cracking load: cracked from the first point, the
+// strands strained by the thrust alone (-40 kips on 0.196 sq. in.).
+TEST_F(MomentCurvatureTest, PrestressedPileInTensionStartsCracked) {
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {-40.0});
+    Round_Strand_Pile({-40.0});
+    EXPECT_TRUE(test::Expect_Result_Matches_Status(Compute_Moment_Curvature(1)));
+    const SectionWorkingSet& w = W();
+    EXPECT_DOUBLE_EQ(w.Steel_Initial_Strain, -40.0 / (4 * test::Round_Bar(0.25)) / 28500.0);
+    EXPECT_EQ(w.MPhi_Run_Msg(1, 1).cracked, 'C');
+    // Cracked through, the neutral axis lies close to the compression edge
+    // at once, and that first point ends the curve.
+    EXPECT_EQ(Points(1), 1);
+    EXPECT_LT(w.MPhi_NA_Depth(1, 1), 0.1 * 24.0);
+    EXPECT_EQ(w.MPhi_Run_Msg(1, 1).yield, 'Z');
+}
+
 // ------------------------------------------------------------ data files
 
 // Two sections and two thrusts: section 2's curve of thrust 1 goes to name 3.
@@ -522,13 +586,14 @@ TEST(MomentCurvatureKernels, NominalCapacity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PointThrustTable e, m;
+        auto e = std::make_unique<PointThrustTable>();
+        auto m = std::make_unique<PointThrustTable>();
         const int n = static_cast<int>(c.e.size());
         for (int p = 1; p <= n; ++p) {
-            e(p, 3) = c.e[p - 1];
-            m(p, 3) = c.m[p - 1];
+            (*e)(p, 3) = c.e[p - 1];
+            (*m)(p, 3) = c.m[p - 1];
         }
-        const Nominal_Capacity got = Find_Nominal_Capacity(e, m, 3, n, c.pipe);
+        const Nominal_Capacity got = Find_Nominal_Capacity(*e, *m, 3, n, c.pipe);
         EXPECT_NEAR(got.moment, c.moment, 1e-12);
         EXPECT_EQ(got.strain, c.strain);
         EXPECT_EQ(got.short_of_strain, c.short_of);
