@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "base/node_model.h"
 #include "base/run_status.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -331,6 +332,45 @@ TEST(MomentCurvatureJob, LoadingCaseThrustBeyondTheShaftsCapacities) {
         EXPECT_TRUE(Contains(rep, "**** Runtime Error No. " + std::to_string(result - 200) + " ****")) << rep;
         EXPECT_TRUE(Contains(rep, "The analysis ended due to runtime error No. " + std::to_string(result - 200)));
     }
+}
+
+// A full analysis bends the shaft by its curve: at the node of the largest
+// moment the solution's moment is the curve's moment at the node's
+// curvature (read off the M-EI table here), well past cracking, where the
+// elastic stiffness would give far more.
+TEST(MomentCurvatureJob, FullAnalysisUsesTheCurve) {
+    std::string input = test::Example_Input();
+    const auto from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    input.replace(from, to - from,
+                  "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n");
+    const auto loads = input.find("2 2 30000.0 0.0 0.0 1");
+    ASSERT_NE(loads, std::string::npos);
+    input.replace(loads, 21, "2 1 45000.0 0.0 0.0 1");
+    test::JobDir job;
+    job.write_job(input);
+    ASSERT_EQ(job.run(), 0) << job.report();
+
+    const NodeModel& nm = nodes();
+    const MEITables& t = mei_tables();
+    int at = 2;
+    for (int i = 2; i < nm.Num_Nodes; ++i)
+        if (std::fabs(nm.Node_Moment[i]) > std::fabs(nm.Node_Moment[at])) at = i;
+    const double h = nm.Increment_Length;
+    const double phi = std::fabs(nm.Deflection[at - 1] - 2 * nm.Deflection[at] + nm.Deflection[at + 1]) / (h * h);
+    const int n = t.MEI_Num_Points(1, 1);
+    ASSERT_GT(phi, t.MEI_Curvature(1, 1, 1));
+    ASSERT_LT(phi, t.MEI_Curvature(1, 1, n));
+    int p = 1;
+    while (t.MEI_Curvature(1, 1, p + 1) < phi) ++p;
+    const double c0 = t.MEI_Curvature(1, 1, p), c1 = t.MEI_Curvature(1, 1, p + 1);
+    const double curve = 1000.0 * (t.MEI_Moment(1, 1, p) + (phi - c0) / (c1 - c0) *
+                                                             (t.MEI_Moment(1, 1, p + 1) - t.MEI_Moment(1, 1, p)));
+    EXPECT_NEAR(std::fabs(nm.Node_Moment[at]), curve, 0.01 * curve);
+    // Cracked: well below the elastic stiffness.
+    EXPECT_GT(curve, 1000.0 * 2400.0);
+    EXPECT_LT(nm.Node_EI[at], 0.7 * 1000.0 * t.MEI_Stiffness(1, 1, 1));
 }
 
 // ------------------------------------------------------------ report layout
