@@ -311,22 +311,29 @@ TEST_F(MomentCurvatureTest, ThrustBeyondACapacityInAFullAnalysis) {
     }
 }
 
+// The example job with its pipe replaced by the 36 in shaft and its second
+// loading case by `case2`.
+std::string Shaft_Job(const std::string& case2) {
+    std::string input = test::Example_Input();
+    const auto from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    input.replace(from, to - from,
+                  "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n");
+    const std::string example_case2 = "2 2 30000.0 0.0 0.0 1";
+    const auto loads = input.find(example_case2);
+    EXPECT_NE(loads, std::string::npos);
+    if (loads != std::string::npos) input.replace(loads, example_case2.size(), case2);
+    return input;
+}
+
 // Runtime Errors 24 and 25 through whole jobs: the example's loading cases
 // with an axial load beyond the shaft's capacities.
 TEST(MomentCurvatureJob, LoadingCaseThrustBeyondTheShaftsCapacities) {
     for (const auto& [axial, result] : {std::pair{"4200000.0", 224}, std::pair{"-800000.0", 225}}) {
         SCOPED_TRACE(result);
-        std::string input = test::Example_Input();
-        const auto from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-        input.replace(from, to - from,
-                      "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-                      "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-                      "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n");
-        const auto loads = input.find("2 2 30000.0 0.0 0.0 1");
-        ASSERT_NE(loads, std::string::npos);
-        input.replace(loads, 21, std::string("2 2 30000.0 0.0 ") + axial + " 1");
         test::JobDir job;
-        job.write_job(input);
+        job.write_job(Shaft_Job(std::string("2 2 30000.0 0.0 ") + axial + " 1"));
         EXPECT_EQ(job.run(), result);
         const std::string rep = job.report();
         EXPECT_TRUE(Contains(rep, "**** Runtime Error No. " + std::to_string(result - 200) + " ****")) << rep;
@@ -339,17 +346,8 @@ TEST(MomentCurvatureJob, LoadingCaseThrustBeyondTheShaftsCapacities) {
 // curvature (read off the M-EI table here), well past cracking, where the
 // elastic stiffness would give far more.
 TEST(MomentCurvatureJob, FullAnalysisUsesTheCurve) {
-    std::string input = test::Example_Input();
-    const auto from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-    input.replace(from, to - from,
-                  "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n");
-    const auto loads = input.find("2 2 30000.0 0.0 0.0 1");
-    ASSERT_NE(loads, std::string::npos);
-    input.replace(loads, 21, "2 1 45000.0 0.0 0.0 1");
     test::JobDir job;
-    job.write_job(input);
+    job.write_job(Shaft_Job("2 1 45000.0 0.0 0.0 1"));
     ASSERT_EQ(job.run(), 0) << job.report();
 
     const NodeModel& nm = nodes();
