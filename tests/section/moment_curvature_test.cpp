@@ -137,6 +137,52 @@ TEST_F(MomentCurvatureTest, DrilledShaftAgainstStressBlockAndTransformedSection)
     }
 }
 
+// Point 1 of every concrete type at no thrust, uncracked: the transformed
+// section, concrete at the law's initial tangent Ec / 0.85 on its own area
+// (net of bars and steel), steel at its modulus; and the wide columns of each.
+TEST_F(MomentCurvatureTest, FirstPointStiffnessOfEveryConcreteType) {
+    const double Ec = 57.0 * std::sqrt(4000.0) / 0.85;
+    auto disc = [](double d) { return kPi / 64.0 * std::pow(d, 4); };
+    auto ring = [&](double d, double t) { return disc(d) - disc(d - 2.0 * t); };
+    auto bars = [](int n, double area, double R) { return n * area * R * R / 2.0; };
+    struct Case {
+        const char* name;
+        void (*build)();
+        double steel_EI, steel_I, gross_I;
+        const char* heading;
+    };
+    const double rect_bars = 4.0 * 1.0 * 9.5 * 9.5;
+    const double shaft_bars = bars(12, 1.0, 18.0 - 3.0 - 0.564);
+    const double cased_R = (48.0 - 1.0 - 1.27) / 2.0 - 3.0;
+    const double cased_bars = bars(10, 1.27, cased_R);
+    const Case cases[] = {
+        {"rectangle 12 x 24", [] { test::Rectangle_12_By_24(1); }, 29000.0 * rect_bars, rect_bars, 12.0 * 13824.0 / 12.0,
+         "  Max Steel  Run\n"},
+        {"shaft 36", [] { test::Shaft_36(1); }, 29000.0 * shaft_bars, shaft_bars, disc(36.0), "  Max Steel  Run\n"},
+        {"cased shaft 48",
+         [] { test::Cased_Core_48(1, true).Section_Type = 2; },
+         29000.0 * (cased_bars + ring(48.0, 0.5)), cased_bars + ring(48.0, 0.5), disc(48.0),
+         "  Max Steel    Max Casing  Run\n"},
+        {"cased shaft with a filled core",
+         [] { test::Cased_Core_48(1, true); },
+         29000.0 * (cased_bars + ring(48.0, 0.5)) + 29500.0 * ring(12.0, 0.375),
+         cased_bars + ring(48.0, 0.5) + ring(12.0, 0.375), disc(48.0), "  Max Steel    Max Casing     Max Core   Run\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
+        c.build();
+        Compute(1);
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        const double EI = Ec * (c.gross_I - c.steel_I) + c.steel_EI;
+        EXPECT_NEAR(W().MPhi_Stiffness(1, 1), EI, 5e-3 * EI);
+        EXPECT_GT(Capacity(1), 0.0);
+        EXPECT_TRUE(Contains(Report(), c.heading));
+    }
+}
+
 // "T": the bars' least strain phi (y + c - D/2) below -0.005 while the edge
 // has reached 0.003. Checked at the points around the letter's first
 // appearance from the bar positions alone.
