@@ -94,6 +94,28 @@ TEST_F(MomentCurvatureTest, SteelPipeAgainstElasticStiffnessAndPlasticMoment) {
     EXPECT_TRUE(Contains(rep, "design standard being followed.\n\n\n\n\n"));
 }
 
+// The same pipe law in SI: a 0.6 m pipe with a 12.5 mm wall, kN and metres;
+// the tables and plot records stay in kN-m (no factor of 1000).
+TEST_F(MomentCurvatureTest, SteelPipeInSIUnits) {
+    Job(IUNITS_SI, i_Analysis_EI_Only, {0.0});
+    test::Pipe_600_SI(1);
+    Compute(1);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const SectionWorkingSet& w = W();
+    const double D = 0.6, d = 0.575, E = 199947961.0, fy = 248211.0;
+    const double I = kPi / 64.0 * (std::pow(D, 4) - std::pow(d, 4));
+    const double Z = (D * D * D - d * d * d) / 6.0;
+    EXPECT_NEAR(w.MPhi_Stiffness(1, 1), E * I, 1e-3 * E * I);
+    EXPECT_NEAR(Capacity(1), 0.993 * fy * Z, 0.002 * 0.993 * fy * Z);
+    EXPECT_EQ(mei_tables().Nominal_Moment_Capacity(1, 1), Capacity(1));
+    const std::vector<std::string> plot = Plot();
+    ASSERT_GE(plot.size(), 3u);
+    EXPECT_EQ(plot[1].substr(104), "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
+                                   "Section 1, Thrust 1");
+    EXPECT_EQ(plot[2].substr(104), "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, "
+                                   "CurvPnt#=1");
+}
+
 // ----------------------------------------------------------- drilled shaft
 
 // The 36 in shaft: 12 bars of 1.00 sq. in. on R = 18 - 3 - 0.564 in, f'c 4
