@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/channels.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/run_status.h"
@@ -623,6 +624,7 @@ TEST_F(MomentCurvatureTest, DataFilesNamedBySectionAndThrust) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0, 100.0});
     test::Pipe_24(1);
     test::Shaft_36(2);
+    report().set_decimal(',');   // the data files keep a decimal point
     Compute(1);
     Compute(2);
     ASSERT_EQ(run_status().i_Error_Code, 0);
