@@ -110,6 +110,12 @@ constexpr WarningText kWarningTexts[] = {
      "\n"
      "The buckling fit has no asymptote; the capacity is the last thrust at which the pile was stable.\n"
      ""},
+    {359,
+     "**** Warning ****\n"
+     "\n"
+     "No axial thrust value lies between the tensile and the compressive capacity of a section; its "
+     "moment-curvature relation was not computed.\n"
+     ""},
     {360,
      "**** Warning ****\n"
      "\n"

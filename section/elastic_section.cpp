@@ -45,20 +45,26 @@ void Write_MEI_Curve_Records(int s, int n, double capacity_divisor, std::string_
             .e(t.Nominal_Moment_Capacity(s, k) / capacity_divisor, 15, 7)
             .t(105)
             .a(tag4);
-        const int points = t.MEI_Num_Points(s, k) < kMEIPoints ? t.MEI_Num_Points(s, k) : kMEIPoints;
-        for (int p = 1; p <= points; ++p) {
-            plot.write()
-                .e(t.MEI_Moment(s, k, p), 15, 7)
-                .e(t.MEI_Stiffness(s, k, p), 15, 7)
-                .e(t.MEI_Curvature(s, k, p), 15, 7)
-                .t(105)
-                .a(tag5)
-                .i(s)
-                .a(", AxLd#=")
-                .i(k)
-                .a(point_text)
-                .i(p);
-        }
+        Write_MEI_Point_Records(s, k, tag5, point_text);
+    }
+}
+
+void Write_MEI_Point_Records(int s, int k, std::string_view tag5, std::string_view point_text) {
+    Channel& plot = plot_file();
+    const MEITables& t = mei_tables();
+    const int points = t.MEI_Num_Points(s, k) < kMEIPoints ? t.MEI_Num_Points(s, k) : kMEIPoints;
+    for (int p = 1; p <= points; ++p) {
+        plot.write()
+            .e(t.MEI_Moment(s, k, p), 15, 7)
+            .e(t.MEI_Stiffness(s, k, p), 15, 7)
+            .e(t.MEI_Curvature(s, k, p), 15, 7)
+            .t(105)
+            .a(tag5)
+            .i(s)
+            .a(", AxLd#=")
+            .i(k)
+            .a(point_text)
+            .i(p);
     }
 }
 

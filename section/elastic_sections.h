@@ -35,5 +35,8 @@ double Plastic_Moment_At_Node(int s, int j);
 // section, thrust and point numbers, the point's number after point_text.
 void Write_MEI_Curve_Records(int s, int n, double capacity_divisor, std::string_view tag4, std::string_view tag5,
                              std::string_view point_text);
+// The point records of curve (s, k) alone: moment, EI, curvature of each
+// stored point under tag5, then the section, thrust and point numbers.
+void Write_MEI_Point_Records(int s, int k, std::string_view tag5, std::string_view point_text);
 
 }  // namespace kavro

@@ -121,6 +121,11 @@ bool Compute_Section_EI() {
 
     if (row && row->set_up && !row->set_up(s)) return false;
     Choose_Thrust_List();
+    SectionDriverState& d = section_driver();
+    if (s == 1 || !d.b_Names_Per_Section_Set) {
+        d.Num_Names_Per_Section = w.Num_Section_Thrusts;
+        d.b_Names_Per_Section_Set = true;
+    }
     if (row && row->bending && !row->bending(s)) return false;
     return true;
 }

@@ -4,6 +4,11 @@ namespace kavro {
 
 struct SectionDriverState {
     int i_Current_Section = 0;   // the section being computed, 1-based
+    // Moment-curvature data files: section s, thrust k is name (s - 1) x
+    // this + k, with the run's thrust count as section 1 got it (before an
+    // EI-only run drops the thrusts outside the capacities).
+    int Num_Names_Per_Section = 0;
+    bool b_Names_Per_Section_Set = false;
 };
 SectionDriverState& section_driver();
 

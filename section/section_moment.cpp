@@ -44,6 +44,8 @@ double fn_Interp_Row(double x, int k, const PointThrustTable& X, const PointThru
         }
     }
     if (j + 1 == n) return Y(n, k);
+    // A plateau of the curve (equal moments) gives two equal abscissae.
+    if (X(j + 1, k) == X(j, k)) return Y(j, k);
     return Y(j, k) + (x - X(j, k)) * (Y(j + 1, k) - Y(j, k)) / (X(j + 1, k) - X(j, k));
 }
 

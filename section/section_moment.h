@@ -17,7 +17,7 @@ void Compute_Total_Moment(int k);
 // y at x along curve k of the tables X and Y (points 1..n): linear between
 // the points that bracket x, extrapolated below the first point, and y(n)
 // itself anywhere in or beyond the last interval. n = 1 gives y(1); no points
-// give 0.
+// give 0; an interval of two equal abscissae gives the y of its first point.
 double fn_Interp_Row(double x, int k, const PointThrustTable& X, const PointThrustTable& Y, int n);
 
 }  // namespace kavro

@@ -3,6 +3,7 @@
 #include "section/concrete_pipe_sections.h"
 #include "section/elastic_sections.h"
 #include "section/input_mc_section.h"
+#include "section/moment_curvature.h"
 #include "section/section_driver.h"
 
 namespace kavro {
@@ -22,26 +23,26 @@ using B = Section_Body;
 using N = Negative_Form;
 using C = Axial_Capacities;
 
-// Types 0 to 10 share one block head; the prestressed set-ups (5 to 10) and
-// the moment-curvature analysis are not built yet.
+// Types 0 to 10 share one block head; the prestressed set-ups (5 to 10) are
+// not built yet.
 const Section_Type kSectionTypes[kMaxSectionType + 1] = {
     {0, "Rectangular Concrete Pile", true, N::None, S::Rectangle, kNone, B::Concrete_Bars, 1, 1, 0,
      "Dimensions and Properties of Rectangular Concrete Pile:", "", 55, 12, true, C::From_Set_Up,
-     Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
+     Set_Up_Concrete_Or_Pipe_Section, Compute_Sliced_Section_MEI},
     {1, "Drilled Shaft (Bored Pile)", true, N::None, S::Diameter, kNone, B::Concrete_Bars, 2, 3, 0,
      "Dimensions and Properties of Drilled Shaft (Bored Pile):", "", 56, 12, true, C::From_Set_Up,
-     Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
+     Set_Up_Concrete_Or_Pipe_Section, Compute_Sliced_Section_MEI},
     {2, "Drilled Shaft (Bored Pile) with Permanent Casing", true, N::None, S::Diameter, kCasingLines,
      B::Concrete_Bars, 3, 6, 0, "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", "",
-     78, 12, true, C::From_Set_Up, Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
+     78, 12, true, C::From_Set_Up, Set_Up_Concrete_Or_Pipe_Section, Compute_Sliced_Section_MEI},
     {3, "Drilled Shaft (Bored Pile) with Casing and Core", true, N::Hollow_Core, S::Diameter, kCasingCoreLines,
      B::Concrete_Bars, 4, 7, 0,
      "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:",
      "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:", 84, 12, true,
-     C::From_Set_Up, Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
+     C::From_Set_Up, Set_Up_Concrete_Or_Pipe_Section, Compute_Sliced_Section_MEI},
     {4, "Steel Pipe Pile", true, N::None, S::Diameter, kCasingLines, B::Steel_Pipe, 5, 9, 0,
      "Dimensions and Properties of Steel Pipe Pile:", "", 45, 12, false, C::From_Set_Up,
-     Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
+     Set_Up_Concrete_Or_Pipe_Section, Compute_Sliced_Section_MEI},
     {5, "Circular Prestressed Pile", true, N::None, S::Diameter, kNone, B::Concrete_Strands, 6, 3, 0,
      "Dimensions and Properties of Circular Prestressed Pile:", "", 55, 12, false, C::From_Prestressing,
      Section_Not_Built, nullptr},

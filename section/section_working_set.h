@@ -34,10 +34,11 @@ constexpr int kMaxLoadingAngles = 100;
 using OutlineBlock = OneBased<double, 2 * kOutlinePoints>;
 
 // A value per curve point p (1..150) and thrust k (1..100) of the current section.
-class PointThrustTable {
+template <class T>
+class PointThrustArray {
 public:
-    double& operator()(int p, int k) { return v_[Index(p, k)]; }
-    double operator()(int p, int k) const { return v_[Index(p, k)]; }
+    T& operator()(int p, int k) { return v_[Index(p, k)]; }
+    const T& operator()(int p, int k) const { return v_[Index(p, k)]; }
 
 private:
     static int Index(int p, int k) {
@@ -45,7 +46,22 @@ private:
         KAVRO_INDEX_CHECK(k, 1, kWorkingThrusts);
         return (k - 1) * kWorkingCurvePoints + p;
     }
-    OneBased<double, kWorkingCurvePoints * kWorkingThrusts> v_;
+    OneBased<T, kWorkingCurvePoints * kWorkingThrusts> v_;
+};
+using PointThrustTable = PointThrustArray<double>;
+
+// The three run-message letters of a moment-curvature point ("C", "Y" or
+// "Z", "T"; blanks where not set).
+struct MPhi_Letters {
+    char cracked = ' ', yield = ' ', tension = ' ';
+};
+
+// Columns of the moment-curvature table of the report: the kinds in print
+// order (0 = none), the width of a numeric column and the blanks after it.
+constexpr int kMPhiColumns = 12;
+struct MPhi_Table_Layout {
+    OneBased<int, kMPhiColumns> MPhi_Column_Kind;
+    int MPhi_Column_Width = 0, MPhi_Column_Gap = 0;
 };
 
 // Slices of the section model: horizontal strips of equal thickness across
@@ -195,6 +211,18 @@ struct SectionWorkingSet {
     int i_curve = 0;          // current curvature point
     PointThrustTable MPhi_Curvature, MPhi_Moment, MPhi_Stiffness, MPhi_NA_Depth, MPhi_Max_Comp_Strain,
         Tension_Face_Strain;
+    // Peak slice stresses of each point (compression positive; the steel
+    // parts keep the sign of the stress of largest magnitude), and the
+    // smallest bar strain of a round section with bars.
+    PointThrustTable MPhi_Max_Conc_Stress, MPhi_Max_Steel_Stress, MPhi_Max_Casing_Stress, MPhi_Max_Core_Stress,
+        MPhi_Min_Bar_Value;
+    // The run-message letters of each point: cracked, yield, tension-controlled.
+    PointThrustArray<MPhi_Letters> MPhi_Run_Msg;
+    // Per thrust: points computed, nominal moment capacity (in-kip or kN-m)
+    // and the compression-edge strain it was taken at.
+    OneBased<int, kWorkingThrusts> MPhi_Num_Points;
+    OneBased<double, kWorkingThrusts> MPhi_Moment_Capacity, MPhi_Capacity_Strain;
+    MPhi_Table_Layout MPhi_Layout;
     double Neutral_Axis_Depth = 0.0, NA_Depth_Start = 0.0;
     double Total_Axial_Force = 0.0;
     // Moments of the parts about mid-depth at the current point.

@@ -507,9 +507,8 @@ TEST_F(ConcretePipeSectionTest, PlacementErrorsEndTheSection) {
 }
 
 // A whole job with a drilled shaft: the input echo, the section's block,
-// capacities and bar table, then the moment-curvature analysis this build
-// does not have.
-TEST(ConcreteSectionJob, EndsAtTheMomentCurvatureAnalysisAfterTheBlocks) {
+// capacities and bar table, then its moment-curvature analysis.
+TEST(ConcreteSectionJob, BlocksComeBeforeTheMomentCurvatureAnalysis) {
     std::ifstream in(std::string(KAVRO_EXAMPLES) + "/soft_clay_pile/input.dat");
     std::ostringstream text;
     text << in.rdbuf();
@@ -522,12 +521,12 @@ TEST(ConcreteSectionJob, EndsAtTheMomentCurvatureAnalysisAfterTheBlocks) {
                   "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n");
     test::JobDir job;
     job.write_job(input);
-    EXPECT_EQ(job.run(), 249);
+    EXPECT_EQ(job.run(), 0);
     const std::string rep = job.report();
     const auto block = rep.find("Dimensions and Properties of Drilled Shaft (Bored Pile):");
     const auto capacity = rep.find("=     4139.978 kips");
     const auto table = rep.find("Minimum spacing between any two bars not equal to zero =  6.345 inches");
-    const auto error = rep.find("This version of the engine does not support the bending analysis of section type 1 yet.");
+    const auto error = rep.find("\nConcrete Properties:\n");
     ASSERT_NE(block, std::string::npos) << rep;
     ASSERT_NE(error, std::string::npos) << rep;
     EXPECT_LT(block, capacity);

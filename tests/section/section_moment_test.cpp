@@ -141,6 +141,14 @@ TEST(InterpolateRow, Cases) {
         {5, 0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(fn_Interp_Row(c.at, 3, *X, *Y, c.n), c.want) << c.at << " " << c.n;
+
+    // A curve whose first two moments are equal (cracked at its second
+    // point): a moment below them reads the first point, not 0 / 0.
+    const double plateau[] = {10, 10, 20, 30};
+    for (int p = 1; p <= 4; ++p) (*X)(p, 4) = plateau[p - 1], (*Y)(p, 4) = y[p - 1];
+    EXPECT_EQ(fn_Interp_Row(5, 4, *X, *Y, 4), 100);
+    EXPECT_EQ(fn_Interp_Row(10, 4, *X, *Y, 4), 100);
+    EXPECT_EQ(fn_Interp_Row(15, 4, *X, *Y, 4), 85);
 }
 
 }  // namespace

@@ -1,0 +1,461 @@
+#include "section/moment_curvature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/run_status.h"
+#include "base/storage.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "section/capacity_summary.h"
+#include "section/elastic_sections.h"
+#include "section/material_laws.h"
+#include "section/mei_tables.h"
+#include "section/mphi_report.h"
+#include "section/neutral_axis.h"
+#include "section/section_driver.h"
+#include "section/section_moment.h"
+#include "section/section_setup.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr int kShapeSquare = 1, kShapeRound = 3, kShapeCased = 6, kShapeCasedCore = 7, kShapeSteelPipe = 9;
+
+// The strain of the concrete's compression edge at which the nominal
+// capacity is read, and the one at which a curve ends (the concrete law's
+// crushing strain).
+constexpr double kCapacityStrain = 0.003;
+// Tension-controlled: the bars' tensile strain beyond this while the
+// compression edge has reached the capacity strain.
+constexpr double kTensionControlledStrain = -0.005;
+// A prestressed curve ends when the neutral axis comes closer to the
+// compression edge than this part of the depth.
+constexpr double kShallowAxisRatio = 0.1;
+
+struct RuntimeBox {
+    int number;
+    std::string_view problem_head, problem_tail, thrust_label, capacity_label;
+};
+constexpr RuntimeBox kCompressionBox = {
+    24, "Problem:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
+    "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "};
+constexpr RuntimeBox kTensionBox = {
+    25, "Problem:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in tension.",
+    "          Axial thrust load              = ", "          Nominal axial tensile capacity = "};
+constexpr RuntimeBox kLRFDCompressionBox = {
+    26, "Problem:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
+    "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "};
+constexpr RuntimeBox kLRFDTensionBox = {
+    27, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
+    "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "};
+constexpr std::string_view kCapacitySolution =
+    "Solution: Change the properties of the section to increase the axial structural capacity.";
+
+constexpr std::string_view kOnlyValidThrusts =
+    "The following computations were performed only for the axial thrust values in the valid range.";
+constexpr std::string_view kLine3d = "Line 3d : Number of axial thrusts for EI-only computations";
+constexpr std::string_view kLine3c = "Line 3c : Number of axial thrusts for LRFD analyses";
+constexpr std::string_view kLine3a = "Line 3a : Number of axial thrusts for conventional analysis";
+constexpr std::string_view kLine4acdUS =
+    "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section ";
+constexpr std::string_view kLine4acdSI =
+    "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ";
+constexpr std::string_view kLine5acdUS =
+    "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
+constexpr std::string_view kLine5acdSI = "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
+
+constexpr std::string_view kTooManyPoints[] = {
+    "This usually indicates that the pile is too weak or is under-reinforced,",
+    "where all reinforcing steel has yielded.",
+    "The input data should be examined and the amount of steel reinforcement ",
+};
+constexpr std::string_view kTooManyPointsLast = "should be increased if necessary.";
+
+[[nodiscard]] bool Stop_Thrust_Beyond_Capacity(const RuntimeBox& box, int k, double thrust, double capacity) {
+    const std::string_view force = section_working_set().Label_Force.view();
+    Channel& rep = report();
+    rep.write().nl(2).a("**** Runtime Error No. ").i(box.number).a(" ****").nl();
+    rep.write().a(box.problem_head).i(k).a(box.problem_tail);
+    rep.write().a(box.thrust_label).f(thrust, 15, 3).x(1).a(force);
+    rep.write().a(box.capacity_label).f(capacity, 15, 3).x(1).a(force).nl();
+    rep.write().a(kCapacitySolution).nl();
+    return Stop_Runtime_Error(box.number);
+}
+
+// Step 4: the thrusts the section is computed for, by kind of run, with their
+// report lines and the thrust count of the plot file (section 1). EI-only
+// runs keep the thrusts inside the axial capacities; full analyses refuse a
+// thrust beyond them.
+[[nodiscard]] bool Check_Section_Thrusts(int s) {
+    SectionWorkingSet& w = section_working_set();
+    const AnalysisOptions& o = options();
+    Loading& ld = loading();
+    Channel& rep = report();
+    const double compression = w.Nominal_Axial_Capacity, tension = w.Axial_Tensile_Capacity;
+    if (o.i_Analysis_Type == i_Analysis_EI_Only) {
+        const int given = w.Num_Section_Thrusts;
+        const int kept = Keep_Thrusts_In_Range(w.Section_Thrust_List, given, tension, compression);
+        if (kept < given) rep.write().nl().a(kOnlyValidThrusts);
+        w.Num_Section_Thrusts = kept;
+        ld.Num_Axial_Thrusts = kept;
+        rep.write().nl(2).a("Input Axial Thrust Forces:").nl().a("--------------------------").nl();
+        rep.write().a("Number of Axial Thrust Force Values Determined from Input Data = ").i(kept).nl();
+        if (s == 1) plot_file().write().i(kept, 5).t(105).a(kLine3d);
+        return true;
+    }
+    if (o.i_Analysis_Type != i_Analysis_Full) return true;
+    const bool lrfd = o.b_UseLRFD;
+    for (int k = 1; k <= w.Num_Section_Thrusts; ++k) {
+        const double T = w.Section_Thrust_List[k];
+        if (T > compression)
+            return Stop_Thrust_Beyond_Capacity(lrfd ? kLRFDCompressionBox : kCompressionBox, k, T, compression);
+        if (T < tension) return Stop_Thrust_Beyond_Capacity(lrfd ? kLRFDTensionBox : kTensionBox, k, T, tension);
+    }
+    if (lrfd) {
+        rep.write().nl(2).a("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ")
+            .i(w.Num_Section_Thrusts).nl();
+        if (s == 1) plot_file().write().i(w.Num_Section_Thrusts, 5).t(105).a(kLine3c);
+    } else {
+        rep.write().nl(2).a("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ")
+            .i(w.Num_Section_Thrusts).nl();
+        if (s == 1) plot_file().write().i(ld.Num_Axial_Thrusts, 5).t(105).a(kLine3a);
+    }
+    return true;
+}
+
+void Write_Thrust_Table() {
+    const SectionWorkingSet& w = section_working_set();
+    Channel& rep = report();
+    rep.write().a("   Number     Axial Thrust Force").nl().t(20).a(w.Label_Force.trimmed());
+    rep.write().a("   ------     ------------------");
+    for (int k = 1; k <= w.Num_Section_Thrusts; ++k) rep.write().i(k, 7).x(9).f(w.Section_Thrust_List[k], 12, 3);
+}
+
+// What a point records of its slice stresses, by what the section is made of.
+struct Recorded_Peaks {
+    bool concrete = false, steel = false, casing = false, core = false, bar_strain = false;
+};
+Recorded_Peaks Peaks_Of(const SectionWorkingSet& w) {
+    const int shape = w.Geometry.Section_Shape_Code;
+    const bool bars = w.i_Steel_Model == kReinforcingBars;
+    const bool strands = w.i_Steel_Model >= 3;
+    Recorded_Peaks r;
+    const bool concrete_and_steel =
+        strands || shape == kShapeCasedCore || (bars && (shape == kShapeSquare || shape == kShapeRound || shape == kShapeCased));
+    r.concrete = r.steel = concrete_and_steel;
+    r.casing = shape == kShapeCasedCore || shape == kShapeSteelPipe || (bars && shape == kShapeCased);
+    r.core = shape == kShapeCasedCore;
+    r.bar_strain = bars && shape == kShapeRound && w.Geometry.Num_Bars >= 2;
+    return r;
+}
+
+void Record_Point_Peaks(SectionWorkingSet& w, const Recorded_Peaks& r, int p, int k) {
+    const SliceStresses& st = w.Stresses;
+    const SliceModel& m = w.Slices;
+    const int n = m.Num_Slices;
+    if (r.concrete) {
+        double top = st.Concrete_Stress[1];
+        for (int i = 2; i <= n; ++i) top = std::max(top, st.Concrete_Stress[i]);
+        w.MPhi_Max_Conc_Stress(p, k) = top;
+    }
+    if (r.steel) w.MPhi_Max_Steel_Stress(p, k) = Largest_Stress_Magnitude(st.Rebar_Stress, 1, n, &m.Slice_Area_Rebar);
+    if (r.casing) w.MPhi_Max_Casing_Stress(p, k) = Largest_Stress_Magnitude(st.Casing_Stress, 1, n, nullptr);
+    if (r.core)
+        w.MPhi_Max_Core_Stress(p, k) =
+            Largest_Stress_Magnitude(st.Core_Steel_Stress, m.Core_Top_Slice, m.Core_Bottom_Slice, nullptr);
+    if (r.bar_strain)
+        w.MPhi_Min_Bar_Value(p, k) =
+            Smallest_Bar_Strain(w.Geometry, w.MPhi_Curvature(p, k), w.MPhi_NA_Depth(p, k), w.Geometry.Current_Depth);
+}
+
+void Write_Too_Many_Points(int n, int k) {
+    Channel& rep = report();
+    rep.write().nl().a("Warning: ").i(n).a(" values were calculated for moment-curvature for axial thrust ").i(k)
+        .a(".").nl();
+    for (std::string_view line : kTooManyPoints) rep.write().a(line);
+    rep.write().a(kTooManyPointsLast).nl();
+    Count_Warning(-305);
+}
+
+// Step 6: the curve of thrust k, its capacity and its report rows.
+[[nodiscard]] bool Compute_Thrust_Curve(int k, double s0, const Recorded_Peaks& peaks) {
+    SectionWorkingSet& w = section_working_set();
+    const SectionGeometry& g = w.Geometry;
+    const bool pipe = g.Section_Shape_Code == kShapeSteelPipe;
+    const bool strands = w.i_Steel_Model >= 3;
+    const double T = w.Section_Thrust_List[k];
+    w.i_Axial_Thrust = k;
+
+    if (k > 1 && T != w.Section_Thrust_List[k - 1] && !Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
+    double strain_limit = 0.0;
+    if (pipe) {
+        const double to_working = w.i_Section_Units == IUNITS_USCS ? 0.001 : 1.0;
+        const Pipe_Curve_Limits lim =
+            Pipe_Limits(w.Pipe_Yield_Stress * to_working, w.Pipe_Modulus * to_working, T, w.Pipe_Area, w.Pipe_Radius);
+        s0 = lim.first_step;
+        strain_limit = lim.strain_limit;
+    }
+
+    w.b_Curve_Stop = w.b_Steel_Service_Exceeded = w.b_Steel_Yielded = false;
+    // A tension beyond the cracking load cracks the section before it bends.
+    const bool starts_cracked = !pipe && T < 0.0 && T < w.Cracking_Tension_Load;
+    w.b_Concrete_Cracked = w.b_No_Concrete_Tension = starts_cracked;
+    if (starts_cracked) {
+        if (w.Total_Bar_Area > 0.0) w.Steel_Initial_Strain = T / w.Total_Bar_Area / w.Rebar_Modulus;
+        if (w.Total_Strand_Area > 0.0) w.Steel_Initial_Strain = T / w.Total_Strand_Area / w.Rebar_Modulus;
+    }
+    w.NA_Depth_Start = g.Current_Depth / 2.0;
+    Write_MPhi_Table_Headings();
+
+    const int last_possible = w.Num_Curvature_Points;
+    int n = last_possible;
+    double h = s0;
+    for (int p = 1; p <= last_possible; ++p) {
+        w.i_curve = p;
+        if (p == 1) {
+            w.MPhi_Curvature(p, k) = s0;
+        } else {
+            h *= Curvature_Step_Factor(p);
+            w.MPhi_Curvature(p, k) = w.MPhi_Curvature(p - 1, k) + h;
+        }
+        if (!Find_Neutral_Axis(k)) return false;
+        Record_Point_Peaks(w, peaks, p, k);
+        Compute_Total_Moment(k);
+
+        MPhi_Letters& letters = w.MPhi_Run_Msg(p, k);
+        const double edge = w.MPhi_Max_Comp_Strain(p, k);
+        letters.cracked = w.b_Concrete_Cracked ? 'C' : ' ';
+        letters.yield = w.b_Steel_Yielded ? 'Y' : ' ';
+        letters.tension =
+            peaks.bar_strain && w.MPhi_Min_Bar_Value(p, k) < kTensionControlledStrain && edge >= kCapacityStrain ? 'T'
+                                                                                                                   : ' ';
+        bool last = false;
+        if (!pipe) {
+            if (edge >= kCrushingStrain) {
+                last = true;
+            } else if (strands && w.MPhi_NA_Depth(p, k) < kShallowAxisRatio * g.Current_Depth) {
+                last = true;
+                letters.yield = 'Z';
+            }
+        } else if (std::max(std::fabs(edge), std::fabs(w.Tension_Face_Strain(p, k))) >= strain_limit) {
+            last = true;
+        }
+        if (w.MPhi_Moment(p, k) <= 0.0) last = true;
+        if (last) {
+            n = p;
+            break;
+        }
+    }
+    w.MPhi_Num_Points[k] = n;
+
+    const Nominal_Capacity cap = Find_Nominal_Capacity(w.MPhi_Max_Comp_Strain, w.MPhi_Moment, k, n, pipe);
+    w.MPhi_Moment_Capacity[k] = cap.moment;
+    w.MPhi_Capacity_Strain[k] = cap.strain;
+    if (cap.short_of_strain && T > 0.0) Count_Warning(-355);
+
+    if (!options().b_PrintSummaryOnly) Write_MPhi_Table_Rows(k);
+    if (!pipe && n == last_possible && T >= 0.0) Write_Too_Many_Points(n, k);
+    return true;
+}
+
+// The data file of curve (s, k): one record per point, the moment (in-lb in
+// US customary jobs) and the curvature, each E15.8, always with a decimal
+// point; a value that is not a number is written as 0.0 with its partner.
+[[nodiscard]] bool Open_MEI_Data_File(int s, int k, Channel& file, bool& opened) {
+    const JobControl& jc = job_control();
+    const int K = section_driver().Num_Names_Per_Section;
+    const long index = static_cast<long>(s - 1) * K + k;
+    opened = false;
+    if (index < 1 || index > jc.Num_MEI_Report_Names) return true;
+    const std::string name(jc.MEI_Report_Names[static_cast<int>(index)].trimmed());
+    if (name.empty()) return true;
+    if (!file.open(name)) {
+        Write_Message_And_Report({"", "", "**** Runtime Error No. 8 ****", "", "The file " + name + " cannot be created.", ""});
+        return Stop_Runtime_Error(8);
+    }
+    opened = true;
+    return true;
+}
+
+// Step 7: the tables, plot records and data files of every curve.
+[[nodiscard]] bool Store_Section_Curves(int s) {
+    SectionWorkingSet& w = section_working_set();
+    MEITables& t = mei_tables();
+    Loading& ld = loading();
+    const bool us = w.i_Section_Units == IUNITS_USCS;
+    const double to_job = us ? 1000.0 : 1.0;
+    Channel& plot = plot_file();
+    for (int k = 1; k <= w.Num_Section_Thrusts; ++k) {
+        const int n = w.MPhi_Num_Points[k];
+        t.MEI_Num_Points(s, k) = n;
+        ld.Axial_Thrust_List[k] = w.Section_Thrust_List[k];
+        t.Nominal_Moment_Capacity(s, k) = w.MPhi_Moment_Capacity[k] * to_job;
+
+        Channel data(nullptr);
+        bool opened = false;
+        if (!Open_MEI_Data_File(s, k, data, opened)) return false;
+        plot.write()
+            .i(n, 5)
+            .x(10)
+            .e(ld.Axial_Thrust_List[k], 15, 7)
+            .e(w.MPhi_Moment_Capacity[k], 15, 7)
+            .t(105)
+            .a(us ? kLine4acdUS : kLine4acdSI)
+            .i(s)
+            .a(", Thrust ")
+            .i(k);
+        for (int p = 1; p <= n; ++p) {
+            t.MEI_Moment(s, k, p) = w.MPhi_Moment(p, k);
+            t.MEI_Stiffness(s, k, p) = w.MPhi_Stiffness(p, k);
+            t.MEI_Curvature(s, k, p) = w.MPhi_Curvature(p, k);
+        }
+        Write_MEI_Point_Records(s, k, us ? kLine5acdUS : kLine5acdSI, ", CurvPnt#=");
+        if (!opened) continue;
+        for (int p = 1; p <= n; ++p) {
+            double m = w.MPhi_Moment(p, k) * to_job, phi = w.MPhi_Curvature(p, k);
+            if (std::isnan(m) || std::isnan(phi)) m = phi = 0.0;
+            data.write().e(m, 15, 8).e(phi, 15, 8);
+        }
+        data.close();
+    }
+    return true;
+}
+
+}  // namespace
+
+double First_Curvature_Step(int units, double D) {
+    if (units == IUNITS_USCS) return 1.25e-6 / std::max(1.0, std::round(D / 24.0));
+    if (units == IUNITS_SI) return 4.9212598425196856e-05 / std::max(1.0, std::round(D / 0.0254 / 24.0));
+    return 0.0;
+}
+
+double Curvature_Step_Factor(int p) {
+    switch (p) {
+        case 40: return 2.0;
+        case 80: return 4.0;
+        case 120: return 6.0;
+        default: return 1.0;
+    }
+}
+
+Pipe_Curve_Limits Pipe_Limits(double fy, double E, double T, double A, double R) {
+    const double uniform = T / (A * E);
+    return {(1.7 * fy / E - uniform) / R / 80.0, 5.0 * fy / E - uniform};
+}
+
+Nominal_Capacity Find_Nominal_Capacity(const PointThrustTable& strain, const PointThrustTable& moment, int k, int n,
+                                       bool steel_pipe) {
+    Nominal_Capacity out;
+    if (n < 1) return out;
+    if (steel_pipe || n == 1) {
+        out.moment = moment(n, k);
+        out.strain = strain(n, k);
+        return out;
+    }
+    for (int q = 2; q <= n; ++q) {
+        const double e = strain(q, k);
+        if (!(e >= kCapacityStrain)) continue;
+        if (e == kCapacityStrain) {
+            out.moment = moment(q, k);
+            out.strain = e;
+            return out;
+        }
+        if (moment(q, k) > 0.0) {
+            const double e0 = strain(q - 1, k), m0 = moment(q - 1, k);
+            out.moment = m0 + (moment(q, k) - m0) * (kCapacityStrain - e0) / (e - e0);
+            out.strain = kCapacityStrain;
+            return out;
+        }
+        out.moment = moment(q - 1, k);
+        out.strain = strain(q - 1, k);
+        out.short_of_strain = true;
+        return out;
+    }
+    out.moment = moment(n, k);
+    out.strain = strain(n, k);
+    out.short_of_strain = true;
+    return out;
+}
+
+double Largest_Stress_Magnitude(const SliceArray& stress, int first, int last, const SliceArray* area) {
+    double best = 0.0;
+    for (int i = first; i <= last; ++i) {
+        if (area && !((*area)[i] > 0.0)) continue;
+        if (std::fabs(stress[i]) > std::fabs(best)) best = stress[i];
+    }
+    return best;
+}
+
+double Smallest_Bar_Strain(const SectionGeometry& g, double phi, double c, double D) {
+    double least = 0.0;
+    for (int j = 1; j <= g.Num_Bars; ++j) {
+        const double e = phi * (g.Working_Bar_Y[j] + c - D / 2.0);
+        if (j == 1 || e < least) least = e;
+    }
+    return least;
+}
+
+int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrusts>& list, int n, double tension, double compression) {
+    int kept = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double T = list[k];
+        if (tension < T && T < compression) list[++kept] = T;
+    }
+    for (int k = kept + 1; k <= kWorkingThrusts; ++k) list[k] = 0.0;
+    return kept;
+}
+
+bool Compute_Moment_Curvature(int mode) {
+    // One direction of loading is the only mode the sections are bent in.
+    static_cast<void>(mode);
+    SectionWorkingSet& w = section_working_set();
+    const int s = section_driver().i_Current_Section;
+    SectionRecord& sec = pile_sections().Section_Record[s];
+    const bool us = w.i_Section_Units == IUNITS_USCS;
+    const bool pipe = w.Geometry.Section_Shape_Code == kShapeSteelPipe;
+
+    const double s0 = First_Curvature_Step(w.i_Section_Units, sec.Section_Diameter);
+    if (!Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
+    if (w.i_Steel_Model >= 3) {
+        const double to_record = us ? 1000.0 : 1.0;
+        sec.Section_Axial_Cap_Compression = w.Nominal_Axial_Capacity * to_record;
+        sec.Section_Axial_Cap_Tension = w.Axial_Tensile_Capacity * to_record;
+    }
+    if (!pipe) Write_Concrete_Properties();
+
+    if (!Check_Section_Thrusts(s)) return false;
+    if (w.Num_Section_Thrusts == 0 && options().i_Analysis_Type == i_Analysis_EI_Only) {
+        // Nothing to compute: every thrust lies outside the axial capacities.
+        Count_Warning(-359);
+        return true;
+    }
+    Write_Thrust_Table();
+    Write_Run_Message_Definitions();
+
+    Reset_Storage(w.MPhi_Max_Steel_Stress);
+    Reset_Storage(w.MPhi_Max_Conc_Stress);
+    Reset_Storage(w.MPhi_Max_Casing_Stress);
+    Reset_Storage(w.MPhi_Max_Core_Stress);
+    Reset_Storage(w.MPhi_Min_Bar_Value);
+    const Recorded_Peaks peaks = Peaks_Of(w);
+    for (int k = 1; k <= w.Num_Section_Thrusts; ++k)
+        if (!Compute_Thrust_Curve(k, s0, peaks)) return false;
+
+    if (!Store_Section_Curves(s)) return false;
+    Write_Moment_Capacity_Summary(s);
+    return true;
+}
+
+bool Compute_Sliced_Section_MEI(int s) {
+    static_cast<void>(s);   // the driver's current section
+    return Compute_Moment_Curvature(section_working_set().MPhi_Mode);
+}
+
+}  // namespace kavro
