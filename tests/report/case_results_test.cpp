@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

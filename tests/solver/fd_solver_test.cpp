@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
-#include "engine/fd_solver.h"
-#include "pile_model_fixture.h"
+#include "solver/fd_solver.h"
+#include "engine/pile_model_fixture.h"
 #include "support/status_check.h"
 
 namespace kavro {
