@@ -7,7 +7,17 @@ namespace kavro {
 
 namespace {
 constexpr std::size_t kFlushAt = 1u << 16;
-}
+
+// The job files end their lines the platform's way (a Windows front end may
+// split them on CR LF). They are opened in binary, so this is the one place a
+// line end is chosen; the fallback stream is a text stream that translates
+// '\n' itself.
+#if defined(_WIN32)
+constexpr std::string_view kFileLineEnd = "\r\n";
+#else
+constexpr std::string_view kFileLineEnd = "\n";
+#endif
+}  // namespace
 
 bool Channel::open(const std::string& path) {
     close();
@@ -66,7 +76,8 @@ void Channel::move_to(int col) {
 }
 
 void Channel::end_line() {
-    line_.push_back('\n');
+    if (fp_) line_.append(kFileLineEnd);
+    else line_.push_back('\n');
     emit(line_);
     line_.clear();
     pos_ = 0;

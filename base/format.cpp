@@ -188,4 +188,9 @@ std::string E(double x, int w, int d, char dec) { std::string s; append_E(s, x, 
 std::string A(std::string_view s, int w) { std::string r; append_A(r, s, w); return r; }
 std::string L(bool b, int w) { std::string s; append_L(s, b, w); return s; }
 
+bool fits_F(double x, int w, int d) {
+    const std::string s = F(x, w, d);
+    return s.empty() || s.front() != '*';
+}
+
 }  // namespace kavro::fmt

@@ -32,4 +32,8 @@ std::string E(double x, int w, int d, char dec = '.');
 std::string A(std::string_view s, int w);
 std::string L(bool b, int w);
 
+// Whether x fits the field Fw.d (an overflowing or non-finite value would
+// print as asterisks).
+bool fits_F(double x, int w, int d);
+
 }  // namespace kavro::fmt

@@ -110,6 +110,11 @@ constexpr WarningText kWarningTexts[] = {
      "\n"
      "The buckling fit has no asymptote; the capacity is the last thrust at which the pile was stable.\n"
      ""},
+    {362,
+     "**** Warning ****\n"
+     "\n"
+     "The computed pile response does not balance the applied loads; see the output verification of the loading case.\n"
+     ""},
     {400,
      "\n"
      "**** Warning - Failure for One or More LRFD Load Cases ****\n"

@@ -74,9 +74,9 @@ public:
         nm.Num_Nodes = n + 1;
         job_control().Pile_Length_Kept = pile_sections().Pile_Length;
         Set_Up_Case_Nodes(pile_sections().Pile_Length, 0);
-        for (int s = 1; s <= pile_sections().Num_Sections && !Run_Failed(); ++s) {
+        for (int s = 1; s <= pile_sections().Num_Sections; ++s) {
             section_driver().i_Current_Section = s;
-            Compute_Section_EI();
+            if (!Compute_Section_EI()) break;
         }
         job_control().b_MEI_Tables_Computed = true;
         Compute_Layering_Corrections();
@@ -138,7 +138,10 @@ void BM_SolverPass(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        Solve_Pile_Iteration(2);
+        if (!Solve_Pile_Iteration(2)) {
+            state.SkipWithError("a solution pass failed");
+            return;
+        }
         benchmark::DoNotOptimize(nodes().Deflection[1]);
     }
 }

@@ -67,17 +67,11 @@ void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
         .e(nm.Delta_Max_Deflection_Change, 12, 4);
 }
 
-[[nodiscard]] bool Stop_Not_A_Number(int it) {
+// The end of Runtime Error 28, whichever text its report block has: the
+// nodes whose deflection, soil modulus or EI is not a number, on the
+// run-message file, and the status.
+[[nodiscard]] bool End_Not_A_Number(int it) {
     const NodeModel& nm = nodes();
-    Channel& rep = report();
-    rep.write().a("**** Runtime Error No. 28 ****").nl();
-    if (std::isnan(nm.Deflection[1])) {
-        rep.write().a("An error has occured when computing pile-top deflection.");
-        rep.write().a("Top deflection is Not-A-Number after iteration ").i(it);
-    } else {
-        rep.write().a("An error has occured when computing maximum change in deflections.");
-        rep.write().a("Maximum change in deflection is Not-A-Number after iteration ").i(it);
-    }
     Channel& msg = messages();
     for (int i = 1; i <= nm.Num_Nodes; ++i) {
         if (std::isnan(nm.Deflection[i]))
@@ -91,6 +85,41 @@ void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
     // that names one.
     return Stop_Without_End_Line(228);
 }
+
+[[nodiscard]] bool Stop_Not_A_Number(int it) {
+    const NodeModel& nm = nodes();
+    Channel& rep = report();
+    rep.write().a("**** Runtime Error No. 28 ****").nl();
+    if (std::isnan(nm.Deflection[1])) {
+        rep.write().a("An error has occured when computing pile-top deflection.");
+        rep.write().a("Top deflection is Not-A-Number after iteration ").i(it);
+    } else {
+        rep.write().a("An error has occured when computing maximum change in deflections.");
+        rep.write().a("Maximum change in deflection is Not-A-Number after iteration ").i(it);
+    }
+    return End_Not_A_Number(it);
+}
+
+}  // namespace
+
+// A converged case can still hold results that are no numbers: a head
+// deflection of 1e300 converges while its moments overflow.
+bool Check_Case_Results_Finite(int c, int it) {
+    const NodeModel& nm = nodes();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        Compute_Node_Response(i);   // in node order: the shear of i reads the moment of i-1
+        const NodeResponse& r = nm.Node_Response_Current;
+        if (std::isfinite(nm.Deflection[i]) && std::isfinite(r.Moment) && std::isfinite(r.Shear) &&
+            std::isfinite(Node_Soil_Reaction(i)))
+            continue;
+        report().write().a("**** Runtime Error No. 28 ****").nl();
+        report().write().a("The results of loading case ").i(c).a(" are not finite numbers at node ").i(i).a(".");
+        return End_Not_A_Number(it);
+    }
+    return true;
+}
+
+namespace {
 
 [[nodiscard]] bool Stop_Excess_Deflection() {
     const double y1 = nodes().Deflection[1];
@@ -209,6 +238,7 @@ void Write_Recommendations() {
 
 [[nodiscard]] bool Report_Converged_Case(int c, int iterations) {
     messages().write().nl().a("The convergence criteria have been met for load case ").i(c);
+    if (!Check_Pass_Stability() || !Check_Case_Results_Finite(c, iterations)) return false;
     if (c == 1 && !Report_Case1_py_Curves()) return false;
     Clear_Section_Case_Maxima(c);
     int case_number = c;

@@ -105,6 +105,12 @@ Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt);
 // the recommendations for the iteration limit and the tolerance.
 void Write_Nonconvergence_Report();
 
+// After case c has converged in iteration it, and before anything of it is
+// written: every node's deflection, moment, shear and soil reaction must be a
+// finite number. The first node in order that fails is Runtime Error 28 with
+// the text naming the case and the node; false with the run status set.
+[[nodiscard]] bool Check_Case_Results_Finite(int c, int it);
+
 // Runs loading cases 1..num_cases to convergence and reports each.
 [[nodiscard]] bool Run_Loading_Cases(int num_cases);
 

@@ -418,7 +418,15 @@ std::string Closing_Text(int result) {
 
 }  // namespace kavro
 
-extern "C" KAVRO_EXPORT int32_t KAVRO_CALL KGO(int32_t interface_version, int32_t decimal_mode) {
+// A 32-bit Windows caller keeps the stack aligned to 4 bytes only; the engine's
+// SSE2 code expects 16, so KGO realigns it on entry.
+#if defined(_WIN32) && !defined(_WIN64) && defined(__GNUC__)
+#define KAVRO_REALIGN_STACK __attribute__((force_align_arg_pointer))
+#else
+#define KAVRO_REALIGN_STACK
+#endif
+
+extern "C" KAVRO_EXPORT KAVRO_REALIGN_STACK int32_t KAVRO_CALL KGO(int32_t interface_version, int32_t decimal_mode) {
     try {
         return kavro::Run_KGO(interface_version, decimal_mode);
     } catch (...) {

@@ -34,5 +34,8 @@ namespace kavro {
 // from the LRFD load groups in an LRFD job).
 [[nodiscard]] bool Check_Loading_At_End();
 void Build_Thrust_List_After_End();
+// After "END": the column that each input moment-curvature curve (section type
+// 13) was not given, EI or curvature, computed from the other two.
+void Complete_Input_MEI_Curves();
 
 }  // namespace kavro

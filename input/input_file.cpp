@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <limits>
 
 #include "base/channels.h"
@@ -17,11 +19,12 @@ bool InputFile::open(const std::string& path) {
     close();
     fp_ = std::fopen(path.c_str(), "rb");
     if (!fp_) return false;
-    size_ = -1;
-    if (std::fseek(fp_, 0, SEEK_END) == 0) {
-        size_ = std::ftell(fp_);
-        std::fseek(fp_, 0, SEEK_SET);
-    }
+    // Asked of the file system: ftell gives a long, 32 bits on Windows.
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    size_ = ec || bytes > static_cast<std::uintmax_t>(std::numeric_limits<std::int64_t>::max())
+                ? -1
+                : static_cast<std::int64_t>(bytes);
     len_ = 0;
     block_.assign("");
     return true;

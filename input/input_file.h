@@ -18,9 +18,9 @@
 // Error 99 showing the last line read.
 #pragma once
 
-#include <initializer_list>
-
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -56,7 +56,7 @@ public:
     void close();
     bool is_open() const { return fp_ != nullptr; }
     // Size of the file in bytes (-1 when it cannot be told).
-    long long size() const { return size_; }
+    std::int64_t size() const { return size_; }
 
     // Reads the next line; false at the end of the file.
     bool next_line();
@@ -74,7 +74,7 @@ public:
 
 private:
     std::FILE* fp_ = nullptr;
-    long long size_ = -1;
+    std::int64_t size_ = -1;
     char line_[kInputLineLength + 1] = {};
     int len_ = 0;
     FixedText<kInputLineLength> block_;

@@ -8,7 +8,9 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_positive_section_values.h"
 #include "input/check_sections.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -115,6 +117,10 @@ bool Read_Input_Data() {
     f.set_block("");
     if (!Check_Input_At_End()) return false;
     if (!Check_Sections_Need_Bending_Analysis()) return false;
+    if (!Check_Positive_Section_Values()) return false;
+    if (!Check_Epsilon_50_On_Pile_Widths()) return false;
+    Complete_Input_MEI_Curves();
+    if (!Check_Input_MEI_Sections()) return false;
 
     // Interaction diagrams take their thrusts from the input; a job without
     // sections has no moment-curvature curves to compute.

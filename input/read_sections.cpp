@@ -207,8 +207,11 @@ namespace {
         }
         // The bar count over the bars per bundle is the bundle count; passing
         // it directly keeps 0 bars per bundle for the placement to report.
-        if (!Compute_Bars_On_Circle(sec.Bar_X, sec.Bar_Y, sec.Section_Diameter, sec.Circle_Bar_Cover,
-                                    sec.Circle_Bar_Diameter, sec.Num_Bundles, sec.Bars_Per_Bundle))
+        // The cage of a cased shaft sits inside the casing.
+        const double circle =
+            Bar_Circle_Diameter(*Find_Section_Type(sec.Section_Type), sec.Section_Diameter, sec.Steel_Wall_Thickness);
+        if (!Compute_Bars_On_Circle(sec.Bar_X, sec.Bar_Y, circle, sec.Circle_Bar_Cover, sec.Circle_Bar_Diameter,
+                                    sec.Num_Bundles, sec.Bars_Per_Bundle))
             return false;
         if (sec.Cage_Offset != 0.0)
             for (int i = 1; i <= sec.NumBars; ++i) sec.Bar_Y[i] += sec.Cage_Offset;
@@ -362,24 +365,36 @@ namespace {
 }
 
 // Type 13: moment versus EI (or versus curvature for input -13) per thrust.
+// The other column is completed once the whole file is read.
 [[nodiscard]] bool Read_Input_MEI_Curves(SectionRecord& sec) {
     if (!Read_Count(sec.Input_MEI_Num_Curves, kMaxInputMEICurves)) return false;
     for (int k = 1; k <= sec.Input_MEI_Num_Curves; ++k) {
         if (!Read_Values(sec.Input_MEI_Thrust[k])) return false;
         if (!Read_Count(sec.Input_MEI_Num_Points[k], kMaxInputMEIPoints)) return false;
         for (int p = 1; p <= sec.Input_MEI_Num_Points[k]; ++p) {
-            double& M = sec.Input_MEI_Moment[k][p];
-            if (!Read_Values(M)) return false;
-            if (sec.b_MEI_Given_As_Curvature) {
-                if (!Read_Values(sec.Input_MEI_Curvature[k][p])) return false;
-                sec.Input_MEI_EI[k][p] = M / sec.Input_MEI_Curvature[k][p];
-            } else {
-                if (!Read_Values(sec.Input_MEI_EI[k][p])) return false;
-                sec.Input_MEI_Curvature[k][p] = M / sec.Input_MEI_EI[k][p];
-            }
+            if (!Read_Values(sec.Input_MEI_Moment[k][p])) return false;
+            double& second = sec.b_MEI_Given_As_Curvature ? sec.Input_MEI_Curvature[k][p] : sec.Input_MEI_EI[k][p];
+            if (!Read_Values(second)) return false;
         }
     }
     return true;
+}
+
+// The column a curve was not given: EI = M / curvature (0 where the curvature
+// is 0, and a first point at curvature 0 takes the EI of the second), or
+// curvature = M / EI where EI is positive (0 otherwise; the check of the
+// curves refuses such a point).
+void Complete_Input_MEI_Curve(SectionRecord& sec, int k) {
+    const int m = sec.Input_MEI_Num_Points[k];
+    auto& M = sec.Input_MEI_Moment[k];
+    auto& EI = sec.Input_MEI_EI[k];
+    auto& phi = sec.Input_MEI_Curvature[k];
+    if (sec.b_MEI_Given_As_Curvature) {
+        for (int p = 1; p <= m; ++p) EI[p] = phi[p] != 0.0 ? M[p] / phi[p] : 0.0;
+        if (m >= 2 && EI[1] == 0.0) EI[1] = EI[2];
+        return;
+    }
+    for (int p = 1; p <= m; ++p) phi[p] = EI[p] > 0.0 ? M[p] / EI[p] : 0.0;
 }
 
 // The type code line: the row of its type, and what the sign says.
@@ -525,6 +540,15 @@ void Add_Section_Ranges(int s) {
 }
 
 }  // namespace
+
+void Complete_Input_MEI_Curves() {
+    PileSections& ps = pile_sections();
+    for (int s = 1; s <= ps.Num_Sections && s <= kMaxSections; ++s) {
+        SectionRecord& sec = ps.Section_Record[s];
+        if (sec.Section_Type != kSectionInputMEI) continue;
+        for (int k = 1; k <= sec.Input_MEI_Num_Curves; ++k) Complete_Input_MEI_Curve(sec, k);
+    }
+}
 
 bool Read_Sections() {
     PileSections& ps = pile_sections();

@@ -13,8 +13,10 @@
 #include <utility>
 
 #include "base/channels.h"
+#include "base/format.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -25,6 +27,7 @@ namespace kavro {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kRightAngle = 90.0;   // degrees
 
 constexpr std::string_view kPushoverBlock = "PILE PUSHOVER ANALYSIS DATA";
 
@@ -57,6 +60,16 @@ void Exchange_Sort(Table& t, int n, Key key, Part part) {
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (key(t[i]) > key(t[j])) std::swap(part(t[i]), part(t[j]));
+}
+
+// A ground slope or a pile batter of 90 degrees or more in size leaves no
+// slope to stand on or no pile going down: Input Error 58.
+[[nodiscard]] bool Check_Angle(std::string_view name, double degrees) {
+    if (std::fabs(degrees) < kRightAngle) return true;
+    const std::string text = "The " + std::string(name) + " angle of " + fmt::F(degrees, 0, 3) +
+                             " degrees is not between -90 and 90 degrees.";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 58 ****", "", text, ""});
+    return Stop_Input_Error(58);
 }
 
 }  // namespace
@@ -114,6 +127,7 @@ bool Read_Batter_And_Slope() {
     ProblemData& pd = problem_data();
     if (!Read_Values(pd.Ground_Slope)) return false;
     if (!Read_Values(pd.Pile_Batter)) return false;
+    if (!Check_Angle("ground slope", pd.Ground_Slope) || !Check_Angle("pile batter", pd.Pile_Batter)) return false;
     pd.Ground_Slope = pd.Ground_Slope * kPi / 180.0;
     pd.Pile_Batter = pd.Pile_Batter * kPi / 180.0;
     pd.Effective_Slope = pd.Ground_Slope - pd.Pile_Batter;
@@ -133,6 +147,7 @@ bool Read_Group_Effect_Factors() {
     for (int i = 1; i <= n; ++i) {
         int point = 0;
         if (!Read_Values(point, mt.Depth[i], mt.P_Multiplier[i], mt.Y_Multiplier[i])) return false;
+        if (!Check_PY_Modifier_Point(i)) return false;
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
@@ -157,6 +158,7 @@ bool Read_Soil_Layers() {
         const Soil_Model& m = Soil_Model_Of(model);
         if (!Read_Point_Values(m, L, 2 * L - 1)) return false;
         if (!Read_Point_Values(m, L, 2 * L)) return false;
+        if (!Check_Soil_Layer_Values(L)) return false;
 
         c += 2;
         sp.Layer_Point_Depth[c - 1] = top;

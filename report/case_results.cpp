@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/channels.h"
+#include "base/format.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -158,8 +159,12 @@ void Write_Head_Conditions(int c) {
             Record r = report().write();
             r.a(hl.label).t(56).a("= ");
             const double v = ld.LoadCase_Table[c][k + 1];
+            const int d = us ? hl.d_us : hl.d_si;
+            // A value too large for its fixed field (a nearly fixed head's
+            // rotational stiffness) keeps its twelve columns in exponent form.
             if (hl.exponent) r.e(v, 12, 3);
-            else r.f(v, 12, us ? hl.d_us : hl.d_si);
+            else if (fmt::fits_F(v, 12, d)) r.f(v, 12, d);
+            else r.e(v, 12, 4);
             r.a(us ? hl.unit_us : hl.unit_si);
             if (k == 2) r.nl();
         }
@@ -242,6 +247,14 @@ void Write_Output_Summary(int c, int iterations) {
     Write_New_Line();
 }
 
+// Rows of the node table: nodes 1, 1 + n, 1 + 2n, ... (n = the print
+// increment); an increment of 0 or less prints node 1 alone. Tested on the
+// node's own offset, so no running sum can overflow.
+bool Printed_Row(int i, int increment) {
+    if (i == 1) return true;
+    return increment > 0 && (i - 1) % increment == 0;
+}
+
 [[nodiscard]] bool Valid_Case_Row(int c) {
     if (c >= 1 && c <= kMaxCaseRows) return true;
     const std::string text = "The results of loading case " + std::to_string(c) +
@@ -251,6 +264,16 @@ void Write_Output_Summary(int c, int iterations) {
 }
 
 }  // namespace
+
+double Node_Soil_Reaction(int i) {
+    const AnalysisOptions& o = options();
+    const NodeModel& nm = nodes();
+    const bool soil_moves = o.b_UseSoilMovement_One || o.b_UseSoilMovement_All;
+    // The soil reaction alone: the distributed load is not part of it.
+    const double y = nm.Deflection[i];
+    const double p = soil_moves ? -(y - nm.Node_Soil_Movement[i]) * nm.Soil_Modulus[i] : -nm.Soil_Modulus[i] * y;
+    return std::isnan(p) && y == 0.0 ? 0.0 : p;
+}
 
 bool Write_Load_Case_Results(int& load_case, int& iterations) {
     const int c = load_case;
@@ -283,11 +306,9 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
     Set_Result_Layout();
     if (table) Write_Column_Heads();
 
-    const bool soil_moves = o.b_UseSoilMovement_One || o.b_UseSoilMovement_All;
     const double h = nm.Increment_Length;
     const int W = ct.Result_Layout.Result_Field_Width;
     CaseResponseExtremes& ext = ct.Case_Response_Extremes;
-    int next_row = 1;
     for (int i = 1; i <= N; ++i) {
         Compute_Node_Response(i);
         const NodeResponse r = nm.Node_Response_Current;
@@ -310,10 +331,8 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
                 ct.Section_Case_Max_Shear[s][c] = r.Shear;
         }
 
-        // The soil reaction alone: the distributed load is not part of it.
         const double y_raw = nm.Deflection[i];
-        double p = soil_moves ? -(y_raw - nm.Node_Soil_Movement[i]) * nm.Soil_Modulus[i] : -nm.Soil_Modulus[i] * y_raw;
-        if (std::isnan(p) && y_raw == 0.0) p = 0.0;
+        double p = Node_Soil_Reaction(i);
 
         if (i <= 2) output_balance().Balance_State.Mb = r.Moment;
         else Verify_Output_Balance(i);
@@ -338,14 +357,11 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
             .a(us ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                   : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 
-        if (i == next_row) {
-            if (table) {
-                const double spring = nm.Soil_Modulus[i] * ((i == 1 || i == N) ? h / 2.0 : h);
-                const double values[11] = {0.0,       us ? depth / 12.0 : depth, y, M, V, r.Slope,
-                                           r.Combined_Stress, nm.Node_EI[i], p, spring, nm.Node_Lateral_Load[i]};
-                Write_Table_Line([&](int col) { Write_Real_Width(values[col], W); });
-            }
-            next_row += o.i_Print_Increment;
+        if (table && Printed_Row(i, o.i_Print_Increment)) {
+            const double spring = nm.Soil_Modulus[i] * ((i == 1 || i == N) ? h / 2.0 : h);
+            const double values[11] = {0.0,       us ? depth / 12.0 : depth, y, M, V, r.Slope,
+                                       r.Combined_Stress, nm.Node_EI[i], p, spring, nm.Node_Lateral_Load[i]};
+            Write_Table_Line([&](int col) { Write_Real_Width(values[col], W); });
         }
     }
 

@@ -18,6 +18,7 @@
 #include "report/error_box.h"
 #include "report/head_loading_echo.h"
 #include "report/options_echo.h"
+#include "report/pile_properties.h"
 #include "report/report_writer.h"
 #include "report/soil_layering_echo.h"
 
@@ -269,7 +270,8 @@ bool Echo_Input_Data() {
     Write_Date_Time();
     Echo_Problem_Title();
     Write_Program_Options();
-    // The pile's structural properties.
+    // A zero pile diameter (Input Data Error 27) lets the echo go on.
+    const bool diameters_sound = Write_Pile_Properties();
     const bool full = o.i_Analysis_Type != i_Analysis_EI_Only;
     bool cycles_sound = true;
     if (full) {
@@ -299,7 +301,7 @@ bool Echo_Input_Data() {
         if (!Check_Cycle_Count()) return false;
     }
     messages().write().a("Output of input data completed").nl();
-    return cycles_sound;
+    return cycles_sound && diameters_sound;
 }
 
 }  // namespace kavro

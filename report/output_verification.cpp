@@ -7,12 +7,16 @@
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
+#include "base/run_status.h"
 #include "base/storage.h"
 #include "input/options.h"
 
 namespace kavro {
 
 namespace {
+
+// Counted whenever the imbalance boxes are written.
+constexpr int kWarningUnbalancedResponse = -362;
 
 // Largest moment imbalance accepted: one inch-pound, or the same in kN-m.
 constexpr double kMomentLimitUS = 1.0;
@@ -131,6 +135,9 @@ void Write_Balance_Result() {
         Write_Message_Box("**** Warning - Possible Solution Error 550 ****", moment_unit, force_unit);
         Write_Report_Box_SI(moment_unit, force_unit);
     }
+    // Results that do not balance their loads are no clean solution: the
+    // call's result has to say so, not only the report.
+    Count_Warning(kWarningUnbalancedResponse);
 }
 
 }  // namespace

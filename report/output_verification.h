@@ -29,7 +29,8 @@ void Reset_Balance_Maxima();
 
 // Called after the response of node i has been computed, for i = 3 .. N in
 // node order (nodes 1 and 2 only set Mb), then once with i = N + 1, which
-// closes the tip segment and writes the verification line or the warnings.
+// closes the tip segment and writes the verification line or the warnings
+// (and then counts warning -362, so the call's result shows them).
 void Verify_Output_Balance(int& i);
 
 }  // namespace kavro

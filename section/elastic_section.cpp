@@ -45,7 +45,8 @@ void Write_MEI_Curve_Records(int s, int n, double capacity_divisor, std::string_
             .e(t.Nominal_Moment_Capacity(s, k) / capacity_divisor, 15, 7)
             .t(105)
             .a(tag4);
-        for (int p = 1; p <= kMEIPoints; ++p) {
+        const int points = t.MEI_Num_Points(s, k) < kMEIPoints ? t.MEI_Num_Points(s, k) : kMEIPoints;
+        for (int p = 1; p <= points; ++p) {
             plot.write()
                 .e(t.MEI_Moment(s, k, p), 15, 7)
                 .e(t.MEI_Stiffness(s, k, p), 15, 7)

@@ -31,8 +31,8 @@ double Plastic_Moment_At_Node(int s, int j);
 
 // Plot records of the curves 1..n of section s: per curve its point count,
 // thrust and nominal moment capacity (divided by capacity_divisor) under tag4, then
-// one record per point (moment, EI, curvature) under tag5 with the section,
-// thrust and point numbers, the point's number after point_text.
+// one record per stored point (moment, EI, curvature) under tag5 with the
+// section, thrust and point numbers, the point's number after point_text.
 void Write_MEI_Curve_Records(int s, int n, double capacity_divisor, std::string_view tag4, std::string_view tag5,
                              std::string_view point_text);
 

@@ -9,6 +9,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "section/input_mc_section.h"
 #include "section/section_types.h"
 #include "section/section_working_set.h"
 
@@ -67,12 +68,17 @@ void Set_Section_Unit_Texts(int units) {
 }
 
 // In an EI-only run the reader's list serves every section, also with LRFD
-// (the factored loads are computed in full analyses only).
+// (the factored loads are computed in full analyses only). A job with input
+// moment-curvature curves runs on their thrusts from its first section on, in
+// every run: all its sections get curves at the thrusts that the loading
+// cases bracket, and the plot file's one thrust count fits every section.
 void Choose_Thrust_List() {
     SectionWorkingSet& w = section_working_set();
     const Loading& ld = loading();
     const AnalysisOptions& o = options();
-    const bool lrfd = o.b_UseLRFD && o.i_Analysis_Type == i_Analysis_Full;
+    const SectionRecord* mei = First_Input_MEI_Section();
+    if (mei) Set_Input_MEI_Thrust_List(*mei);
+    const bool lrfd = !mei && o.b_UseLRFD && o.i_Analysis_Type == i_Analysis_Full;
     const OneBased<double, 100>& list = lrfd ? ld.LRFD_Thrust_Values : ld.Axial_Thrust_List;
     for (int k = 1; k <= kWorkingThrusts; ++k) w.Section_Thrust_List[k] = list[k];
     w.Num_Section_Thrusts = lrfd ? ld.Num_LRFD_Thrusts : ld.Num_Axial_Thrusts;
@@ -105,6 +111,9 @@ bool Compute_Section_EI() {
     w.Num_Stations = 1;
     w.i_Concrete_Model = 2;
     w.Concrete_Strength = sec.Concrete_Strength;
+    // Only the strands of a prestressed section prestrain it.
+    w.Concrete_Prestrain = 0.0;
+    w.Steel_Initial_Strain = 0.0;
     // Only a chamfered square pile sets its chamfer.
     w.Geometry.Corner_Chamfer = 0.0;
     sec.Section_Axial_Cap_Compression = 0.0;

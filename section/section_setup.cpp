@@ -6,6 +6,8 @@
 #include "base/format.h"
 #include "base/job_control.h"
 #include "base/run_status.h"
+#include "base/storage.h"
+#include "section/material_laws.h"
 #include "section/section_driver.h"
 #include "section/section_outlines.h"
 #include "section/section_working_set.h"
@@ -16,7 +18,6 @@ namespace kavro {
 namespace {
 
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
-constexpr double kKPaPerKsi = 6894.757291;
 
 // Slice-shape codes.
 constexpr int kShapeSquare = 1, kShapeSquareCore = 2, kShapeRound = 3, kShapeRoundCore = 5, kShapeCased = 6,
@@ -269,6 +270,7 @@ bool Initialize_EI_Vars(double t, int concrete_model) {
     if (!Check_Section_Values()) return false;
     if (!Compute_Slice_Areas()) return false;
     Compute_Slice_Centers();
+    Reset_Storage(w.Stresses);   // no stress of an earlier section survives in a part this one lacks
     Compute_Mander_Params(concrete_model);
     // The single bending angle is the first: prestrains are computed here.
     if (w.i_Steel_Model >= 3 && !Calc_Bending_Strains_Due_To_Prestressing()) return false;

@@ -1,6 +1,8 @@
 #include "section/section_types.h"
 
+#include "section/concrete_pipe_sections.h"
 #include "section/elastic_sections.h"
+#include "section/input_mc_section.h"
 #include "section/section_driver.h"
 
 namespace kavro {
@@ -20,25 +22,26 @@ using B = Section_Body;
 using N = Negative_Form;
 using C = Axial_Capacities;
 
-// Types 0 to 10 share one block head; their set-ups and the moment-curvature
-// analysis are not built yet.
+// Types 0 to 10 share one block head; the prestressed set-ups (5 to 10) and
+// the moment-curvature analysis are not built yet.
 const Section_Type kSectionTypes[kMaxSectionType + 1] = {
     {0, "Rectangular Concrete Pile", true, N::None, S::Rectangle, kNone, B::Concrete_Bars, 1, 1, 0,
      "Dimensions and Properties of Rectangular Concrete Pile:", "", 55, 12, true, C::From_Set_Up,
-     Section_Not_Built, nullptr},
+     Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
     {1, "Drilled Shaft (Bored Pile)", true, N::None, S::Diameter, kNone, B::Concrete_Bars, 2, 3, 0,
      "Dimensions and Properties of Drilled Shaft (Bored Pile):", "", 56, 12, true, C::From_Set_Up,
-     Section_Not_Built, nullptr},
+     Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
     {2, "Drilled Shaft (Bored Pile) with Permanent Casing", true, N::None, S::Diameter, kCasingLines,
      B::Concrete_Bars, 3, 6, 0, "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", "",
-     78, 12, true, C::From_Set_Up, Section_Not_Built, nullptr},
+     78, 12, true, C::From_Set_Up, Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
     {3, "Drilled Shaft (Bored Pile) with Casing and Core", true, N::Hollow_Core, S::Diameter, kCasingCoreLines,
      B::Concrete_Bars, 4, 7, 0,
      "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:",
      "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:", 84, 12, true,
-     C::From_Set_Up, Section_Not_Built, nullptr},
+     C::From_Set_Up, Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
     {4, "Steel Pipe Pile", true, N::None, S::Diameter, kCasingLines, B::Steel_Pipe, 5, 9, 0,
-     "Dimensions and Properties of Steel Pipe Pile:", "", 45, 12, false, C::From_Set_Up, Section_Not_Built, nullptr},
+     "Dimensions and Properties of Steel Pipe Pile:", "", 45, 12, false, C::From_Set_Up,
+     Set_Up_Concrete_Or_Pipe_Section, Section_Not_Built},
     {5, "Circular Prestressed Pile", true, N::None, S::Diameter, kNone, B::Concrete_Strands, 6, 3, 0,
      "Dimensions and Properties of Circular Prestressed Pile:", "", 55, 12, false, C::From_Prestressing,
      Section_Not_Built, nullptr},
@@ -62,7 +65,7 @@ const Section_Type kSectionTypes[kMaxSectionType + 1] = {
     {12, "elastic-plastic section", true, N::None, S::None, kNone, B::Elastic_Plastic, 13, 0, 0, "", "", 0, 0,
      false, C::None, nullptr, Compute_ElasPlas_Section},
     {13, "section with input moment-EI curves", true, N::Curvature_Curves, S::Diameter, kNone, B::Input_Curves, 14, 0,
-     0, "", "", 0, 0, false, C::None, nullptr, Section_Not_Built},
+     0, "", "", 0, 0, false, C::None, nullptr, Compute_Input_MEI_Section},
     // Nothing places a micropile in the pile or gives it a width or a bending
     // model: refused at reading.
     {14, "micropile", false, N::None, S::None, kNone, B::None, 0, 0, 0, "", "", 0, 0, false, C::None, nullptr,
@@ -73,6 +76,13 @@ const Section_Type kSectionTypes[kMaxSectionType + 1] = {
 
 const Section_Type* Find_Section_Type(int t) {
     return t >= 0 && t <= kMaxSectionType ? &kSectionTypes[t] : nullptr;
+}
+
+double Bar_Circle_Diameter(const Section_Type& row, double D, double wall) {
+    if (row.body != Section_Body::Concrete_Bars) return D;
+    for (Section_Line line : row.lines)
+        if (line == Section_Line::Steel_Wall) return D - 2.0 * wall;
+    return D;
 }
 
 }  // namespace kavro

@@ -85,4 +85,9 @@ constexpr int kMaxSectionType = 14;
 // The row of type code t, or nullptr outside 0..14.
 const Section_Type* Find_Section_Type(int t);
 
+// The diameter of the circle the bars of a round section are placed in: the
+// outside diameter D, or the inside of the casing (D - 2 t) for the drilled
+// shafts with a steel wall around their concrete.
+double Bar_Circle_Diameter(const Section_Type& row, double D, double wall);
+
 }  // namespace kavro

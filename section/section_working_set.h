@@ -12,7 +12,8 @@
 //
 // Nothing here is cleared between the sections of a job: a variable that a
 // section's type does not set keeps what the section before it left. The
-// slice model is the exception: the set-up rebuilds it whole for every section.
+// slice model and the slice stresses are the exception: the set-up rebuilds
+// them whole for every section.
 #pragma once
 
 #include "base/indexed.h"
@@ -110,6 +111,20 @@ struct SliceModel {
     int Core_Top_Slice = 1, Core_Bottom_Slice = 0;
 };
 
+// Stresses and forces of every slice at the last trial of the neutral-axis
+// search (the last evaluation of the section's axial force), and the state of
+// the materials at that trial. The set-up clears the record for every
+// section; a part the section does not have keeps zeros.
+struct SliceStresses {
+    SliceArray Concrete_Stress, Core_Concrete_Stress, Rebar_Stress, Casing_Stress, Core_Steel_Stress;
+    SliceArray Rebar_Slice_Force, Casing_Slice_Force, Core_Steel_Slice_Force;
+    double Concrete_Force = 0.0, Rebar_Force = 0.0, Casing_Force = 0.0, Core_Force = 0.0, Core_Concrete_Force = 0.0;
+    double Face_Strain = 0.0;           // tension face at the trial's neutral axis, prestrain included
+    // Conditions of this trial alone; the moment-curvature letters keep them
+    // for the point (b_Concrete_Cracked, b_Steel_Yielded, ...).
+    bool Concrete_Cracked = false, Steel_Yielded = false, Steel_Service_Exceeded = false;
+};
+
 // Scratch of the outline clipping: the part of an outline below a line. A
 // ring of k points clipped by one line has at most 2k + 1 points.
 constexpr int kClipRingPoints = 2 * kOutlinePoints + 1;
@@ -139,6 +154,7 @@ struct SectionWorkingSet {
     // Geometry and the slice model of the current section.
     SectionGeometry Geometry;
     SliceModel Slices;
+    SliceStresses Stresses;
     ClipScratch Clip;
 
     // Bars and strands.
@@ -181,6 +197,9 @@ struct SectionWorkingSet {
         Tension_Face_Strain;
     double Neutral_Axis_Depth = 0.0, NA_Depth_Start = 0.0;
     double Total_Axial_Force = 0.0;
+    // Moments of the parts about mid-depth at the current point.
+    double Moment_Concrete = 0.0, Moment_Core_Concrete = 0.0, Moment_Rebar = 0.0, Moment_Core = 0.0,
+           Moment_Casing = 0.0;
     bool b_Concrete_Cracked = false, b_Steel_Yielded = false, b_Steel_Service_Exceeded = false;
     bool b_No_Concrete_Tension = false;
     bool b_Curve_Stop = false;

@@ -32,13 +32,16 @@ bool Pivot_Too_Small(double p) { return std::fabs(p) < kSmallPivot; }
 
 constexpr std::string_view kProblemReport = "Problem:  Solution failed due to small pivot value in Gauss solver.";
 constexpr std::string_view kProblemMessages = "Problem:  Solution failed due to small pivot value.";
+constexpr std::string_view kBuckling = "The axial load exceeds the buckling load of the pile.";
 
-void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, double pivot) {
+void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, double pivot, bool buckling) {
     const HeadSystem& hs = solver_storage().Head_System;
     ch.write().nl(2).a("**** Runtime Error No. 11 ****").nl();
     ch.write().a(problem);
     ch.write().a("          Node number = ").i(node);
-    ch.write().a("          Pivot value = ").e(pivot, 12, 5).nl();
+    ch.write().a("          Pivot value = ").e(pivot, 12, 5);
+    if (buckling) ch.write().a(kBuckling);
+    ch.write();
     ch.write().a("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
     ch.write().a("          Reduce the load on the pile and repeat the analysis.");
     ch.write().a("          You may also consider increasing pile diameter or pile length.");
@@ -56,12 +59,46 @@ void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, do
     ch.write();
 }
 
-// Runtime Error 11: the block on the report, then on the run-message file.
-[[nodiscard]] bool Stop_Small_Pivot(int node, double pivot) {
-    Write_Small_Pivot_Block(report(), kProblemReport, node, pivot);
-    Write_Small_Pivot_Block(messages(), kProblemMessages, node, pivot);
+// Runtime Error 11: the block on the report, then on the run-message file;
+// with the buckling line when the pivot proves the pile buckled.
+[[nodiscard]] bool Stop_Small_Pivot(int node, double pivot, bool buckling = false) {
+    Write_Small_Pivot_Block(report(), kProblemReport, node, pivot, buckling);
+    Write_Small_Pivot_Block(messages(), kProblemMessages, node, pivot, buckling);
     return Stop_Runtime_Error(11);
 }
+
+// The rows eliminated from the tip up are, after the tip conditions are put
+// in, the equations of the nodes m..N; with the tip row halved they are the
+// second derivatives of the potential energy of the discrete pile
+//   sum R(k) (y(k-1) - 2y(k) + y(k+1))^2 / 2 - Q h^2 sum (y(k+1) - y(k))^2 / 2
+//   + h^4 sum Es(k) y(k)^2 / 2   (half weight at the tip)
+// with the deflections above node m held at 0 - a symmetric matrix whenever
+// R(N) = R(N-1) (or Q = 0; the tip row otherwise averages the two). Its
+// pivots e(N), ..., e(m) are those of a symmetric elimination, so they are
+// all positive as long as that energy is positive definite; the bending part
+// is, for R > 0 (two held nodes leave no rigid motion), and so is Es >= 0.
+// The first pivot of 0 or less at row m then shows a deflected shape, zero
+// from the head down to node m-1, whose energy the compression Q makes 0 or
+// less: Q has reached the buckling load of the pile. From m >= 4 on the shape
+// leaves the head nodes and the imaginary nodes above the head at rest, so it
+// satisfies every pile-head condition and its energy is the real pile's; the
+// head system itself (imaginary nodes) is not symmetric and proves nothing.
+constexpr int kFirstHeadFreeRow = 4;
+
+bool Pivot_Proves_Buckling(int m) {
+    const NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    const auto& R = nm.Node_EI;
+    const auto& Es = nm.Soil_Modulus;
+    if (!(nm.Axial_Load > 0.0) || m < kFirstHeadFreeRow || m > N) return false;
+    if (R[N] != R[N - 1]) return false;
+    for (int k = m - 1; k <= N; ++k)
+        if (!(R[k] > 0.0) || !std::isfinite(R[k])) return false;
+    for (int k = m; k <= N; ++k)
+        if (!(Es[k] >= 0.0) || !std::isfinite(Es[k])) return false;
+    return true;
+}
+
 
 // Shear at the tip from the tip-shear curve at the tip deflection of the
 // previous pass, with the sign of that deflection.
@@ -96,6 +133,12 @@ double Tip_Shear_At(double y_tip, double previous) {
 bool Elastic_Section(int type) { return type == 11 || type == 12; }
 
 }  // namespace
+
+bool Check_Pass_Stability() {
+    const SolverStorage& ss = solver_storage();
+    if (ss.Buckling_Pivot_Node <= 0) return true;
+    return Stop_Small_Pivot(ss.Buckling_Pivot_Node, ss.Buckling_Pivot_Value, true);
+}
 
 GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
     for (int d = 1; d <= n - 1; ++d) {
@@ -160,7 +203,19 @@ bool Solve_Pile_Iteration(int iteration) {
 
     // 4. Tip row: zero moment and the tip shear folded into the equation at N.
     e[N] = Es[N] * h4 + R(N) + R(N - 1) - 2.0 * Q * h2;
-    if (Pivot_Too_Small(e[N])) return Stop_Small_Pivot(N, e[N]);
+    // The first pivot of 0 or less may prove that the pile buckled: it is
+    // kept, and a case that converges on it ends there (a pass on the way
+    // to convergence may be unstable and the next not).
+    ss.Buckling_Pivot_Node = 0;
+    ss.Buckling_Pivot_Value = 0.0;
+    auto note_pivot = [&](int m) {
+        if (ss.Buckling_Pivot_Node != 0 || e[m] > 0.0) return false;
+        ss.Buckling_Pivot_Node = Pivot_Proves_Buckling(m) ? m : -1;   // -1: a first that proves nothing
+        ss.Buckling_Pivot_Value = e[m];
+        return ss.Buckling_Pivot_Node > 0;
+    };
+    if (Pivot_Too_Small(e[N])) return Stop_Small_Pivot(N, e[N], note_pivot(N));
+    note_pivot(N);
     a[N] = 2.0 * (R(N) + R(N - 1) - Q * h2) / e[N];
     b[N] = (R(N) + R(N - 1)) / e[N];
     c[N] = W[N] * h4 / e[N];
@@ -176,7 +231,8 @@ bool Solve_Pile_Iteration(int iteration) {
         const double K = 2.0 * R(m) + (2.0 - a[m + 2]) * R(m + 1) - Q * h2;
         e[m] = Es[m] * h4 + R(m - 1) + R(m + 1) * (1.0 - b[m + 2] - a[m + 1] * (2.0 - a[m + 2])) +
                (2.0 * R(m) - Q * h2) * (2.0 - a[m + 1]);
-        if (Pivot_Too_Small(e[m])) return Stop_Small_Pivot(m, e[m]);
+        const bool buckled = note_pivot(m);
+        if (Pivot_Too_Small(e[m])) return Stop_Small_Pivot(m, e[m], buckled);
         a[m] = (2.0 * R(m) + 2.0 * R(m - 1) - Q * h2 - b[m + 1] * K) / e[m];
         b[m] = R(m - 1) / e[m];
         c[m] = (W[m] * h4 + c[m + 1] * K - c[m + 2] * R(m + 1)) / e[m];

@@ -40,6 +40,11 @@ struct HeadSystem {
 struct SolverStorage {
     SolverCoefficients Solver_Coefficients;
     HeadSystem Head_System;
+    // The row of the last pass whose pivot, the first of 0 or less, proves
+    // that the axial load has passed the buckling load (0: none; -1: the
+    // first such pivot proves nothing), and that pivot.
+    int Buckling_Pivot_Node = 0;
+    double Buckling_Pivot_Value = 0.0;
 };
 SolverStorage& solver_storage();
 
@@ -56,6 +61,12 @@ struct GaussStatus {
     double pivot = 0.0;
     bool solved() const { return small_pivot_row == 0; }
 };
+
+// After a case has converged: Runtime Error 11 with the buckling line when
+// the last pass's elimination proved the axial load above the buckling load
+// of the pile (with that pass's EI and soil moduli). False with the run
+// status set.
+[[nodiscard]] bool Check_Pass_Stability();
 
 // Solves A x = b for n <= 5 equations without row exchanges; A and b are
 // overwritten. A kernel: it writes nothing, and leaves x unchanged when it

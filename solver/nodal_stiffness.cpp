@@ -96,8 +96,11 @@ void Assign_Nodes_To_Sections(int n) {
             break;
         }
     }
+    // The search starts at the head: a top section shorter than one
+    // increment holds node 1 alone, and its last node is then node 1 (without
+    // one the head would never get the section's capacities).
     for (int s = 1; s <= ns - 1; ++s) {
-        for (int j = 2; j <= n - 1; ++j) {
+        for (int j = 1; j <= n - 1; ++j) {
             if (nm.i_Node_Section[j] != s || nm.i_Node_Section[j + 1] == s) continue;
             nm.i_Section_Last_Node[s] = j;
             break;

@@ -55,6 +55,20 @@ TEST(FixedField, Cases) {
         EXPECT_EQ(F(c.x, c.w, c.d, c.dec), c.want) << "x=" << c.x << " F" << c.w << "." << c.d;
 }
 
+// Whether a value fits its fixed field, as the field itself would show.
+TEST(FixedField, Fits) {
+    const struct {
+        double x;
+        int w, d;
+        bool fits;
+    } cases[] = {
+        {9999999999.9, 12, 1, true},  {-999999999.9, 12, 1, true}, {10000000000.0, 12, 1, false},
+        {-1000000000.0, 12, 1, false}, {2.1e10, 12, 1, false},     {0.5, 2, 1, true},   // ".5": the 0 goes
+        {kNaN, 12, 1, false},           {kInf, 12, 1, false},       {1.0, 0, 3, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fmt::fits_F(c.x, c.w, c.d), c.fits) << c.x << " F" << c.w << "." << c.d;
+}
+
 const RealCase kExponent[] = {
     {1.5e10, 11, 4, '.', " 0.1500E+11"},
     {-1.5e10, 11, 4, '.', "-0.1500E+11"},

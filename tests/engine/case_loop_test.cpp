@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "case_fixture.h"
+#include "pile_energy.h"
 #include "base/format.h"
 #include "base/run_status.h"
 #include "engine/case_loop.h"
@@ -201,6 +202,98 @@ TEST(CaseLoop, NotANumberModulusAfterTheFirstPass) {
     }
     const auto lines = Lines_Starting(job.messages_text(), "Iteration 2, computed");
     EXPECT_EQ(lines, want);
+}
+
+// A converged case whose results are not all finite numbers ends in Runtime
+// Error 28 before anything of it is written. The moment of node i reads the
+// deflections of i-1..i+1 and its shear the moment of node i+1, so a value
+// broken at node k first shows in the shear of node k-2; the soil reaction
+// -Es y only at its own node, and not at all where the node has not moved.
+TEST(CaseLoop, ConvergedResultsThatAreNotFiniteNumbers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        void (*broken)(double inf, double nan);
+        int node;   // 0: the results pass
+    };
+    const Case cases[] = {
+        {"sound results", [](double, double) {}, 0},
+        {"infinite deflection", [](double i, double) { nodes().Deflection[20] = i; }, 18},
+        {"deflection not a number", [](double, double n) { nodes().Deflection[20] = n; }, 18},
+        {"infinite EI", [](double i, double) { nodes().Node_EI[30] = i; }, 29},
+        {"infinite soil modulus", [](double i, double) { nodes().Soil_Modulus[10] = i; }, 10},
+        {"finite soil modulus, reaction beyond the largest number",
+         [](double, double) { nodes().Soil_Modulus[10] = 1e308 / std::fabs(nodes().Deflection[10]) * 10.0; },
+         10},
+        {"no modulus where the node has not moved",
+         [](double, double n) {
+             nodes().Deflection[10] = 0.0;
+             nodes().Soil_Modulus[10] = n;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseJob job(720.0, 100);
+        Set_Up_Case1(1, 10000.0, 0.0);
+        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        ASSERT_EQ(r.outcome, Case_Outcome::Converged);
+        ASSERT_GT(std::fabs(nodes().Deflection[10]), 1e-6);
+        c.broken(inf, nan);
+        const bool ok = Check_Case_Results_Finite(1, r.iterations);
+        EXPECT_EQ(ok, c.node == 0);
+        const std::string rep = job.report_text();
+        if (c.node == 0) {
+            EXPECT_FALSE(Run_Failed());
+            EXPECT_FALSE(Contains(rep, "Runtime Error No. 28"));
+            continue;
+        }
+        EXPECT_EQ(run_status().i_Error_Code, 228);
+        EXPECT_TRUE(Contains(rep, "**** Runtime Error No. 28 ****\n\nThe results of loading case 1 are not finite "
+                                  "numbers at node " +
+                                      std::to_string(c.node) + ".\n"));
+    }
+}
+
+// Axial load near buckling, on the linear job (elastic pipe, Es = 50000 psi):
+// the buckling loads come from the pile's energy, not from the solver. Just
+// below the free pile's the case converges as any other, the compression
+// only amplifying the head deflection; past the load at which the pile below
+// its head nodes buckles, the case converges on a pile moving against its
+// load and ends in Runtime Error 11 with the buckling line.
+TEST(CaseLoop, AxialLoadNearBuckling) {
+    double free = 0.0, held = 0.0, y_unloaded = 0.0;
+    {
+        CaseJob job(720.0, 100);
+        Set_Up_Case1(1, 10000.0, 0.0);
+        for (int i = 1; i <= nodes().Num_Nodes; ++i) nodes().Soil_Modulus[i] = 50000.0;
+        free = test::Buckling_Load(test::kFreePile, 1, 1e10);
+        held = test::Buckling_Load(test::kHeldAboveHead, 4, 1e10);
+        ASSERT_LT(free, held);
+        ASSERT_LT(held, 1e10);
+        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        ASSERT_EQ(r.outcome, Case_Outcome::Converged);
+        y_unloaded = nodes().Deflection[1];
+    }
+    {
+        CaseJob job(720.0, 100);
+        CaseJob::Set_Case(1, 1, 10000.0, 0.0, 0.95 * free);
+        EXPECT_TRUE(Run_Loading_Cases(1));
+        EXPECT_FALSE(Run_Failed());
+        EXPECT_GT(nodes().Deflection[1], 1.5 * y_unloaded);   // amplified, in the direction of the load
+        EXPECT_FALSE(Contains(job.report_text(), "Runtime Error"));
+    }
+    {
+        CaseJob job(720.0, 100);
+        CaseJob::Set_Case(1, 1, 10000.0, 0.0, 1.05 * held);
+        EXPECT_FALSE(Run_Loading_Cases(1));
+        EXPECT_EQ(run_status().i_Error_Code, 211);
+        const std::string rep = job.report_text();
+        EXPECT_TRUE(Contains(rep, "\nThe axial load exceeds the buckling load of the pile.\n"));
+        EXPECT_FALSE(Contains(rep, "Computed Values of Pile Loading and Deflection"));   // no results written
+        EXPECT_TRUE(Contains(job.messages_text(), "The convergence criteria have been met for load case 1"));
+    }
 }
 
 // dYmax is within the tolerance from pass 2 on, yet the case goes on to pass

@@ -1,5 +1,7 @@
 // Whole lateral analyses through KGO: the example job and variants of it that
 // end in each way a loading case can end.
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,15 +14,9 @@
 namespace kavro {
 namespace {
 
+using test::Example_Input;
 using test::JobDir;
 using test::Split_Lines;
-
-std::string Example_Input() {
-    std::ifstream in(std::string(KAVRO_EXAMPLES) + "/soft_clay_pile/input.dat");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The example with one option's value line replaced.
 std::string With_Option(std::string input, const std::string& option, const std::string& value) {
@@ -46,6 +42,35 @@ TEST(FullAnalysis, ExampleJobEndsNormally) {
     EXPECT_TRUE(Contains(msg, "Completed Analysis of All Pile Loading Cases"));
 }
 
+// The job files end every line the platform's way, their last line too: CR LF
+// on Windows, where a front end may split lines on it, LF elsewhere. The other
+// tests read them through Read_File, which takes either; this one reads bytes.
+TEST(FullAnalysis, JobFilesEndTheirLinesThePlatformWay) {
+#if defined(_WIN32)
+    const bool crlf = true;
+#else
+    const bool crlf = false;
+#endif
+    JobDir job;
+    job.write_job(Example_Input());
+    ASSERT_EQ(job.run(), 0);
+    for (const char* name : {"report.out", "plot.out", "messages.out"}) {
+        const std::string raw = test::Read_Raw_File(job.path() / name);
+        ASSERT_FALSE(raw.empty()) << name;
+        std::size_t lf = 0, cr_lf = 0;
+        for (std::size_t k = 0; k < raw.size(); ++k) {
+            if (raw[k] != '\n') continue;
+            ++lf;
+            if (k > 0 && raw[k - 1] == '\r') ++cr_lf;
+        }
+        EXPECT_GT(lf, 10u) << name;
+        EXPECT_EQ(raw.back(), '\n') << name;
+        EXPECT_EQ(cr_lf, crlf ? lf : 0u) << name;
+        // no CR stands anywhere but before a LF
+        EXPECT_EQ(static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\r')), cr_lf) << name;
+    }
+}
+
 TEST(FullAnalysis, DecimalCommaInReportPointsInPlotFile) {
     JobDir job;
     job.write_job(Example_Input());
@@ -68,7 +93,7 @@ std::string With_Line(std::string input, const std::string& line, const std::str
 // The last n lines of a text.
 std::vector<std::string> Tail(const std::string& text, std::size_t n) {
     const auto lines = Split_Lines(text);
-    return {lines.end() - static_cast<long>(std::min(n, lines.size())), lines.end()};
+    return {lines.end() - static_cast<std::ptrdiff_t>(std::min(n, lines.size())), lines.end()};
 }
 
 TEST(FullAnalysis, OneWarningCodeIsTheResultAndTheSummaryPrecedesTheLastLine) {

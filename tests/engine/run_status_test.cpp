@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,23 @@ TEST_F(RunStatusTest, ResultOfOneWarningCodeIsThatCode) {
     Count_Warning(-302);
     Count_Warning(-302);
     EXPECT_EQ(Warning_Result(), -302);
+}
+
+// The unbalanced-response warning of the output verification: its text in
+// the summary, as the result of the call when alone.
+TEST_F(RunStatusTest, UnbalancedResponseWarning) {
+    Count_Warning(-362);
+    EXPECT_EQ(Warning_Result(), -362);
+    CapturedReport rep;
+    Write_Warning_Summary();
+    const auto lines = Split_Lines(rep.text());
+    ASSERT_EQ(lines.size(), 11u);
+    const std::vector<std::string> want = {
+        "The following warning was reported 1 times", "", "**** Warning ****", "",
+        "The computed pile response does not balance the applied loads; see the output verification of the loading "
+        "case.",
+        ""};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), want);
 }
 
 TEST_F(RunStatusTest, SummaryWithNothingCounted) {

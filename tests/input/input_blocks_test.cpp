@@ -32,6 +32,15 @@ std::string Block99(const std::string& line) {
            Padded(line) + "\n\n\n";
 }
 
+std::string Block51(const std::string& what) {
+    return "\n\n**** Input Data Error No. 51 ****\n\n" + what + " is out of range.\n\n";
+}
+
+std::string Block58(const std::string& angle, const std::string& value) {
+    return "\n\n**** Input Data Error No. 58 ****\n\nThe " + angle + " angle of " + value +
+           " degrees is not between -90 and 90 degrees.\n\n";
+}
+
 std::string Block91(const std::string& count, const std::string& block, const std::string& range) {
     return "\n\n**** Input Data Error No. 91 ****\n\nThe count " + count + " read in block " + block +
            " must lie between " + range + ".\n\n";
@@ -170,6 +179,23 @@ const FileCase kFileCases[] = {
     {"GROUPEFF 81 points", Opts("UsePYModifiers YES\n") + "GROUPEFF\n81\nEND\n", 191,
      Block91("81", "GROUPEFF", "0 and 80"), true},
     {"GROUPEFF negative count", Opts() + "GROUPEFF\n-1\nEND\n", 191, Block91("-1", "GROUPEFF", "0 and 80"), true},
+    // p-y modifiers: a p-multiplier of 0 is no resistance, a y-multiplier divides.
+    {"GROUPEFF negative p-multiplier", Opts("UsePYModifiers YES\n") + "GROUPEFF\n2\n1 0 1 1\n2 9 -1 1\nEND\n", 151,
+     Block51("p-y modifier point 2: p-multiplier = -1.000"), true},
+    {"GROUPEFF zero y-multiplier", Opts("UsePYModifiers YES\n") + "GROUPEFF\n2\n1 0 1 0\n2 9 1 1\nEND\n", 151,
+     Block51("p-y modifier point 1: y-multiplier = 0.000"), true},
+    {"GROUPEFF negative y-multiplier", Opts("UsePYModifiers YES\n") + "GROUPEFF\n1\n1 0 0.5 -0.25\nEND\n", 151,
+     Block51("p-y modifier point 1: y-multiplier = -0.250"), true},
+    {"GROUPEFF p-multiplier 0", Opts("UsePYModifiers YES\n") + "GROUPEFF\n2\n1 0 0 1\n2 9 0 0.001\nEND\n", 0, "",
+     false},
+    // Ground slope and pile batter within 90 degrees either way.
+    {"slope of 90 degrees", Opts() + "PILE BATTER AND SLOPE\n90\n0\nEND\n", 158, Block58("ground slope", "90.000"),
+     true},
+    {"batter of -90 degrees", Opts() + "PILE BATTER AND SLOPE\n-89.999\n-90\nEND\n", 158,
+     Block58("pile batter", "-90.000"), true},
+    {"slope and batter beyond, the slope first", Opts() + "PILE BATTER AND SLOPE\n-135.5\n400\nEND\n", 158,
+     Block58("ground slope", "-135.500"), true},
+    {"slope and batter just within", Opts() + "PILE BATTER AND SLOPE\n89.999\n-89.999\nEND\n", 0, "", false},
     {"pushover off", Opts("ComputePushover NO\n") + "PILE PUSHOVER ANALYSIS DATA\n0\nEND\n", 199, Block99("0"),
      true},
     {"buckling off", Opts() + "PILE BUCKLING ANALYSIS DATA\n0\nEND\n", 199, Block99("0"), true},

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -393,6 +394,7 @@ TEST_F(ReadSectionsTest, OneSectionOfEachType) {
         Reset(c.units);
         BlockInput in(c.block);
         test::Expect_Result_Matches_Status(Read_Sections());
+        Complete_Input_MEI_Curves();   // what "END" adds to a type 13 section
         EXPECT_FALSE(Run_Failed()) << c.name << "\n" << in.report();
         EXPECT_EQ(ps().Num_Sections, 1) << c.name;
         EXPECT_EQ(ps().Num_Section_Points, 2) << c.name;
@@ -552,6 +554,17 @@ const ErrorCase kErrors[] = {
     {"bar wider than the pile", "1\n1\n1\n10\n0\n36\n" + Concrete_Then(
          "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n40\n1\n3\n0\n"),
      239, "**** Runtime Error No. 39 ****\n", ""},
+    // The cage of a cased shaft sits inside the casing: a cage that would fit
+    // the outside diameter but not the inside of the wall is refused.
+    {"bar wider than the inside of the casing", "1\n1\n2\n10\n0\n12\n2\n36000\n29000000\n" + Concrete_Then(
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n9\n1\n1\n0\n"),
+     239, "**** Runtime Error No. 39 ****\n\nProblem:  Input value for rebar diameter is greater than pile diameter.\n", ""},
+    {"no bar circle inside the casing", "1\n1\n3\n10\n0\n24\n1\n36000\n29000000\n6\n0.25\n50000\n29000000\n" +
+         Concrete_Then(
+             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n1\n1\n11\n0\n"),
+     244,
+     "**** RUNTIME ERROR NO. 44 ****\n\nProblem:  Computed diameter of rebar circle is less than or equal to zero.\n",
+     ""},
     {"file ends inside the block", "1\n1\n1\n10\n", 190, "**** Input Data Error No. 90 ****", ""},
     {"a value that is not a number", "1\n1\n1\n10\n0\nwide\n", 199, kBlock99Start + "wide", ""},
 };
@@ -588,6 +601,27 @@ TEST_F(ReadSectionsTest, CountsOverStorageStoreNothing) {
     test::Expect_Result_Matches_Status(Read_Sections());
     EXPECT_EQ(run_status().i_Error_Code, 191);
     EXPECT_EQ(ps().Num_Sections, 0);
+}
+
+// Bars of a cased shaft on the circle inside the casing: R = (48 - 2 x 0.5 -
+// 1.27) / 2 - 3 = 19.865 in; an uncased shaft of the same diameter puts them
+// on R = (48 - 1.27) / 2 - 3 = 20.365 in.
+TEST_F(ReadSectionsTest, CasedShaftCageSitsInsideTheCasing) {
+    struct Case { const char* head; double radius; };
+    const Case cases[] = {
+        {"1\n1\n2\n10\n0\n48\n0.5\n36000\n29000000\n", 19.865},
+        {"1\n1\n3\n10\n0\n48\n0.5\n36000\n29000000\n12\n0.375\n50000\n29000000\n", 19.865},
+        {"1\n1\n1\n10\n0\n48\n", 20.365},
+    };
+    for (const Case& c : cases) {
+        Reset(IUNITS_USCS);
+        BlockInput in(c.head + Concrete_Then("Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n"
+                                            "29000000\n10\n1\n1.27\n1.27\n3\n0\n"));
+        test::Expect_Result_Matches_Status(Read_Sections());
+        ASSERT_FALSE(Run_Failed()) << c.head << in.report();
+        EXPECT_NEAR(sec(1).Bar_X[1], c.radius, 1e-12) << c.head;
+        EXPECT_NEAR(std::hypot(sec(1).Bar_X[4], sec(1).Bar_Y[4]), c.radius, 1e-12) << c.head;
+    }
 }
 
 TEST_F(ReadSectionsTest, NoBarsPerBundleLeavesTheBarsUnplaced) {

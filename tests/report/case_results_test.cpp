@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "base/run_status.h"
 #include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "report/report_writer.h"
+#include "echo_lines.h"
 #include "report_fixture.h"
 #include "support/status_check.h"
 
@@ -23,9 +25,7 @@ using test::CapturedChannels;
 using test::Line_Index;
 using test::Lines_With;
 using test::Split_Lines;
-
-// Text padded with blanks to 55 columns: what precedes a "T56" item.
-std::string To56(const std::string& label) { return label + std::string(55 - label.size(), ' '); }
+using test::To56;
 
 // Cells joined by `gap` blanks.
 std::string Join(const std::vector<std::string>& cells, int gap) {
@@ -261,6 +261,9 @@ TEST_F(CaseResultsTest, VerificationLimit) {
                   c.line);
         EXPECT_EQ(rep.find("5501 ****") != std::string::npos, c.warning);
         EXPECT_EQ(ch.messages_text().find("550 ****") != std::string::npos, c.warning);
+        // The boxes make the run one with warnings.
+        EXPECT_EQ(run_status().Warning_Count[362], c.warning ? 1 : 0);
+        EXPECT_EQ(Warning_Result(), c.warning ? -362 : 0);
     }
 }
 
@@ -522,10 +525,18 @@ TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
 }
 
 // Print increment n: rows at nodes 1, 1 + n, ...; the tip only on that grid.
+// An increment of 0 or less prints node 1 alone; the largest integer too,
+// without running past it (the sanitizer build catches an overflow).
 TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
     const struct {
         int increments, step, rows;
-    } cases[] = {{100, 5, 21}, {99, 5, 20}, {40, 1, 41}};
+        const char* last_depth;   // of the last row, feet
+    } cases[] = {
+        {100, 5, 21, "   40.0000"},          {99, 5, 20, "   38.3838"},   // node 96 of 99 at 95/99 of 40 ft
+        {40, 1, 41, "   40.0000"},           {40, 40, 2, "   40.0000"},   {40, 41, 1, "      0.00"},
+        {40, 2147483647, 1, "      0.00"}, {40, 0, 1, "      0.00"},    {40, -3, 1, "      0.00"},
+        {40, -2147483647 - 1, 1, "      0.00"},
+    };
     for (const auto& c : cases) {
         Reset_All_Storage();
         Set_Job(IUNITS_USCS, c.step);
@@ -540,8 +551,7 @@ TEST_F(CaseResultsTest, RowsFollowThePrintIncrement) {
         int rows = 0;
         while (!r[rule + 1 + rows].empty()) ++rows;
         EXPECT_EQ(rows, c.rows) << c.increments << " increments, every " << c.step;
-        // The last row: the tip at 40 ft, or node 96 of 99 increments at 95/99 of 40 ft.
-        EXPECT_EQ(r[rule + rows].substr(0, 10), c.increments == 99 ? "   38.3838" : "   40.0000");
+        EXPECT_EQ(r[rule + rows].substr(0, 10), c.last_depth) << c.increments << " increments, every " << c.step;
     }
 }
 
@@ -575,6 +585,19 @@ TEST_F(CaseResultsTest, PileHeadConditions) {
          {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
           To56("Displacement of pile head") + "=     0.250000 inches", To56("Moment at pile head") + "=       -300.0 in-lbs",
           To56("Axial load at pile head") + "=          5.0 lbs", ""}},
+        // Values too large for their fixed fields: E12.4 in the same columns.
+        {IUNITS_USCS, 3, 1e4, 2.1e10, -1.5e12,
+         {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+          To56("Shear force at pile head") + "=      10000.0 lb", To56("Rotational stiffness") + "=   0.2100E+11 in-lb/rad",
+          To56("Axial load at pile head") + "=  -0.1500E+13 lbs", ""}},
+        {IUNITS_USCS, 3, 1e4, 9999999999.9, 0.0,   // the widest value that still fits F12.1
+         {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+          To56("Shear force at pile head") + "=      10000.0 lb", To56("Rotational stiffness") + "= 9999999999.9 in-lb/rad",
+          To56("Axial load at pile head") + "=          0.0 lbs", ""}},
+        {IUNITS_SI, 4, 123456.0, 1e9, 5.0,
+         {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
+          To56("Displacement of pile head") + "=   0.1235E+06 meters", To56("Moment at pile head") + "=   0.1000E+10 kN-m",
+          To56("Axial load at pile head") + "=        5.000 kN", ""}},
         {IUNITS_SI, 5, 0.01, -0.002, 5.0,
          {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
           To56("Displacement of pile head") + "=     0.010000 meters", To56("Rotation of pile head") + "=   -0.200E-02 radians",

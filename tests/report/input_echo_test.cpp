@@ -21,6 +21,7 @@ namespace kavro {
 namespace {
 
 using test::CapturedChannels;
+using test::Has_Block;
 using test::Line_Index;
 using test::Split_Lines;
 using test::To56;
@@ -37,6 +38,8 @@ void Set_Sound_Job(int units = IUNITS_USCS) {
     ps.Num_Sections = 1;
     ps.Num_Section_Points = 2;
     ps.Pile_Length = 40.0;
+    ps.Section_Depth_Range[2] = 40.0;
+    ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = 24.0;
     SoilProfile& sp = soil_profile();
     sp.i_Number_of_Layers = 1;
     sp.XLayerTop[1] = 0.0;
@@ -52,16 +55,6 @@ void Set_Output_Depths(std::initializer_list<double> depths) {
     ProblemData& pd = problem_data();
     pd.Num_PY_Output_Depths = 0;
     for (double d : depths) pd.PY_Output_Depths[++pd.Num_PY_Output_Depths].Depth = d;
-}
-
-// Whether lines holds block as consecutive lines.
-bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-    for (std::size_t k = 0; k + block.size() <= lines.size(); ++k) {
-        bool all = true;
-        for (std::size_t j = 0; j < block.size() && all; ++j) all = lines[k + j] == block[j];
-        if (all) return true;
-    }
-    return false;
 }
 
 class InputEchoTest : public ::testing::Test {

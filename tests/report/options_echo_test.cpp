@@ -188,6 +188,14 @@ std::string Run_Job(const test::JobDir& job, const std::string& options, int dec
     return job.report();
 }
 
+// The job directory as the report prints it: without a drive ("C:" on
+// Windows), which only the run-message file keeps.
+std::string Report_Directory(const test::JobDir& job) {
+    std::string dir = job.path().string() + "/";
+    if (dir.size() >= 2 && dir[1] == ':') dir.erase(0, 2);
+    return dir;
+}
+
 std::vector<std::string> Date_Lines() {
     std::vector<std::string> l = Heading("Date and Time of Analysis");
     const std::string date = std::string(15, ' ') + "Date:  December 31, 2023";
@@ -225,7 +233,7 @@ TEST(WholeJobHead, USCustomaryWide) {
     const std::vector<std::string> rep = Split_Lines(rep_text);
     std::vector<std::string> head = Banner_Lines();
     for (const auto& l : Heading("Files Used for Analysis")) head.push_back(l);
-    head.insert(head.end(), {"Path to file locations:", job.path().string() + "/", "",
+    head.insert(head.end(), {"Path to file locations:", Report_Directory(job), "",
                              "Name of input data file:      ", "input.dat", "", "Name of output report file:   ",
                              "report.out", "", "Name of plot output file:     ", "plot.out", "",
                              "Name of runtime message file: ", "messages.out", "", ""});
@@ -271,7 +279,7 @@ TEST(WholeJobHead, SINarrowWithDecimalComma) {
     auto in80 = [](const std::string& s) { return s + std::string(80 - s.size(), ' '); };
     std::vector<std::string> head = Banner_Lines();
     for (const auto& l : Heading("Files Used for Analysis")) head.push_back(l);
-    head.insert(head.end(), {"Path to file locations on this computer:", in80(dir), "",
+    head.insert(head.end(), {"Path to file locations on this computer:", in80(Report_Directory(job)), "",
                              "Name of the input data file:      ", in80("input.dat"), "",
                              "Name of the output report file:   ", in80("report.out"), "",
                              "Name of the plot output file:     ", in80("plot.out"), "",

@@ -76,4 +76,14 @@ inline int Line_Index(const std::vector<std::string>& lines, const std::string& 
     return -1;
 }
 
+// Whether lines holds block as consecutive lines.
+inline bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    for (std::size_t k = 0; k + block.size() <= lines.size(); ++k) {
+        bool all = true;
+        for (std::size_t j = 0; j < block.size() && all; ++j) all = lines[k + j] == block[j];
+        if (all) return true;
+    }
+    return false;
+}
+
 }  // namespace kavro::test

@@ -273,7 +273,7 @@ TEST_F(ElasticSectionTest, InputError74) {
 // Concrete, prestressed and input-curve sections are not built yet: Runtime
 // Error 49 naming the type, before any table is filled.
 TEST_F(ElasticSectionTest, OtherTypesNotSupportedYet) {
-    for (int type : {0, 4, 7, 10, 13}) {
+    for (int type : {0, 4, 7, 10}) {
         SCOPED_TRACE(type);
         TearDown();
         SetUp();

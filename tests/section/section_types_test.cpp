@@ -59,6 +59,17 @@ TEST_F(SectionTypesTest, ChamferIsClearedForEverySection) {
     EXPECT_EQ(section_working_set().Geometry.Corner_Chamfer, 0.0);
 }
 
+// A reinforced section after a prestressed one does not inherit its prestrains.
+TEST_F(SectionTypesTest, PrestrainsAreClearedForEverySection) {
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
+    section_working_set().Concrete_Prestrain = 0.0004;
+    section_working_set().Steel_Initial_Strain = -0.006;
+    pile_sections().Section_Record[1].Section_Type = 1;
+    Compute(1);
+    EXPECT_EQ(section_working_set().Concrete_Prestrain, 0.0);
+    EXPECT_EQ(section_working_set().Steel_Initial_Strain, 0.0);
+}
+
 TEST(SectionTypeTable, RowsAreFoundByTheirCode) {
     for (int t = 0; t <= kMaxSectionType; ++t) {
         const Section_Type* row = Find_Section_Type(t);

@@ -10,6 +10,7 @@
 
 #include "base/format.h"
 #include "solver/fd_solver.h"
+#include "engine/pile_energy.h"
 #include "engine/pile_model_fixture.h"
 #include "support/status_check.h"
 
@@ -598,6 +599,106 @@ TEST_F(SolverTest, SmallPivotDumpLayout) {
         EXPECT_EQ(text.substr(at + advice.size(), want.size()), want);
     }
     Reset_Storage(run_status());
+}
+
+// A pile for the buckling proofs: 40 increments of 12 in, EI varying along
+// the pile but equal at the last two nodes, soil growing with depth.
+void Set_Buckling_Pile() {
+    Set_Sections({{480.0, 11}});
+    Set_Nodes(40, 480.0);
+    NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    for (int i = 1; i <= N; ++i) {
+        nm.Node_EI[i] = 4e10 * (1.0 + 0.3 * std::sin(0.4 * std::min(i, N - 1)));
+        nm.Soil_Modulus[i] = 20.0 * i;
+    }
+    nm.i_Type_BC = 1;
+    nm.Head_Shear = 1000.0;
+}
+
+// The solver's pivots e(m), eliminated from the tip up, are those of the
+// energy of the pile below node m with the nodes above held (the tip pivot
+// twice that, the tip row being the energy's doubled): below the buckling
+// load all positive, beyond it not, always the same numbers.
+TEST_F(SolverTest, PivotsAreThoseOfThePileEnergy) {
+    for (double Q : {0.0, 2.0e6, 2.0e7}) {
+        SCOPED_TRACE(Q);
+        Reset_All_Storage();
+        Set_Buckling_Pile();
+        nodes().Axial_Load = Q;
+        const int N = nodes().Num_Nodes;
+        const std::vector<long double> want = test::Reverse_Pivots(test::Energy_Matrix(test::kHeldAboveHead, Q), N);
+        ASSERT_TRUE(Solve_Pile_Iteration(1));
+        const auto& e = solver_storage().Solver_Coefficients.e;
+        for (int m = N; m >= 1; --m) {
+            const double w = static_cast<double>(want[static_cast<std::size_t>(m)]) * (m == N ? 2.0 : 1.0);
+            EXPECT_NEAR(e[m], w, 1e-9 * std::fabs(w) + 1e-9 * 4e10) << "node " << m;
+        }
+    }
+}
+
+// The proof holds from the axial load at which the energy of the nodes 4..N
+// stops being positive definite. The free pile buckles before that (it may
+// move in more shapes), so no job below its buckling load can meet it; just
+// below the threshold no pass proves anything, just above it the first
+// pivot of 0 or less does, and a converged case then ends in Runtime Error
+// 11 with the buckling line.
+TEST_F(SolverTest, PivotOfZeroOrLessProvesBuckling) {
+    Set_Buckling_Pile();
+    const double held = test::Buckling_Load(test::kHeldAboveHead, 4, 1e9);
+    const double free = test::Buckling_Load(test::kFreePile, 1, 1e9);
+    EXPECT_LT(free, held);
+    ASSERT_LT(held, 1e9);
+
+    struct Case {
+        const char* what;
+        double Q;
+        void (*change)();
+        bool proven;
+    };
+    const Case cases[] = {
+        {"just below the threshold", 0.999 * held, [] {}, false},
+        {"just above it", 1.001 * held, [] {}, true},
+        {"far above it", 20.0 * held, [] {}, true},
+        {"tension", -20.0 * held, [] {}, false},
+        {"EI differing at the tip: the tip row is not symmetric", 20.0 * held,
+         [] { nodes().Node_EI[nodes().Num_Nodes] *= 1.01; }, false},
+        {"a negative soil modulus below the pivot, which softens without axial load", 20.0 * held,
+         [] { nodes().Soil_Modulus[nodes().Num_Nodes - 1] = -1.0; }, false},
+        {"a negative soil modulus above the pivot: not in the shape", 20.0 * held,
+         [] { nodes().Soil_Modulus[10] = -1.0; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_Storage();
+        Set_Buckling_Pile();
+        nodes().Axial_Load = c.Q;
+        c.change();
+        CapturedReport rep;
+        CapturedMessages msg;
+        ASSERT_TRUE(Solve_Pile_Iteration(1));   // a pass on the way to convergence goes on
+        ASSERT_FALSE(Run_Failed());
+        const int node = solver_storage().Buckling_Pivot_Node;
+        EXPECT_EQ(node >= 4, c.proven) << node;
+        const bool stable = Check_Pass_Stability();
+        EXPECT_EQ(stable, !c.proven);
+        const std::string report = rep.text();
+        const std::string messages = msg.text();
+        if (stable) {
+            EXPECT_FALSE(Run_Failed());
+            EXPECT_EQ(report.find("buckling"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(run_status().i_Error_Code, 211);
+        const std::string lines = "          Node number = " + std::to_string(node) + "\n          Pivot value = " +
+                                  fmt::E(solver_storage().Solver_Coefficients.e[node], 12, 5) +
+                                  "\nThe axial load exceeds the buckling load of the pile.\n\nSolution: ";
+        EXPECT_NE(report.find("Problem:  Solution failed due to small pivot value in Gauss solver.\n" + lines),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(messages.find("Problem:  Solution failed due to small pivot value.\n" + lines), std::string::npos)
+            << messages;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // moment-curvature tables.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ TEST_F(SectionAssignmentTest, BoundariesThinSectionsAndRounding) {
     EXPECT_EQ(nm.i_Section_First_Node[3], 12);
     EXPECT_EQ(nm.i_Section_Last_Node[3], 41);
     EXPECT_EQ(Node_Section_Type(12), 11);
+}
+
+// A top section shorter than one increment, or one increment long with its
+// bottom a rounding error above node 2, holds the head node alone: that node
+// is both its first and its last.
+TEST_F(SectionAssignmentTest, TopSectionHoldingOnlyTheHead) {
+    for (double top_bottom : {0.5, 1.0 - 1e-12}) {
+        SCOPED_TRACE(top_bottom);
+        Reset_All_Storage();
+        Set_Sections({{top_bottom, 12}, {40.0, 12}});
+        Set_Nodes(40, 40.0);
+        Assign_Nodes_To_Sections(41);
+        const NodeModel& nm = nodes();
+        // Sections of nodes 1 and 2, then first and last node of sections 1 and 2.
+        const std::vector<int> got = {nm.i_Node_Section[1],      nm.i_Node_Section[2],     nm.i_Section_First_Node[1],
+                                      nm.i_Section_Last_Node[1], nm.i_Section_First_Node[2], nm.i_Section_Last_Node[2]};
+        EXPECT_EQ(got, (std::vector<int>{1, 2, 1, 1, 2, 41}));
+    }
 }
 
 TEST_F(SectionAssignmentTest, OneSectionTakesEveryNode) {

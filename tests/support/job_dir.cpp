@@ -46,19 +46,33 @@ void Dump_Outputs(const fs::path& job) {
 }
 }  // namespace
 
-std::string Read_File(const fs::path& p) {
+std::string Read_Raw_File(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
+std::string Read_File(const fs::path& p) {
+    const std::string raw = Read_Raw_File(p);
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t k = 0; k < raw.size(); ++k)
+        if (!(raw[k] == '\r' && k + 1 < raw.size() && raw[k + 1] == '\n')) text.push_back(raw[k]);
+    return text;
+}
+
 std::vector<std::string> Split_Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::string cur;
     for (char c : text) {
-        if (c == '\n') { lines.push_back(cur); cur.clear(); }
-        else cur.push_back(c);
+        if (c == '\n') {
+            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+            lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(c);
+        }
     }
     if (!cur.empty()) lines.push_back(cur);
     return lines;
@@ -140,6 +154,8 @@ std::string With_Pile_And_Soil(std::string body) {
     return body;
 }
 
+std::string Example_Input() { return Read_File(std::filesystem::path(KAVRO_EXAMPLES) / "soft_clay_pile" / "input.dat"); }
+
 int Run_Input_Only(const JobDir& job, const std::string& body) {
     job.write_job("KAVROX9\n" + With_Pile_And_Soil(body));
     // The test switch stops the run after the input; it is put back even if
@@ -149,6 +165,16 @@ int Run_Input_Only(const JobDir& job, const std::string& body) {
         ~Switch() { job_control().b_Stop_After_Echo = false; }
     } stop;
     return job.run();
+}
+
+std::string Input_Error_Mismatch(const JobDir& job, int result, int n, const char* text) {
+    if (!text) return result == 0 ? "" : "result " + std::to_string(result) + ", report:\n" + job.report();
+    if (result != 100 + n) return "result " + std::to_string(result) + ", report:\n" + job.report();
+    const std::string block =
+        "\n\n**** Input Data Error No. " + std::to_string(n) + " ****\n\n" + std::string(text) + "\n\n";
+    if (job.messages().find(block) == std::string::npos) return "no block in the run-messages:\n" + job.messages();
+    if (job.report().find(block) == std::string::npos) return "no block in the report:\n" + job.report();
+    return "";
 }
 
 }  // namespace kavro::test

@@ -8,7 +8,12 @@
 
 namespace kavro::test {
 
+// The file's bytes as they stand.
+std::string Read_Raw_File(const std::filesystem::path& p);
+// The file's text with each CR LF read as LF, the way the engine's job files
+// read on every platform.
 std::string Read_File(const std::filesystem::path& p);
+// The lines of a text, without their line ends (LF or CR LF).
 std::vector<std::string> Split_Lines(const std::string& text);
 bool Contains(const std::string& text, const std::string& part);
 // The lines of a text that contain `part`.
@@ -49,6 +54,15 @@ std::string With_Pile_And_Soil(std::string body);
 // stops the run once the input is read and echoed (a file that reads cleanly
 // and passes the echo's checks ends with status 0).
 int Run_Input_Only(const JobDir& job, const std::string& body);
+
+// What is wrong with a read that must end in input error n with its block
+// (two empty lines, "**** Input Data Error No. n ****", an empty line, text,
+// an empty line) on both the run-message file and the report, or, when text
+// is null, end with status 0; empty when it ended so.
+std::string Input_Error_Mismatch(const JobDir& job, int result, int n, const char* text);
+
+// The input data file of the example job (examples/soft_clay_pile).
+std::string Example_Input();
 
 // Opens the engine's report channel to a file of its own; text() closes it
 // and returns what was written.

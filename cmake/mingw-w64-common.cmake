@@ -1,0 +1,20 @@
+# What both mingw-w64 toolchain files share; KAVRO_MINGW_TRIPLE names the target.
+set(CMAKE_C_COMPILER ${KAVRO_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${KAVRO_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${KAVRO_MINGW_TRIPLE}-windres)
+set(CMAKE_AR ${KAVRO_MINGW_TRIPLE}-ar CACHE FILEPATH "")
+set(CMAKE_RANLIB ${KAVRO_MINGW_TRIPLE}-ranlib CACHE FILEPATH "")
+set(CMAKE_OBJDUMP ${KAVRO_MINGW_TRIPLE}-objdump CACHE FILEPATH "")
+set(CMAKE_NM ${KAVRO_MINGW_TRIPLE}-nm CACHE FILEPATH "")
+
+set(CMAKE_FIND_ROOT_PATH /usr/${KAVRO_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The C and C++ runtimes (libgcc, libstdc++, winpthread) go inside each program
+# and the DLL: nothing beyond the system's own DLLs is needed next to them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")

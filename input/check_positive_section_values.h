@@ -1,0 +1,16 @@
+#pragma once
+
+namespace kavro {
+
+// At "END": the section values that must be positive finite numbers, in the
+// runs that use them. Input Error 74 names the first one that is not:
+// "Section s: name = value is out of range." Runs with loading cases: every
+// section's length (and the pile length they add up to), its width along the
+// pile, and for elastic (11), elastic-plastic (12) and steel pipe (4)
+// sections the modulus, the moments of inertia, their products and the shape
+// dimensions. Runs with the bending analysis: elastic-plastic sections' E, I,
+// dimensions, plastic moment and the curvature at which it is reached.
+// False with the run status set.
+[[nodiscard]] bool Check_Positive_Section_Values();
+
+}  // namespace kavro

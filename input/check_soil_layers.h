@@ -1,0 +1,29 @@
+// Input Error 51: soil values that no p-y criterion can use, checked where
+// they are read. "Layer L: name = value is out of range.", the value as read
+// (reals with 3 decimals, integers, both in minimal width).
+#pragma once
+
+#include <string_view>
+
+namespace kavro {
+
+// After the value lines of layer L: a negative subgrade modulus (k of the
+// stiff clays, the sands and cemented silt, the modulus of "Elast SG"). A k
+// of 0 stays: it means no resistance, or the criterion's default.
+[[nodiscard]] bool Check_Soil_Layer_Values(int L);
+
+// After point k of the p-y modifiers (GROUPEFF): a negative p-multiplier, or
+// a y-multiplier of 0 or less (the criteria divide by it). The table belongs
+// to no layer, so the text names the point: "p-y modifier point k: ...".
+[[nodiscard]] bool Check_PY_Modifier_Point(int k);
+
+// At "END", when the job runs loading cases: a given Epsilon-50 (one of 0 or
+// less takes the criterion's default) whose y50 on the pile's narrowest or
+// widest section is not a finite positive number.
+[[nodiscard]] bool Check_Epsilon_50_On_Pile_Widths();
+
+// Input Error 51 for the value of a layer; false, with the run status set.
+[[nodiscard]] bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value);
+[[nodiscard]] bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value);
+
+}  // namespace kavro

@@ -1,0 +1,139 @@
+#include "section/section_forces.h"
+
+namespace kavro {
+
+namespace {
+
+struct Shape_Row {
+    int code;
+    Shape_Parts parts;
+};
+// A square pile with a void (shape 2) is summed as the round pile with a pipe
+// insert or void (shape 5): the void's parts carry nothing, and a hollow pile
+// after a section with a steel core gets no moment from that core.
+constexpr Shape_Row kShapes[] = {
+    {1, {.concrete = true, .bars = true}},
+    {2, {.concrete = true, .bars = true, .core_steel = true, .core_concrete = true}},
+    {3, {.concrete = true, .bars = true}},
+    {5, {.concrete = true, .bars = true, .core_steel = true, .core_concrete = true}},
+    {6, {.concrete = true, .casing = true, .bars = true}},
+    {7, {.concrete = true, .casing = true, .bars = true, .core_steel = true, .core_concrete = true}},
+    {9, {.casing = true}},
+    {10, {.concrete = true, .bars = true}},
+    {11, {.concrete = true, .bars = true}},
+};
+
+// Slice forces and part forces of the stresses of one trial. One pass for
+// every part: each part's sum still adds its slices in order from the top, so
+// it is the sum of a pass of its own, while the additions of the parts
+// overlap. A part the shape lacks (or a casing or core without steel) keeps
+// force 0.
+void Sum_Part_Forces(const Shape_Parts& p, const Section_Materials& mat, const SectionGeometry& g, const SliceModel& m,
+                     SliceStresses& out) {
+    const int n = m.Num_Slices;
+    const bool casing = p.casing && g.Casing_Wall_Thickness > 0.0;
+    const bool core = p.core_steel && g.Core_Diameter[1] > 0.0 && g.Core_Wall_Thickness[1] > 0.0;
+    const int top = core ? m.Core_Top_Slice : 1, bottom = core ? m.Core_Bottom_Slice : 0;
+    // Only a filled core with a concrete law carries concrete.
+    const bool filling = p.core_concrete && mat.core_concrete_model != kNoConcrete && g.b_Core_Filled;
+    double concrete_sum = 0.0, casing_sum = 0.0, bar_sum = 0.0, core_sum = 0.0, filling_sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double fc = p.concrete ? out.Concrete_Stress[i] * m.Slice_Area_Concrete[i] : 0.0;
+        const double fcas = casing ? m.Slice_Area_Casing[i] * out.Casing_Stress[i] : 0.0;
+        const double fbar = p.bars ? m.Slice_Area_Rebar[i] * out.Rebar_Stress[i] : 0.0;
+        const double fcore = i >= top && i <= bottom ? m.Slice_Area_Core[i] * out.Core_Steel_Stress[i] : 0.0;
+        const double ffill = filling ? out.Core_Concrete_Stress[i] * m.Slice_Area_Core_Concrete[i] : 0.0;
+        if (p.casing) out.Casing_Slice_Force[i] = fcas;
+        if (p.bars) out.Rebar_Slice_Force[i] = fbar;
+        if (p.core_steel) out.Core_Steel_Slice_Force[i] = fcore;
+        concrete_sum += fc;
+        casing_sum += fcas;
+        bar_sum += fbar;
+        core_sum += fcore;
+        filling_sum += ffill;
+    }
+    out.Concrete_Force = concrete_sum;
+    out.Casing_Force = casing_sum;
+    out.Rebar_Force = bar_sum;
+    out.Core_Force = core_sum;
+    out.Core_Concrete_Force = filling_sum;
+}
+
+// Sum over slices first..last of a per-slice force times its arm about mid-depth.
+double Moment_About_Mid_Depth(int first, int last, double D, const SliceArray& center, const SliceArray& force) {
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i) sum += force[i] * (D / 2.0 - center[i]);
+    return sum;
+}
+
+double Moment_Of_Stresses(int n, double D, const SliceArray& center, const SliceArray& stress,
+                          const SliceArray& area) {
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += stress[i] * area[i] * (D / 2.0 - center[i]);
+    return sum;
+}
+
+}  // namespace
+
+Shape_Parts Parts_Of_Shape(int shape_code) {
+    for (const Shape_Row& r : kShapes)
+        if (r.code == shape_code) return r.parts;
+    return {};
+}
+
+double Compute_Axial_Thrust_Force(const Section_Materials& mat, const SectionGeometry& g, SliceModel& m,
+                                  double curvature, double trial, double axis, SliceStresses& out) {
+    const Shape_Parts p = Parts_Of_Shape(g.Section_Shape_Code);
+    const int n = m.Num_Slices;
+    const SliceArray& e = m.Slice_Strain;
+    Compute_Slice_Strains(n, m.Slice_Center, curvature, trial, m.Slice_Strain);
+    out.Face_Strain = curvature * (axis - g.Current_Depth) + mat.prestrain;
+    bool cracked = false, yielded = false, service = false;
+    // The outer concrete decides the crack state before the core's concrete.
+    if (p.concrete) cracked = Compute_Concrete_Stress(mat, n, e, out.Face_Strain, out.Concrete_Stress);
+    if (p.casing) yielded |= Compute_Casing_Stress(mat, n, e, m.Slice_Area_Casing, out.Casing_Stress);
+    if (p.bars) {
+        const Steel_Conditions c = Compute_Rebar_Stress(mat, n, e, m.Slice_Area_Rebar, out.Rebar_Stress);
+        yielded |= c.yielded;
+        service |= c.service_exceeded;
+    }
+    if (p.core_steel)
+        yielded |= Compute_Core_Steel_Stress(mat, g.Core_Wall_Thickness[1], m.Core_Top_Slice, m.Core_Bottom_Slice, e,
+                                             m.Slice_Area_Core, out.Core_Steel_Stress);
+    if (p.core_concrete)
+        cracked = Compute_Inner_Concrete_Stress(mat, n, e, out.Face_Strain, cracked, out.Core_Concrete_Stress);
+    Sum_Part_Forces(p, mat, g, m, out);
+    out.Concrete_Cracked = cracked;
+    out.Steel_Yielded = yielded;
+    out.Steel_Service_Exceeded = service;
+    // Parts the shape does not have add exactly 0.
+    return out.Concrete_Force + out.Casing_Force + out.Rebar_Force + out.Core_Force + out.Core_Concrete_Force;
+}
+
+void Compute_Axial_Thrust_Force(double c) {
+    SectionWorkingSet& w = section_working_set();
+    const double curvature = w.MPhi_Curvature(w.i_curve, w.i_Axial_Thrust);
+    w.Total_Axial_Force = Compute_Axial_Thrust_Force(Section_Materials_Of(w), w.Geometry, w.Slices, curvature, c,
+                                                     w.Neutral_Axis_Depth, w.Stresses);
+    if (Parts_Of_Shape(w.Geometry.Section_Shape_Code).concrete && w.i_Concrete_Model == kConcreteLaw)
+        w.Tension_Face_Strain(w.i_curve, w.i_Axial_Thrust) = w.Stresses.Face_Strain;
+}
+
+Part_Moments Sum_Part_Moments(const SectionGeometry& g, const SliceModel& m, const SliceStresses& s) {
+    const Shape_Parts p = Parts_Of_Shape(g.Section_Shape_Code);
+    const int n = m.Num_Slices;
+    const double D = g.Current_Depth;
+    const SliceArray& y = m.Slice_Center;
+    Part_Moments r;
+    if (p.concrete) r.concrete = Moment_Of_Stresses(n, D, y, s.Concrete_Stress, m.Slice_Area_Concrete);
+    if (p.core_concrete)
+        r.core_concrete = Moment_Of_Stresses(n, D, y, s.Core_Concrete_Stress, m.Slice_Area_Core_Concrete);
+    if (p.bars) r.rebar = Moment_About_Mid_Depth(1, n, D, y, s.Rebar_Slice_Force);
+    if (p.casing) r.casing = Moment_About_Mid_Depth(1, n, D, y, s.Casing_Slice_Force);
+    if (p.core_steel)
+        r.core = Moment_About_Mid_Depth(m.Core_Top_Slice, m.Core_Bottom_Slice, D, y, s.Core_Steel_Slice_Force);
+    r.total = r.concrete + r.rebar + r.casing + r.core + r.core_concrete;
+    return r;
+}
+
+}  // namespace kavro

@@ -1,0 +1,169 @@
+// Whole runs of the input files that fuzzing found ending "normally" with
+// results that are no results, or failing on a valid pile. Each ends as it
+// must now, shows the lines of its mend, and passes the fuzz oracle.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fuzz/result_oracle.h"
+#include "support/job_dir.h"
+
+namespace kavro {
+namespace {
+
+using test::JobDir;
+using test::Split_Lines;
+
+std::string Case_Input(const std::string& name) {
+    return test::Read_File(std::string(KAVRO_TEST_DATA) + "/fuzz_cases/" + name + ".dat");
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct FuzzCase {
+    const char* file;
+    int result;
+    std::vector<std::string> report;     // parts the report holds
+    std::vector<std::string> messages;   // parts the run-message file holds
+    std::vector<std::string> absent;     // parts the report must not hold
+};
+
+const std::string kUnbalanced =
+    "**** Warning ****\n\nThe computed pile response does not balance the applied loads; see the output "
+    "verification of the loading case.\n";
+
+const FuzzCase kCases[] = {
+    {"F01_print_increment_overflow", 0, {"The analysis ended normally."}, {}, {}},
+    {"F02_nan_moment_clean_result",
+     228,
+     {"\n**** Runtime Error No. 28 ****\n\nThe results of loading case 1 are not finite numbers at node 1.\n"},
+     {"The convergence criteria have been met for load case 1"},
+     {"Computed Values of Pile Loading and Deflection", "Not-a-N"}},
+    {"F03_vanishing_EI_clean_result",
+     -362,
+     {"**** Warning - POSSIBLE Solution ERROR 5501 ****", kUnbalanced},
+     {"**** Warning - POSSIBLE Solution ERROR 550 ****"},
+     {}},
+    // Kept: a converged case is not held against the deflection limit.
+    {"F04_converged_beyond_deflection_limit",
+     0,
+     {"Pile-head deflection             =     1.48469290 inches"},
+     {},
+     {"Runtime Error No. 9"}},
+    {"F05a_negative_pile_width",
+     174,
+     {"\n\n**** Input Data Error No. 74 ****\n\nSection 1: diameter at the top = -24.000 is out of range.\n\n"},
+     {"Section 1: diameter at the top = -24.000 is out of range."},
+     {}},
+    {"F05b_negative_section_length",
+     174,
+     {"\n\n**** Input Data Error No. 74 ****\n\nSection 1: length = -1.000 is out of range.\n\n"},
+     {"Section 1: length = -1.000 is out of range."},
+     {}},
+    {"F06_ep_short_top_section", 0, {"The analysis ended normally."}, {}, {"Runtime Error"}},
+    {"F07_overflowing_EI_top",
+     174,
+     {"\n\n**** Input Data Error No. 74 ****\n\nSection 1: E x I at the top = Infinity is out of range.\n\n"},
+     {},
+     {}},
+    {"F08_tiny_e50_false_convergence", -362, {"**** Warning - POSSIBLE Solution ERROR 5501 ****", kUnbalanced}, {}, {}},
+    {"F09_axial_above_buckling",
+     211,
+     {"          Node number = 39\n          Pivot value = -0.10211E+13\n"
+      "The axial load exceeds the buckling load of the pile.\n\nSolution: "},
+     {"The axial load exceeds the buckling load of the pile."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"F10_rot_stiffness_stars",
+     0,
+     {"Rotational stiffness                                   =   0.2100E+11 in-lb/rad\n"},
+     {},
+     {"************"}},
+};
+
+TEST(FuzzCases, EndAsTheyMust) {
+    for (const FuzzCase& c : kCases) {
+        SCOPED_TRACE(c.file);
+        JobDir job;
+        job.write_job(Case_Input(c.file));
+        const int result = job.run();
+        EXPECT_EQ(result, c.result);
+        const std::string rep = job.report();
+        const std::string msg = job.messages();
+        for (const std::string& part : c.report) EXPECT_TRUE(Contains(rep, part)) << part;
+        for (const std::string& part : c.messages) EXPECT_TRUE(Contains(msg, part)) << part;
+        for (const std::string& part : c.absent) EXPECT_FALSE(Contains(rep, part)) << part;
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot());
+        EXPECT_FALSE(v.finding) << v.where;
+    }
+}
+
+// A print increment of the largest integer prints the head node alone (the
+// node table needs the nonlinear bending analysis, which the case file does
+// not ask for; its run above reaches the increment all the same).
+TEST(FuzzCases, PrintIncrementNearTheIntegerLimit) {
+    std::string input = Case_Input("F01_print_increment_overflow");
+    const std::string units = "Units USCS\n";
+    ASSERT_TRUE(Contains(input, units));
+    input.insert(input.find(units) + units.size(), "ComputeEIOnly NO\n");
+    JobDir job;
+    job.write_job(input);
+    ASSERT_EQ(job.run(), 0) << job.report();
+    const std::vector<std::string> r = Split_Lines(job.report());
+    std::size_t rule = 0;
+    while (rule < r.size() && r[rule].rfind("---------- ----------", 0) != 0) ++rule;
+    ASSERT_LT(rule + 2, r.size());
+    EXPECT_EQ(r[rule + 1].substr(0, 10), "      0.00");   // node 1 at the head
+    EXPECT_EQ(r[rule + 2], "");
+}
+
+// The six values of every Line 10 record (node results) of a plot file.
+std::vector<std::vector<double>> Node_Records(const std::string& plot) {
+    std::vector<std::vector<double>> out;
+    for (const std::string& l : Split_Lines(plot)) {
+        if (l.size() < 112 || l.compare(104, 8, "Line 10(") != 0) continue;
+        std::vector<double> v;
+        for (int k = 0; k < 6; ++k) v.push_back(std::stod(l.substr(15 * k, 15)));
+        out.push_back(v);
+    }
+    return out;
+}
+
+// Two identical elastic-plastic sections, the top one shorter than one
+// increment (0.6 ft of 60 ft over 100) or one increment long, give the
+// results of the same pile as one section.
+TEST(FuzzCases, SplitElasticPlasticPileIsTheOneSectionPile) {
+    const std::string split = Case_Input("F06_ep_short_top_section");
+    const std::string head = "SECTIONS\n2\n1\n12\n0.5\n";
+    const std::string second = "2\n12\n59.5\n";
+    ASSERT_TRUE(Contains(split, head) && Contains(split, second));
+    // One section: the count 1 and 60 ft, the second section's lines gone.
+    std::string one = split;
+    const std::size_t second_at = one.find(second);
+    one.erase(second_at, one.find("SOIL LAYERS") - second_at);
+    one.replace(one.find(head), head.size(), "SECTIONS\n1\n1\n12\n60\n");
+    std::string one_increment = split;
+    one_increment.replace(one_increment.find(head), head.size(), "SECTIONS\n2\n1\n12\n0.6\n");
+    one_increment.replace(one_increment.find(second), second.size(), "2\n12\n59.4\n");
+
+    JobDir whole;
+    whole.write_job(one);
+    ASSERT_EQ(whole.run(), 0) << whole.report();
+    const auto want = Node_Records(whole.plot());
+    ASSERT_EQ(want.size(), 101u);
+    for (const std::string& input : {split, one_increment}) {
+        JobDir job;
+        job.write_job(input);
+        ASSERT_EQ(job.run(), 0) << job.report();
+        const auto got = Node_Records(job.plot());
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NEAR(got[i][k], want[i][k], 1e-9 * std::fabs(want[i][k]) + 1e-12) << "node " << i + 1 << ", value " << k;
+    }
+}
+
+}  // namespace
+}  // namespace kavro

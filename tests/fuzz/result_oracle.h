@@ -1,0 +1,29 @@
+// The oracle of the whole-analysis fuzz target, besides crashes and time-outs:
+// a run that ends normally or with warnings only (result 0 or a negative
+// warning code) must not show, among the results of a loading case, a value
+// that is not a number: a not-a-number, an infinity or a field of asterisks.
+//
+// Results of a loading case are, in the report, the block of each case from
+// its title ("Computed Values of Pile Loading and Deflection") to the end of
+// its output summary; in the plot file, the node records (Line 10) and the
+// summary records of the cases (Line 13), in the values before the tag.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kavro::fuzz {
+
+struct Oracle_Verdict {
+    bool finding = false;
+    std::string where;   // "report line 123: ..." or "plot line 45: ..."
+};
+
+Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view plot);
+
+// The same, on the job's report and plot files (a missing file reads empty).
+Oracle_Verdict Judge_Job_Files(int result, const std::filesystem::path& report_file,
+                               const std::filesystem::path& plot_file);
+
+}  // namespace kavro::fuzz

@@ -1,0 +1,75 @@
+// Input Error 51: soil values that no p-y criterion can use. A negative
+// subgrade modulus is checked as the layer is read, Epsilon-50 at "END"
+// against the widths of the pile it will meet.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/job_dir.h"
+
+namespace kavro {
+namespace {
+
+using test::JobDir;
+
+const std::string kOptions =
+    "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+    "ConvergenceTolerance\n1e-5\n";
+
+// An elastic circle 40 ft long of the given diameter (inches).
+std::string Circle(const std::string& diameter) {
+    return "SECTIONS\n1\n1\n11\n40\n2\n29000000\n" + diameter + "\n" + diameter + "\n452\n452\n16286\n16286\n";
+}
+
+struct Case {
+    const char* what;
+    std::string body;   // after the OPTIONS lines, up to END
+    const char* text;   // the text line of the error, or nullptr when the file passes
+};
+
+const Case kCases[] = {
+    {"elastic subgrade, negative at the top", "END OPTIONS\nSOIL LAYERS\n1\n16 0 60\n60 -500\n60 500\n",
+     "Layer 1: subgrade modulus = -500.000 is out of range."},
+    {"elastic subgrade, negative at the bottom of layer 2",
+     "END OPTIONS\nSOIL LAYERS\n2\n16 0 10\n60 500\n60 500\n16 10 60\n60 500\n60 -0.0004\n",
+     "Layer 2: subgrade modulus = -0.000 is out of range."},
+    {"elastic subgrade of 0: no resistance", "END OPTIONS\nSOIL LAYERS\n1\n16 0 60\n60 0\n60 0\n", nullptr},
+    {"sand", "END OPTIONS\nSOIL LAYERS\n1\n6 0 60\n60 35 90\n60 35 -90\n",
+     "Layer 1: subgrade modulus = -90.000 is out of range."},
+    {"stiff clay with free water", "END OPTIONS\nSOIL LAYERS\n1\n3 0 60\n60 2000 0.005 -1\n60 2000 0.005 1000\n",
+     "Layer 1: subgrade modulus = -1.000 is out of range."},
+    {"cemented silt", "END OPTIONS\nSOIL LAYERS\n1\n15 0 60\n60 200 30 0.005 -2.5\n60 200 30 0.005 100\n",
+     "Layer 1: subgrade modulus = -2.500 is out of range."},
+    {"sand with k 0: the default", "END OPTIONS\nSOIL LAYERS\n1\n7 0 60\n60 35 0\n60 35 0\n", nullptr},
+    {"soft clay, Epsilon-50 of 0 or less: the default", "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 500 0\n60 500 -0.02\n",
+     nullptr},
+    {"soft clay, y50 beyond the largest number on a wide pile",
+     "END OPTIONS\n" + Circle("1e300") + "SOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 500 1e10\n",
+     "Layer 1: Epsilon-50 = 10000000000.000 is out of range."},
+    {"soft clay, the same Epsilon-50 on a common pile",
+     "END OPTIONS\n" + Circle("24") + "SOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 500 1e10\n", nullptr},
+    {"stiff clay, y50 of 0 on a thin pile",
+     "END OPTIONS\n" + Circle("1e-100") + "SOIL LAYERS\n1\n4 0 60\n60 2000 1e-300\n60 2000 0.005\n",
+     "Layer 1: Epsilon-50 = 0.000 is out of range."},
+    {"hybrid liquefied sand, y50 in metres", "END OPTIONS\n" + Circle("1e-20") +
+                                                "SOIL LAYERS\n1\n9 0 60\n60 10 0 1e-304\n60 10 0 1e-304\n",
+     "Layer 1: Epsilon-50 = 0.000 is out of range."},
+    {"EI-only run: no p-y curve", "ComputeEIOnly YES\nEND OPTIONS\n" + Circle("1e300") +
+                                      "SOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 500 1e10\n",
+     nullptr},
+};
+
+TEST(CheckSoilLayers, ValuesOutOfRange) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        JobDir job;
+        const int result = test::Run_Input_Only(job, kOptions + c.body + "END\n");
+        EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, c.text), "");
+        if (c.text) {
+            EXPECT_NE(job.report().find("Kavro ended prematurely due to input error number INP00051"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kavro
