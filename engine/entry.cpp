@@ -368,10 +368,14 @@ void Closing_Sequence(const RunClock& clock) {
 }  // namespace
 
 void Reset_Job_Model() {
-    // The test switch outlives the reset: it is set before the call.
+    // The test switches outlive the reset: they are set before the call.
     const bool stop_after_echo = job_control().b_Stop_After_Echo;
+    const int cap_increments = job_control().i_Cap_Pile_Increments;
+    const int cap_iterations = job_control().i_Cap_Iterations_Limit;
     Reset_All_Storage();
     job_control().b_Stop_After_Echo = stop_after_echo;
+    job_control().i_Cap_Pile_Increments = cap_increments;
+    job_control().i_Cap_Iterations_Limit = cap_iterations;
 
     // Settings every call starts from.
     options().b_PrintAllTables = true;

@@ -154,6 +154,41 @@ TEST(Entry, ReportOnAFullDiskIsRuntimeError8) {
     EXPECT_TRUE(Contains(job.plot(), "Line 16"));
 }
 
+// The whole-analysis fuzzer caps the increments and the iterations limit of
+// any input at the least the reader accepts; a value already under a cap stays,
+// and the caps outlive the per-call reset as the stop switch does.
+TEST(Entry, FuzzerCapsLowerTheIncrementsAndIterationsLimit) {
+    struct Case {
+        int cap_increments, cap_iterations;
+        const char* increments;   // as the report echoes them
+        const char* iterations;
+    };
+    const Case cases[] = {
+        {0, 0, "=          100", "=          100"},
+        {40, 30, "=           40", "=           30"},
+        {200, 500, "=          100", "=          100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "caps " << c.cap_increments << ", " << c.cap_iterations);
+        struct Caps {
+            Caps(int n, int it) {
+                job_control().i_Cap_Pile_Increments = n;
+                job_control().i_Cap_Iterations_Limit = it;
+            }
+            ~Caps() {
+                job_control().i_Cap_Pile_Increments = 0;
+                job_control().i_Cap_Iterations_Limit = 0;
+            }
+        } caps(c.cap_increments, c.cap_iterations);
+        JobDir job;
+        job.write_job(test::Example_Input());
+        EXPECT_LE(job.run(), 0);
+        const std::string rep = job.report();
+        EXPECT_TRUE(Contains(rep, std::string(" - Number of pile increments                           ") + c.increments));
+        EXPECT_TRUE(Contains(rep, std::string(" - Maximum number of iterations allowed                ") + c.iterations));
+    }
+}
+
 TEST(Entry, RunTimesAlwaysCarryADecimalPoint) {
     for (int mode : {1, 2}) {
         JobDir job;
