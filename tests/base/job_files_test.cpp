@@ -28,7 +28,14 @@ using test::Read_File;
 
 constexpr const char* kFull = "/dev/full";   // every write to it fails: no space left
 
-bool Have_Full_Device() { return fs::exists(kFull); }
+// A Linux device: elsewhere (Windows, also under Wine) the name means nothing.
+bool Have_Full_Device() {
+#if defined(__linux__)
+    return fs::exists(kFull);
+#else
+    return false;
+#endif
+}
 
 std::string Block(const std::string& name, const std::string& what) {
     return "\n\n**** Runtime Error No. 8 ****\n\nThe file " + name + what + "\n\n";

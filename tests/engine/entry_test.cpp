@@ -135,6 +135,9 @@ TEST(Entry, OutputFileThatCannotBeCreatedIsRuntimeError8) {
 // writes far more than the channel holds back, so the report fails during the
 // run as well as at its close.
 TEST(Entry, ReportOnAFullDiskIsRuntimeError8) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "/dev/full is a Linux device";
+#endif
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     JobDir job;
     job.write("NAMES.DAT", "input.dat\n/dev/full\nplot.out\nmessages.out\n");

@@ -7,13 +7,13 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -35,11 +35,26 @@ std::string Read(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The first capture of pattern in text, or empty.
-std::string Find(const std::string& text, const std::string& pattern) {
-    std::smatch m;
-    if (!std::regex_search(text, m, std::regex(pattern))) return {};
-    return m[1].str();
+// The number written just before the first `suffix` in text ("0.6631" of
+// "0.6631 inches in loading case 1"), or empty.
+std::string Number_Before(const std::string& text, const std::string& suffix) {
+    const auto at = text.find(suffix);
+    if (at == std::string::npos) return {};
+    auto begin = at;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '.' ||
+                         text[begin - 1] == '-'))
+        --begin;
+    return text.substr(begin, at - begin);
+}
+
+// The first word after the first `prefix` in text, or empty.
+std::string Word_After(const std::string& text, const std::string& prefix, std::size_t from = 0) {
+    const auto at = text.find(prefix, from);
+    if (at == std::string::npos) return {};
+    std::istringstream in(text.substr(at + prefix.size(), 80));
+    std::string word;
+    in >> word;
+    return word;
 }
 
 // The digits after the decimal point of a number as written ("0.6631" -> 4).
@@ -60,10 +75,10 @@ int main(int argc, char** argv) {
     const std::string readme = Read(argv[3]);
 
     // What the README states about the example.
-    const std::string stated_result = Find(readme, R"(The example ends with result (-?[0-9]+))");
-    const std::string stated_case[2] = {
-        Find(readme, R"(pile-head deflection is ([0-9]+\.[0-9]+) inches in loading case 1\b)"),
-        Find(readme, R"(and ([0-9]+\.[0-9]+) inches in loading case 2\b)")};
+    std::string stated_result = Word_After(readme, "The example ends with result ");
+    if (!stated_result.empty() && stated_result.back() == ':') stated_result.pop_back();
+    const std::string stated_case[2] = {Number_Before(readme, " inches in loading case 1"),
+                                        Number_Before(readme, " inches in loading case 2")};
     if (stated_result.empty() || stated_case[0].empty() || stated_case[1].empty()) {
         Fail("the README does not state the example's result and both head deflections");
         return 1;
@@ -94,11 +109,13 @@ int main(int argc, char** argv) {
         Fail("KGO returned " + std::to_string(result) + ", the README states " + stated_result);
     // Each loading case's summary: "Pile-head deflection             =     0.66310642 inches".
     const std::string report = Read(scratch / "report.out");
-    std::regex line(R"(Output Summary for Load Case No\. ([0-9]+):\s*\n\s*Pile-head deflection\s*=\s*(\S+) inches)");
     int cases = 0;
-    for (auto it = std::sregex_iterator(report.begin(), report.end(), line); it != std::sregex_iterator(); ++it) {
-        const int c = std::stoi((*it)[1].str());
-        const double computed = std::stod((*it)[2].str());
+    const std::string title = "Output Summary for Load Case No. ";
+    for (auto at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        const int c = std::atoi(report.c_str() + at + title.size());
+        const auto eq = report.find('=', report.find("Pile-head deflection", at));
+        if (eq == std::string::npos) break;
+        const double computed = std::strtod(report.c_str() + eq + 1, nullptr);
         ++cases;
         if (c < 1 || c > 2) {
             Fail("an unexpected loading case " + std::to_string(c));
