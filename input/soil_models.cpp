@@ -6,6 +6,11 @@ namespace kavro {
 
 extern const PY_Curve_Kind kSoft_Clay_Curve;
 extern const PY_Curve_Kind kSoft_Clay_J_Curve;
+extern const PY_Curve_Kind kStiff_Clay_Free_Water_Curve;
+extern const PY_Curve_Kind kStiff_Clay_No_Water_Curve;
+extern const PY_Curve_Kind kStiff_Clay_No_Water_K_Curve;
+extern const PY_Curve_Kind kSand_Reese_Curve;
+extern const PY_Curve_Kind kAPI_Sand_Curve;
 extern const PY_Curve_Kind kElastic_Subgrade_Curve;
 extern const PY_Curve_Kind kUser_py_Curve;
 
@@ -67,15 +72,15 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {2, "SoftClyJ", {" API Soft Clay  ", "   w/J-factor   "}, Soil_Class_Cohesive, false, R::Soil, I::No,
      Lines::Values, kClayJ, true, &kSoft_Clay_J_Curve, 2},
     {3, "StfClyBW", {"   Stiff Clay   ", "  w/Free Water  "}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClayK, true, nullptr, 2},
+     Lines::Values, kClayK, true, &kStiff_Clay_Free_Water_Curve, 2},
     {4, "StfClyAW", {"   Stiff Clay   ", " w/o Free Water "}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClay, true, nullptr, 2},
+     Lines::Values, kClay, true, &kStiff_Clay_No_Water_Curve, 2},
     {5, "StfClyAK", {" Stiff Clay w/o ", " Free Water w/ k"}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClayK, true, nullptr, 2},
+     Lines::Values, kClayK, true, &kStiff_Clay_No_Water_K_Curve, 2},
     {6, "Sand", {"      Sand      ", " (Reese et al.) "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kSandValues, true, nullptr, 2},
+     Lines::Values, kSandValues, true, &kSand_Reese_Curve, 2},
     {7, "API Sand", {"    API Sand    ", "      RP-2a     "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kSandValues, true, nullptr, 2},
+     Lines::Values, kSandValues, true, &kAPI_Sand_Curve, 2},
     {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kGammaOnly, true, nullptr, 1},
     {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,

@@ -21,11 +21,8 @@ namespace {
 // Values closer than this to 0 give no direction on sloping ground.
 constexpr double kNoDirection = 1e-20;
 
-Deflection_Side Side_Of(double d) {
-    if (std::fabs(d) <= kNoDirection) return Deflection_Side::Zero;
-    if (d > kNoDirection) return Deflection_Side::Positive;
-    if (d < -kNoDirection) return Deflection_Side::Negative;
-    return Deflection_Side::Not_A_Number;
+Deflection_Side Side_Of(const PY_Curve_Kind& kind, double d) {
+    return kind.side_of ? kind.side_of(d) : Deflection_Side_Of(d);
 }
 
 // The node's properties that every criterion takes, in the order the
@@ -40,7 +37,7 @@ PY_Node Node_Properties(int L, int j, int k, const PY_Curve_Kind& kind) {
     n.two_directions = n.report && kind.directional && d.Move_Direction_Count == 2;
     n.first_in_layer = j == d.Layer_First_Node;
     n.rock_above = soil_state().Num_Rock_Layers_Above > 0;
-    n.side = Side_Of(Direction_Sign(j, k));
+    n.side = Side_Of(kind, Direction_Sign(j, k));
     const CurveDepths cd = Curve_Depths(j);
     n.x = cd.x;
     n.xv = cd.xv;
@@ -80,7 +77,7 @@ bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curv
     const double y = std::fabs(nm.Deflection[j] - nm.Node_Soil_Movement[j]) / n.ym;
     bool limiting = false;
     nm.Soil_Modulus[j] = kind.modulus(curve, y, n.pm, n.ym, limiting);
-    if (kind.not_a_number && std::isnan(nm.Soil_Modulus[j]) && !kind.not_a_number(j, limiting)) return false;
+    if (kind.not_a_number && std::isnan(nm.Soil_Modulus[j]) && !kind.not_a_number(curve, n, limiting)) return false;
     Set_Soil_Movement_Load(j);
     return true;
 }
@@ -89,7 +86,7 @@ bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curv
 // else built now into its slot. nullptr when the build ended the run.
 const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j) {
     PY_Curve_Cache& cache = py_data().Curve_Cache;
-    const Deflection_Side side = kind.directional ? Side_Of(Direction_Sign(j, 1)) : Deflection_Side::Zero;
+    const Deflection_Side side = kind.directional ? Side_Of(kind, Direction_Sign(j, 1)) : Deflection_Side::Zero;
     const bool rock_above = soil_state().Num_Rock_Layers_Above > 0;
     PY_Curve_Slot& s = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
     if (s.generation == cache.generation && s.layer == L && s.rock_above == rock_above && s.kind == &kind) {
@@ -124,17 +121,48 @@ void Write_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
             report().write().a(it.label).t(56).a(it.unit);
             return;
         case PY_Report_Item::Kind::Layer_Top:
-            Write_py_Layer_Top_Line(n.L);
+            Write_py_Layer_Top_Line(n.L, it.label);
             return;
         case PY_Report_Item::Kind::Curve_Depths:
             Write_py_Curve_Depth_Lines(n.xv, n.z);
             return;
+        case PY_Report_Item::Kind::Slope_Lines: {
+            const ProblemData& pd = problem_data();
+            constexpr double kRadToDeg = 180.0 / 3.141592653589793;
+            Write_py_Data_Real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
+            Write_py_Data_Real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
+            Write_py_Data_Real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
+            if (n.two_directions)
+                report().write().a("Direction of movement").t(56).a(n.k == 1 ? "=     Positive" : "=     Negative");
+            return;
+        }
         case PY_Report_Item::Kind::Plot_Line7:
             Write_py_Plot_Line7(n.j, n.two_directions ? n.k : 0, it.label);
             return;
         case PY_Report_Item::Kind::Table_Header:
             Write_py_Table_Header(options().IUNITS);
             return;
+        case PY_Report_Item::Kind::Line:
+            report().write().a(it.label);
+            return;
+        case PY_Report_Item::Kind::Points:
+            return;
+    }
+}
+
+void Write_Points(const PY_Curve_Kind& kind, const PY_Curve_Slot& s, const PY_Report& r) {
+    for (int i = 1; i <= kPYCurvePoints; ++i) {
+        const PY_Point pt = kind.point(s.curve, i, s.node.pm, s.node.ym);
+        if (r.layout == PY_Point_Layout::Real_Width) {
+            Write_Blanks(3);
+            Write_Real_Width(pt.y, 12);
+            Write_Blanks(5);
+            Write_Real_Width(pt.p, 12);
+            Write_New_Line();
+        } else {
+            Write_py_Point(pt.y, pt.p);
+        }
+        Write_py_Plot_Line8(i, pt.y, pt.p, r.line8_tail);
     }
 }
 
@@ -145,16 +173,27 @@ bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k) {
     if (!Build_Curve(kind, L, j, k, s.node, s.curve, s.warnings)) return false;
     PY_Report r;
     kind.report(s.curve, s.node, r);
-    Write_py_Title(r.title);
-    for (int i = 0; i < r.count; ++i) Write_Report_Item(r.item[i], s.node);
-    for (int i = 1; i <= kPYCurvePoints; ++i) {
-        const PY_Point pt = kind.point(s.curve, i, s.node.pm, s.node.ym);
-        Write_py_Curve_Point(i, pt.y, pt.p, r.line8_tail);
+    Write_py_Title(r.title, r.title_rule);
+    bool points_written = false;
+    for (int i = 0; i < r.count; ++i) {
+        if (r.item[i].kind == PY_Report_Item::Kind::Points) {
+            Write_Points(kind, s, r);
+            points_written = true;
+        }
+        Write_Report_Item(r.item[i], s.node);
     }
+    if (!points_written) Write_Points(kind, s, r);
     return true;
 }
 
 }  // namespace
+
+Deflection_Side Deflection_Side_Of(double d) {
+    if (std::fabs(d) <= kNoDirection) return Deflection_Side::Zero;
+    if (d > kNoDirection) return Deflection_Side::Positive;
+    if (d < -kNoDirection) return Deflection_Side::Negative;
+    return Deflection_Side::Not_A_Number;
+}
 
 double Sloping_Ground_Factor(Deflection_Side side, double same, double opposite) {
     const double s = problem_data().Effective_Slope;
@@ -183,7 +222,7 @@ bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
     }
     for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
         if (kind.directional) d.i_Move_Direction = 1;
-        if (kind.directional && Side_Of(nodes().Deflection[j]) == Deflection_Side::Not_A_Number) {
+        if (kind.directional && Side_Of(kind, nodes().Deflection[j]) == Deflection_Side::Not_A_Number) {
             if (!Solve_Uncached(kind, L, j)) return false;
             continue;
         }

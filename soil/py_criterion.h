@@ -20,6 +20,10 @@
 //   double Limiting_Modulus(double pm, double ym) const;
 //   PY_Point Printed_Point(int i, double pm, double ym) const;   i = 1..17, multiplied
 //   void Report(const PY_Node&, PY_Report&) const;          title, data lines, plot tags
+// and may supply
+//   bool Not_A_Number(const PY_Node&, bool limiting) const;  a modulus that is not a number:
+//                                                           its message; false ends the run
+// (without it such a modulus is stored as it is).
 // It must be trivially copyable and fit kPYCurveBytes: built curves are kept
 // per node in fixed storage, so a solution pass allocates nothing.
 #pragma once
@@ -98,8 +102,12 @@ struct PY_Report_Item {
         Text,           // label, column 56, then `unit` as it stands
         Layer_Top,      // "Depth of top of Layer L below pile head"
         Curve_Depths,   // the depths of the curve below the pile head and the ground surface
+        Slope_Lines,    // ground slope, pile batter and effective slope angles; the direction
+                        // of movement when both directions are printed
         Plot_Line7,     // plot record Line 7 with the name text `label`
         Table_Header,   // the heading of the printed points
+        Line,           // `label` as a whole line (empty: an empty line)
+        Points,         // the printed points; items after it follow them
     };
     Kind kind = Kind::Real;
     std::string_view label;
@@ -108,10 +116,18 @@ struct PY_Report_Item {
     std::string_view unit;
 };
 
+// How the printed points are laid out on the report.
+enum class PY_Point_Layout : unsigned char {
+    Table,        // the p-y table's own columns
+    Real_Width,   // three blanks, y in 12 columns, five blanks, p in 12 columns
+};
+
 struct PY_Report {
-    static constexpr int kMaxItems = 48;
+    static constexpr int kMaxItems = 56;
     std::string_view title;
+    std::string_view title_rule;   // a line under the title, before its empty line
     std::string_view line8_tail;   // "): y(in), p(lb/in), for ..." after "Line 8(" i
+    PY_Point_Layout layout = PY_Point_Layout::Table;
     PY_Report_Item item[kMaxItems];
     int count = 0;
 
@@ -124,10 +140,14 @@ struct PY_Report {
     void text(std::string_view label, std::string_view after_column_56) {
         add({PY_Report_Item::Kind::Text, label, 0.0, 0, after_column_56});
     }
-    void layer_top() { add({PY_Report_Item::Kind::Layer_Top, {}, 0.0, 0, {}}); }
+    // "Depth of top of <word> L below pile head"
+    void layer_top(std::string_view word = "Layer") { add({PY_Report_Item::Kind::Layer_Top, word, 0.0, 0, {}}); }
     void curve_depths() { add({PY_Report_Item::Kind::Curve_Depths, {}, 0.0, 0, {}}); }
+    void slope_lines() { add({PY_Report_Item::Kind::Slope_Lines, {}, 0.0, 0, {}}); }
     void plot_line7(std::string_view name_text) { add({PY_Report_Item::Kind::Plot_Line7, name_text, 0.0, 0, {}}); }
     void table_header() { add({PY_Report_Item::Kind::Table_Header, {}, 0.0, 0, {}}); }
+    void line(std::string_view text = {}) { add({PY_Report_Item::Kind::Line, text, 0.0, 0, {}}); }
+    void points() { add({PY_Report_Item::Kind::Points, {}, 0.0, 0, {}}); }
 
 private:
     void add(const PY_Report_Item& it) {
@@ -150,16 +170,24 @@ concept PY_Curve =
         { c.Report(n, r) } -> std::same_as<void>;
     };
 
+// The side of a deflection d by the framework's bands: within 1e-20 of zero
+// it has none.
+Deflection_Side Deflection_Side_Of(double d);
+
 // A criterion as the soil model rows name it: its curve type, seen through
 // plain function pointers, and what the driver does on its behalf.
 struct PY_Curve_Kind {
     // The curve depends on the side of the slope the node moves to, and the
     // criterion prints a curve per direction on sloping ground.
     bool directional = false;
+    // The side of a deflection for this criterion, where its own bands differ
+    // from Deflection_Side_Of (nullptr: those). Curves are kept by side, so a
+    // curve must depend on the deflection only through this side.
+    Deflection_Side (*side_of)(double d) = nullptr;
     // What a soil modulus that is not a number does (nullptr: it is stored as
     // it is): write the criterion's message and return false when that ends
     // the run. `limiting`: the limiting modulus, not the secant.
-    bool (*not_a_number)(int j, bool limiting) = nullptr;
+    bool (*not_a_number)(const void* curve, const PY_Node&, bool limiting) = nullptr;
 
     bool (*build)(const PY_Node&, void* curve, PY_Warnings&) = nullptr;
     double (*modulus)(const void* curve, double y, double pm, double ym, bool& limiting) = nullptr;
@@ -190,12 +218,22 @@ template <PY_Curve C>
 void Report(const void* p, const PY_Node& n, PY_Report& r) {
     As<C>(p).Report(n, r);
 }
+template <PY_Curve C>
+bool Not_A_Number(const void* p, const PY_Node& n, bool limiting) {
+    return As<C>(p).Not_A_Number(n, limiting);
+}
+template <class C>
+concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiting) {
+    { c.Not_A_Number(n, limiting) } -> std::same_as<bool>;
+};
 }  // namespace py_detail
 
 template <PY_Curve C>
-constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool (*not_a_number)(int, bool) = nullptr) {
-    return {directional, not_a_number, py_detail::Build<C>, py_detail::Modulus<C>, py_detail::Point<C>,
-            py_detail::Report<C>};
+constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*side_of)(double) = nullptr) {
+    bool (*not_a_number)(const void*, const PY_Node&, bool) = nullptr;
+    if constexpr (py_detail::Checks_Not_A_Number<C>) not_a_number = py_detail::Not_A_Number<C>;
+    return {directional,           side_of,           not_a_number,          py_detail::Build<C>,
+            py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>};
 }
 
 // The driver: criterion `kind` over the nodes of layer L, in the mode and

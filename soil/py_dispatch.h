@@ -23,6 +23,11 @@ namespace kavro {
 // py_data() and options().PY_Report_Mode.
 [[nodiscard]] bool Compute_py_Soft_Clay(int L);
 [[nodiscard]] bool Compute_py_Soft_Clay_J(int L);
+[[nodiscard]] bool Compute_py_Stiff_Clay_Free_Water(int L);
+[[nodiscard]] bool Compute_py_Stiff_Clay_No_Water(int L);
+[[nodiscard]] bool Compute_py_Stiff_Clay_No_Water_K(int L);
+[[nodiscard]] bool Compute_py_Sand_Reese(int L);
+[[nodiscard]] bool Compute_py_API_Sand(int L);
 [[nodiscard]] bool Compute_py_Elastic_Subgrade(int L);
 [[nodiscard]] bool Compute_py_User_Input(int L);
 

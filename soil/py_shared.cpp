@@ -1,6 +1,7 @@
 #include "soil/py_shared.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/channels.h"
 #include "base/interpolation.h"
@@ -24,6 +25,9 @@ namespace {
 
 // A friction angle below this at an interface counts as not given.
 constexpr double kUnsetPhi = 1e-20;
+// Depths closer than this are one depth: the pile tip's vertical depth, a
+// product of the increment, can lie a rounding step below the profile's end.
+constexpr double kDepthTolerance = 1e-6;
 
 [[nodiscard]] bool Write_Input_Data_Error_4(double x) {
     const int units = options().IUNITS;
@@ -101,6 +105,7 @@ double fn_Phi_at_Depth(double x) {
     const auto& F = sp.Layer_Phi;
     const int i = First_Point_At_Or_Below(P, 2, n, x);
     if (i == 0) {
+        if (n >= 1 && x - P[n] <= kDepthTolerance) return F[n];
         // A value query: the status carries the error, the caller tests Run_Failed().
         static_cast<void>(Write_Input_Data_Error_4(x));
         return 0.0;
@@ -148,6 +153,38 @@ double fn_Avg_Gamma_to_Depth(double x) {
     return sum;
 }
 
+double fn_Layer_k_at_Depth(int L, double xv) {
+    SoilProfile& sp = soil_profile();
+    if (sp.Layer_k_Bottom[L] <= 0.0) sp.Layer_k_Bottom[L] = sp.Layer_k_Top[L];
+    const double top = sp.Layer_k_Top[L], bottom = sp.Layer_k_Bottom[L];
+    if (top == bottom) return top;
+    return Interpolate_Difference_First(xv, sp.XLayerTop[L], sp.XLayerBottom[L], top, bottom);
+}
+
+bool Sand_Layer_k_Given(int L, double xv, double& k) {
+    SoilProfile& sp = soil_profile();
+    k = 0.0;
+    if (sp.Layer_k_Top[L] <= 0.0) {
+        sp.Layer_k_Top[L] = sp.Layer_k_Bottom[L] = 0.0;
+        return false;
+    }
+    k = fn_Layer_k_at_Depth(L, xv);
+    return true;
+}
+
+bool Write_Slope_Too_Steep(int L, std::string_view criteria) {
+    std::string text = "The ground slope is too steep for the ";
+    text.append(criteria).append(" criteria of layer ").append(std::to_string(L)).append(".");
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 6 ****", "", text, ""});
+    return Stop_Input_Error(6);
+}
+
+void Write_Slope_Above_Friction(Channel& ch, int L, double slope_deg, double phi_deg) {
+    ch.write().a("In this case, for layer ").i(L).a(" the ground slope angle is ").f(slope_deg, 0, 2).a(" degrees ");
+    ch.write().a("and is greater than the friction angle of ").f(phi_deg, 0, 2).a(" degrees. ").nl();
+    ch.write().a("The friction angle of this soil must be higher than the ground slope angle in order to run.");
+}
+
 CurveDepths Curve_Depths(int j) {
     const NodeModel& nm = nodes();
     CurveDepths d;
@@ -177,7 +214,22 @@ void Set_Soil_Movement_Load(int j) {
     nm.Node_Lateral_Load[j] = nm.Node_Soil_Movement[j] * nm.Soil_Modulus[j] + nm.Node_Distributed_Load[j];
 }
 
-void Write_py_Title(std::string_view title) { report().write().nl(2).a(title).nl(); }
+PY_Report_Units py_Report_Units(int units) {
+    PY_Report_Units u;
+    u.us = units == IUNITS_USCS;
+    u.to_depth = u.us ? 1.0 / 12.0 : 1.0;
+    u.depth = unit_labels().Unit_Depth.trimmed();
+    u.length = u.us ? "in" : "m";
+    u.line_load = u.us ? "lb/in" : "kN/m";
+    return u;
+}
+
+void Write_py_Title(std::string_view title, std::string_view rule) {
+    Record r = report().write();
+    r.nl(2).a(title);
+    if (!rule.empty()) r.nl().a(rule);
+    r.nl();
+}
 
 void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit) {
     Record r = report().write();
@@ -189,10 +241,10 @@ void Write_py_Data_Int(std::string_view label, long long value, int width) {
     report().write().a(label).t(56).a("= ").i(value, width);
 }
 
-void Write_py_Layer_Top_Line(int L) {
+void Write_py_Layer_Top_Line(int L, std::string_view word) {
     const double top = soil_profile().XLayerTop[L];
     const bool us = options().IUNITS == IUNITS_USCS;
-    report().write().a("Depth of top of Layer ").i(L).a(" below pile head").t(56).a("= ")
+    report().write().a("Depth of top of ").a(word).a(" ").i(L).a(" below pile head").t(56).a("= ")
         .f(us ? top / 12.0 : top, 12, 3).a(" ").a(unit_labels().Unit_Depth.trimmed());
 }
 
@@ -215,8 +267,7 @@ void Write_py_Plot_Line7(int j, int k, std::string_view body) {
     r.i(k, 5).t(105).a("Line 7:  ").a(k == 1 ? "(+) " : "(-) ").a(body).i(k + 2 * (j - 1));
 }
 
-void Write_py_Curve_Point(int i, double y, double p, std::string_view tail) {
-    Write_py_Point(y, p);
+void Write_py_Plot_Line8(int i, double y, double p, std::string_view tail) {
     plot_file().write().e(y, 15, 7).e(p, 15, 7).t(105).a("Line 8(").i(i).a(tail);
 }
 

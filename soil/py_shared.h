@@ -22,6 +22,8 @@
 
 namespace kavro {
 
+class Channel;
+
 constexpr int kPYCurvePoints = 17;
 
 struct PYCriterionData {
@@ -55,6 +57,25 @@ double fn_Phi_at_Depth(double x);
 // Input Data Error 15 below the profile.
 double fn_Avg_Gamma_to_Depth(double x);
 
+// Subgrade modulus k of layer L at vertical depth xv: Layer_k_Top and
+// Layer_k_Bottom linear over the layer. A bottom of 0 or less is taken as not
+// given: it takes the top value, written back for the rest of the run. The
+// caller decides what a top of 0 or less means.
+double fn_Layer_k_at_Depth(int L, double xv);
+// The same for a sand layer: false (k = 0) when the layer gives no k, a top
+// of 0 or less, whose top and bottom then become 0: the default serves.
+bool Sand_Layer_k_Given(int L, double xv, double& k);
+
+// Input Data Error 6: the effective slope is too steep for the `criteria`
+// ("soft clay", "stiff clay") of layer L, whose factor against the slope,
+// cos t / (sqrt 2 cos(45 deg + t)), has no positive finite value from 45
+// degrees on.
+[[nodiscard]] bool Write_Slope_Too_Steep(int L, std::string_view criteria);
+
+// The lines a sand message adds when the ground slope alone (degrees) is
+// steeper than the friction angle phi (degrees) of layer L.
+void Write_Slope_Above_Friction(Channel& ch, int L, double slope_deg, double phi_deg);
+
 inline bool In_Report_Mode() { return options().PY_Report_Mode != 0; }
 
 // Depths of the curve at node (report mode: output depth) j: x along the pile,
@@ -79,22 +100,33 @@ double Direction_Sign(int j, int k);
 // lateral load term of node j.
 void Set_Soil_Movement_Load(int j);
 
-// Report mode. Title block: two empty lines, the title, an empty line.
-void Write_py_Title(std::string_view title);
+// The units a printed curve's data lines take: US customary depths in feet
+// (working inches / 12); lengths, line loads as the job's working units.
+struct PY_Report_Units {
+    bool us = false;
+    double to_depth = 1.0;
+    std::string_view depth, length, line_load;
+};
+PY_Report_Units py_Report_Units(int units);
+
+// Report mode. Title block: two empty lines, the title, the rule under it
+// when there is one, an empty line.
+void Write_py_Title(std::string_view title, std::string_view rule = {});
 // Data lines: label, column 56, "= ", the value in 12 columns, a blank and the
 // unit when there is one.
 void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit = {});
 void Write_py_Data_Int(std::string_view label, long long value, int width = 12);
-// "Depth of top of Layer L below pile head", in feet (US) or the job's unit.
-void Write_py_Layer_Top_Line(int L);
+// "Depth of top of Layer L below pile head" (`word` in place of "Layer"), in
+// feet (US) or the job's unit.
+void Write_py_Layer_Top_Line(int L, std::string_view word = "Layer");
 // "Depth of p-y curve below pile head" (xv) and "... below ground surface"
 // (z): feet in US customary jobs, the job's length unit otherwise.
 void Write_py_Curve_Depth_Lines(double xv, double z);
 // Plot record Line 7 of output depth j in direction k (0: one direction):
 // tag "Line 7:  " [+ "(+) " / "(-) "] + body + the curve number.
 void Write_py_Plot_Line7(int j, int k, std::string_view body);
-// Point i of a printed curve: the report line and plot record Line 8 with the
-// tag "Line 8(" + i + tail.
-void Write_py_Curve_Point(int i, double y, double p, std::string_view tail);
+// Plot record Line 8 of point i of a printed curve, with the tag "Line 8(" +
+// i + tail.
+void Write_py_Plot_Line8(int i, double y, double p, std::string_view tail);
 
 }  // namespace kavro

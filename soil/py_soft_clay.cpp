@@ -29,7 +29,6 @@ constexpr double kTangentP = 0.010772173450159421;          // 0.5 x 0.00001^(1/
 constexpr double kTangentSpan = 3.0000000000000004e-05;     // 3 x 0.00001
 constexpr double kSmallDeflection = 0.00001;                // below this many y50 the tangent is used
 constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kLevel = 1e-20;                            // slopes below this are level ground
 
 // Texts and numbers that differ between the two criteria; [0] US customary, [1] SI.
@@ -143,21 +142,6 @@ double Point_In_Y50(const Soft_Clay_Texts& t, bool cyclic, int i) {
     return Stop_Without_End_Line(200 + error);
 }
 
-// At 45 degrees the factor against the slope, cos t / (sqrt 2 cos(45 deg + t)),
-// has a zero denominator, and beyond it turns negative: no curve exists.
-[[nodiscard]] bool Write_Slope_Too_Steep(int L) {
-    const std::string text =
-        "The ground slope is too steep for the soft clay criteria of layer " + std::to_string(L) + ".";
-    Write_Message_And_Report({"", "", "**** Input Data Error No. 6 ****", "", text, ""});
-    return Stop_Input_Error(6);
-}
-
-template <const Soft_Clay_Texts& t>
-bool Soft_Clay_Not_A_Number(int j, bool limiting) {
-    if (limiting) return Write_Not_A_Number_Error(t.nan_limiting_header, t.nan_limiting_text, j, t.nan_limiting);
-    return Write_Not_A_Number_Error(t.nan_secant_header, t.nan_secant_text, j, t.nan_secant);
-}
-
 // Matlock's curve at one node and direction, with what its report prints.
 struct Soft_Clay_Curve {
     const Soft_Clay_Texts* t = nullptr;
@@ -181,6 +165,10 @@ struct Soft_Clay_Curve {
     double Limiting_Modulus(double, double) const { return E_limit; }
     PY_Point Printed_Point(int i, double pm, double ym) const;
     void Report(const PY_Node& n, PY_Report& r) const;
+    bool Not_A_Number(const PY_Node& n, bool limiting) const {
+        if (limiting) return Write_Not_A_Number_Error(t->nan_limiting_header, t->nan_limiting_text, n.j, t->nan_limiting);
+        return Write_Not_A_Number_Error(t->nan_secant_header, t->nan_secant_text, n.j, t->nan_secant);
+    }
 };
 
 struct Matlock_Curve : Soft_Clay_Curve {
@@ -198,7 +186,7 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     cv.t = &t;
 
     const double slope = std::fabs(n.slope);
-    if (slope >= kPiOver4) return Write_Slope_Too_Steep(n.L);
+    if (slope >= kPiOver4) return Write_Slope_Too_Steep(n.L, "soft clay");
     cv.f_down = 1.0 / (1.0 + std::tan(slope));                                // toward the slope
     cv.f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
     const double zeq_threshold = us ? -1e-8 : -2.54e-10;
@@ -259,12 +247,11 @@ PY_Point Soft_Clay_Curve::Printed_Point(int i, double pm, double ym) const {
 }
 
 void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
-    const ProblemData& pd = problem_data();
-    const bool us = n.units == IUNITS_USCS;
+    const PY_Report_Units units = py_Report_Units(n.units);
+    const bool us = units.us;
     const int u = us ? 0 : 1;
-    const double to_depth = us ? 1.0 / 12.0 : 1.0;
-    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
-    const std::string_view line_load = us ? "lb/in" : "kN/m";
+    const double to_depth = units.to_depth;
+    const std::string_view depth_unit = units.depth, line_load = units.line_load;
     const bool cycles = n.cycles >= 2.0;
     const double b = n.b;
     r.title = cycles ? t->title_cyclic : t->title_static;
@@ -274,10 +261,7 @@ void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
     r.real("Depth of p-y curve below pile head", n.xv * to_depth, 3, depth_unit);
     r.real("Depth of p-y curve below ground surface", n.z * to_depth, 3, depth_unit);
     r.real("Equiv. depth of p-y curve below ground surface", zeq * to_depth, 3, depth_unit);
-    r.real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
-    r.real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
-    r.real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");
-    if (n.two_directions) r.text("Direction of movement", n.k == 1 ? "=     Positive" : "=     Negative");
+    r.slope_lines();
     if (!t->with_j) {
         if (us) r.real("Pile diameter", b, 3, "in");
         else r.real("Pile diameter", b * 1000.0, 3, "mm");
@@ -326,9 +310,8 @@ void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 }  // namespace
 
-extern const PY_Curve_Kind kSoft_Clay_Curve = Make_PY_Curve_Kind<Matlock_Curve>(true, Soft_Clay_Not_A_Number<kMatlock>);
-extern const PY_Curve_Kind kSoft_Clay_J_Curve =
-    Make_PY_Curve_Kind<Soft_Clay_With_J_Curve>(true, Soft_Clay_Not_A_Number<kWithJ>);
+extern const PY_Curve_Kind kSoft_Clay_Curve = Make_PY_Curve_Kind<Matlock_Curve>(true);
+extern const PY_Curve_Kind kSoft_Clay_J_Curve = Make_PY_Curve_Kind<Soft_Clay_With_J_Curve>(true);
 
 bool Compute_py_Soft_Clay(int L) { return Run_py_Criterion(kSoft_Clay_Curve, L); }
 

@@ -14,6 +14,10 @@ struct SoilState {
     // Rock-class layers met so far in the dispatch pass in progress; a
     // criterion that sees a positive count measures from the true depth.
     int Num_Rock_Layers_Above = 0;
+    // The Reese sand layers whose friction-angle warning block the run-message
+    // file already holds: the block goes there once per layer, the warning is
+    // counted at every curve.
+    OneBased<bool, 80> b_Phi_Warning_Written;
 };
 SoilState& soil_state();
 

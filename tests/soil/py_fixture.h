@@ -6,9 +6,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/channels.h"
 #include "base/job_control.h"
@@ -31,12 +34,15 @@
 
 namespace kavro::test {
 
-constexpr int kSoftClay = Soil_Soft_Clay, kSoftClyJ = Soil_Soft_Clay_J, kSand = Soil_Sand,
+constexpr int kSoftClay = Soil_Soft_Clay, kSoftClyJ = Soil_Soft_Clay_J, kSand = Soil_Sand, kAPISand = Soil_API_Sand,
+              kStfClyBW = Soil_Stiff_Clay_Free_Water, kStfClyAW = Soil_Stiff_Clay_No_Water,
+              kStfClyAK = Soil_Stiff_Clay_No_Water_K,
               kWeakRock = Soil_Weak_Rock, kVuggyLS = Soil_Vuggy_Limestone, kMassRock = Soil_Massive_Rock,
               kElastSG = Soil_Elastic_Subgrade, kUserPY = Soil_User_py, kFrzSoil = Soil_Frozen;
 
 // One layer: soil model, depths below the pile head (working units) and the
-// values at its top and bottom point.
+// values at its top and bottom point (k: the elastic subgrade modulus of
+// "Elast SG", the subgrade modulus k of the other models).
 struct PYLayer {
     int model;
     double top, bottom;
@@ -75,6 +81,8 @@ public:
             sp.Layer_J[u] = l.j_bottom;
             sp.Layer_Subgrade_Modulus[t] = l.k_top;
             sp.Layer_Subgrade_Modulus[u] = l.k_bottom;
+            sp.Layer_k_Top[L] = l.k_top;
+            sp.Layer_k_Bottom[L] = l.k_bottom;
             sp.Layer_Phi[t] = l.phi_top;
             sp.Layer_Phi[u] = l.phi_bottom;
             sp.User_py_Curves[t].Depth = l.top;
@@ -148,6 +156,15 @@ public:
         cv.Num_Points = i;
     }
 
+    // Prints the curves at depth xv under the loading and effective (and
+    // ground) slope given, with p- and y-multipliers pm and ym down to `to`.
+    static void Print_Curves_At(double xv, bool cyclic, double slope, double pm, double ym, double to) {
+        options().b_Loading_Cyclic = cyclic;
+        problem_data().Ground_Slope = problem_data().Effective_Slope = slope;
+        Set_Multipliers(pm, ym, to);
+        Report_At({xv});
+    }
+
     // Runs one criterion in solution mode over the nodes of layer L.
     static void Run_Solution(bool (*criterion)(int), int L) {
         const SoilProfile& sp = soil_profile();
@@ -178,6 +195,30 @@ inline std::vector<std::vector<std::pair<double, double>>> Printed_Curves(const 
         curves.push_back(pts);
     }
     return curves;
+}
+
+// Half a unit of the last digit of a printed p-y point value: in the table's
+// columns, or in the real-width columns (three blanks, 12, five blanks, 12).
+inline double Printed_Tolerance(double v, bool real_width = false) {
+    const double a = std::fabs(v);
+    // The smallest values print with an exponent: 4 or 5 digits after "0.".
+    const double half = real_width ? (a > 1000 ? 0.5 : a > 1e-3 ? 5e-7 : a >= 1e-5 ? 5e-8 : 5e-4 * a)
+                                   : (a > 99999.99999 ? 0.5 : a > 1e-3 ? 5e-6 : a >= 1e-5 ? 5e-9 : 5e-5 * a);
+    return 1.2 * half;
+}
+
+// The 17 printed points of a curve against want(i) = (y, p) as printed
+// (multiplied); point `loose` (0: none) to a relative 1e-3 in p.
+inline void Expect_Points(const std::vector<std::pair<double, double>>& got,
+                          const std::function<std::pair<double, double>(int)>& want, bool real_width = false,
+                          int loose = 0) {
+    ASSERT_EQ(got.size(), 17u);
+    for (int i = 1; i <= 17; ++i) {
+        const auto [y, p] = want(i);
+        EXPECT_NEAR(got[i - 1].first, y, Printed_Tolerance(y, real_width)) << "point " << i;
+        const double tol = i == loose ? 1e-3 * std::fabs(p) : Printed_Tolerance(p, real_width);
+        EXPECT_NEAR(got[i - 1].second, p, tol) << "point " << i;
+    }
 }
 
 // The values of every report data line with this label ("label ... = value").

@@ -82,6 +82,21 @@ TEST(PhiAtDepth, InterpolationAndInterfaces) {
     EXPECT_EQ(run_status().i_Error_Code, 0);
 }
 
+// The pile tip's vertical depth is the product of the increment and the
+// number of increments, a rounding step below the profile's last point in a
+// 14 ft pile of 300 increments: still the profile's end.
+TEST(PhiAtDepth, TipARoundingStepBelowTheProfile) {
+    PYJob job;
+    PYJob::Set_Profile({{kSand, 0, 168, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 34}}, 24, 168);
+    const double tip = 300 * (168.0 / 300);
+    ASSERT_GT(tip, 168.0);
+    EXPECT_EQ(fn_Phi_at_Depth(tip), 34.0);
+    EXPECT_EQ(fn_Phi_at_Depth(168.0 + 1e-6), 34.0);
+    EXPECT_EQ(run_status().i_Error_Code, 0);
+    EXPECT_EQ(fn_Phi_at_Depth(168.0 + 2e-6), 0.0);
+    EXPECT_EQ(run_status().i_Error_Code, 104);
+}
+
 TEST(PhiAtDepth, BelowTheProfileIsInputError4) {
     for (int units : {IUNITS_USCS, IUNITS_SI}) {
         PYJob job(units);

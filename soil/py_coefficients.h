@@ -1,0 +1,102 @@
+// Coefficients and wedge terms the clay and sand criteria share with the
+// cemented c-phi criterion and the layering corrections: the stiff clay
+// coefficients As and Ac and the factors of a sloping ground surface, the
+// Reese sand coefficient tables A and B with their interpolation, the
+// friction-angle terms of a sand wedge with its shallow and deep ultimate
+// resistances, and the default subgrade modulus of sand.
+#pragma once
+
+#include <array>
+
+#include "soil/py_criterion.h"
+
+namespace kavro {
+
+// ---- stiff clay ----------------------------------------------------------------
+
+// Empirical coefficients of the stiff clay with free water curves at depth
+// over width r: As (static) rises from 0.2345 to 0.6, Ac (cyclic) from 0.2 to
+// 0.3.
+double fn_As_Stiff_Clay(double r);
+double fn_Ac_Stiff_Clay(double r);
+
+// Defaults of a stiff clay criterion by strength class (bounds 1, 2 and 4
+// ksf): Epsilon-50, and k for static and cyclic loading in pci and kN/m3. The
+// criteria keep the SI values to different digits.
+struct Stiff_Clay_Class {
+    double e50, k_static_us, k_cyclic_us, k_static_si, k_cyclic_si;
+    double k(bool cyclic, bool us) const {
+        return cyclic ? (us ? k_cyclic_us : k_cyclic_si) : (us ? k_static_us : k_static_si);
+    }
+};
+struct Stiff_Clay_Classes {
+    double bounds_si[3];   // kPa
+    Stiff_Clay_Class cls[4];
+};
+// The class of strength c (psi or kPa), or nullptr in a unit system without
+// classes.
+const Stiff_Clay_Class* Stiff_Clay_Class_Of(const Stiff_Clay_Classes& t, double c, int units);
+
+// The wedge factors of stiff clay on a slope of effective angle t (radians,
+// signed): Fa = 1 / (1 + tan|t|) for a pile moving the way the ground falls,
+// Fb = cos|t| root_half / cos(45 deg + |t|) against it (root_half: the
+// criterion's value of the square root of 1/2), and F the applied one. A node
+// at rest counts as moving toward negative y.
+struct Stiff_Clay_Slope {
+    double Fa = 1.0, Fb = 1.0, F = 1.0;
+};
+Stiff_Clay_Slope Stiff_Clay_Slope_Factors(Deflection_Side side, double t, double root_half);
+
+// ---- sand ------------------------------------------------------------------------
+
+// Reese sand coefficients A (ultimate resistance) and B (resistance at b/60)
+// over depth / width, static and cyclic.
+using Sand_Table = std::array<double, 10>;
+inline constexpr Sand_Table Sand_XB_Points = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
+inline constexpr Sand_Table Sand_A_Static = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
+inline constexpr Sand_Table Sand_B_Static = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
+inline constexpr Sand_Table Sand_A_Cyclic = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
+inline constexpr Sand_Table Sand_B_Cyclic = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
+
+// The table y at r = a / b over the abscissae x: its last value beyond the
+// last abscissa, linear between points, extrapolated along the first segment
+// below the first.
+double fn_Interp_Coeff_Table(double a, double b, const Sand_Table& y, const Sand_Table& x);
+
+// The friction-angle terms of a sand wedge.
+struct PY_Sand_Work {
+    double phi_deg = 0.0;   // friction angle, degrees
+    double phi = 0.0;       // radians
+    double alpha = 0.0;     // phi / 2
+    double beta = 0.0;      // 45 deg + phi / 2
+    double K0 = 0.4;        // at-rest earth pressure coefficient
+    double Ka = 0.0;        // active coefficient of level ground, tan^2(45 deg - phi / 2)
+    double Kp = 0.0;        // tan^2 beta, printed as the passive coefficient
+};
+PY_Sand_Work Sand_Friction_Terms(double phi_deg);
+
+// Ultimate resistance of the passive wedge at depth xg below the ground
+// (equivalent depth z), pile width b, mean effective unit weight gamma, with
+// the active coefficient Ka (the sloping-ground one where the ground slopes).
+// On sloping ground the wedge is scaled by the direction factor F (1 +
+// tan t tan beta moving with the fall, 1 - tan t tan beta against it):
+// pass F = 1 and slope_term = 0 for level ground, else slope_term = tan t
+// tan beta.
+double Sand_Wedge_Resistance(const PY_Sand_Work& w, double gamma, double xg, double z, double b, double Ka,
+                             double F, double slope_term);
+// Ultimate resistance of the flow around the pile at depth xg (level-ground Ka).
+double Sand_Flow_Resistance(const PY_Sand_Work& w, double gamma, double xg, double b);
+
+// The sand criteria's direction factor on a slope of effective angle `slope`
+// (radians, signed) with slope_term = tan|slope| tan beta: 1 + slope_term when
+// the pile moves the way the ground falls, 1 - slope_term against it, 1 when
+// the node has no side or the slope lies within 1e-14 of level.
+double Sand_Direction_Factor(Deflection_Side side, double slope, double slope_term);
+
+// The default initial subgrade modulus k of sand for a friction angle phi
+// (radians) and mean effective unit weight gamma: pci in US customary jobs,
+// kN/m3 in SI, 0 in another unit system. Generic units (3) have no default:
+// Runtime Error 13, k = 0 and false.
+[[nodiscard]] bool fn_Sand_Default_k(double phi, double gamma, int units, double& k);
+
+}  // namespace kavro
