@@ -1,5 +1,13 @@
 #include "base/channels.h"
 
+#include <cerrno>
+
+#if defined(__unix__)
+#include <pthread.h>
+#include <signal.h>
+#include <time.h>
+#endif
+
 #include "base/format.h"
 #include "base/storage.h"
 
@@ -17,13 +25,43 @@ constexpr std::string_view kFileLineEnd = "\r\n";
 #else
 constexpr std::string_view kFileLineEnd = "\n";
 #endif
+
+// Writes all of s; false when the file took less (full disk, closed pipe).
+// A pipe whose reader has gone raises SIGPIPE, which would end the caller's
+// whole process: the signal is held back for this write alone, and the one
+// the write raised is taken off again, so the failure is an error return here.
+bool Write_All(std::FILE* fp, std::string_view s) {
+#if defined(__unix__)
+    sigset_t pipe_signal, before, pending;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigpending(&pending);
+    const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+    errno = 0;
+    const bool ok = std::fwrite(s.data(), 1, s.size(), fp) == s.size();
+    if (!ok && errno == EPIPE && !was_pending) {
+        const timespec no_wait{0, 0};
+        sigtimedwait(&pipe_signal, nullptr, &no_wait);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return ok;
+#else
+    return std::fwrite(s.data(), 1, s.size(), fp) == s.size();
+#endif
+}
 }  // namespace
 
 bool Channel::open(const std::string& path) {
     close();
     fp_ = std::fopen(path.c_str(), "wb");
     if (!fp_) return false;
+    // The channel keeps its own buffer: every flush is one write to the file,
+    // so its result is known at once.
+    std::setvbuf(fp_, nullptr, _IONBF, 0);
     path_ = path;
+    failed_ = false;
+    failure_taken_ = false;
     buf_.clear();
     buf_.reserve(kFlushAt + 4096);
     line_.clear();
@@ -36,8 +74,14 @@ void Channel::close() {
     if (open_) end_line();
     if (!fp_) return;
     flush();
-    std::fclose(fp_);
+    if (std::fclose(fp_) != 0) failed_ = true;
     fp_ = nullptr;
+}
+
+bool Channel::take_failure() {
+    if (!failed_ || failure_taken_) return false;
+    failure_taken_ = true;
+    return true;
 }
 
 void Channel::reset() {
@@ -46,6 +90,8 @@ void Channel::reset() {
     pos_ = 0;
     open_ = false;
     dec_ = '.';
+    failed_ = false;
+    failure_taken_ = false;
 }
 
 void Channel::rewind() {
@@ -53,7 +99,10 @@ void Channel::rewind() {
     pos_ = 0;
     open_ = false;
     buf_.clear();
-    if (fp_) fp_ = std::freopen(path_.c_str(), "wb", fp_);
+    if (!fp_) return;
+    fp_ = std::freopen(path_.c_str(), "wb", fp_);
+    if (fp_) std::setvbuf(fp_, nullptr, _IONBF, 0);
+    else failed_ = true;
 }
 
 void Channel::put(std::string_view s) {
@@ -98,7 +147,7 @@ void Channel::end_line() {
 
 void Channel::emit(std::string_view s) {
     if (!fp_) {
-        if (fallback_) std::fwrite(s.data(), 1, s.size(), fallback_);
+        if (fallback_ && !failed_) std::fwrite(s.data(), 1, s.size(), fallback_);
         return;
     }
     buf_.append(s);
@@ -106,7 +155,7 @@ void Channel::emit(std::string_view s) {
 }
 
 void Channel::flush() {
-    if (fp_ && !buf_.empty()) std::fwrite(buf_.data(), 1, buf_.size(), fp_);
+    if (fp_ && !failed_ && !buf_.empty() && !Write_All(fp_, buf_)) failed_ = true;
     buf_.clear();
 }
 

@@ -20,6 +20,7 @@ class Record;
 class Channel {
 public:
     explicit Channel(std::FILE* fallback) : fallback_(fallback) {}
+    ~Channel() { close(); }
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
@@ -28,6 +29,17 @@ public:
     // Flushes and closes; an open line is ended first. Safe when not open.
     void close();
     bool is_open() const { return fp_ != nullptr; }
+    // Hands the lines written so far to the file now (a full disk or a closed
+    // pipe shows here, not only at the close).
+    void flush();
+    // Whether a write to the file failed (full disk, closed pipe, a file that
+    // could not be started again): its contents end short. Sticky until the
+    // next open or reset; later lines are dropped, never sent elsewhere.
+    bool write_failed() const { return failed_; }
+    // True once for a failed file: whoever reports the failure takes it.
+    bool take_failure();
+    // The name the file was opened under.
+    const std::string& path() const { return path_; }
     // Back to the state before any run: a file still open is closed with what
     // was written to it, the line being built is dropped, the decimal symbol
     // is a point. Part of the storage reset.
@@ -55,7 +67,6 @@ public:
 
 private:
     void emit(std::string_view s);
-    void flush();
 
     std::FILE* fp_ = nullptr;
     std::FILE* fallback_;     // where lines go while no file is open
@@ -66,6 +77,8 @@ private:
     int pos_ = 0;
     bool open_ = false;
     char dec_ = '.';
+    bool failed_ = false;
+    bool failure_taken_ = false;
 };
 
 // One formatted write. Items follow the field notation of base/format.h.

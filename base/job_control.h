@@ -32,6 +32,13 @@ struct JobControl {
     // input data file is read. Set by the caller before KGO; kept through the
     // per-call reset.
     bool b_Stop_After_Echo = false;
+    // Test switches (the whole-analysis fuzzer): caps on the number of pile
+    // increments and on the iterations limit the input gives, 0 for none. A
+    // cap lowers a value the input reader has accepted, so it must lie in the
+    // accepted range itself (40 to 500 increments, 30 to 1000 iterations).
+    // Kept through the per-call reset.
+    int i_Cap_Pile_Increments = 0;
+    int i_Cap_Iterations_Limit = 0;
 };
 JobControl& job_control();
 

@@ -10,14 +10,15 @@
 
 #include "base/channels.h"
 #include "base/format.h"
+#include "base/job_files.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "engine/case_loop.h"
-#include "engine/fd_solver.h"
-#include "engine/nodal_stiffness.h"
+#include "solver/fd_solver.h"
+#include "solver/nodal_stiffness.h"
 #include "engine/optional_analyses.h"
 #include "kavro/kgo.h"
 #include "input/input_file.h"
@@ -163,12 +164,8 @@ void Make_Layer_Tops_Contiguous() {
         const FixedText<256>* name;
     };
     for (const Out& o : {Out{&report(), &jc.Output_File_Name}, Out{&plot_file(), &jc.Plot_File_Name},
-                         Out{&messages(), &jc.Message_File_Name}}) {
-        const std::string name = o.name->str();
-        if (o.ch->open(name)) continue;
-        Write_Early_Block({"", "", "**** Runtime Error No. 8 ****", "", "The file " + name + " cannot be created.", ""});
-        return Stop_Runtime_Error(8);
-    }
+                         Out{&messages(), &jc.Message_File_Name}})
+        if (!Open_Output_File(*o.ch, o.name->str())) return false;
     return true;
 }
 
@@ -328,6 +325,10 @@ void Write_Section_Heading(int s) {
 
 // Step 12: the closing lines, the run times, the files closed.
 void Closing_Sequence(const RunClock& clock) {
+    // What was written reaches the files first: a file that took it short is
+    // Runtime Error 8, and the closing lines say so.
+    for (Channel* ch : {&report(), &plot_file(), &messages()}) ch->flush();
+    static_cast<void>(Check_Job_Files_Written());
     const int st = run_status().i_Error_Code;
     auto both = [](const std::string& line) {
         for (Channel* ch : {&messages(), &report()}) ch->write().nl().a(line).nl();
@@ -353,6 +354,9 @@ void Closing_Sequence(const RunClock& clock) {
 
     input_file().close();
     Close_Job_Channels();
+    // The closing lines themselves may not reach a file: the error stream
+    // alone can still say so.
+    static_cast<void>(Check_Job_Files_Written());
 }
 
 [[nodiscard]] bool Stop_Internal_Failure(const char* what) {
@@ -364,10 +368,14 @@ void Closing_Sequence(const RunClock& clock) {
 }  // namespace
 
 void Reset_Job_Model() {
-    // The test switch outlives the reset: it is set before the call.
+    // The test switches outlive the reset: they are set before the call.
     const bool stop_after_echo = job_control().b_Stop_After_Echo;
+    const int cap_increments = job_control().i_Cap_Pile_Increments;
+    const int cap_iterations = job_control().i_Cap_Iterations_Limit;
     Reset_All_Storage();
     job_control().b_Stop_After_Echo = stop_after_echo;
+    job_control().i_Cap_Pile_Increments = cap_increments;
+    job_control().i_Cap_Iterations_Limit = cap_iterations;
 
     // Settings every call starts from.
     options().b_PrintAllTables = true;

@@ -9,7 +9,7 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "engine/case_loop.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "engine/optional_trials.h"
 #include "input/loading.h"
 #include "input/options.h"

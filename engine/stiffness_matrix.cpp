@@ -11,7 +11,7 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "engine/case_loop.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "engine/optional_analyses.h"
 #include "engine/optional_trials.h"
 #include "input/loading.h"

@@ -38,6 +38,8 @@ using OptionLine = FixedText<kInputLineLength>;
                                   "Solution: Limit the number of pile increments to 500 or less."});
         return Stop_Input_Error(56);
     }
+    const int cap = job_control().i_Cap_Pile_Increments;
+    if (cap > 0 && o.Num_Pile_Increments > cap) o.Num_Pile_Increments = cap;
     return true;
 }
 
@@ -46,7 +48,11 @@ using OptionLine = FixedText<kInputLineLength>;
     if (!Read_Values(o.Iterations_Limit)) return false;
     o.b_Given_Iterations_Limit = true;
     const int n = o.Iterations_Limit;
-    if (n >= 30 && n <= 1000) return true;
+    if (n >= 30 && n <= 1000) {
+        const int cap = job_control().i_Cap_Iterations_Limit;
+        if (cap > 0 && n > cap) o.Iterations_Limit = cap;
+        return true;
+    }
     const std::string_view bound = n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
     Channel& rep = report();
     rep.write().a("***** Input Data Error No. 81 *****");

@@ -12,7 +12,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

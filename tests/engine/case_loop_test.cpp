@@ -14,7 +14,7 @@
 #include "base/format.h"
 #include "base/run_status.h"
 #include "engine/case_loop.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "base/report_primitives.h"
 #include "input/loading.h"
 #include "input/soil_models.h"

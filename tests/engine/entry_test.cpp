@@ -1,4 +1,5 @@
 // KGO end to end in temporary job directories.
+#include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -127,6 +128,68 @@ TEST(Entry, OutputFileThatCannotBeCreatedIsRuntimeError8) {
     // The report was open: it carries the block and the closing line.
     EXPECT_TRUE(Contains(job.report(), "**** Runtime Error No. 8 ****"));
     EXPECT_TRUE(Contains(job.report(), "The analysis ended due to runtime error No. 8."));
+}
+
+// A job file that cannot be written to its end (a full disk) is Runtime
+// Error 8 naming it, never a clean result over a short file. The example job
+// writes far more than the channel holds back, so the report fails during the
+// run as well as at its close.
+TEST(Entry, ReportOnAFullDiskIsRuntimeError8) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "/dev/full is a Linux device";
+#endif
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    JobDir job;
+    job.write("NAMES.DAT", "input.dat\n/dev/full\nplot.out\nmessages.out\n");
+    job.write("input.dat", test::Example_Input());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(job.run(), 208);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string block = "\n\n**** Runtime Error No. 8 ****\n\nThe file /dev/full cannot be written to its end.\n\n";
+    // The run-message file still writes: the block and the closing line are
+    // there; the error stream has the block because the report cannot.
+    const std::string msg = job.messages();
+    EXPECT_TRUE(Contains(msg, block));
+    EXPECT_TRUE(Contains(msg, "The analysis ended due to runtime error No. 8."));
+    EXPECT_FALSE(Contains(msg, "The analysis ended normally."));
+    EXPECT_THAT(err, HasSubstr(block));
+    // The analysis itself ran: its plot file is whole.
+    EXPECT_TRUE(Contains(job.plot(), "Line 16"));
+}
+
+// The whole-analysis fuzzer caps the increments and the iterations limit of
+// any input at the least the reader accepts; a value already under a cap stays,
+// and the caps outlive the per-call reset as the stop switch does.
+TEST(Entry, FuzzerCapsLowerTheIncrementsAndIterationsLimit) {
+    struct Case {
+        int cap_increments, cap_iterations;
+        const char* increments;   // as the report echoes them
+        const char* iterations;
+    };
+    const Case cases[] = {
+        {0, 0, "=          100", "=          100"},
+        {40, 30, "=           40", "=           30"},
+        {200, 500, "=          100", "=          100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "caps " << c.cap_increments << ", " << c.cap_iterations);
+        struct Caps {
+            Caps(int n, int it) {
+                job_control().i_Cap_Pile_Increments = n;
+                job_control().i_Cap_Iterations_Limit = it;
+            }
+            ~Caps() {
+                job_control().i_Cap_Pile_Increments = 0;
+                job_control().i_Cap_Iterations_Limit = 0;
+            }
+        } caps(c.cap_increments, c.cap_iterations);
+        JobDir job;
+        job.write_job(test::Example_Input());
+        EXPECT_LE(job.run(), 0);
+        const std::string rep = job.report();
+        EXPECT_TRUE(Contains(rep, std::string(" - Number of pile increments                           ") + c.increments));
+        EXPECT_TRUE(Contains(rep, std::string(" - Maximum number of iterations allowed                ") + c.iterations));
+    }
 }
 
 TEST(Entry, RunTimesAlwaysCarryADecimalPoint) {

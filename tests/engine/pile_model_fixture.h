@@ -13,7 +13,7 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "base/storage.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_queries.h"

@@ -9,7 +9,7 @@
 
 #include "base/job_control.h"
 #include "base/run_status.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/nodal_stiffness.h"
+#include "solver/nodal_stiffness.h"
 #include "base/format.h"
 #include "input/block_readers.h"
 #include "section_fixture.h"

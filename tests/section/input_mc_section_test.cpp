@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/case_loop.h"
-#include "engine/nodal_stiffness.h"
+#include "solver/nodal_stiffness.h"
 #include "section_fixture.h"
 
 namespace kavro {

@@ -1,11 +1,11 @@
-#include "engine/nodal_stiffness.h"
+#include "solver/nodal_stiffness.h"
 
 #include <cmath>
 
 #include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_queries.h"

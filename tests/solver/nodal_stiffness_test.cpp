@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/nodal_stiffness.h"
-#include "pile_model_fixture.h"
+#include "solver/nodal_stiffness.h"
+#include "engine/pile_model_fixture.h"
 
 namespace kavro {
 namespace {

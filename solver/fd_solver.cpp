@@ -3,7 +3,7 @@
 // two pile-head conditions by load type. The pentadiagonal system is
 // eliminated from the tip up into a two-term recursion, so only the pile head
 // needs a dense solve of at most five equations: one pass is O(N).
-#include "engine/fd_solver.h"
+#include "solver/fd_solver.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -13,7 +13,7 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "base/storage.h"
-#include "engine/nodal_stiffness.h"
+#include "solver/nodal_stiffness.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
-#include "engine/fd_solver.h"
-#include "pile_energy.h"
-#include "pile_model_fixture.h"
+#include "solver/fd_solver.h"
+#include "engine/pile_energy.h"
+#include "engine/pile_model_fixture.h"
 #include "support/status_check.h"
 
 namespace kavro {

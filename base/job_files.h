@@ -1,0 +1,26 @@
+// The job's output files are written to their end, or the run says which one
+// was not: Runtime Error 8 names the file that could not be created or whose
+// writes failed (full disk, closed pipe), so a short file never stands behind
+// a clean result.
+#pragma once
+
+#include <string>
+
+namespace kavro {
+
+class Channel;
+
+// Opens file for name (created or truncated); when it cannot be created,
+// Runtime Error 8 "The file NAME cannot be created." ends the run.
+[[nodiscard]] bool Open_Output_File(Channel& file, const std::string& name);
+
+// The report, the plot output file and the run-message file: for each one
+// whose writes failed and that was not yet reported, the block of Runtime
+// Error 8 "The file NAME cannot be written to its end.". The block goes to
+// the run-message file and the report where they still write, and to the
+// error stream when either of them does not. An earlier error stays the run's
+// status; otherwise Runtime Error 8 becomes it. False when any of the three
+// failed.
+[[nodiscard]] bool Check_Job_Files_Written();
+
+}  // namespace kavro

@@ -1,0 +1,3 @@
+#include "solver/fd.h"
+#include "soil/curve.h"
+#include "engine/loop.h"   // climbs

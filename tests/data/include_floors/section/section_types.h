@@ -1,0 +1,3 @@
+#pragma once
+#include "base/status.h"
+#include "input/options.h"   // a leaf that stands on more than base/

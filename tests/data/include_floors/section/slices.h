@@ -1,0 +1,3 @@
+#pragma once
+#include "input/options.h"
+#include "soil/curve.h"   // the folder beside it

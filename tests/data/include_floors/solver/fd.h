@@ -1,0 +1,3 @@
+#pragma once
+#include "section/slices.h"
+#include "report/tables.h"   // climbs

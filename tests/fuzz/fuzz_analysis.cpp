@@ -1,0 +1,35 @@
+// libFuzzer target: each input is the input data file of one job directory,
+// run through the whole analysis (the input, the p-y curves, the sections and
+// every loading case). The number of pile increments and the iterations
+// limit are capped at the least the reader accepts, so an input runs in
+// milliseconds; a run that takes seconds is a finding (run_fuzz sets the
+// time-out). Besides a sanitizer report and a result KGO must not give, the
+// result oracle is a finding: a clean or warning-only result over loading case
+// results that are not numbers.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "base/job_control.h"
+#include "fuzz_job.h"
+#include "result_oracle.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kavro::fuzz::Make_Job_Directory();
+    kavro::job_control().i_Cap_Pile_Increments = 40;
+    kavro::job_control().i_Cap_Iterations_Limit = 30;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const int r = kavro::fuzz::Run_Job(data, size);
+    const auto dir = kavro::fuzz::Job_Directory();
+    const kavro::fuzz::Oracle_Verdict v = kavro::fuzz::Judge_Job_Files(r, dir / "report.out", dir / "plot.out");
+    if (v.finding) {
+        const std::string text = "KGO returned " + std::to_string(r) + " over results that are not numbers: " + v.where + "\n";
+        std::fputs(text.c_str(), stderr);
+        __builtin_trap();
+    }
+    return 0;
+}
