@@ -87,9 +87,8 @@ std::string Reference_F(double x, const Exact& e, int w, int d) {
             point = 0;
         }
         all.resize(static_cast<std::size_t>(point + d), '0');
-        ip = all.substr(0, static_cast<std::size_t>(point));
+        ip = point > 0 ? all.substr(0, static_cast<std::size_t>(point)) : std::string(1, '0');
         fp = all.substr(static_cast<std::size_t>(point));
-        if (ip.empty()) ip = "0";
     }
     std::string body = std::signbit(x) && x != 0.0 ? "-" : "";
     const std::size_t zero_at = body.size();
