@@ -9,7 +9,8 @@ namespace kavro {
 
 // After the value lines of layer L: a negative subgrade modulus (k of the
 // stiff clays, the sands and cemented silt, the modulus of "Elast SG"). A k
-// of 0 stays: it means no resistance, or the criterion's default.
+// of 0 stays: it means no resistance, or the criterion's default. A
+// "Piedmont" field test type (top point) outside 1 to 4.
 [[nodiscard]] bool Check_Soil_Layer_Values(int L);
 
 // After point k of the p-y modifiers (GROUPEFF): a negative p-multiplier, or

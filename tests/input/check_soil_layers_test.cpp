@@ -54,6 +54,12 @@ const Case kCases[] = {
     {"hybrid liquefied sand, y50 in metres", "END OPTIONS\n" + Circle("1e-20") +
                                                 "SOIL LAYERS\n1\n9 0 60\n60 10 0 1e-304\n60 10 0 1e-304\n",
      "Layer 1: Epsilon-50 = 0.000 is out of range."},
+    {"Piedmont, test type 5 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 5 10 0 0 0\n60 1 10 0 0 0\n",
+     "Layer 1: field test type = 5 is out of range."},
+    {"Piedmont, test type 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 0 10 0 0 0\n60 1 10 0 0 0\n",
+     "Layer 1: field test type = 0 is out of range."},
+    {"Piedmont, SPT at the top: the bottom's type is not read",
+     "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 1 10 0 0 0\n60 7 10 0 0 0\n", nullptr},
     {"EI-only run: no p-y curve", "ComputeEIOnly YES\nEND OPTIONS\n" + Circle("1e300") +
                                       "SOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 500 1e10\n",
      nullptr},
