@@ -275,7 +275,7 @@ void Write_Section_Heading(int s) {
     }
     job_control().Num_Cases_To_Run = cases;
 
-    Compute_Layering_Corrections();
+    if (!Compute_Layering_Corrections()) return false;
     if (!Run_Loading_Cases(cases)) return false;
 
     if (!Write_Response_Summary()) return false;
