@@ -12,6 +12,7 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "engine/fd_solver.h"
+#include "engine/lrfd_distributed_loads.h"
 #include "engine/nodal_stiffness.h"
 #include "engine/optional_analyses.h"
 #include "input/loading.h"
@@ -243,7 +244,10 @@ void Write_Recommendations() {
     Clear_Section_Case_Maxima(c);
     int case_number = c;
     if (!Write_Load_Case_Results(case_number, iterations)) return false;
-    if (loading().b_Ytop_vs_Length[c]) {
+    if (options().b_UseLRFD) {
+        // The length study belongs to a LOADING case; a combination has none.
+        plot_file().write().a("    0").t(105).a("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ").i(c);
+    } else if (loading().b_Ytop_vs_Length[c]) {
         messages().write().nl().a("Computing top deflection vs. pile embedment length for load case ").i(c).a(".");
         if (!Compute_Ytop_vs_Pile_Length(c)) return false;
     } else {
@@ -269,12 +273,25 @@ void Set_Up_Loading_Case(int c) {
     const AnalysisOptions& o = options();
     nm.i_Load_Case = c;
     nm.i_DistLoad_Profile = o.b_UseDistributedLoading_All ? c : 0;
-    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, nm.i_DistLoad_Profile);
+    // A combination's distributed load comes from the load groups, factored
+    // below; the LOADING profiles do not apply to it.
+    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, o.b_UseLRFD ? -1 : nm.i_DistLoad_Profile);
     if (Run_Failed()) return;
+    if (o.b_UseLRFD) Compute_Distributed_Loads();
     Set_Node_Soil_Movements(Case_Soil_Movement_Profile(c));
     messages().write().a("Computing lateral response of pile for load number ").i(c);
     // Warning counts run over the whole call: the summary covers every case.
-    Start_Case_From_Row(c);
+    if (!o.b_UseLRFD) {
+        Start_Case_From_Row(c);
+        return;
+    }
+    nm.Deflection.fill(1, kClearedSlots, 0.0);
+    nm.Node_Lateral_Load.fill(1, kClearedSlots, 0.0);
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        nm.Node_Distributed_Load[i] = fn_Factored_Dist_Load(i, c);
+        nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
+    }
+    Set_LRFD_Head_Values(c);
 }
 
 void Start_Case_From_Row(int row) {
@@ -301,15 +318,14 @@ void Set_Case_Head_Values(int c) {
     }
 }
 
-int Thrust_Bracket(double P) {
-    const Loading& ld = loading();
-    const int n = ld.Num_Axial_Thrusts;
-    if (n <= 0) return 0;
-    const auto& T = ld.Axial_Thrust_List;
-    if (P <= T[1]) return 1;
-    for (int j = 1; j <= n - 1; ++j)
-        if (T[j] <= P && P < T[j + 1]) return j;
-    return n;
+void Set_LRFD_Head_Values(int c) {
+    NodeModel& nm = nodes();
+    const OneBased<double, 3>& v = loading().LRFD_Factored_Loads[c];
+    nm.Tip_Shear_Force = 0.0;
+    nm.i_Type_BC = kLoadShearMoment;
+    nm.Head_Shear = v[kLRFDShear];
+    nm.Head_Moment = v[kLRFDMoment];
+    nm.Axial_Load = v[kLRFDAxial];
 }
 
 double Axial_Load_In_Thrust_Units() {
@@ -491,8 +507,6 @@ void Write_Nonconvergence_Report() {
 }
 
 bool Run_Loading_Cases(int num_cases) {
-    const AnalysisOptions& o = options();
-    if (o.b_UseLRFD) return Stop_Not_Supported("LRFD load combinations in a full analysis");
     // The report keeps per-case tables of 100 cases; the reader refuses more,
     // so this only guards the tables against a count set some other way.
     if (num_cases > kMaxReportedCases || num_cases > kMaxLoadCases) {

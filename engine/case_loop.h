@@ -4,6 +4,8 @@
 // set-up and the same iteration, each with its own settings.
 #pragma once
 
+#include "input/loading.h"   // Thrust_Bracket
+
 namespace kavro {
 
 enum class Case_Outcome {
@@ -54,11 +56,6 @@ struct [[nodiscard]] Case_Result {
     bool ended_run = false;   // the case ended the run (the status says how)
 };
 
-// The index k into Axial_Thrust_List of the moment-curvature curves for axial
-// load P (kips or kN): 0 without thrusts, 1 at or below the first, n at or
-// above the last, else T(k) <= P < T(k+1).
-int Thrust_Bracket(double P);
-
 // The case's Axial_Load in the units of Axial_Thrust_List: kips in US
 // customary jobs (the node model holds pounds), kN otherwise.
 double Axial_Load_In_Thrust_Units();
@@ -84,6 +81,10 @@ int Case_Soil_Movement_Profile(int c);
 // Head values and axial load from row c of LoadCase_Table by i_Load_Type(c);
 // tip shear 0. A load type outside 1 to 5 sets no head value.
 void Set_Case_Head_Values(int c);
+
+// Head values and axial load of LRFD combination c: shear and moment loading
+// (type 1) on its factored loads; tip shear 0.
+void Set_LRFD_Head_Values(int c);
 
 // The start of a case whose nodes and soil movements are set: deflections
 // cleared, head values and axial load from row `row` of LoadCase_Table.

@@ -177,12 +177,8 @@ void Update_Nodal_EI(int k, double P) {
         }
         const double ei_k = fn_EI_From_Curvature(i, s, k);
         nm.Node_EI[i] = ei_k;
-        if (k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1]) {
-            const double ei_k1 = fn_EI_From_Curvature(i, s, k + 1);
-            const double tk = ld.Axial_Thrust_List[k];
-            const double tk1 = ld.Axial_Thrust_List[k + 1];
-            nm.Node_EI[i] = ei_k1 - (ei_k1 - ei_k) * (tk1 - P) / (tk1 - tk);
-        }
+        if (k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1])
+            nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k, fn_EI_From_Curvature(i, s, k + 1));
     }
 }
 

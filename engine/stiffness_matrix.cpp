@@ -283,10 +283,16 @@ bool Run_Head_Stiffness_Matrix() {
     StiffnessResults& st = optional_analyses().Stiffness;
     const OneBased<double, 3> row1 = ld.LoadCase_Table[1];
     const int type1 = ld.i_Load_Type[1];
-    // The loads the stiffness cases scale. LRFD jobs will take them from
-    // combination 1's factored loads (shear and moment for method 0, the
-    // axial load for every method) once their cases run.
+    // The loads the stiffness cases scale: loading case 1's, or in an LRFD
+    // job combination 1's factored shear, moment and axial load (row 1 of
+    // the table is then the LOADING block's, often absent).
     st.Case1_Saved_Loads = row1;
+    if (options().b_UseLRFD) {
+        const OneBased<double, 3>& f = ld.LRFD_Factored_Loads[1];
+        st.Case1_Saved_Loads[kLoadColumn1] = f[kLRFDShear];
+        st.Case1_Saved_Loads[kLoadColumn2] = f[kLRFDMoment];
+        st.Case1_Saved_Loads[kAxialLoadColumn] = f[kLRFDAxial];
+    }
     const OneBased<double, 3> saved = st.Case1_Saved_Loads;
 
     messages().write().nl().a("Computing pile-head stiffness matrix components").nl();

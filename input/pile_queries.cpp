@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "base/interpolation.h"
 #include "base/node_model.h"
@@ -169,33 +170,39 @@ void Get_Pile_Props_at_Depth(double x) {
         Apply_Shape_Rules(out, ps, sec, k, x);
 }
 
-double fn_DistLoad_at_Node(double x, int p) {
-    const Loading& ld = loading();
-    if (p < 0 || p > kMaxLoadCases) return 0.0;
-    const DistLoadProfile& prof = ld.DistLoad_Profiles[p];
-    const int m = std::min(prof.Num_Points, kMaxDistLoadPoints);   // the reader keeps counts within storage
-    if (m <= 0) return 0.0;
+double Tributary_Mean_Load(double x, std::span<const double> depth, std::span<const double> load) {
+    const std::size_t m = std::min(depth.size(), load.size());
+    if (m == 0) return 0.0;
     const double h = nodes().Increment_Length;
     const double L = pile_sections().Pile_Length;
     const double a = std::max(0.0, x - h / 2.0);
     const double b = std::min(L, x + h / 2.0);
-    if (prof.Depth[1] >= b || a > prof.Depth[m] || b <= a) return 0.0;
+    if (depth[0] >= b || a > depth[m - 1] || b <= a) return 0.0;
 
     // Trapezoids of the piecewise-linear profile over [a, b]; a segment of no
     // length (a repeated depth, a step in the load) adds nothing, so each side
     // of a step takes the value on its own side.
     double sum = 0.0;
-    for (int i = 1; i < m; ++i) {
-        const double z0 = prof.Depth[i], z1 = prof.Depth[i + 1];
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+        const double z0 = depth[i], z1 = depth[i + 1];
         if (z1 <= z0) continue;
         const double lo = std::max(a, z0), hi = std::min(b, z1);
         if (hi <= lo) continue;
-        const double q0 = prof.Load[i], q1 = prof.Load[i + 1];
+        const double q0 = load[i], q1 = load[i + 1];
         const double slope = (q1 - q0) / (z1 - z0);
         sum += 0.5 * ((q0 + slope * (lo - z0)) + (q0 + slope * (hi - z0))) * (hi - lo);
     }
     const bool end_node = x == 0.0 || x == L;
     return sum / (end_node ? h / 2.0 : h);
+}
+
+double fn_DistLoad_at_Node(double x, int p) {
+    if (p < 0 || p > kMaxLoadCases) return 0.0;
+    const DistLoadProfile& prof = loading().DistLoad_Profiles[p];
+    const int m = std::min(prof.Num_Points, kMaxDistLoadPoints);   // the reader keeps counts within storage
+    if (m <= 0) return 0.0;
+    const auto n = static_cast<std::size_t>(m);
+    return Tributary_Mean_Load(x, {prof.Depth.data(), n}, {prof.Load.data(), n});
 }
 
 void Compute_Soil_Movement_At_Nodes(int n, int p) {

@@ -3,6 +3,8 @@
 // head along the pile, in working length units.
 #pragma once
 
+#include <span>
+
 namespace kavro {
 
 // What Get_Pile_Props_at_Depth leaves for the depth last asked; the caller
@@ -27,6 +29,11 @@ void Get_Pile_Props_at_Depth(double x);
 // clipped to the pile, divided by h (h/2 at the head and at the tip). No load
 // for a profile without points or outside 0..100.
 double fn_DistLoad_at_Node(double x, int p);
+
+// The same mean over the node's share of the pile for any profile given as
+// its points (depths ascending, load intensity per point); 0 outside its
+// first and last depth.
+double Tributary_Mean_Load(double x, std::span<const double> depth, std::span<const double> load);
 
 // Node_Soil_Movement of nodes 1..n from soil-movement profile p, linear in
 // depth, 0 above its first and below its last point; nodes come in

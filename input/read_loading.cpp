@@ -81,14 +81,29 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
     return true;
 }
 
-// An LRFD run takes its cases from the load combinations, so a profile per
-// loading case would belong to no case.
+// An LRFD run takes its cases from the load combinations, so a soil-movement
+// profile per loading case would belong to no case. Checked at the block too,
+// before it reads profiles for cases that do not run.
 [[nodiscard]] bool Soil_Movements_Fit_LRFD() {
     const AnalysisOptions& o = options();
     if (!(o.b_UseLRFD && o.b_UseSoilMovement_All)) return true;
     Write_Message_And_Report({"", "", "**** Input Data Error No. 78 ****", "",
                               "Soil movements for each loading case cannot be used with LRFD load combinations; "
                               "give one profile for all cases.",
+                              ""});
+    return Stop_Input_Error(78);
+}
+
+// The LOADING block's options that an LRFD run cannot honour: per-case soil
+// movements, and distributed loads, which would be echoed but never applied
+// (the load groups carry their own).
+[[nodiscard]] bool LRFD_Loading_Fits() {
+    const AnalysisOptions& o = options();
+    if (!Soil_Movements_Fit_LRFD()) return false;
+    if (!o.b_UseLRFD || !(o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All)) return true;
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 78 ****", "",
+                              "Distributed lateral loads of the LOADING block cannot be used with LRFD load "
+                              "combinations; give them with the LRFD load groups.",
                               ""});
     return Stop_Input_Error(78);
 }
@@ -268,7 +283,18 @@ bool Check_Loading_At_End() {
     const AnalysisOptions& o = options();
     // An LRFD job runs its combinations as shear and moment loading and never
     // reads the LOADING load types.
-    if (o.b_UseLRFD) return Soil_Movements_Fit_LRFD();
+    if (o.b_UseLRFD) {
+        if (!LRFD_Loading_Fits()) return false;
+        // Without combinations a full analysis would run no case and then
+        // report that every combination passed.
+        if (o.i_Analysis_Type != i_Analysis_EI_Only && loading().Num_LRFD_Combinations <= 0) {
+            Write_Report_Lines({"", "", "***** Input Data Error No. 94 *****", "",
+                                "A full LRFD analysis needs the load combinations of LRFD FACTORS AND CASES.", "",
+                                "Number of LRFD load combinations input is 0", "", ""});
+            return Stop_Input_Error(94);
+        }
+        return true;
+    }
     if (o.i_Analysis_Type == i_Analysis_EI_Only) return true;   // no loading case is run
     const Loading& ld = loading();
     for (int i = 1; i <= ld.Num_Load_Cases; ++i) {

@@ -144,11 +144,19 @@ const HeadBlock kHeadBlocks[5] = {
       {"Axial load on pile head  ", false, 1, 3, " lbs", " kN"}}},
 };
 
+// An LRFD combination runs as shear and moment loading on its factored
+// loads; the LOADING row of the same number has nothing to do with it.
 void Write_Head_Conditions(int c) {
     const int units = options().IUNITS;
-    const int type = loading().i_Load_Type[c];
-    if (type < 1 || type > 5) return;
     const Loading& ld = loading();
+    const bool combination = options().b_UseLRFD && c >= 1 && c <= kMaxLRFDCombinations;
+    const int type = combination ? kLoadShearMoment : ld.i_Load_Type[c];
+    if (type < 1 || type > 5) return;
+    auto value = [&](int k) {
+        if (!combination) return ld.LoadCase_Table[c][k];
+        const int column[4] = {0, kLRFDShear, kLRFDMoment, kLRFDAxial};
+        return ld.LRFD_Factored_Loads[c][column[k]];
+    };
     if (units == IUNITS_USCS || units == IUNITS_SI) {
         const bool us = units == IUNITS_USCS;
         const HeadBlock& hb = kHeadBlocks[type - 1];
@@ -158,7 +166,7 @@ void Write_Head_Conditions(int c) {
             const HeadLine& hl = hb.line[k];
             Record r = report().write();
             r.a(hl.label).t(56).a("= ");
-            const double v = ld.LoadCase_Table[c][k + 1];
+            const double v = value(k + 1);
             const int d = us ? hl.d_us : hl.d_si;
             // A value too large for its fixed field (a nearly fixed head's
             // rotational stiffness) keeps its twelve columns in exponent form.
@@ -170,7 +178,7 @@ void Write_Head_Conditions(int c) {
         }
     }
     if (type == 2) {
-        if (std::fabs(ld.LoadCase_Table[c][kLoadColumn2]) < 1e-10)
+        if (std::fabs(value(kLoadColumn2)) < 1e-10)
             report().write().a("(Zero slope for this load indicates fixed-head conditions)").nl();
         else
             report().write().a("(Non-zero slope for this load does indicates rotated pile-head condition)").nl();

@@ -1,6 +1,6 @@
-// Small pieces shared by the blocks of the input echo: counts printed as
+// Small pieces shared by the report blocks: counts printed as
 // integers, row counts held to their tables, numbers formatted into texts, and
-// the property line "label = value unit".
+// the property line "label = value unit", rows laid out by column codes.
 #pragma once
 
 #include <string>
@@ -26,6 +26,21 @@ void Write_Rows(int n, Row row) {
         return;
     }
     for (int k = 1; k <= n; ++k) row(k);
+}
+
+// One row of a table laid out by a list of column codes: positions
+// 1..positions of `list`; a code outside 1..max_code writes nothing, not even
+// the gap; every column but the first gets `gap` blanks before its cell,
+// which item(code) writes; the row is then ended.
+template <class List, class Item>
+void Write_Coded_Row(const List& list, int positions, int max_code, int gap, Item item) {
+    for (int k = 1; k <= positions; ++k) {
+        const int code = list[k];
+        if (code < 1 || code > max_code) continue;
+        if (k != 1) Write_Blanks(gap);
+        item(code);
+    }
+    Write_New_Line();
 }
 
 // x as Fw.d, left-adjusted and without trailing blanks. Formatted into a text

@@ -17,6 +17,7 @@
 #include "report/echo_helpers.h"
 #include "report/error_box.h"
 #include "report/head_loading_echo.h"
+#include "report/lrfd_loading_echo.h"
 #include "report/options_echo.h"
 #include "report/pile_properties.h"
 #include "report/report_writer.h"
@@ -285,7 +286,8 @@ bool Echo_Input_Data() {
         cycles_sound = Echo_Loading_Type();
         if (o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All) Echo_Distributed_Loads();
         // The LRFD loading groups take the place of the pile-head loading.
-        if (!o.b_UseLRFD) Echo_Pile_Head_Loading();
+        if (o.b_UseLRFD) Write_LRFD_Loading_Groups();
+        else Echo_Pile_Head_Loading();
         if (o.b_UseTipShear && !Echo_Tip_Shear_Curve()) return false;
         if (o.PY_Report_Mode == 1) {
             // Only an error of its own ends the echo here: the cycle-count

@@ -4,6 +4,7 @@
 #include "report/response_summary.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "report/case_tables.h"
+#include "report/echo_helpers.h"
+#include "report/lrfd_performance.h"
 #include "report/report_writer.h"
 
 namespace kavro {
@@ -86,13 +89,7 @@ void Set_Summary_Layout() {
 template <class Item>
 void Write_Summary_Row(Item item) {
     const ResponseSummary& rs = response_summary();
-    for (int k = 1; k <= 10; ++k) {
-        const int code = rs.Summary_Column_List[k];
-        if (code < 1 || code > 11) continue;
-        if (k != 1) Write_Blanks(rs.Summary_Column_Gap);
-        item(code);
-    }
-    Write_New_Line();
+    Write_Coded_Row(rs.Summary_Column_List, 10, 11, rs.Summary_Column_Gap, item);
 }
 
 void Write_Text(std::string_view text) { report().write().a(text).stay(); }
@@ -146,6 +143,96 @@ void Write_Case_Row(int c) {
     });
 }
 
+void Write_LRFD_Summary_Header(int units) {
+    Channel& rep = report();
+    const bool us = units == IUNITS_USCS, si = units == IUNITS_SI;
+    if (options().b_PrintNarrowReport) {
+        rep.write().a("                         Maximum        Maximum                 ");
+        rep.write().a("Load     Pile-head       Moment          Shear        Pile-Head ");
+        rep.write().a("Case    Deflection       in Pile        in Pile       Rotation  ");
+        if (us) rep.write().a(" No.      inches         in-lbs           lbs          radians  ");
+        if (si) rep.write().a(" No.      meters          kN-m            kN           radians  ");
+        rep.write().a("----   ------------   ------------   ------------   ------------");
+        return;
+    }
+    if (!us && !si) return;
+    rep.write().a(
+        "                                                                          Maximum        Maximum                    ");
+    if (us) {
+        rep.write().a(
+            "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
+        rep.write().a(
+            "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
+        rep.write().a(
+            " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
+    } else {
+        rep.write().a(
+            "Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
+        rep.write().a(
+            "Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
+        rep.write().a(
+            " No.        kN              kN-m           kN             meters           kN-m            kN             radians   ");
+    }
+    rep.write().a(
+        "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------");
+}
+
+// A combination runs as shear and moment loading on its factored loads.
+void Write_LRFD_Case_Row(int c) {
+    const CaseSummaryResults& r = case_tables().Case_Summary_Results[c];
+    nodes().i_Type_BC = kLoadShearMoment;
+    const bool narrow = options().b_PrintNarrowReport;
+    const int W = narrow ? 13 : 14;
+    report().write().i(c, 3).a(" ").stay();
+    auto cell = [W](double v) {
+        Write_Blanks(2);
+        Write_Real_Width(v, W);
+    };
+    if (!narrow) {
+        const OneBased<double, 3>& f = loading().LRFD_Factored_Loads[c];
+        cell(f[kLRFDShear]);
+        cell(f[kLRFDMoment]);
+        cell(f[kLRFDAxial]);
+    }
+    cell(r.Head_Deflection);
+    cell(r.Max_Moment);
+    cell(r.Max_Shear);
+    cell(r.Head_Rotation);
+    Write_New_Line();
+}
+
+// The performance of every section in every combination: one wide table, or
+// a narrow moment table and, when a section is checked in shear, a narrow
+// shear table; then the governing combinations.
+bool Write_LRFD_Performance() {
+    LRFDPerformance& p = lrfd_performance();
+    const bool shear = Any_Section_Shear_Capacity_Given();
+    Write_Centered_Heading("LRFD Performance by Load Case Combination");
+    auto set_list = [&p](std::initializer_list<int> codes) {
+        int k = 1;
+        for (int code : codes) p.LRFD_Column_List[k++] = code;
+        for (; k <= 15; ++k) p.LRFD_Column_List[k] = 17;
+    };
+    p.LRFD_Field_Width = 12;
+    if (!options().b_PrintNarrowReport) {
+        if (shear) set_list({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11});
+        else set_list({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        p.LRFD_Column_Gap = 1;
+        Write_LRFD_Section_Table();
+    } else {
+        set_list({1, 2, 3, 4, 5, 7});
+        p.LRFD_Column_Gap = 4;
+        Write_LRFD_Section_Table();
+        Write_New_Line();
+        if (shear) {
+            set_list({1, 2, 12, 13, 8, 15});
+            Write_LRFD_Section_Table();
+        }
+    }
+    Write_LRFD_Governing_Case();
+    return true;
+}
+
 // A number formatted first, then left-adjusted: always with a decimal point.
 std::string Trimmed_Number(double x, int w, int d) {
     std::string s = fmt::F(x, w, d);
@@ -157,28 +244,34 @@ std::string Trimmed_Number(double x, int w, int d) {
 
 bool Write_Response_Summary() {
     const AnalysisOptions& o = options();
-    if (o.b_UseLRFD) return Stop_Not_Supported("the LRFD performance tables of the response summary");
+    const bool lrfd = o.b_UseLRFD;
     ResponseSummary& rs = response_summary();
     rs.Max_Head_Deflection = 0.0;
     rs.Max_Head_Rotation = 0.0;
     const bool us = o.IUNITS == IUNITS_USCS;
     const bool si = o.IUNITS == IUNITS_SI;
 
-    Write_Centered_Heading("Summary of Pile-head Responses for Conventional Analyses");
-    report().write().a("Definitions of Pile-head Loading Conditions:").nl();
-    if (us || si) {
-        const auto& lines = us ? kDefinitionsUS : kDefinitionsSI;
-        for (int k = 0; k < 4; ++k) report().write().a(lines[k]);
-        report().write().a(lines[4]).nl(2);
+    if (lrfd) {
+        Write_Centered_Heading("Summary of Pile Responses for LRFD Analyses");
+        Write_LRFD_Summary_Header(o.IUNITS);
+    } else {
+        Write_Centered_Heading("Summary of Pile-head Responses for Conventional Analyses");
+        report().write().a("Definitions of Pile-head Loading Conditions:").nl();
+        if (us || si) {
+            const auto& lines = us ? kDefinitionsUS : kDefinitionsSI;
+            for (int k = 0; k < 4; ++k) report().write().a(lines[k]);
+            report().write().a(lines[4]).nl(2);
+        }
+        Set_Summary_Layout();
+        Write_Summary_Header();
     }
-
-    Set_Summary_Layout();
-    Write_Summary_Header();
     const int cases = loading().Num_Load_Cases;
-    const int rows = cases < kMaxCaseRows ? cases : kMaxCaseRows;
+    const int rows = cases < (lrfd ? kMaxLRFDCombinations : kMaxCaseRows) ? cases
+                                                                         : (lrfd ? kMaxLRFDCombinations : kMaxCaseRows);
     const CaseTables& ct = case_tables();
     for (int c = 1; c <= rows; ++c) {
-        Write_Case_Row(c);
+        if (lrfd) Write_LRFD_Case_Row(c);
+        else Write_Case_Row(c);
         const CaseSummaryResults& r = ct.Case_Summary_Results[c];
         if (std::fabs(r.Head_Deflection) > std::fabs(rs.Max_Head_Deflection)) rs.Max_Head_Deflection = r.Head_Deflection;
         if (std::fabs(r.Head_Rotation) > std::fabs(rs.Max_Head_Rotation)) rs.Max_Head_Rotation = r.Head_Rotation;
@@ -213,6 +306,7 @@ bool Write_Response_Summary() {
         .a(" radians = ")
         .a(Trimmed_Number(rs.Max_Head_Rotation * 180.0 / 3.141592654, 15, 6))
         .a(" deg. ");
+    if (lrfd) return Write_LRFD_Performance();
     return true;
 }
 

@@ -623,14 +623,6 @@ TEST(CaseLoop, SoilMovementsOfTheCase) {
     EXPECT_DOUBLE_EQ(nodes().Node_Soil_Movement[101], 0.0);
 }
 
-TEST(CaseLoop, LRFDEndsTheRunBeforeTheFirstCase) {
-    CaseJob job;
-    options().b_UseLRFD = true;
-    test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
-    EXPECT_EQ(run_status().i_Error_Code, 249);
-    EXPECT_TRUE(Contains(job.report_text(), "does not support LRFD load combinations in a full analysis yet."));
-}
-
 // The results tables hold 100 cases; a larger count is refused before any
 // case runs.
 TEST(CaseLoop, MoreCasesThanTheTablesHoldEndTheRun) {

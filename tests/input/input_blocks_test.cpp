@@ -419,10 +419,13 @@ TEST(InputFile, RepeatedBlocksReplaceEarlierOnes) {
     EXPECT_TRUE(problem_data().Title_Lines[2].blank());
     EXPECT_EQ(problem_data().Title_Lines[5].trimmed(), "b5");
 
-    // An empty OPTIONS block changes nothing; an option line in lower case is skipped.
+    // An empty OPTIONS block changes nothing; an option line in lower case is
+    // skipped. (The LRFD job needs its combinations.)
     ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\nUsePYModifiers YES\n") + "OPTIONS\nEND OPTIONS\n" +
-                                 "OPTIONS\nUseLRFD no\nUnits si\nEND OPTIONS\nEND\n"),
-              0);
+                                 "OPTIONS\nUseLRFD no\nUnits si\nEND OPTIONS\n" +
+                                 "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDL\nEND\n"),
+              0)
+        << job.report();
     EXPECT_TRUE(options().b_UseLRFD);
     EXPECT_EQ(options().IUNITS, 1);
     EXPECT_EQ(options().Num_Pile_Increments, 100);

@@ -292,6 +292,12 @@ std::string Block94(int n) {
     return "\n\n***** Input Data Error No. 94 *****\n\nNumber of LRFD load combinations outside of the valid range of "
            "1 to 100.\n\nNumber of LRFD load combinations input is " + std::to_string(n) + "\n\n\n";
 }
+const std::string kBlock78Distributed =
+    "\n\n**** Input Data Error No. 78 ****\n\nDistributed lateral loads of the LOADING block cannot be used with LRFD "
+    "load combinations; give them with the LRFD load groups.\n\n";
+const std::string kBlock94None =
+    "\n\n***** Input Data Error No. 94 *****\n\nA full LRFD analysis needs the load combinations of LRFD FACTORS AND "
+    "CASES.\n\nNumber of LRFD load combinations input is 0\n\n\n";
 std::string Block98(int n) {
     return "\n\n***** Input Data Error No. 98 *****\n\nNumber of LRFD loads specified is " + std::to_string(n) +
            "\nThis is outside of the valid range to 1 to 100\n\n\n";
@@ -470,6 +476,18 @@ const FileCase kFiles[] = {
     {"one soil-movement profile with LRFD", Opts("UseLRFD YES\nUseSoilMovement ONE\n") +
                                                 "SOIL MOVEMENTS\n2\n1 0 1\n2 10 0\n" + kLRFD + "END\n",
      0, ""},
+    // The LOADING block's distributed loads would be echoed and never applied.
+    {"distributed loads ONE with LRFD",
+     Opts("UseLRFD YES\nUseDistributedLoading ONE\n") + "LOADING\n1\n1 1 10 0 0 1\n2\n1 0 1\n2 10 1\n" + kLRFD + "END\n",
+     178, kBlock78Distributed},
+    {"distributed loads ALL with LRFD",
+     Opts("UseLRFD YES\nUseDistributedLoading ALL\n") + "LOADING\n1\n1 1 10 0 0 1\n0\n" + kLRFD + "END\n", 178,
+     kBlock78Distributed},
+    // Without combinations no case would run and every combination "passed".
+    {"LRFD analysis without combinations",
+     Opts("UseLRFD YES\n") + "LRFD LOADS\n1\n1 1 10 0 0 0\nEND\n", 194, kBlock94None},
+    {"LRFD EI-only run needs no combinations",
+     Opts("ComputeEIOnly YES\nUseLRFD YES\n") + "LRFD LOADS\n1\n1 1 10 0 0 0\nEND\n", 0, ""},
     {"zero load factors end the reading after the block",
      Opts("UseLRFD YES\n") + "LRFD FACTORS AND CASES\n1\n1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nx\nTITLE\nEND\n", 172,
      Block72(1)},
@@ -495,12 +513,19 @@ TEST(LoadingFiles, ThrustListAfterEnd) {
     EXPECT_EQ(ld().Axial_Thrust_List[1], -5.0);
     EXPECT_EQ(ld().Axial_Thrust_List[2], 40.0);
 
-    // LRFD: the unfactored axial loads of the groups, not of the cases.
-    ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\n") + kSection + "LOADING\n1\n1 1 10 0 99000 1\n" + kLRFD + "END\n"), 0)
+    // LRFD, EI only: the unfactored axial loads of the groups, not of the cases.
+    ASSERT_EQ(Run_Input(job, Opts("ComputeEIOnly YES\nUseLRFD YES\n") + kSection + "LOADING\n1\n1 1 10 0 99000 1\n" +
+                                 kLRFD + "END\n"),
+              0)
         << job.report();
     ASSERT_EQ(ld().Num_Axial_Thrusts, 2);
     EXPECT_EQ(ld().Axial_Thrust_List[1], -4.0);
     EXPECT_EQ(ld().Axial_Thrust_List[2], 20.0);
+    // With loading cases the echo of the groups puts the combinations'
+    // factored axial loads in its place: 1.25 x 20000 + 1.75 x 20000 lbs.
+    ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\n") + kSection + kLRFD + "END\n"), 0) << job.report();
+    ASSERT_EQ(ld().Num_Axial_Thrusts, 1);
+    EXPECT_EQ(ld().Axial_Thrust_List[1], 60.0);
 
     // Interaction diagrams take their thrusts from the input: no list.
     ASSERT_EQ(Run_Input(job, Opts("ComputeInteraction YES\nAASHTO\n") + kSection +

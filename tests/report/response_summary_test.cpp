@@ -131,16 +131,5 @@ TEST_F(ResponseSummaryTest, NoCasesStillWritesTheFrame) {
     EXPECT_EQ(ch.plot_text(), "");
 }
 
-TEST_F(ResponseSummaryTest, LRFDSummaryIsNotSupportedYet) {
-    Set_Units(IUNITS_USCS);
-    options().b_UseLRFD = true;
-    CapturedChannels ch;
-    test::Expect_Result_Matches_Status(Write_Response_Summary());
-    EXPECT_EQ(run_status().i_Error_Code, 249);
-    EXPECT_NE(ch.report_text().find("This version of the engine does not support the LRFD performance tables of the "
-                                    "response summary yet."),
-              std::string::npos);
-}
-
 }  // namespace
 }  // namespace kavro

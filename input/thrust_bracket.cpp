@@ -1,0 +1,24 @@
+#include "input/loading.h"
+
+namespace kavro {
+
+int Thrust_Bracket(double P) {
+    const Loading& ld = loading();
+    const int n = ld.Num_Axial_Thrusts;
+    if (n <= 0) return 0;
+    const auto& T = ld.Axial_Thrust_List;
+    if (P <= T[1]) return 1;
+    for (int j = 1; j <= n - 1; ++j)
+        if (T[j] <= P && P < T[j + 1]) return j;
+    return n;
+}
+
+double Value_Between_Thrusts(double P, int k, double v_k, double v_k1) {
+    const Loading& ld = loading();
+    if (k < 1 || !(k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1])) return v_k;
+    const double tk = ld.Axial_Thrust_List[k];
+    const double tk1 = ld.Axial_Thrust_List[k + 1];
+    return v_k1 - (v_k1 - v_k) * (tk1 - P) / (tk1 - tk);
+}
+
+}  // namespace kavro

@@ -1,0 +1,345 @@
+#include "report/lrfd_loading_echo.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/channels.h"
+#include "base/job_control.h"
+#include "base/report_primitives.h"
+#include "input/options.h"
+#include "input/problem_data.h"
+#include "report/echo_helpers.h"
+
+namespace kavro {
+
+namespace {
+
+// Per load type: the group table text, the type-sum row label and the term of
+// the formula line.
+struct Load_Type_Texts {
+    std::string_view group, sum_row, term;
+};
+constexpr Load_Type_Texts kLoadTypeTexts[kNumLRFDLoadTypes] = {
+    {"Dead Load   (DL)", "Dead Loads   (DL)", "*DL"},  {"Live Load   (LL)", "Live Loads   (LL)", "*LL"},
+    {"Earthquake  (EQ)", "Earthquake   (EQ)", "*EQ"},  {"Impact Load (IM)", "Impact Load  (IM)", "*IM"},
+    {"Wind Load    (W)", "Wind Loads    (W)", "*W "},  {"Water Load  (HW)", "Water Loads  (HW)", "*HW"},
+    {"Ice Load   (Ice)", "Ice Loads   (Ice)", "*Ice"}, {"Horiz. Soil (Hs)", "Horiz. Soil  (Hs)", "*Hs"},
+    {"Live Roof   (Lr)", "Live Roof    (Lr)", "*Lr"},  {"Rain Load   (Rn)", "Rain Loads   (Rn)", "*Rn"},
+    {"Snow Load   (Sn)", "Snow Loads   (Sn)", "*Sn"},  {"Temperature (Tm)", "Temperature  (Tm)", "*Tm"},
+    {"Special     (Sp)", "Special      (Sp)", "*Sp"},
+};
+
+constexpr double kNearDuplicateThrust = 1e-15;
+constexpr double kDefaultResistanceFactor = 0.75;
+constexpr double kPoundsPerKip = 1000.0;
+// Below this the pile is taken as plumb and its loads need no transformation.
+constexpr double kPlumbBatter = 1e-6;
+
+bool Known_Type(int t) { return t >= 1 && t <= kNumLRFDLoadTypes; }
+
+std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+
+void Write_Group_Table(bool us) {
+    const Loading& ld = loading();
+    Channel& rep = report();
+    rep.write().a("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
+    rep.write().a(us ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+                     : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
+    rep.write().a("-----  -----------------  ------------  ------------  ------------  ------------");
+    const int groups = Rows(ld.Num_LRFD_Load_Groups, kMaxLRFDLoadGroups);
+    for (int g = 1; g <= groups; ++g) {
+        const int t = ld.LRFD_Group_Load_Type[g];
+        const OneBased<double, 3>& v = ld.LRFD_Unfactored_Loads[g];
+        rep.write()
+            .i(g, 4)
+            .x(4)
+            .a(Known_Type(t) ? kLoadTypeTexts[t - 1].group : "")
+            .f(v[kLRFDShear], 14, 2)
+            .f(v[kLRFDMoment], 14, 2)
+            .f(v[kLRFDAxial], 14, 2)
+            .i(ld.LRFD_Group_Num_Dist_Points[g], 9);
+    }
+    for (int g = 1; g <= groups; ++g) {
+        const int m = Rows(ld.LRFD_Group_Num_Dist_Points[g], kMaxLRFDGroupDistPoints);
+        if (m <= 0) continue;
+        rep.write()
+            .nl(2)
+            .a("Number of Distributed Loading Points Input for Load Group ")
+            .i(g)
+            .a(" = ")
+            .i(ld.LRFD_Group_Num_Dist_Points[g])
+            .nl();
+        rep.write().a("Point           Depth          Distributed Load");
+        rep.write().a(us ? "                  in               lb/inch   " : "                  m                kN/m      ");
+        rep.write().a("-----     ----------------     ----------------");
+        for (int j = 1; j <= m; ++j)
+            rep.write().i(j, 4).f(ld.LRFD_Group_Dist_Depth[g][j], 21, 2).f(ld.LRFD_Group_Dist_Load[g][j], 21, 2);
+    }
+}
+
+void Write_Type_Sums(const LRFD_Type_Sums& sums, bool us) {
+    Channel& rep = report();
+    rep.write().nl(2).a("Totals of Unfactored Loads by Load Type for LRFD Analyses:");
+    rep.write().a(Dashes(58)).nl();
+    rep.write().a("Number of Defined Unfactored Load Cases = ").i(loading().Num_LRFD_Load_Groups).nl();
+    rep.write().a("This table presents the sum of unfactored pile-head loads for each load type.").nl();
+    rep.write().a("      Load         Horiz. Force     Moment      Axial Force    Number of ");
+    rep.write().a(us ? "      Type              lbs         in-lbs         lbs           Loads   "
+                     : "      Type              kN           kN-M           kN           Loads   ");
+    rep.write().a("-----------------  ------------  ------------  ------------  ------------");
+    for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
+        Record r = rep.write();
+        r.a(kLoadTypeTexts[t - 1].sum_row)
+            .f(sums.Load[t][kLRFDShear], 14, 2)
+            .f(sums.Load[t][kLRFDMoment], 14, 2)
+            .f(sums.Load[t][kLRFDAxial], 14, 2)
+            .i(sums.Count[t], 10);
+        if (t == kNumLRFDLoadTypes) r.nl(3);
+    }
+}
+
+void Write_Factor_Table() {
+    const Loading& ld = loading();
+    Channel& rep = report();
+    rep.write().a("Summary of Load and Resistance Factors:");
+    rep.write().a(Dashes(39)).nl();
+    rep.write().a(
+        " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec   M Rf   V Rf   "
+        "Name");
+    rep.write().a(
+        "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   "
+        "---------------------");
+    const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
+    for (int c = 1; c <= n; ++c) {
+        Record r = rep.write();
+        r.i(c, 3).a(" ");
+        // Every factor that enters the sums is shown, a negative one too.
+        for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
+            const double f = ld.LRFD_Load_Factors[c][t];
+            if (f != 0.0) r.f(f, 7, 2);
+            else r.a("    -- ");
+        }
+        r.f(ld.LRFD_Resistance_Factors[c][kResistMoment], 7, 2)
+            .f(ld.LRFD_Resistance_Factors[c][kResistShear], 7, 2)
+            .x(3)
+            .aw(ld.LRFD_Combination_Names[c].view(), 256);
+    }
+}
+
+// "Factored Load = " and a term per non-zero factor: " +" (or " -" with the
+// factor's magnitude) before every term but a positive dead-load one.
+void Write_Formula_Line(int c) {
+    const Loading& ld = loading();
+    Record r = report().write();
+    r.a("Factored Load = ");
+    for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
+        const double f = ld.LRFD_Load_Factors[c][t];
+        if (f == 0.0) continue;
+        if (f < 0.0) r.a(" -");
+        else if (t != 1) r.a(" +");
+        r.f(std::fabs(f), 5, 2).a(kLoadTypeTexts[t - 1].term);
+    }
+    r.a(" ").nl();
+}
+
+void Write_Combination(int c, bool us) {
+    const Loading& ld = loading();
+    const OneBased<double, 3>& v = ld.LRFD_Factored_Loads[c];
+    Channel& rep = report();
+    auto shown = [](double phi) { return phi > 0.0 ? phi : kDefaultResistanceFactor; };
+    rep.write().a("Factored Load Combination No. ").i(c);
+    rep.write().a(Dashes(33)).nl();
+    rep.write().a("Load Combination Name = ").aw(ld.LRFD_Combination_Names[c].view(), 256).nl();
+    rep.write().a("Structural Resistance Factor for Flexure = ").f(shown(ld.LRFD_Resistance_Factors[c][kResistMoment]), 5, 3);
+    rep.write().a("Structural Resistance Factor for Shear   = ").f(shown(ld.LRFD_Resistance_Factors[c][kResistShear]), 5, 3).nl();
+    Write_Formula_Line(c);
+    rep.write().a("Factored Horizontal Force = ").f(v[kLRFDShear], 24, 2).a(us ? " lbs" : " kN");
+    rep.write().a("Factored Vertical Force   = ").f(v[kLRFDAxial], 24, 2).a(us ? " lbs" : " kN");
+    rep.write().a("Factored Moment           = ").f(v[kLRFDMoment], 24, 2).a(us ? " in-lbs" : " kN-m").nl();
+}
+
+void Write_Factored_Totals(int units) {
+    const Loading& ld = loading();
+    const bool narrow = options().b_PrintNarrowReport;
+    Channel& rep = report();
+    rep.write().nl().a("Totals of Factored Loads by Load Combination:");
+    rep.write().a(Dashes(45)).nl(2);
+    if (!narrow) {
+        rep.write().a("      Load             Factored           Factored           Factored      ");
+        rep.write().a("   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
+        if (units == IUNITS_USCS)
+            rep.write().a("     Number               lbs              in-lbs               lbs        ");
+        if (units == IUNITS_SI)
+            rep.write().a("     Number               kN                kN-m                kN         ");
+        rep.write().a(Dashes(16) + "   " + Dashes(16) + "   " + Dashes(16) + "   " + Dashes(16) + "   " + Dashes(62));
+    } else {
+        rep.write().a("      Load             Factored           Factored           Factored    ");
+        rep.write().a("   Combination       Horiz. Force          Moment           Vert. Force  ");
+        if (units == IUNITS_USCS)
+            rep.write().a("     Number               lbs              in-lbs               lbs      ");
+        if (units == IUNITS_SI)
+            rep.write().a("     Number               kN                kN-m                kN       ");
+        rep.write().a("----------------   ----------------   ----------------   ----------------");
+    }
+    const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
+    for (int c = 1; c <= n; ++c) {
+        const OneBased<double, 3>& v = ld.LRFD_Factored_Loads[c];
+        Record r = rep.write();
+        r.i(c, 9).x(7).f(v[kLRFDShear], 19, 2).f(v[kLRFDMoment], 19, 2).f(v[kLRFDAxial], 19, 2);
+        if (!narrow) r.x(3).aw(ld.LRFD_Combination_Names[c].view(), 256);
+    }
+}
+
+// Horizontal and vertical loads of a battered pile turned into the shear
+// across and the axial force along it.
+void Transform_For_Batter(double batter) {
+    Loading& ld = loading();
+    Channel& rep = report();
+    const double cb = std::cos(batter), sb = std::sin(batter);
+    rep.write().nl(2).a("Factored Loads Transformed for Pile Batter by Load Combination:");
+    rep.write().a(Dashes(63)).nl();
+    rep.write().a("Horizontal and vertical loads are transformed into transverse shear and axial loads");
+    rep.write().a("using the following:").nl();
+    rep.write().a("Pile PileBatter = ").f(batter * 180.0 / 3.141592653589793, 7, 3).a(" degrees").nl(2).a(
+        "Transformation Matrix and Equations:").nl();
+    rep.write().a("   T(1,1) =  Cos(PileBatter) = ").f(cb, 8, 4).a("   T(1,2) = Sin(PileBatter) = ").f(sb, 8, 4).nl();
+    rep.write().a("   T(2,1) = -Sin(PileBatter) = ").f(-sb, 8, 4).a("   T(2,2) = Cos(PileBatter) = ").f(cb, 8, 4).nl(2);
+    rep.write().a("   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
+    rep.write().a("   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force").nl(2);
+    rep.write().a("      Load             Factored           Factored          Factored");
+    rep.write().a("  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ");
+    rep.write().a(Dashes(16) + "   " + Dashes(16) + "   " + Dashes(16) + "   " + Dashes(16) + "   " + Dashes(62));
+    const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
+    for (int c = 1; c <= n; ++c) {
+        OneBased<double, 3>& v = ld.LRFD_Factored_Loads[c];
+        const double H = v[kLRFDShear], V = v[kLRFDAxial];
+        v[kLRFDShear] = cb * H + sb * V;
+        v[kLRFDAxial] = -sb * H + cb * V;
+        rep.write()
+            .i(c, 9)
+            .x(7)
+            .f(v[kLRFDShear], 19, 2)
+            .f(v[kLRFDMoment], 19, 2)
+            .f(v[kLRFDAxial], 19, 2)
+            .aw(ld.LRFD_Combination_Names[c].view(), 256);
+    }
+}
+
+void Set_Thrust_Levels(bool us) {
+    Loading& ld = loading();
+    const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
+    double axial[kMaxLRFDCombinations] = {};
+    for (int c = 1; c <= n; ++c) axial[c - 1] = ld.LRFD_Factored_Loads[c][kLRFDAxial];
+    const LRFD_Thrust_Levels levels = Sort_LRFD_Thrust_Levels({axial, static_cast<std::size_t>(n)});
+
+    Channel& rep = report();
+    rep.write().nl(2).a("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
+    rep.write().a(Dashes(66)).nl();
+    rep.write().a("Number of Unique Axial Thrust Values = ").i(levels.Count).nl();
+    rep.write().a("Number   Factored Axial Thrust");
+    rep.write().a("------   ---------------------");
+    for (int k = 1; k <= levels.Count; ++k) rep.write().i(k, 4).f(levels.Value[k], 16, 3);
+
+    ld.LRFD_Thrust_Values.fill(0.0);
+    ld.LRFD_Thrust_Index.fill(0);
+    for (int c = 1; c <= n; ++c) ld.LRFD_Thrust_Index[c] = levels.Index[c];
+    // The moment-curvature thrusts are in kips in US customary jobs.
+    for (int k = 1; k <= levels.Count; ++k) ld.LRFD_Thrust_Values[k] = us ? levels.Value[k] / kPoundsPerKip : levels.Value[k];
+    ld.Num_LRFD_Thrusts = levels.Count;
+    ld.Axial_Thrust_List = ld.LRFD_Thrust_Values;
+    ld.Num_Axial_Thrusts = ld.Num_LRFD_Thrusts;
+}
+
+}  // namespace
+
+LRFD_Type_Sums Sum_LRFD_Loads_By_Type() {
+    const Loading& ld = loading();
+    LRFD_Type_Sums sums;
+    const int groups = Rows(ld.Num_LRFD_Load_Groups, kMaxLRFDLoadGroups);
+    for (int g = 1; g <= groups; ++g) {
+        const int t = ld.LRFD_Group_Load_Type[g];
+        if (!Known_Type(t)) continue;
+        for (int k = kLRFDShear; k <= kLRFDAxial; ++k) sums.Load[t][k] += ld.LRFD_Unfactored_Loads[g][k];
+        sums.Count[t] += 1;
+    }
+    return sums;
+}
+
+OneBased<double, 3> Factor_LRFD_Loads(const LRFD_Type_Sums& sums, const OneBased<double, kNumLRFDLoadTypes>& factors) {
+    OneBased<double, 3> v;
+    for (int t = 1; t <= kNumLRFDLoadTypes; ++t)
+        for (int k = kLRFDShear; k <= kLRFDAxial; ++k) v[k] += factors[t] * sums.Load[t][k];
+    return v;
+}
+
+LRFD_Thrust_Levels Sort_LRFD_Thrust_Levels(std::span<const double> axial) {
+    LRFD_Thrust_Levels out;
+    const int n = static_cast<int>(axial.size() < kMaxLRFDCombinations ? axial.size() : kMaxLRFDCombinations);
+    auto& T = out.Value;
+    for (int i = 1; i <= n; ++i) T[i] = axial[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (T[i] > T[j]) std::swap(T[i], T[j]);
+    int count = n;
+    for (int i = 1; i <= count; ++i) {
+        int j = i + 1;
+        while (j <= count) {
+            if (std::fabs(T[j] - T[i]) < kNearDuplicateThrust) {
+                for (int k = j; k < count; ++k) T[k] = T[k + 1];
+                T[count] = 0.0;
+                --count;
+            } else {
+                ++j;
+            }
+        }
+    }
+    out.Count = count;
+    // A merged value sits within the tolerance of the entry that removed it,
+    // which is the first such entry of the ascending list.
+    for (int c = 1; c <= n; ++c) {
+        const double P = axial[static_cast<std::size_t>(c - 1)];
+        for (int k = 1; k <= count; ++k) {
+            if (P == T[k] || std::fabs(P - T[k]) < kNearDuplicateThrust) {
+                out.Index[c] = k;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void Write_LRFD_Loading_Groups() {
+    Loading& ld = loading();
+    const int units = options().IUNITS;
+    const bool us = units == IUNITS_USCS;
+    Channel& rep = report();
+    for (int c = 1; c <= kMaxLRFDCombinations; ++c) ld.LRFD_Factored_Loads[c].fill(0.0);
+
+    Write_Centered_Heading("Unfactored Loading Groups for LRFD Analysis");
+    rep.write().a("Number of Loading Groups = ").i(ld.Num_LRFD_Load_Groups).nl();
+    Write_Group_Table(us);
+    const LRFD_Type_Sums sums = Sum_LRFD_Loads_By_Type();
+    Write_Type_Sums(sums, us);
+
+    rep.write().a(Dashes(77));
+    rep.write().a("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
+    rep.write().a(Dashes(77)).nl();
+    rep.write().a("Number of Factored Load Combinations = ").i(ld.Num_LRFD_Combinations).nl();
+    if (!options().b_PrintNarrowReport) Write_Factor_Table();
+    rep.write().nl(3).a(Dashes(78));
+    rep.write().x(18).a("Computed Factored Loads for LRFD Analyses");
+    rep.write().a(Dashes(78)).nl();
+    const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
+    for (int c = 1; c <= n; ++c) {
+        ld.LRFD_Factored_Loads[c] = Factor_LRFD_Loads(sums, ld.LRFD_Load_Factors[c]);
+        Write_Combination(c, us);
+    }
+    Write_Factored_Totals(units);
+    const double batter = problem_data().Pile_Batter;
+    if (std::fabs(batter) > kPlumbBatter) Transform_For_Batter(batter);
+    Set_Thrust_Levels(us);
+}
+
+}  // namespace kavro

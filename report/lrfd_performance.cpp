@@ -1,0 +1,418 @@
+#include "report/lrfd_performance.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/job_control.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "base/storage.h"
+#include "input/options.h"
+#include "report/case_tables.h"
+#include "report/echo_helpers.h"
+#include "section/input_mc_section.h"
+#include "section/mei_tables.h"
+
+namespace kavro {
+
+LRFDPerformance& lrfd_performance() { return Module_Storage<LRFDPerformance>::get(); }
+
+namespace {
+
+constexpr int kFillerColumn = 17;
+constexpr double kPoundsPerKip = 1000.0;
+
+// Header cells of codes 3..15 (10 characters, centred): rows 1 to 4, then
+// row 5 in US customary and in SI units.
+constexpr std::string_view kCells[16][6] = {
+    {}, {}, {},
+    {"          ", "Resistance", "  Factor  ", "for Moment", "          ", "          "},
+    {" Factored ", "  Moment  ", " Capacity ", "of Section", "  in-lbs  ", "   kN-m   "},
+    {"  Maximum ", "  Moment  ", " Developed", "in Section", "  in-lbs  ", "   kN-m   "},
+    {"Fact. Mom.", " Fraction ", " Developed", "in Section", "          ", "          "},
+    {" Pass/Fail", " for LRFD ", "  Moment  ", "of Section", "          ", "          "},
+    {"  Maximum ", "   Shear  ", " Developed", "in Section", "    lbs   ", "    kN    "},
+    {"          ", " Pile-top ", "Deflection", " Developed", "  inches  ", "  meters  "},
+    {"          ", " Pile-top ", " Rotation ", " Developed", "  Radians ", "  Radians "},
+    {},
+    {"          ", "Resistance", "  Factor  ", " for Shear", "          ", "          "},
+    {" Factored ", "   Shear  ", " Capacity ", "of Section", "    lbs   ", "    kN    "},
+    {"Fac. Shear", " Fraction ", " Developed", "in Section", "          ", "          "},
+    {" Pass/Fail", " for LRFD ", "   Shear  ", "in Section", "          ", "          "},
+};
+// Codes 1, 2 and 11 print their texts at their own widths.
+constexpr std::string_view kOwnWidthCells[3][5] = {
+    {"    ", "Load", "Case", " No.", "    "},
+    {"       ", "       ", "Section", "  No.  ", "       "},
+    {"                                            ", "                                            ",
+     "                                            ", "        Name of Load Case Combination        ",
+     "                                            "},
+};
+
+constexpr std::string_view kNotApplicable = "    N/A   ";
+constexpr std::string_view kInfinite = " Infinite ";
+constexpr std::string_view kVerdictNA = "    N/A      ";
+constexpr std::string_view kVerdictPass = "   Pass      ";
+constexpr std::string_view kVerdictFail = "   FAIL      ";
+
+const SectionRecord& Section(int s) { return pile_sections().Section_Record[s]; }
+bool Elastic(int s) { return Section(s).Section_Type == kSectionElastic; }
+bool Tapered_Elastic_Plastic(int s) {
+    return Section(s).Section_Type == kSectionElasticPlastic && Section(s).b_Tapered;
+}
+bool H_Pile(int s) {
+    const int shape = Section(s).Elastic_Shape;
+    return shape == kShapeStrongAxisH || shape == kShapeWeakAxisH;
+}
+int Sections() { return Rows(pile_sections().Num_Sections, kMaxSections); }
+int Combinations() { return Rows(loading().Num_Load_Cases, kMaxLRFDCombinations); }
+
+// Section s's nominal moment capacity at combination c's thrust. Where the
+// sections were computed on the thrusts of an input moment-curvature section,
+// the combination's own thrust level indexes nothing: the capacity is taken
+// at its factored axial load between the two bracketing curves.
+double Nominal_Capacity(int s, int c) {
+    const MEITables& t = mei_tables();
+    const Loading& ld = loading();
+    if (First_Input_MEI_Section() != nullptr) {
+        const double axial = ld.LRFD_Factored_Loads[c][kLRFDAxial];
+        const double P = options().IUNITS == IUNITS_USCS ? axial / kPoundsPerKip : axial;
+        const int k = Thrust_Bracket(P);
+        if (k < 1) return 0.0;
+        const double next = k < ld.Num_Axial_Thrusts ? t.Nominal_Moment_Capacity(s, k + 1) : 0.0;
+        return Value_Between_Thrusts(P, k, t.Nominal_Moment_Capacity(s, k), next);
+    }
+    const int k = ld.LRFD_Thrust_Index[c];
+    return k >= 1 && k <= kMEIThrusts ? t.Nominal_Moment_Capacity(s, k) : 0.0;
+}
+
+struct Search_Result {
+    int node = 0;
+    double capacity = 0.0, value = 0.0;
+};
+
+// The node of section s with the greatest |value / capacity|; the first node
+// holds ties.
+template <class Value, class Capacity>
+Search_Result Node_Search(int s, Value value, Capacity capacity) {
+    const NodeModel& nm = nodes();
+    Search_Result r;
+    double best = 0.0;
+    for (int n = nm.i_Section_First_Node[s]; n <= nm.i_Section_Last_Node[s]; ++n) {
+        const double ratio = std::fabs(value(n) / capacity(n));
+        if (r.node == 0 || ratio > best) {
+            r = {n, capacity(n), value(n)};
+            best = ratio;
+        }
+    }
+    return r;
+}
+
+bool Takes_Part_In_Shear(int s) { return Section_Shear_Capacity_Given(s) || Elastic(s); }
+
+void Compute_Moment_Results() {
+    LRFDPerformance& p = lrfd_performance();
+    const CaseTables& ct = case_tables();
+    const MEITables& t = mei_tables();
+    const int S = Sections(), C = Combinations();
+    for (int s = 1; s <= kMaxSections; ++s) {
+        p.LRFD_Moment_Capacity[s].fill(0.0);
+        p.LRFD_Moment_Developed[s].fill(0.0);
+        p.LRFD_Moment_Fraction[s].fill(0.0);
+        p.Gov_Moment_Node[s].fill(0);
+    }
+    for (int c = 1; c <= C; ++c) {
+        const double phi = loading().LRFD_Resistance_Factors[c][kResistMoment];
+        for (int s = 1; s <= S; ++s) {
+            double developed = ct.Section_Case_Max_Moment[s][c];
+            double capacity = 0.0;
+            if (Elastic(s)) {
+                p.LRFD_Moment_Developed[s][c] = developed;
+                continue;
+            }
+            if (Tapered_Elastic_Plastic(s)) {
+                const Search_Result r = Node_Search(
+                    s, [&](int n) { return ct.Case_Node_Moment[c][n]; },
+                    [&](int n) { return phi * t.Node_Moment_Capacity[n]; });
+                developed = r.value;
+                capacity = r.capacity;
+                p.Gov_Moment_Node[s][c] = r.node;
+            } else if (Section(s).Section_Type == kSectionElasticPlastic && !H_Pile(s)) {
+                const int node = ct.Section_Case_Max_Moment_Node[s][c];
+                capacity = node >= 1 && node <= kNodeSlots ? phi * t.Node_Moment_Capacity[node] : 0.0;
+            } else {
+                capacity = phi * Nominal_Capacity(s, c);
+            }
+            p.LRFD_Moment_Developed[s][c] = developed;
+            p.LRFD_Moment_Capacity[s][c] = capacity;
+            p.LRFD_Moment_Fraction[s][c] = std::fabs(developed / capacity);
+        }
+    }
+    // Ties go to the earlier combination, then the lower section; a fraction
+    // that is no number never governs.
+    p.Gov_Moment_Case = 1;
+    p.Gov_Moment_Section = 1;
+    double best = S >= 1 && C >= 1 ? std::fabs(p.LRFD_Moment_Fraction[1][1]) : 0.0;
+    for (int c = 1; c <= C; ++c)
+        for (int s = 1; s <= S; ++s)
+            if (std::fabs(p.LRFD_Moment_Fraction[s][c]) > best) {
+                best = std::fabs(p.LRFD_Moment_Fraction[s][c]);
+                p.Gov_Moment_Case = c;
+                p.Gov_Moment_Section = s;
+            }
+}
+
+void Compute_Shear_Results() {
+    LRFDPerformance& p = lrfd_performance();
+    const CaseTables& ct = case_tables();
+    const MEITables& t = mei_tables();
+    const int S = Sections(), C = Combinations();
+    for (int s = 1; s <= kMaxSections; ++s) {
+        p.LRFD_Shear_Capacity[s].fill(0.0);
+        p.LRFD_Shear_Developed[s].fill(0.0);
+        p.LRFD_Shear_Fraction[s].fill(0.0);
+        p.Gov_Shear_Node[s].fill(0);
+    }
+    for (int c = 1; c <= C; ++c) {
+        const double phi = loading().LRFD_Resistance_Factors[c][kResistShear];
+        for (int s = 1; s <= S; ++s) {
+            double developed = ct.Section_Case_Max_Shear[s][c];
+            if (Elastic(s) || !Section_Shear_Capacity_Given(s)) {
+                p.LRFD_Shear_Developed[s][c] = developed;
+                continue;
+            }
+            double capacity = 0.0;
+            if (Tapered_Elastic_Plastic(s)) {
+                const Search_Result r = Node_Search(
+                    s, [&](int n) { return ct.Case_Node_Shear[c][n]; },
+                    [&](int n) { return phi * t.Node_Shear_Capacity[n]; });
+                developed = r.value;
+                capacity = r.capacity;
+                p.Gov_Shear_Node[s][c] = r.node;
+            } else {
+                capacity = phi * Section(s).Shear_Capacity;
+            }
+            p.LRFD_Shear_Developed[s][c] = developed;
+            p.LRFD_Shear_Capacity[s][c] = capacity;
+            p.LRFD_Shear_Fraction[s][c] = std::fabs(developed / capacity);
+        }
+    }
+    // The search starts at the first entry that is checked in shear.
+    p.Gov_Shear_Case = 0;
+    p.Gov_Shear_Section = 0;
+    double best = 0.0;
+    for (int c = 1; c <= C; ++c)
+        for (int s = 1; s <= S; ++s) {
+            if (!Takes_Part_In_Shear(s)) continue;
+            const double f = std::fabs(p.LRFD_Shear_Fraction[s][c]);
+            if (p.Gov_Shear_Case == 0 || f > best) {
+                best = f;
+                p.Gov_Shear_Case = c;
+                p.Gov_Shear_Section = s;
+            }
+        }
+}
+
+// Walks the layout's positions: a code outside 1..15 writes nothing, not
+// even the gap.
+template <class Item>
+void Write_Layout_Row(Item item) {
+    const LRFDPerformance& p = lrfd_performance();
+    Write_Coded_Row(p.LRFD_Column_List, 15, 15, p.LRFD_Column_Gap, item);
+}
+
+void Write_Text(std::string_view text) { report().write().a(text).stay(); }
+
+void Write_Header() {
+    const LRFDPerformance& p = lrfd_performance();
+    const int units = options().IUNITS;
+    const int W = p.LRFD_Field_Width;
+    for (int row = 1; row <= 5; ++row) {
+        if (row == 5 && units != IUNITS_USCS && units != IUNITS_SI) continue;
+        const int cell = row == 5 && units == IUNITS_SI ? 5 : row - 1;
+        Write_Layout_Row([&](int code) {
+            if (code == 1) Write_Text(kOwnWidthCells[0][row - 1]);
+            else if (code == 2) Write_Text(kOwnWidthCells[1][row - 1]);
+            else if (code == 11) Write_Text(kOwnWidthCells[2][row - 1]);
+            else Write_Label_At_Column(kCells[code][cell], W);
+        });
+    }
+    Write_Layout_Row([&](int code) {
+        if (code == 1) Write_Text("----");
+        else if (code == 2) Write_Text("-------");
+        else if (code == 11) Write_Text(std::string(45, '-'));
+        else Write_Text(std::string(static_cast<std::size_t>(W), '-'));
+    });
+}
+
+// Pass below 1 strictly; 1 and a fraction that is no number FAIL.
+void Write_Verdict(bool not_applicable, double fraction, int W) {
+    LRFDPerformance& p = lrfd_performance();
+    std::string_view text = kVerdictNA;
+    if (!not_applicable) {
+        if (std::fabs(fraction) < 1.0) {
+            text = kVerdictPass;
+        } else {
+            text = kVerdictFail;
+            Count_Warning(-400);
+            p.LRFD_Fail_Count += 1;
+        }
+    }
+    Write_Label_At_Column(text.substr(0, 10), W);
+}
+
+void Write_Factor(double phi, int W) { Write_Label_At_Column(fmt::F(phi, 7, 2) + "   ", W); }
+
+void Write_Rows() {
+    const LRFDPerformance& p = lrfd_performance();
+    const Loading& ld = loading();
+    const CaseTables& ct = case_tables();
+    const int W = p.LRFD_Field_Width;
+    for (int c = 1; c <= Combinations(); ++c) {
+        const CaseSummaryResults& r = ct.Case_Summary_Results[c];
+        for (int s = 1; s <= Sections(); ++s) {
+            const bool elastic = Elastic(s);
+            const bool no_shear_capacity = !elastic && !Section_Shear_Capacity_Given(s);
+            Write_Layout_Row([&](int code) {
+                switch (code) {
+                    case 1:
+                        if (s == 1) {
+                            int w = 3;
+                            Write_Integer_Width(c, w);
+                            Write_Blanks(1);
+                        } else {
+                            Write_Blanks(4);
+                        }
+                        break;
+                    case 2: {
+                        int w = 4;
+                        Write_Integer_Width(s, w);
+                        Write_Blanks(3);
+                        break;
+                    }
+                    case 3: Write_Factor(ld.LRFD_Resistance_Factors[c][kResistMoment], W); break;
+                    case 4:
+                        if (elastic) Write_Label_At_Column(kInfinite, W);
+                        else Write_Real_Width(p.LRFD_Moment_Capacity[s][c], W);
+                        break;
+                    case 5: Write_Real_Width(p.LRFD_Moment_Developed[s][c], W); break;
+                    case 6:
+                        if (elastic) Write_Label_At_Column(kNotApplicable, W);
+                        else Write_Real_Width(p.LRFD_Moment_Fraction[s][c], W);
+                        break;
+                    case 7: Write_Verdict(elastic, p.LRFD_Moment_Fraction[s][c], W); break;
+                    case 8: Write_Real_Width(p.LRFD_Shear_Developed[s][c], W); break;
+                    case 9: Write_Real_Width(r.Head_Deflection, W); break;
+                    case 10: Write_Real_Width(r.Head_Rotation, W); break;
+                    case 11: report().write().aw(ld.LRFD_Combination_Names[c].view(), 45).stay(); break;
+                    case 12: Write_Factor(ld.LRFD_Resistance_Factors[c][kResistShear], W); break;
+                    case 13:
+                        if (elastic) Write_Label_At_Column(kInfinite, W);
+                        else if (no_shear_capacity) Write_Label_At_Column(kNotApplicable, W);
+                        else Write_Real_Width(p.LRFD_Shear_Capacity[s][c], W);
+                        break;
+                    case 14:
+                        if (elastic || no_shear_capacity) Write_Label_At_Column(kNotApplicable, W);
+                        else Write_Real_Width(p.LRFD_Shear_Fraction[s][c], W);
+                        break;
+                    case 15:
+                        if (no_shear_capacity) Write_Label_At_Column(kNotApplicable, W);
+                        else Write_Verdict(elastic, p.LRFD_Shear_Fraction[s][c], W);
+                        break;
+                }
+            });
+        }
+    }
+}
+
+// A value after "= ": formatted into a text first (a decimal point in every
+// report), left-adjusted.
+void Write_Value_Line(std::string_view label, const std::string& value, std::string_view unit) {
+    report().write().a(label).a(value).a(unit);
+}
+
+void Write_Section_Line(int s) {
+    Record r = report().write();
+    r.a("Pile Section No.                      = ").i(s);
+    if (s >= 1 && s <= kMaxSections && Section(s).b_Tapered) r.a("  (Note this section is tapered)");
+}
+
+double Depth_Shown(int n) {
+    const double z = nodes().Node_Depth[n];
+    return options().IUNITS == IUNITS_USCS ? z / 12.0 : z;
+}
+
+}  // namespace
+
+bool Section_Shear_Capacity_Given(int s) { return Section(s).Shear_Capacity > 0.0; }
+
+bool Any_Section_Shear_Capacity_Given() {
+    for (int s = 1; s <= Sections(); ++s)
+        if (Section_Shear_Capacity_Given(s)) return true;
+    return false;
+}
+
+void Compute_LRFD_Results() {
+    Compute_Moment_Results();
+    Compute_Shear_Results();
+}
+
+void Write_LRFD_Section_Table() {
+    LRFDPerformance& p = lrfd_performance();
+    p.LRFD_Fail_Count = 0;
+    Compute_LRFD_Results();
+    Write_Header();
+    Write_Rows();
+    if (p.LRFD_Fail_Count == 0)
+        report().write().nl().a("All LRFD load combinations have passed for all pile sections.");
+    else
+        report().write().nl().i(p.LRFD_Fail_Count).a(" LRFD load combinations have failed.");
+}
+
+void Write_LRFD_Governing_Case() {
+    const LRFDPerformance& p = lrfd_performance();
+    const bool us = options().IUNITS == IUNITS_USCS;
+    Channel& rep = report();
+
+    int c = p.Gov_Moment_Case, s = p.Gov_Moment_Section;
+    rep.write().nl(2).a("The load case and pile section with the greatest level of developed moment ");
+    rep.write().a("capacity:").nl();
+    rep.write().a("LRFD Load Case No.                    = ").i(c);
+    Write_Section_Line(s);
+    const bool in_tables = s >= 1 && s <= kMaxSections && c >= 1 && c <= kMaxLRFDCombinations;
+    int n = in_tables ? p.Gov_Moment_Node[s][c] : 0;
+    if (n != 0) {
+        rep.write().a("Node Number of Max. Developed Moment  = ").i(n);
+        Write_Value_Line("Depth of Maximum Developed Moment     = ", Fixed_Text_Left(Depth_Shown(n), 15, 2), us ? " ft" : " m");
+        Write_Value_Line("Maximum Developed Bending Moment      = ",
+                         Fixed_Text_Left(p.LRFD_Moment_Developed[s][c], 15, 0), us ? " in-lbs" : " kN-m");
+        Write_Value_Line("Factored Moment Capacity at Node      = ",
+                         Fixed_Text_Left(p.LRFD_Moment_Capacity[s][c], 15, 0), us ? " in-lbs" : " kN-m");
+        Write_Value_Line("Fraction of Allowable Moment Capacity = ",
+                         Elastic(s) ? std::string("N/A") : Fixed_Text_Left(p.LRFD_Moment_Fraction[s][c], 10, 4), "");
+    }
+
+    if (!Any_Section_Shear_Capacity_Given() || p.Gov_Shear_Case == 0) return;
+    c = p.Gov_Shear_Case;
+    s = p.Gov_Shear_Section;
+    rep.write().nl(2).a("The load case and pile section with the greatest level of developed shear ");
+    rep.write().a("capacity:").nl();
+    rep.write().a("LRFD Load Case No.                    = ").i(c);
+    Write_Section_Line(s);
+    n = p.Gov_Shear_Node[s][c];
+    if (n == 0) return;
+    rep.write().a("Node Number of Maximum Shear Force    = ").i(n);
+    Write_Value_Line("Depth of Maximum Developed Shear      = ", Fixed_Text_Left(Depth_Shown(n), 15, 2), us ? " ft" : " m ");
+    Write_Value_Line("Maximum Developed Shear Force         = ", Fixed_Text_Left(p.LRFD_Shear_Developed[s][c], 15, 2),
+                     us ? " lbs" : " kN ");
+    Write_Value_Line("Factored Shear Capacity at Node       = ", Fixed_Text_Left(p.LRFD_Shear_Capacity[s][c], 15, 2),
+                     us ? " lbs" : " kN ");
+    Write_Value_Line("Fraction of Allowable Shear Capacity  = ",
+                     Elastic(s) ? std::string("N/A") : Fixed_Text_Left(p.LRFD_Shear_Fraction[s][c], 10, 4), "");
+}
+
+}  // namespace kavro
