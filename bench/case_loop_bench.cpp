@@ -109,8 +109,8 @@ public:
             if (!Compute_Section_EI()) break;
         }
         job_control().b_MEI_Tables_Computed = true;
-        Compute_Layering_Corrections();
-        if (Run_Failed()) error_ = "preparing the job ended with " + std::to_string(run_status().i_Error_Code);
+        if (!Compute_Layering_Corrections() || Run_Failed())
+            error_ = "preparing the job ended with " + std::to_string(run_status().i_Error_Code);
     }
     ~Job() { Close_Job_Channels(); }
     const std::string& error() const { return error_; }

@@ -21,6 +21,7 @@
 #include "solver/nodal_stiffness.h"
 #include "engine/optional_analyses.h"
 #include "kavro/kgo.h"
+#include "input/check_soil_layers.h"
 #include "input/input_file.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -101,6 +102,16 @@ void Make_Layer_Tops_Contiguous() {
     SoilProfile& sp = soil_profile();
     for (int k = 1; k <= sp.i_Number_of_Layers; ++k) sp.XLayerTop[k + 1] = sp.XLayerBottom[k];
     sp.XLayerTop[1] = sp.Ground_Surface_Depth;
+}
+
+// Once the tops are contiguous, a layer whose bottom lies above its top would
+// have a negative thickness (and negative equivalent depths below it). One of
+// zero thickness stays.
+[[nodiscard]] bool Check_Layer_Bottoms() {
+    const SoilProfile& sp = soil_profile();
+    for (int L = 1; L <= sp.i_Number_of_Layers; ++L)
+        if (sp.XLayerBottom[L] < sp.XLayerTop[L]) return Stop_Layer_Value_Out_Of_Range(L, "bottom depth", sp.XLayerBottom[L]);
+    return true;
 }
 
 // Step 3: NAMES.DAT names the input, report, plot and run-message files.
@@ -261,7 +272,7 @@ void Write_Section_Heading(int s) {
     }
     job_control().Num_Cases_To_Run = cases;
 
-    Compute_Layering_Corrections();
+    if (!Compute_Layering_Corrections()) return false;
     if (!Run_Loading_Cases(cases)) return false;
 
     if (!Write_Response_Summary()) return false;
@@ -312,6 +323,7 @@ void Write_Section_Heading(int s) {
     Write_Plot_Line1();
 
     Make_Layer_Tops_Contiguous();
+    if (o.i_Analysis_Type != i_Analysis_EI_Only && !Check_Layer_Bottoms()) return false;
     if (!Echo_Input_Data()) return false;
     // The stop point of the test switch: the input is read and echoed.
     if (job_control().b_Stop_After_Echo) return true;

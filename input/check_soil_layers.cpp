@@ -137,9 +137,17 @@ bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value) {
 }
 
 bool Check_Soil_Layer_Values(int L) {
+    const SoilProfile& sp = soil_profile();
     if (!Check_Rock_Values(L)) return false;
+    const int model = sp.i_SoilLayer_py_Type[L];
+    // A Piedmont layer takes its test from its top point; any other type
+    // would leave the layer without support.
+    if (model == Soil_Piedmont) {
+        const int t = sp.Layer_Field_Test_Type[2 * L - 1];
+        if (t < 1 || t > 4) return Stop_Layer_Value_Out_Of_Range(L, "field test type", t);
+    }
     double k[2];
-    if (!Subgrade_Modulus_At_Ends(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L, k)) return true;
+    if (!Subgrade_Modulus_At_Ends(Soil_Model_Of(model), L, k)) return true;
     for (double v : k) {
         if (v >= 0.0) continue;
         return Stop_Layer_Value_Out_Of_Range(L, "subgrade modulus", v);

@@ -13,7 +13,8 @@ namespace kavro {
 // "Vuggy LS" and "MassRock" need a positive compressive strength at both
 // points, "MassRock" a rock type of 1 to 71 and a Geologic Strength Index of
 // 0 to 100 at its top (the only point its criterion reads), "WeakRock" a
-// positive initial modulus at its top.
+// positive initial modulus at its top. A
+// "Piedmont" field test type (top point) outside 1 to 4.
 [[nodiscard]] bool Check_Soil_Layer_Values(int L);
 
 // After point k of the p-y modifiers (GROUPEFF): a negative p-multiplier, or

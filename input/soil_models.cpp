@@ -18,6 +18,8 @@ extern const PY_Curve_Kind kWeak_Rock_Curve;
 extern const PY_Curve_Kind kLiquefied_Sand_Curve;
 extern const PY_Curve_Kind kHybrid_Liquefied_Sand_Curve;
 extern const PY_Curve_Kind kMassive_Rock_Curve;
+extern const PY_Curve_Kind kPiedmont_Curve;
+extern const PY_Curve_Kind kLoess_Curve;
 
 namespace {
 
@@ -95,11 +97,11 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {11, "Vuggy LS", {"      Vuggy     ", "    Limestone   "}, Soil_Class_Rock, false, R::Rock_Marked,
      I::Every_Analysis, Lines::Values, kVuggyValues, true, &kVuggy_Limestone_Curve, 1},
     {12, "Piedmont", {"    Piedmont    ", "    Residual    "}, Soil_Class_Cohesionless, false, R::Rock_Marked, I::No,
-     Lines::Values, kPiedmontValues, true, nullptr, 1},
+     Lines::Values, kPiedmontValues, true, &kPiedmont_Curve, 1},
     {13, "MassRock", {"     Massive    ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Marked,
      I::Loading_Cases, Lines::Values, kMassRockValues, true, &kMassive_Rock_Curve, 1},
     {14, "KS Loess", {"      Loess     ", "                "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kLoessValues, true, nullptr, 1},
+     Lines::Values, kLoessValues, true, &kLoess_Curve, 1},
     {15, "Cem Silt", {"    Cemented    ", "      c-phi     "}, Soil_Class_Cohesive, true, R::Soil, I::No,
      Lines::Values, kCemSiltValues, true, nullptr, 2},
     {16, "Elast SG", {"     Elastic    ", "    Subgrade    "}, Soil_Class_Elastic_Subgrade, false, R::Rock_Marked,

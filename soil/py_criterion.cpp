@@ -224,6 +224,7 @@ void Invalidate_py_Curves() { ++py_data().Curve_Cache.generation; }
 
 bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
     PYCriterionData& d = py_data();
+    if (kind.enter && !kind.enter(L)) return false;
     if (d.Layer_Last_Node < d.Layer_First_Node) return true;
     if (In_Report_Mode()) {
         const int directions = kind.directional ? d.Move_Direction_Count : 1;

@@ -23,7 +23,11 @@
 // and may supply
 //   bool Not_A_Number(const PY_Node&, bool limiting) const;  a modulus that is not a number:
 //                                                           its message; false ends the run
-// (without it such a modulus is stored as it is).
+// (without it such a modulus is stored as it is), and
+//   static bool Enter(int L);                               what the criterion does once per
+//                                                           call, before its node loop (also
+//                                                           for a layer without nodes); false
+//                                                           ends the run.
 // It must be trivially copyable and fit kPYCurveBytes: built curves are kept
 // per node in fixed storage, so a solution pass allocates nothing.
 #pragma once
@@ -209,6 +213,8 @@ struct PY_Curve_Kind {
     double (*modulus)(const void* curve, double y, double pm, double ym, bool& limiting) = nullptr;
     PY_Point (*point)(const void* curve, int i, double pm, double ym) = nullptr;
     void (*report)(const void* curve, const PY_Node&, PY_Report&) = nullptr;
+    // Once per call, before the node loop (nullptr: nothing); false ends the run.
+    bool (*enter)(int L) = nullptr;
 };
 
 namespace py_detail {
@@ -239,6 +245,10 @@ bool Not_A_Number(const void* p, const PY_Node& n, bool limiting) {
     return As<C>(p).Not_A_Number(n, limiting);
 }
 template <class C>
+concept Has_Entry = requires(int L) {
+    { C::Enter(L) } -> std::same_as<bool>;
+};
+template <class C>
 concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiting) {
     { c.Not_A_Number(n, limiting) } -> std::same_as<bool>;
 };
@@ -248,9 +258,11 @@ template <PY_Curve C>
 constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*side_of)(double) = nullptr,
                                            bool relative_to_soil = true) {
     bool (*not_a_number)(const void*, const PY_Node&, bool) = nullptr;
+    bool (*enter)(int) = nullptr;
     if constexpr (py_detail::Checks_Not_A_Number<C>) not_a_number = py_detail::Not_A_Number<C>;
-    return {directional,           side_of,           not_a_number,          relative_to_soil, py_detail::Build<C>,
-            py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>};
+    if constexpr (py_detail::Has_Entry<C>) enter = C::Enter;
+    return {directional,           side_of,             not_a_number,          relative_to_soil, py_detail::Build<C>,
+            py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>, enter};
 }
 
 // The driver: criterion `kind` over the nodes of layer L, in the mode and

@@ -28,6 +28,13 @@ namespace kavro {
 [[nodiscard]] bool Compute_py_Stiff_Clay_No_Water_K(int L);
 [[nodiscard]] bool Compute_py_Sand_Reese(int L);
 [[nodiscard]] bool Compute_py_API_Sand(int L);
+[[nodiscard]] bool Compute_py_Loess(int L);
+[[nodiscard]] bool Compute_py_Piedmont_Residual(int L);
+// The initial p-y modulus of "Piedmont" layer L at depth D from the layer's
+// field test (its top point's type), in unit system `units`; 0 for an unknown
+// type or a unit system without the correlations. The test value is left in
+// Qc_Work.
+double fn_Piedmont_Test_Modulus(int L, int units, double D);
 [[nodiscard]] bool Compute_py_Elastic_Subgrade(int L);
 [[nodiscard]] bool Compute_py_User_Input(int L);
 [[nodiscard]] bool Compute_py_Liquefied_Sand(int L);

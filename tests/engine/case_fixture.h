@@ -20,6 +20,7 @@
 #include "input/soil_profile.h"
 #include "soil/soil_state.h"
 #include "input/soil_fixture.h"
+#include "support/status_check.h"
 
 namespace kavro::test {
 
@@ -121,7 +122,7 @@ public:
             sp.Layer_Cohesion[j] = psf[j] / 144.0;
             sp.Layer_E50_or_K[j] = e50[j];
         }
-        Compute_Layering_Corrections();
+        test::Expect_Result_Matches_Status(Compute_Layering_Corrections());
     }
 };
 

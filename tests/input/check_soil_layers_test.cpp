@@ -1,6 +1,7 @@
 // Input Error 51: soil values that no p-y criterion can use. A negative
 // subgrade modulus is checked as the layer is read, Epsilon-50 at "END"
-// against the widths of the pile it will meet.
+// against the widths of the pile it will meet, a bottom above its top once
+// the layers' tops follow their bottoms (before the echo).
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,25 @@ const Case kCases[] = {
     {"hybrid liquefied sand, y50 in metres", "END OPTIONS\n" + Circle("1e-20") +
                                                 "SOIL LAYERS\n1\n9 0 60\n60 10 0 1e-304\n60 10 0 1e-304\n",
      "Layer 1: Epsilon-50 = 0.000 is out of range."},
+    {"Piedmont, test type 5 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 5 10 0 0 0\n60 1 10 0 0 0\n",
+     "Layer 1: field test type = 5 is out of range."},
+    {"Piedmont, test type 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 0 10 0 0 0\n60 1 10 0 0 0\n",
+     "Layer 1: field test type = 0 is out of range."},
+    {"Piedmont, SPT at the top: the bottom's type is not read",
+     "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 1 10 0 0 0\n60 7 10 0 0 0\n", nullptr},
+    {"a layer whose bottom lies above its top (the tops made contiguous)",
+     "END OPTIONS\nSOIL LAYERS\n2\n1 0 10\n60 500 0.02\n60 500 0.02\n1 10 5\n60 500 0.02\n60 500 0.02\n",
+     "Layer 2: bottom depth = 5.000 is out of range."},
+    {"layer 1 from 0 to -1", "END OPTIONS\nSOIL LAYERS\n1\n1 0 -1\n60 500 0.02\n60 500 0.02\n",
+     "Layer 1: bottom depth = -1.000 is out of range."},
+    {"a layer given above the one before: its top follows that bottom",
+     "END OPTIONS\nSOIL LAYERS\n2\n1 0 10\n60 500 0.02\n60 500 0.02\n1 2 8\n60 500 0.02\n60 500 0.02\n",
+     "Layer 2: bottom depth = 8.000 is out of range."},
+    {"a layer of zero thickness stays",
+     "END OPTIONS\nSOIL LAYERS\n2\n1 0 60\n60 500 0.02\n60 500 0.02\n1 60 60\n60 500 0.02\n60 500 0.02\n",
+     nullptr},
+    {"EI-only run: layers are not checked", "ComputeEIOnly YES\nEND OPTIONS\nSOIL LAYERS\n1\n1 0 -1\n60 500 0.02\n60 500 0.02\n",
+     nullptr},
     {"EI-only run: no p-y curve", "ComputeEIOnly YES\nEND OPTIONS\n" + Circle("1e300") +
                                       "SOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 500 1e10\n",
      nullptr},

@@ -58,14 +58,14 @@ TEST(PYDispatch, RockMarksAndCriteria) {
 // the layers above it have their moduli.
 TEST(PYDispatch, CriterionNotBuiltYet) {
     PYJob job;
-    PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {Soil_Loess, 120, 240, 0, 0, 0.02, 0.02}},
+    PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {Soil_Cemented_Silt, 120, 240, 3, 3, 0.02, 0.02}},
                        24, 240);
     PYJob::Set_Nodes(20);
     test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_EQ(run_status().i_Error_Code, 249);
     EXPECT_THAT(job.messages_text(),
                 HasSubstr("**** Runtime Error No. 49 ****\n\n"
-                          "This version of the engine does not support the p-y criterion of soil model \"KS Loess\" yet."));
+                          "This version of the engine does not support the p-y criterion of soil model \"Cem Silt\" yet."));
     EXPECT_NE(nodes().Soil_Modulus[1], 50000.0);
 }
 

@@ -99,7 +99,7 @@ public:
         ps.Section_Depth_Range[2] = pile_length;
         ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = b;
         ps.Pile_Length = pile_length;
-        Compute_Layering_Corrections();
+        test::Expect_Result_Matches_Status(Compute_Layering_Corrections());
     }
 
     // n increments over the pile; the vertical depths follow the batter; the
