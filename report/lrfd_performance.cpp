@@ -23,7 +23,6 @@ LRFDPerformance& lrfd_performance() { return Module_Storage<LRFDPerformance>::ge
 
 namespace {
 
-constexpr int kFillerColumn = 17;
 constexpr double kPoundsPerKip = 1000.0;
 
 // Header cells of codes 3..15 (10 characters, centred): rows 1 to 4, then
