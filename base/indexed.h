@@ -47,14 +47,13 @@ public:
     Indexed& operator=(const Indexed&) requires(!tracked) = default;
     // Elements above both high-water marks are untouched in both arrays, so
     // the copy stops at the higher mark (the reset copies from a fresh table).
-    // A source never written holds nothing but T{} (the reset's fresh table):
-    // small elements are stored without reading it, which halves the memory
-    // the reset moves, the fresh copy being cold by the time the next call
-    // begins. (A large element is copied: a T{} of its own would cost more.)
+    // A source never written (the reset's fresh table) holds its first
+    // element everywhere: that one is read and stored n times, rather than
+    // n elements of a fresh copy that is cold by the time the next call begins.
     Indexed& operator=(const Indexed& o) requires(tracked) {
         if (this == &o) return *this;
         const auto n = static_cast<std::size_t>(std::max(used_, o.used_) - Lo + 1);
-        if (sizeof(T) <= 64 && o.used_ < Lo) std::fill_n(a_.begin(), n, T{});
+        if (o.used_ < Lo) std::fill_n(a_.begin(), n, o.a_[0]);
         else std::copy_n(o.a_.begin(), n, a_.begin());
         used_ = o.used_;
         return *this;

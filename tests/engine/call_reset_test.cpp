@@ -90,8 +90,8 @@ struct Curve_Record {
     OneBased<OneBased<double, 150>, 100> points;   // large: marked
     OneBased<int, 4> counts;                       // small: copied whole
 };
-// Small elements of a never-written fresh array are put back as T{}, without
-// the fresh copy: their member defaults and blank texts must come back too.
+// A never-written fresh array is put back from its first element alone: the
+// member defaults and blank texts of every element must come back too.
 struct Layer_Default {
     double weight = 2.5;
     int criterion = 4;
