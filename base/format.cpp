@@ -110,10 +110,28 @@ bool scale_round(double a, int p, Scaled& r) {
     return true;
 }
 
-// Writes the digits of n > 0 to d: |x| = 0.digits x 10^exp10.
+// Writes the digits of n > 0 to d, two at a time: |x| = 0.digits x 10^exp10.
 void set_digits(std::uint64_t n, int exp10, Decimal& d) {
-    const auto r = std::to_chars(d.dig, d.dig + 24, n);
-    d.n = static_cast<int>(r.ptr - d.dig);
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char tmp[24];
+    char* p = tmp + sizeof tmp;
+    while (n >= 100) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        *--p = kPairs[pair + 1];
+        *--p = kPairs[pair];
+    }
+    if (n >= 10) {
+        *--p = kPairs[n * 2 + 1];
+        *--p = kPairs[n * 2];
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    d.n = static_cast<int>(tmp + sizeof tmp - p);
+    std::memcpy(d.dig, p, static_cast<std::size_t>(d.n));
     d.exp10 = exp10;
 }
 
@@ -125,10 +143,8 @@ bool fast_fixed(double a, int decimals, Decimal& d) {
         d.n = 0;
         return true;
     }
-    std::uint64_t n = r.n;
-    int nd = 1;
-    while (nd < 17 && n >= kIntPow10[nd]) ++nd;
-    set_digits(n, nd - decimals, d);
+    set_digits(r.n, 0, d);
+    d.exp10 = d.n - decimals;
     return true;
 }
 
@@ -190,11 +206,12 @@ struct Body {
 
 char digit_at(const Decimal& d, int i) { return (i >= 0 && i < d.n) ? d.dig[i] : '0'; }
 
+// One append of w columns (blanks), then the body over its end.
 void right_align(std::string& out, std::string_view body, int w) {
     if (w <= 0) { out.append(body); return; }
     if (static_cast<int>(body.size()) > w) { append_stars(out, w); return; }
-    out.append(static_cast<std::size_t>(w) - body.size(), ' ');
-    out.append(body);
+    out.append(static_cast<std::size_t>(w), ' ');
+    std::memcpy(out.data() + (out.size() - body.size()), body.data(), body.size());
 }
 
 bool non_finite(std::string& out, double x, int w) {
