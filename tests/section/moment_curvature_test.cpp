@@ -551,9 +551,10 @@ TEST_F(MomentCurvatureTest, ConcreteBlockAndCapacitySummary) {
 
 // ------------------------------------------------------------ prestressed
 
-// A 24 in round pile of 6 ksi concrete with four 270 ksi strands of 0.25 in, set up by
-// hand as the prestressed set-up will leave it (no prestress here).
-void Round_Strand_Pile(std::initializer_list<double> thrusts) {
+// A 24 in round pile of 6 ksi concrete with four 270 ksi strands of
+// diameter ds on a 9 in circle, stressed to P lbs without losses, set up by
+// hand as the prestressed set-up leaves it; the slicing adds the prestress.
+void Round_Strand_Pile(double ds, double P, std::initializer_list<double> thrusts) {
     SectionRecord& r = test::Section(1, 5, 480.0);
     r.Section_Diameter = 24.0;
     test::New_Section(3, 24.0);
@@ -562,25 +563,28 @@ void Round_Strand_Pile(std::initializer_list<double> thrusts) {
     w.i_Steel_Model = kStrand270;
     w.Rebar_Modulus = 28500.0;
     w.Rebar_Yield_Stress = 270.0;
-    test::Add_Bars_On_Circle(4, 9.0, 0.25, test::Round_Bar(0.25));
-    w.Total_Strand_Area = 4 * test::Round_Bar(0.25);
+    w.Initial_Prestress_Force = P;
+    test::Add_Bars_On_Circle(4, 9.0, ds, test::Round_Bar(ds));
     w.Num_Curvature_Points = 150;
     w.Label_Force = "kips";
-    w.Nominal_Axial_Capacity = 2000.0;
-    w.Axial_Tensile_Capacity = -200.0;
-    w.Cracking_Tension_Load = -20.0;
     w.Num_Section_Thrusts = 0;
     for (double t : thrusts) w.Section_Thrust_List[++w.Num_Section_Thrusts] = t;
 }
 
+// Lightly reinforced: 4 x 0.0491 = 0.196 sq. in. of strands at 20 kips in
+// 452.19 sq. in. of concrete. The capacities: f_pc = 20 / 452.19 = 0.0442
+// ksi, Pn = (0.85 x 6 - 0.6 f_pc) Ag = 2295 kips, Nt = -0.196 x 270 = -53.0
+// kips; the record keeps them in pounds.
 TEST_F(MomentCurvatureTest, PrestressedCurveEndsAtAShallowNeutralAxis) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
-    Round_Strand_Pile({0.0});
+    Round_Strand_Pile(0.25, 20000.0, {0.0});
     EXPECT_TRUE(test::Expect_Result_Matches_Status(Compute_Moment_Curvature(1)));
     const SectionWorkingSet& w = W();
     const SectionRecord& r = pile_sections().Section_Record[1];
-    EXPECT_EQ(r.Section_Axial_Cap_Compression, 2000.0 * 1000.0);
-    EXPECT_EQ(r.Section_Axial_Cap_Tension, -200.0 * 1000.0);
+    const double Ag = kPi / 4 * 24.0 * 24.0, As = 4 * test::Round_Bar(0.25);
+    const double fpc = 20.0 / (Ag - As);
+    EXPECT_NEAR(r.Section_Axial_Cap_Compression, 1000.0 * (0.85 * 6.0 - 0.6 * fpc) * Ag, 1e-6);
+    EXPECT_NEAR(r.Section_Axial_Cap_Tension, -1000.0 * As * 270.0, 1e-6);
     const int n = Points(1);
     ASSERT_LT(n, 150);
     EXPECT_LT(w.MPhi_NA_Depth(n, 1), 0.1 * 24.0);
@@ -594,20 +598,19 @@ TEST_F(MomentCurvatureTest, PrestressedCurveEndsAtAShallowNeutralAxis) {
     EXPECT_TRUE(Contains(rep, "\nModulus of Rupture of Prestressed Concrete             = ")) << rep;
 }
 
-// A tension beyond the cracking load: cracked from the first point, the
-// strands strained by the thrust alone (-40 kips on 0.196 sq. in.).
+// Four 0.6 in strands (1.131 sq. in.) at 100 kips crack at about -222 kips,
+// inside their tensile capacity of -305 kips. A tension beyond the cracking
+// load cracks the pile from the first point, and the strands are strained by
+// the thrust alone, their prestrain replaced (-250 kips on 1.131 sq. in.).
 TEST_F(MomentCurvatureTest, PrestressedPileInTensionStartsCracked) {
-    Job(IUNITS_USCS, i_Analysis_EI_Only, {-40.0});
-    Round_Strand_Pile({-40.0});
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {-250.0});
+    Round_Strand_Pile(0.6, 100000.0, {-250.0});
     EXPECT_TRUE(test::Expect_Result_Matches_Status(Compute_Moment_Curvature(1)));
     const SectionWorkingSet& w = W();
-    EXPECT_DOUBLE_EQ(w.Steel_Initial_Strain, -40.0 / (4 * test::Round_Bar(0.25)) / 28500.0);
-    EXPECT_EQ(w.MPhi_Run_Msg(1, 1).cracked, 'C');
-    // Cracked through, the neutral axis lies close to the compression edge
-    // at once, and that first point ends the curve.
-    EXPECT_EQ(Points(1), 1);
-    EXPECT_LT(w.MPhi_NA_Depth(1, 1), 0.1 * 24.0);
-    EXPECT_EQ(w.MPhi_Run_Msg(1, 1).yield, 'Z');
+    ASSERT_LT(w.Cracking_Tension_Load, 0.0);
+    ASSERT_GT(w.Cracking_Tension_Load, -250.0);
+    EXPECT_DOUBLE_EQ(w.Steel_Initial_Strain, -250.0 / (4 * test::Round_Bar(0.6)) / 28500.0);
+    for (int p = 1; p <= Points(1); ++p) EXPECT_EQ(w.MPhi_Run_Msg(p, 1).cracked, 'C') << p;
 }
 
 // ------------------------------------------------------------ data files
