@@ -14,6 +14,7 @@
 #include "section/mei_tables.h"
 #include "section/prestressing.h"
 #include "section_fixture.h"
+#include "support/job_dir.h"
 
 namespace kavro {
 namespace {
@@ -470,6 +471,131 @@ TEST_F(PrestressedSectionTest, StrandTableSI) {
              std::string("Area of Concrete, Ac                                   =     0.281954 sq.m       \n"),
              std::string("Nom. Moment Capacity, Mn = 0.32 D As fpu               =      282.249 kN-m\n")})
         EXPECT_TRUE(Contains(rep, line)) << line << rep;
+}
+
+// ---- whole sections and jobs --------------------------------------------------------
+
+// A hollow pile after a cased shaft with a steel core: the core's steel and
+// its stresses stay behind, so the pile bends as it does alone.
+TEST_F(PrestressedSectionTest, HollowPileAfterASteelCoreCarriesNoCoreMoment) {
+    auto hollow_pile = [](int s) {
+        SectionRecord& r = Prestressed_Pile(s, 6, 36.0, 6000.0, 400000.0, 0.2, Strands{}, On_Circle(12, 12.0));
+        r.Void_Diameter = 18.0;
+    };
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
+    hollow_pile(1);
+    Compute(1);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const int n = mei_tables().MEI_Num_Points(1, 1);
+    std::vector<double> alone;
+    for (int p = 1; p <= n; ++p) alone.push_back(mei_tables().MEI_Moment(1, 1, p));
+
+    TearDown();
+    SetUp();
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
+    test::Cased_Core_48(1, true);
+    hollow_pile(2);
+    Compute(1);
+    Compute(2);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const SectionWorkingSet& w = W();
+    EXPECT_EQ(w.Moment_Core, 0.0);
+    EXPECT_EQ(w.Stresses.Core_Force, 0.0);
+    for (int i = 1; i <= 100; ++i) EXPECT_EQ(w.Stresses.Core_Steel_Slice_Force[i], 0.0) << i;
+    ASSERT_EQ(mei_tables().MEI_Num_Points(2, 1), n);
+    for (int p = 1; p <= n; ++p) EXPECT_EQ(mei_tables().MEI_Moment(2, 1, p), alone[p - 1]) << p;
+}
+
+// A drilled shaft after a prestressed pile, in a tension that cracks it: its
+// bars take the thrust over their own area (twelve sq. in.), never over the
+// strand area the pile left.
+TEST_F(PrestressedSectionTest, BarsAfterStrandsStrainOverTheirOwnArea) {
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
+    Square_14(1, 0.2);
+    test::Shaft_36(2);
+    Compute(1);
+    // The pile's tensile capacity is -330 kips; the shaft's -720.
+    loading().Axial_Thrust_List[1] = -600.0;
+    Compute(2);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    EXPECT_EQ(W().Total_Strand_Area, 0.0);
+    EXPECT_DOUBLE_EQ(W().Steel_Initial_Strain, -600.0 / 12.0 / 29000.0);
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t k = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++k;
+    return k;
+}
+
+// An EI-only job with one pile of each family (round, square and octagonal,
+// solid and hollow) at two thrusts: each writes its loss block once, though
+// the second thrust slices it again; its curves, capacities and summary; the
+// section records keep the prestressing capacities in pounds.
+TEST(PrestressedPileJob, EveryFamilyInAnEIOnlyJob) {
+    test::JobDir job;
+    job.write_job(test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_piles/input.dat"));
+    const int result = job.run();
+    EXPECT_LE(result, 0);
+    const std::string rep = job.report();
+    EXPECT_FALSE(Contains(rep, "Error No.")) << rep;
+    EXPECT_EQ(Count(rep, "\nComputation of Loss of Prestress:\n"), 6u);
+    const char* titles[] = {
+        "Dimensions and Properties of Circular Prestressed Pile:",
+        "Dimensions and Properties of Hollow Core Circular Prestressed Pile:",
+        "Dimensions of Square Prestressed Pile Section:",
+        "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:",
+        "Dimensions and Properties of Octagonal Prestressed Pile:",
+        "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:",
+    };
+    std::size_t from = 0;
+    for (int s = 1; s <= 6; ++s) {
+        SCOPED_TRACE(s);
+        const auto title = rep.find(std::string("\n") + titles[s - 1] + "\n", from);
+        ASSERT_NE(title, std::string::npos);
+        const auto summary =
+            rep.find("Summary of Results for Nominal (Unfactored) Moment Capacity for Section " + std::to_string(s), title);
+        ASSERT_NE(summary, std::string::npos);
+        const std::string part = rep.substr(title, summary - title);
+        const SectionRecord& r = pile_sections().Section_Record[s];
+        EXPECT_NEAR(r.Section_Axial_Cap_Compression,
+                    1000.0 * Printed(part, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag"), 0.5);
+        EXPECT_NEAR(r.Section_Axial_Cap_Tension, 1000.0 * Printed(part, "Axial Capacity in Tension, Nt = As fpu"), 0.5);
+        EXPECT_LT(r.Section_Axial_Cap_Tension, 0.0);
+        for (int k = 1; k <= 2; ++k) {
+            const int points = mei_tables().MEI_Num_Points(s, k);
+            EXPECT_GT(points, 10) << k;
+            EXPECT_GT(mei_tables().Nominal_Moment_Capacity(s, k), 0.0) << k;
+        }
+        from = summary;
+    }
+    EXPECT_EQ(test::Lines_Containing(job.plot(), "Line 4acd").size(), 12u);
+}
+
+// Two strands on the bending axis of a hollow pile: once the concrete has
+// cracked the neutral axis rises towards the compression face, and the curve
+// ends at the first point where it lies within 0.1 D of it, marked "Z".
+TEST(PrestressedPileJob, CurveThatEndsAtAShallowNeutralAxisShowsZ) {
+    test::JobDir job;
+    job.write_job(test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_piles/input.dat"));
+    job.run();
+    const std::string rep = job.report();
+    const auto section2 = rep.find("\nPile Section No. 2:\n-------------------\n");
+    const auto section3 = rep.find("\nPile Section No. 3:\n-------------------\n");
+    ASSERT_NE(section2, std::string::npos);
+    ASSERT_NE(section3, std::string::npos);
+    const std::vector<std::string> lines = test::Split_Lines(rep.substr(section2, section3 - section2));
+    int z_rows = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].size() < 3 || lines[i].substr(lines[i].size() - 3) != "CZ ") continue;
+        ++z_rows;
+        EXPECT_EQ(lines[i + 1], "") << "a Z row ends its table";
+    }
+    EXPECT_EQ(z_rows, 2);   // one per thrust
+    EXPECT_TRUE(Contains(rep, "  Z = depth of tensile zone in concrete section is less than 10 percent of "));
+    const int n = mei_tables().MEI_Num_Points(2, 1);
+    ASSERT_GT(n, 1);
+    EXPECT_LT(n, 150);
 }
 
 }  // namespace
