@@ -380,20 +380,34 @@ TEST_F(MomentCurvatureTest, ThrustBeyondACapacityInAFullAnalysis) {
     }
 }
 
-// The example job with its pipe replaced by the 36 in shaft and its second
-// loading case by `case2`.
-std::string Shaft_Job(const std::string& case2) {
+// The example job with its pipe replaced by the section of `section` and
+// its second loading case by `case2`.
+std::string Example_Job_With(const std::string& section, const std::string& case2) {
     std::string input = test::Example_Input();
     const auto from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-    input.replace(from, to - from,
-                  "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n");
+    input.replace(from, to - from, "SECTIONS\n1\n1\n" + section);
     const std::string example_case2 = "2 2 30000.0 0.0 0.0 1";
     const auto loads = input.find(example_case2);
     EXPECT_NE(loads, std::string::npos);
     if (loads != std::string::npos) input.replace(loads, example_case2.size(), case2);
     return input;
+}
+constexpr const char* kConcreteLines =
+    "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+// The 36 in shaft, 60 ft long.
+std::string Shaft_Job(const std::string& case2) {
+    return Example_Job_With(std::string("1\n60\n0\n36\n") + kConcreteLines +
+                                "Rebar Arrangement Not Same As Section Above\n"
+                                "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n",
+                            case2);
+}
+// A 14 in square prestressed pile of 4 ksi, 60 ft long, eight 0.5 in
+// strands of 270 ksi on its perimeter at 2 in of cover, 250 kips less 20
+// percent.
+std::string Prestressed_Square_Job(const std::string& case2) {
+    return Example_Job_With(std::string("7\n60\n0\n14\n0\n") + kConcreteLines +
+                                "Autoposition strands\n1\n3\n8\n250000\n0.2\n2\n1\n",
+                            case2);
 }
 
 // Runtime Errors 24 and 25 through whole jobs: the example's loading cases
@@ -410,34 +424,43 @@ TEST(MomentCurvatureJob, LoadingCaseThrustBeyondTheShaftsCapacities) {
     }
 }
 
-// A full analysis bends the shaft by its curve: at the node of the largest
+// A full analysis bends the pile by its curve: at the node of the largest
 // moment the solution's moment is the curve's moment at the node's
 // curvature (read off the M-EI table here), well past cracking, where the
-// elastic stiffness would give far more.
+// elastic stiffness would give far more. The shaft cracks near 2000 in-kip,
+// the prestressed square near (f_pc + fr) S = (1.03 + 0.25) 457 = 590 in-kip.
 TEST(MomentCurvatureJob, FullAnalysisUsesTheCurve) {
-    test::JobDir job;
-    job.write_job(Shaft_Job("2 1 45000.0 0.0 0.0 1"));
-    ASSERT_EQ(job.run(), 0) << job.report();
+    struct Case { const char* name; std::string input; double past_cracking; };
+    const Case cases[] = {
+        {"36 in shaft", Shaft_Job("2 1 45000.0 0.0 0.0 1"), 2400.0},
+        {"14 in prestressed square", Prestressed_Square_Job("2 1 20000.0 0.0 0.0 1"), 700.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::JobDir job;
+        job.write_job(c.input);
+        ASSERT_EQ(job.run(), 0) << job.report();
 
-    const NodeModel& nm = nodes();
-    const MEITables& t = mei_tables();
-    int at = 2;
-    for (int i = 2; i < nm.Num_Nodes; ++i)
-        if (std::fabs(nm.Node_Moment[i]) > std::fabs(nm.Node_Moment[at])) at = i;
-    const double h = nm.Increment_Length;
-    const double phi = std::fabs(nm.Deflection[at - 1] - 2 * nm.Deflection[at] + nm.Deflection[at + 1]) / (h * h);
-    const int n = t.MEI_Num_Points(1, 1);
-    ASSERT_GT(phi, t.MEI_Curvature(1, 1, 1));
-    ASSERT_LT(phi, t.MEI_Curvature(1, 1, n));
-    int p = 1;
-    while (t.MEI_Curvature(1, 1, p + 1) < phi) ++p;
-    const double c0 = t.MEI_Curvature(1, 1, p), c1 = t.MEI_Curvature(1, 1, p + 1);
-    const double curve = 1000.0 * (t.MEI_Moment(1, 1, p) + (phi - c0) / (c1 - c0) *
-                                                             (t.MEI_Moment(1, 1, p + 1) - t.MEI_Moment(1, 1, p)));
-    EXPECT_NEAR(std::fabs(nm.Node_Moment[at]), curve, 0.01 * curve);
-    // Cracked: well below the elastic stiffness.
-    EXPECT_GT(curve, 1000.0 * 2400.0);
-    EXPECT_LT(nm.Node_EI[at], 0.7 * 1000.0 * t.MEI_Stiffness(1, 1, 1));
+        const NodeModel& nm = nodes();
+        const MEITables& t = mei_tables();
+        int at = 2;
+        for (int i = 2; i < nm.Num_Nodes; ++i)
+            if (std::fabs(nm.Node_Moment[i]) > std::fabs(nm.Node_Moment[at])) at = i;
+        const double h = nm.Increment_Length;
+        const double phi = std::fabs(nm.Deflection[at - 1] - 2 * nm.Deflection[at] + nm.Deflection[at + 1]) / (h * h);
+        const int n = t.MEI_Num_Points(1, 1);
+        ASSERT_GT(phi, t.MEI_Curvature(1, 1, 1));
+        ASSERT_LT(phi, t.MEI_Curvature(1, 1, n));
+        int p = 1;
+        while (t.MEI_Curvature(1, 1, p + 1) < phi) ++p;
+        const double c0 = t.MEI_Curvature(1, 1, p), c1 = t.MEI_Curvature(1, 1, p + 1);
+        const double curve = 1000.0 * (t.MEI_Moment(1, 1, p) + (phi - c0) / (c1 - c0) *
+                                                                 (t.MEI_Moment(1, 1, p + 1) - t.MEI_Moment(1, 1, p)));
+        EXPECT_NEAR(std::fabs(nm.Node_Moment[at]), curve, 0.01 * curve);
+        // Cracked: well below the elastic stiffness.
+        EXPECT_GT(curve, 1000.0 * c.past_cracking);
+        EXPECT_LT(nm.Node_EI[at], 0.7 * 1000.0 * t.MEI_Stiffness(1, 1, 1));
+    }
 }
 
 // ------------------------------------------------------------ report layout
