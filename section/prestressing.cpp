@@ -88,7 +88,8 @@ void Write_Loss_Block(const SectionWorkingSet& w, const Prestress_Values& v, dou
     Value_Line("Stress in Steel After Losses", v.steel_initial_strain * w.Rebar_Modulus, 3, stress);
     Value_Line("Compressive Strain in Concrete After Losses", v.concrete_prestrain, 7);
     Value_Line("Tensile Strain in Steel After Losses", v.steel_initial_strain, 7);
-    Value_Line("Axial Tension Load for Cracking of Concrete", v.cracking_tension_load, 3, w.Label_Force.trimmed(), true);
+    Value_Line("Axial Tension Load for Cracking of Concrete", v.cracking_tension_load, 3, w.Label_Force.trimmed(),
+               true);
     rep.write().a("Estimated Structural Capacities Computed Using PCI Equations:").nl().a(std::string(61, '-')).nl();
     Value_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", v.nominal_axial_capacity, 3, force);
     Value_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", v.unfactored_axial_capacity, 3, force);
@@ -151,7 +152,8 @@ void Write_Strand_Details() {
     rep.write().nl().a("Prestressing Strand Details:").nl().a(std::string(28, '-')).nl();
     if (known_type) {
         rep.write().a("Strand Type").t(56).a(kStrandTypeText[type]);
-        rep.write().a("Yield Stress, fpu").t(56).a("= ").f(w.Rebar_Yield_Stress, 10, 0).x(1).a(w.Label_Stress.trimmed());
+        rep.write().a("Yield Stress, fpu").t(56).a("= ").f(w.Rebar_Yield_Stress, 10, 0).x(1)
+            .a(w.Label_Stress.trimmed());
     }
     const int law = w.i_Steel_Model - kFirstStrandModel;
     if (law >= 0 && law < 3) {
@@ -191,7 +193,8 @@ bool Calc_Bending_Strains_Due_To_Prestressing() {
     if (!(As > 0.0)) return Stop_Prestress_Area(kNoStrandArea, As);
     m.Slice_Strain.fill(0.0);
 
-    const Section_Type* row = Find_Section_Type(pile_sections().Section_Record[section_driver().i_Current_Section].Section_Type);
+    const int s = section_driver().i_Current_Section;
+    const Section_Type* row = Find_Section_Type(pile_sections().Section_Record[s].Section_Type);
     const double k = row ? row->pci_moment_factor : 0.0;
     Prestress_Inputs in;
     in.concrete_area = Ac;

@@ -33,8 +33,9 @@ void Compute_Mander_Params(int concrete_model);
 // Prepares the current section (geometry and codes set by its set-up) for the
 // moment-curvature analysis at bending angle t (radians; 0 for every section):
 // working depth and width, the outline, bars and cores in the bending
-// direction, the checks above, the slices and the concrete constants. False
-// with the run status set when the section cannot be analysed.
+// direction, the checks above, the slices and the concrete constants, and
+// for strands the effective prestress. False with the run status set when
+// the section cannot be analysed.
 [[nodiscard]] bool Initialize_EI_Vars(double t, int concrete_model);
 
 }  // namespace kavro

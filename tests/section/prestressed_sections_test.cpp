@@ -203,7 +203,8 @@ TEST_F(PrestressedSectionTest, OctagonWithVoidAndSIRoundPileAgainstHandValues) {
         EXPECT_NEAR(w.Nominal_Axial_Capacity, pn, rel * pn);
         EXPECT_NEAR(w.Axial_Tensile_Capacity, -c.As * c.fpu, rel * c.As * c.fpu);
         const double to_record = c.units == IUNITS_USCS ? 1000.0 : 1.0;
-        EXPECT_NEAR(pile_sections().Section_Record[1].Section_Axial_Cap_Compression, pn * to_record, rel * pn * to_record);
+        EXPECT_NEAR(pile_sections().Section_Record[1].Section_Axial_Cap_Compression, pn * to_record,
+                    rel * pn * to_record);
         const std::string rep = Report();
         EXPECT_NEAR(Printed(rep, "Stress in Concrete After Losses, f_pc"), fpc, 0.0005);
         EXPECT_NEAR(Printed(rep, "Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag"),
@@ -553,8 +554,8 @@ TEST(PrestressedPileJob, EveryFamilyInAnEIOnlyJob) {
         SCOPED_TRACE(s);
         const auto title = rep.find(std::string("\n") + titles[s - 1] + "\n", from);
         ASSERT_NE(title, std::string::npos);
-        const auto summary =
-            rep.find("Summary of Results for Nominal (Unfactored) Moment Capacity for Section " + std::to_string(s), title);
+        const std::string heading = "Summary of Results for Nominal (Unfactored) Moment Capacity for Section ";
+        const auto summary = rep.find(heading + std::to_string(s), title);
         ASSERT_NE(summary, std::string::npos);
         const std::string part = rep.substr(title, summary - title);
         const SectionRecord& r = pile_sections().Section_Record[s];
