@@ -9,6 +9,7 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "input/pile_sections.h"
+#include "section/material_laws.h"
 #include "section/section_driver.h"
 #include "section/section_types.h"
 #include "section/section_working_set.h"
@@ -135,7 +136,9 @@ void Write_Strand_Details() {
     w.Rebar_Yield_Stress = us   ? sec.Strand_Ultimate_Strength / 1000.0
                            : si ? sec.Strand_Ultimate_Strength * kKPaPerPsi
                                 : sec.Strand_Ultimate_Strength;
-    if (known_type) w.i_Steel_Model = kFirstStrandModel + type;
+    // A type the catalogue does not know gives the strands no law; they must
+    // not take the steel model of the section before.
+    w.i_Steel_Model = known_type ? kFirstStrandModel + type : kUnknownStrand;
     w.Rebar_Cover = sec.Strand_Cover;
     const int n = sec.Num_Strands < kWorkingBars ? sec.Num_Strands : kWorkingBars;
     g.Num_Bars = n;

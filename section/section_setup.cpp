@@ -7,6 +7,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "input/pile_sections.h"
 #include "section/material_laws.h"
 #include "section/prestressing.h"
 #include "section/section_driver.h"
@@ -142,6 +143,11 @@ bool Check_Section_Values() {
 
     if (w.i_Concrete_Model != 1 && !positive_stress("Compressive Strength of Concrete", w.Concrete_Strength))
         return false;
+    // The catalogue had nothing for such strands: no fpu, modulus or area.
+    if (w.i_Steel_Model == kUnknownStrand) {
+        const int s = section_driver().i_Current_Section;
+        return Out_Of_Range("Strand Type", pile_sections().Section_Record[s].Strand_Type);
+    }
     if (bars) {
         if (!positive_stress(strands ? "Yield Stress, fpu" : "Yield Stress of Reinforcing Bars", w.Rebar_Yield_Stress))
             return false;

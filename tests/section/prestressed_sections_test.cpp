@@ -250,6 +250,26 @@ TEST_F(PrestressedSectionTest, LossOutsideZeroToOneIsInputError52) {
     EXPECT_FALSE(Contains(rep, "Computation of Loss of Prestress"));
 }
 
+// Strands of a type the catalogue does not know have no law, fpu or area; a
+// pile of them after a steel pipe (no bars) would otherwise run without steel.
+TEST_F(PrestressedSectionTest, UnknownStrandTypeIsInputError52) {
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
+    test::Pipe_24(1);
+    Strands st;
+    st.type = 7;
+    SectionRecord& r = Prestressed_Pile(2, 5, 24.0, 6000.0, 100000.0, 0.2, st, On_Circle(4, 8.0));
+    for (int i = 1; i <= 4; ++i) r.Bar_Area[i] = 0.0;   // what the catalogue left
+    r.Strand_Area = 0.0;
+    r.Strand_Ultimate_Strength = 0.0;
+    Compute(1);
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    Compute(2);
+    EXPECT_EQ(run_status().i_Error_Code, 152);
+    const std::string rep = Report();
+    EXPECT_TRUE(Contains(rep, "Section 2: Strand Type = 7.000 is out of range.\n")) << rep;
+    EXPECT_FALSE(Contains(rep, "Computation of Loss of Prestress"));
+}
+
 // ---- Runtime Errors 14 and 15 -------------------------------------------------------
 
 // Hand-set slice models: no concrete, no strands. The block goes to the
