@@ -19,6 +19,7 @@
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
+#include "tests/engine/tube_job.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/sand_expect.h"
 
@@ -540,6 +541,44 @@ TEST(CementedCPhiErrors, NoShapeRepeatsTheDataLines) {
     EXPECT_THAT(rep, Not(HasSubstr("Equiv. depth of top of Layer")));
     EXPECT_THAT(rep, Not(HasSubstr("p-y Curve Computed Using")));
     EXPECT_THAT(msg, Not(HasSubstr("Soil Layer Number")));
+}
+
+// Whole analyses through KGO of a steel tube in cemented c-phi soil, k given
+// and by default: each converges, its soil reactions carry the head shear,
+// every node's Es y lies on the curve worked here, and SI and US customary
+// units give the same answer.
+TEST(CementedCPhiJobs, ConvergedCaseBalancesTheHeadLoadAndLiesOnTheCurve) {
+    struct Case {
+        const char* name;
+        double su, phi, k, cycles;
+    };
+    const Case cases[] = {
+        {"static, k given", 20, 32, 30000, 0},
+        {"cyclic, k given", 40, 28, 60000, 100},
+        {"static, default k", 10, 35, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tube_Job j;
+        j.model = kCemSilt;
+        j.gamma = 9.0;
+        j.su = c.su;
+        j.phi = c.phi;
+        j.e50 = 0.01;
+        j.k = c.k;
+        j.cycles = c.cycles;
+        j.shear = 300.0;
+        j.increments = 100;
+        j.tolerance_m = 1e-9;
+        // The default: 10 kPa is the weakest class, 35 degrees at 9 kN/m3 the
+        // middle class below the water table.
+        const double k = c.k > 0 ? c.k : 67861.8 + 16286.83;
+        ASSERT_EQ(Run_Tube(j, false).status, 0);
+        Expect_On_Curve_And_Balanced(j, [&](double y, double z) {
+            return Expect_CPhi(z, z, j.diameter, j.gamma, j.su, j.phi, k, j.cycles > 0, 0, 1).p(y);
+        });
+        Expect_Same_In_SI_And_US(j);
+    }
 }
 
 }  // namespace
