@@ -396,7 +396,7 @@ TEST(CementedCPhiCurves, SoilModuli) {
     options().b_UseSoilMovement_One = true;
     NodeModel& nm = nodes();
     const double defl[6] = {0.3, 0.0, 0.05, -0.4, 0.0, 2.0};
-    const double move[6] = {0.0, 0.0, 0.0, 0.0, 0.5, 0.0};
+    const double move[6] = {0.0, 0.0, 0.0, 0.0, 2.0, 0.0};
     for (int i = 1; i <= 6; ++i) {
         nm.Deflection[i] = defl[i - 1];
         nm.Node_Soil_Movement[i] = move[i - 1];
@@ -411,9 +411,12 @@ TEST(CementedCPhiCurves, SoilModuli) {
         const double want = i == 1 ? 0 : y < 1e-14 ? e.kx : pm * e.p(y) / (ym * y);
         EXPECT_NEAR(nm.Soil_Modulus[i], want, 1e-9 * std::fabs(want)) << xv;
     }
-    // The node at rest moved by the soil: the curve against the slope.
-    const CPhi down = Expect_At(s, nm.Node_Vertical_Depth[5], false, slope, 1);
-    EXPECT_GT(std::fabs(nm.Soil_Modulus[5] - pm * down.p(0.4) / (ym * 0.4)), 1e-6 * nm.Soil_Modulus[5]);
+    // The node at rest moved by the soil onto the plateau: the curve against
+    // the slope, not the one with it nor the level one.
+    for (double slope_taken : {slope, 0.0}) {
+        const CPhi other = Expect_At(s, nm.Node_Vertical_Depth[5], false, slope_taken, 1);
+        EXPECT_GT(std::fabs(nm.Soil_Modulus[5] - pm * other.p(1.6) / (ym * 1.6)), 1e-6 * nm.Soil_Modulus[5]);
+    }
 }
 
 // The numbered errors: their texts, where they go and the status.
