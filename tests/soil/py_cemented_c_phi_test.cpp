@@ -73,8 +73,11 @@ CPhi Expect_CPhi(double xg, double z, double b, double gamma, double c, double p
     const Sand_Wedge w(phi, slope);
     const int dir = s > 1e-14 ? 1 : -1;
     const bool sloping = std::fabs(slope) > 1e-20;
-    const double Pst = sloping ? w.Pst(gamma, xg, z, b, w.F(slope, dir), w.T()) : w.Pst(gamma, xg, z, b);
-    e.Pu_phi = std::min(Pst, w.Psd(gamma, xg, b));
+    // Against a slope steeper than the wedge (F at or below 0) only the flow remains.
+    const double F = sloping ? w.F(slope, dir) : 1;
+    const double Psd = w.Psd(gamma, xg, b);
+    const double Pst = !sloping ? w.Pst(gamma, xg, z, b) : F > 1e-20 ? w.Pst(gamma, xg, z, b, F, w.T()) : Psd;
+    e.Pu_phi = std::min(Pst, Psd);
     const double t = std::fabs(slope);
     const double Fc = !sloping                   ? 1
                       : (dir > 0) == (slope > 0) ? 1 / (1 + std::tan(t))
@@ -149,6 +152,7 @@ TEST(CementedCPhiCurves, PrintedPointsFollowTheCurve) {
         {"slope: tri-linear moving down it, bi-linear up it", 50, 12, false, 15, 1, 1, {2, 3}},
         {"slope: parabolic down, tri-linear up", 50, 36, false, -15, 1, 1, {2, 1}},
         {"cyclic slope", 200, 6, true, 15, 0.7, 1.1, {1, 2}},
+        {"slope past the wedge against it: the flow alone", 50, 12, false, 30, 1, 1, {2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
