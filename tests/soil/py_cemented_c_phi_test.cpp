@@ -423,6 +423,25 @@ TEST(CementedCPhiCurves, SoilModuli) {
     }
 }
 
+// On level ground neither slope factor applies: a node moving either way
+// gets the same modulus.
+TEST(CementedCPhiCurves, LevelGroundIgnoresTheDirection) {
+    PYJob job;
+    const Site s;
+    Set_Site(s);
+    NodeModel& nm = nodes();
+    double Es[2];
+    for (int side = 0; side < 2; ++side) {
+        Invalidate_py_Curves();
+        for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Deflection[i] = side == 0 ? 1.2 : -1.2;
+        PYJob::Run_Solution(Compute_py_Cemented_c_phi, 1);
+        Es[side] = nm.Soil_Modulus[4];
+    }
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    EXPECT_EQ(Es[0], Es[1]);
+    EXPECT_NEAR(Es[0], Expect_At(s, nm.Node_Vertical_Depth[4], false, 0, -1).p(1.2) / 1.2, 1e-9 * Es[0]);
+}
+
 // The numbered errors: their texts, where they go and the status.
 TEST(CementedCPhiErrors, Messages) {
     struct Case {
