@@ -99,7 +99,10 @@ public:
         ps.Section_Depth_Range[2] = pile_length;
         ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = b;
         ps.Pile_Length = pile_length;
-        test::Expect_Result_Matches_Status(Compute_Layering_Corrections());
+        // The criteria's tests measure from the true depths; the layering
+        // corrections' own tests run them on the profile.
+        soil_state().X_Eq[1] = 0.0;
+        for (int l = 2; l <= L; ++l) soil_state().X_Eq[l] = sp.XLayerTop[l] - sp.Ground_Surface_Depth;
     }
 
     // n increments over the pile; the vertical depths follow the batter; the
