@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     // The profile, a pile of width b and the given length, and the layer tops'
     // true depths as their equivalent depths.
     static void Set_Profile(std::initializer_list<PYLayer> layers, double b, double pile_length) {
+        Set_Profile(std::span<const PYLayer>(layers.begin(), layers.size()), b, pile_length);
+    }
+    static void Set_Profile(std::span<const PYLayer> layers, double b, double pile_length) {
         SoilProfile& sp = soil_profile();
         int L = 0;
         for (const PYLayer& l : layers) {

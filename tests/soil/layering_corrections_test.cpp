@@ -1,0 +1,378 @@
+// The layering corrections against closed forms: F1 of a layer is the exact
+// integral of its ultimate resistance wherever that is a polynomial of at
+// most third degree over the layer (Simpson's rule is exact there), and the
+// equivalent depth of a lower layer is the root of its own soil's integrated
+// resistance, equal to F0, to within the interpolation of the 1 cm step.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/run_status.h"
+#include "input/options.h"
+#include "input/soil_profile.h"
+#include "soil/layering_corrections.h"
+#include "soil/soil_state.h"
+#include "tests/soil/py_fixture.h"
+#include "tests/soil/sand_expect.h"
+
+namespace kavro {
+namespace {
+
+using namespace test;
+using ::testing::HasSubstr;
+
+constexpr double kB = 24.0;           // in
+constexpr double kGamma = 0.04;       // pci
+constexpr double kCyclicClay = 0.5 * 1.4422495703074083;   // 0.5 x 3^(1/3)
+
+// A clay layer of constant unit weight; c from top to bottom.
+PYLayer Clay(int model, double top, double bottom, double c_top, double c_bottom) {
+    return {model, top, bottom, c_top, c_bottom, kGamma, kGamma, 0.01, 0.01};
+}
+PYLayer Sand(int model, double top, double bottom, double phi_top, double phi_bottom) {
+    return {model, top, bottom, 0, 0, kGamma, kGamma, 0, 0, 0, 0, 0, 0, phi_top, phi_bottom};
+}
+
+// The root of the increasing f in [lo, hi].
+double Root(const std::function<double(double)>& f, double lo, double hi) {
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (f(mid) < 0 ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// Integral from 0 to H of the wedge c b (3 + gamma z / c + J z / b) of a clay
+// from the ground surface whose c runs linearly from c0 to c1 (uncapped).
+double Clay_Wedge_Integral(double c0, double c1, double J, double H) {
+    return 3 * kB * (c0 * H + (c1 - c0) * H / 2) + kGamma * kB * H * H / 2 + J * (c0 * H * H / 2 + (c1 - c0) * H * H / 3);
+}
+
+// API RP 2A's coefficients of a friction angle (degrees).
+struct API_C {
+    double C1, C2, C3;
+    explicit API_C(double phi_deg) {
+        const double phi = phi_deg * kSandDeg, a = phi / 2, beta = 45 * kSandDeg + phi / 2, K0 = 0.4;
+        const double Ka = std::pow(std::tan(45 * kSandDeg - phi / 2), 2), tbp = std::tan(beta - phi);
+        const double tb = std::tan(beta);
+        C1 = tb * tb * std::tan(a) / tbp +
+             K0 * (std::tan(phi) * std::sin(beta) / (std::cos(a) * tbp) + tb * (std::tan(phi) * std::sin(beta) - std::tan(a)));
+        C2 = tb / tbp - Ka;
+        C3 = Ka * (std::pow(tb, 8) - 1) + K0 * std::tan(phi) * std::pow(tb, 4);
+    }
+};
+
+struct Expected {
+    int L;
+    double value, tolerance;
+};
+
+struct Profile_Case {
+    const char* name;
+    std::vector<PYLayer> layers;
+    double pile_length;
+    bool cyclic;
+    std::vector<Expected> F1, X_Eq;
+    std::function<void()> setup = {};
+};
+
+// The deep cap of an API sand layer and its A both stay beyond these 60 in.
+const API_C kAPI35(35);
+double API_Sand_F1_0_to_60() {
+    const double H = 60, k = 0.8 / kB, g = kGamma, C1 = kAPI35.C1, C2 = kAPI35.C2;
+    // (3 - k z) g z (C1 z + C2 b), a cubic.
+    return g * C1 * H * H * H + 1.5 * g * C2 * kB * H * H - k * g * C1 * H * H * H * H / 4 - k * g * C2 * kB * H * H * H / 3;
+}
+
+std::vector<Profile_Case> Profile_Cases() {
+    std::vector<Profile_Case> cases;
+    {
+        // Soft clay over stiff clay, neither capped: the stiff clay's own
+        // wedge 720 + 5.96 s reaches F1 of the soft clay above it at the root
+        // of 720 s + 2.98 s^2 = F0.
+        const double F1 = Clay_Wedge_Integral(5, 7, 0.5, 120);
+        const double root = (-720 + std::sqrt(720.0 * 720 + 4 * 2.98 * F1)) / (2 * 2.98);
+        cases.push_back({"soft clay over stiff clay",
+                         {Clay(kSoftClay, 0, 120, 5, 7), Clay(kStfClyAW, 120, 480, 10, 10)},
+                         480,
+                         false,
+                         {{1, F1, 1e-9 * F1}},
+                         {{1, 0, 0}, {2, root, 1e-3}}});
+    }
+    {
+        // API sand, a stiff clay weak enough to be capped from its top (its
+        // true depth stands, F1 = 9 c b x thickness) and a soft clay whose
+        // equivalent depth matches both.
+        const double F1a = API_Sand_F1_0_to_60(), F1b = 9 * 0.4 * kB * 180;
+        const double k1 = kGamma * kB + 0.5 * 20;   // soft clay: 1440 + k1 s
+        const double root = (-1440 + std::sqrt(1440.0 * 1440 + 2 * k1 * (F1a + F1b))) / k1;
+        cases.push_back({"API sand over capped stiff clay over soft clay",
+                         {Sand(kAPISand, 0, 60, 35, 35), Clay(kStfClyAW, 60, 240, 0.4, 0.4), Clay(kSoftClay, 240, 480, 20, 20)},
+                         480,
+                         false,
+                         {{1, F1a, 1e-9 * F1a}, {2, F1b, 1e-9 * F1b}},
+                         {{2, 60, 0}, {3, root, 1e-3}}});
+    }
+    {
+        // Cyclic soft clay below a stiff clay: the search's resistance is the
+        // cyclic plateau ramped by s / xr up to xr and constant below it; the
+        // root lies below xr.
+        const double F1 = Clay_Wedge_Integral(10, 10, 0.5, 120);
+        const double c = 2, xr = 6 * c * kB / (kGamma * kB + 0.5 * c);
+        auto G = [&](double s) {
+            if (s <= xr) return kCyclicClay / xr * (1.5 * c * kB * s * s + (kGamma * kB + 0.5 * c) * s * s * s / 3);
+            return kCyclicClay * (3.5 * c * kB * xr + 9 * c * kB * (s - xr));
+        };
+        const double root = Root([&](double s) { return G(s) - F1; }, 0, 600);
+        cases.push_back({"stiff clay over cyclic soft clay, root below xr",
+                         {Clay(kStfClyAW, 0, 120, 10, 10), Clay(kSoftClay, 120, 600, c, c)},
+                         600,
+                         true,
+                         {{1, F1, 1e-9 * F1}},
+                         {{2, root, 1e-3}}});
+    }
+    {
+        // Cyclic soft clay from a ground surface 2 ft below the pile head, to
+        // just above xr: the plateau ramps with the depth below the ground
+        // surface over the whole layer (a quadratic).
+        const double c = 5, xr = 6 * c * kB / (kGamma * kB + 0.5 * c), H = 200;
+        const double F1 = kCyclicClay / xr * (1.5 * c * kB * H * H + (kGamma * kB + 0.5 * c) * H * H * H / 3);
+        cases.push_back({"cyclic soft clay below the pile head",
+                         {Clay(kSoftClay, 24, 24 + H, c, c), Sand(kSand, 24 + H, 480, 30, 30)},
+                         480,
+                         true,
+                         {{1, F1, 1e-9 * F1}},
+                         {}});
+    }
+    {
+        // The ground surface 2 ft above the pile head: layer 1 counts from the
+        // head down, 24 to 144 in below the ground surface.
+        const double c = 5, J = 0.5;
+        const double F1 = 3 * c * kB * 120 + (kGamma * kB + J * c) * (144.0 * 144 - 24.0 * 24) / 2;
+        cases.push_back({"ground surface above the pile head",
+                         {Clay(kSoftClay, -24, 120, c, c), Clay(kStfClyAW, 120, 480, 10, 10)},
+                         480,
+                         false,
+                         {{1, F1, 1e-9 * F1}},
+                         {}});
+    }
+    {
+        // A static job (no cycles given) with loess over soft clay: loess
+        // resists with N = 1, its cone resistance ramped from one half at the
+        // ground surface to the whole at 2b = 48 in. The soft clay's root
+        // lies below its xr, where its resistance is capped at 9 c b.
+        const double qc = 500, F1 = 0.409 * qc * kB * (0.5 * 48 + 48.0 * 48 / (8 * kB));
+        const double c = 5, k1 = kGamma * kB + 0.5 * c, xr = 6 * c * kB / k1;
+        auto G = [&](double s) {
+            const double up = std::min(s, xr);
+            return 3 * c * kB * up + k1 * up * up / 2 + 9 * c * kB * (s - up);
+        };
+        const double root = Root([&](double s) { return G(s) - F1; }, 0, 480);
+        cases.push_back({"static loess over soft clay",
+                         {{Soil_Loess, 0, 48, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 48, 480, c, c)},
+                         480,
+                         false,
+                         {{1, F1, 1e-9 * F1}},
+                         {{2, root, 1e-3}},
+                         [qc] {
+                             soil_profile().Layer_Cone_Qc[1] = soil_profile().Layer_Cone_Qc[2] = qc;
+                             options().Num_Cycles = 0;
+                         }});
+    }
+    return cases;
+}
+
+TEST(LayeringCorrections, ProfilesMatchTheirClosedForms) {
+    for (const Profile_Case& pc : Profile_Cases()) {
+        SCOPED_TRACE(pc.name);
+        PYJob job;
+        options().b_Loading_Cyclic = pc.cyclic;
+        PYJob::Set_Profile(pc.layers, kB, pc.pile_length);
+        if (pc.setup) pc.setup();
+        ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
+        const LayeringCorrections& lc = layering_corrections();
+        for (const Expected& e : pc.F1) EXPECT_NEAR(lc.F1[e.L], e.value, e.tolerance) << "F1 of layer " << e.L;
+        for (const Expected& e : pc.X_Eq) EXPECT_NEAR(soil_state().X_Eq[e.L], e.value, e.tolerance) << "X_Eq of layer " << e.L;
+        EXPECT_EQ(run_status().Warning_Count[361], 0);
+    }
+}
+
+// What the driver decides before any search, one profile each.
+struct Edge_Case {
+    const char* name;
+    std::vector<PYLayer> layers;
+    double pile_length;
+    std::function<void(PYJob&)> check;
+};
+
+std::vector<Edge_Case> Edge_Cases() {
+    const LayeringCorrections& lc = layering_corrections();
+    const SoilState& st = soil_state();
+    return {
+        {"one layer: no table",
+         {Clay(kSoftClay, 0, 480, 5, 7)},
+         480,
+         [&](PYJob& job) {
+             EXPECT_EQ(st.X_Eq[1], 0.0);
+             EXPECT_EQ(lc.F1[1], 0.0);
+             EXPECT_EQ(job.report_text(), "");
+             EXPECT_EQ(job.messages_text(), "Starting computations of layering depth corrections\n\n");
+         }},
+        {"the same soil below goes on from the layer above",
+         {Clay(kSoftClay, 0, 120, 5, 7), Clay(kStfClyAW, 120, 240, 10, 10), Clay(kStfClyAW, 240, 480, 12, 12)},
+         480,
+         [&](PYJob&) {
+             EXPECT_LT(st.X_Eq[2], 120.0);
+             EXPECT_EQ(st.X_Eq[3], st.X_Eq[2] + 120);
+             EXPECT_FALSE(lc.b_Same_Type[2]);
+             EXPECT_TRUE(lc.b_Same_Type[3]);
+         }},
+        {"rock and everything below it keep the true depth",
+         {Clay(kSoftClay, 0, 120, 5, 7), {kWeakRock, 120, 240}, Clay(kSoftClay, 240, 480, 20, 20)},
+         480,
+         [&](PYJob& job) {
+             EXPECT_EQ(st.X_Eq[2], 120.0);
+             EXPECT_EQ(st.X_Eq[3], 240.0);
+             EXPECT_FALSE(lc.b_Rock[1]);
+             EXPECT_TRUE(lc.b_Rock[2] && lc.b_Rock[3]);
+             EXPECT_EQ(lc.F1[2], 0.0);
+             EXPECT_EQ(lc.F1[3], 0.0);
+             // Number, 4 blanks, the two depths, same type, then the rock
+             // columns with no integrals.
+             const std::string rock = std::string("  ") + "    No    " + "  " + "    Yes   " + "  " + "    N.A.    " + "  " +
+                                      "    N.A.    " + "\n";
+             EXPECT_THAT(job.report_text(), HasSubstr("\n  2       10.0000     10.0000" + rock + "  3       20.0000     20.0000" + rock));
+         }},
+        {"a layer below the pile tip",
+         {Sand(kAPISand, 0, 60, 35, 35), Clay(kStfClyAW, 60, 540, 0.4, 0.4), Clay(kSoftClay, 540, 600, 20, 20)},
+         480,
+         [&](PYJob&) {
+             // The capped stiff clay is integrated down to the tip only.
+             EXPECT_NEAR(lc.F1[2], 9 * 0.4 * kB * 420, 1e-6);
+             EXPECT_EQ(st.X_Eq[3], 540.0);
+             EXPECT_EQ(lc.F1[3], 0.0);
+         }},
+        {"no resistance above: the true depth",
+         {{kElastSG, 0, 120, 0, 0, kGamma, kGamma, 0, 0, 0, 0, 500, 500}, Clay(kSoftClay, 120, 480, 5, 5)},
+         480,
+         [&](PYJob&) {
+             EXPECT_EQ(lc.F0[2], 0.0);
+             EXPECT_EQ(st.X_Eq[2], 120.0);
+         }},
+        {"a stiff clay without cohesion at its top is deep from there",
+         {Sand(kSand, 0, 120, 30, 30), Clay(kStfClyAW, 120, 480, 0, 10)},
+         480,
+         [&](PYJob&) {
+             EXPECT_GT(lc.F0[2], 0.0);
+             EXPECT_EQ(st.X_Eq[2], 120.0);
+             EXPECT_EQ(run_status().Warning_Count[361], 0);
+         }},
+        {"loess keeps its true depth and adds its resistance",
+         {Clay(kSoftClay, 0, 120, 5, 7), {Soil_Loess, 120, 240, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 240, 480, 20, 20)},
+         480,
+         [&](PYJob&) {
+             EXPECT_EQ(st.X_Eq[2], 120.0);
+             EXPECT_GT(lc.F1[2], 0.0);
+             EXPECT_EQ(lc.F0[3], lc.F1[1] + lc.F1[2]);
+         }},
+        {"a weightless sand never builds up F0",
+         {{kSoftClay, 0, 120, 5, 7, 0, 0, 0.01, 0.01}, {kSand, 120, 480, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 30}},
+         480,
+         [&](PYJob&) {
+             EXPECT_GT(lc.F0[2], 0.0);
+             EXPECT_EQ(st.X_Eq[2], 120.0);
+             EXPECT_EQ(run_status().Warning_Count[361], 1);
+             EXPECT_EQ(run_status().i_Error_Code, 0);
+         }},
+        {"a first layer wholly above the pile head bears on nothing",
+         {Clay(kSoftClay, -24, -12, 5, 5), Clay(kStfClyAW, -12, 480, 10, 10)},
+         480,
+         [&](PYJob& job) {
+             EXPECT_EQ(lc.F1[1], 0.0);
+             EXPECT_EQ(st.X_Eq[2], 12.0);
+             EXPECT_THAT(job.messages_text(),
+                         HasSubstr("\nAn error has occurred in the computation of F1 DeltaX in the layering computations\n"));
+         }},
+    };
+}
+
+TEST(LayeringCorrections, DriverEdgeCases) {
+    for (const Edge_Case& ec : Edge_Cases()) {
+        SCOPED_TRACE(ec.name);
+        PYJob job;
+        PYJob::Set_Profile(ec.layers, kB, ec.pile_length);
+        soil_profile().Layer_Cone_Qc.fill(1, 6, 500.0);
+        ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
+        ec.check(job);
+    }
+}
+
+TEST(LayeringCorrections, ReportTable) {
+    PYJob job;
+    PYJob::Set_Profile({Clay(kSoftClay, 0, 120, 5, 7), Clay(kStfClyAW, 120, 480, 10, 10)}, kB, 480);
+    ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
+    // F1 of layer 1 is the closed form 81552 lbs (see the profiles above).
+    EXPECT_THAT(job.report_text(),
+                HasSubstr("Layering Correction Equivalent Depths of Soil & Rock Layers\n"
+                          "--------------------------------------------------------------------------------\n"
+                          "\n"
+                          "         Top of    Equivalent                                                \n"
+                          "          Layer     Top Depth  Same Layer  Layer is        F0          F1    \n"
+                          "Layer     Below       Below      Type As    Rock or     Integral    Integral \n"
+                          " No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer\n"
+                          "           ft          ft         Above    Rock Layer      lbs         lbs   \n"
+                          "-----  ----------  ----------  ----------  ----------  ----------  ----------\n"
+                          "  1          0.00        0.00      N.A.        No            0.00      81552.\n"));
+}
+
+// The smooth fits of the Reese sand coefficients stay within 0.1 of the
+// tables they replace up to 4.5 widths, and take the tables' deep values
+// beyond.
+TEST(LayeringCorrections, SandCoefficientFitsFollowTheirTables) {
+    for (bool cyclic : {false, true}) {
+        for (int i = 0; i <= 100; ++i) {
+            const double r = 0.05 * i;
+            double A = 0, B = 0;
+            fn_Sand_AB_Coefficients(r * kB, kB, cyclic, A, B);
+            if (r > 4.5) {
+                EXPECT_EQ(A, 0.88);
+                EXPECT_EQ(B, cyclic ? 0.55 : 0.5);
+                continue;
+            }
+            EXPECT_NEAR(A, Sand_Coefficient(r, true, cyclic), 0.1) << r << " " << cyclic;
+            EXPECT_NEAR(B, Sand_Coefficient(r, false, cyclic), 0.1) << r << " " << cyclic;
+        }
+    }
+}
+
+// A Reese sand layer's F1 (smooth within 4.5 widths, where the fitted A
+// gives way to its deep value; Simpson's rule is close, not exact) against the integral at a thousand times the resolution
+// of the wedge and flow resistances as the test works them.
+TEST(LayeringCorrections, ReeseSandIntegral) {
+    for (bool cyclic : {false, true}) {
+        SCOPED_TRACE(cyclic);
+        PYJob job;
+        options().b_Loading_Cyclic = cyclic;
+        PYJob::Set_Profile({Sand(kSand, 0, 96, 30, 36), Clay(kSoftClay, 96, 480, 5, 5)}, kB, 480);
+        ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
+        auto p = [&](double z) {
+            const Sand_Wedge w(30 + 6 * z / 96, 0);
+            double A = 0, B = 0;
+            fn_Sand_AB_Coefficients(z, kB, cyclic, A, B);
+            return A * std::min(w.Pst(kGamma, z, z, kB), w.Psd(kGamma, z, kB));
+        };
+        const int n = 100000;
+        const double h = 96.0 / n;
+        double sum = p(0) + p(96);
+        for (int i = 1; i < n; ++i) sum += (i % 2 ? 4 : 2) * p(i * h);
+        const double want = sum * h / 3;
+        EXPECT_NEAR(layering_corrections().F1[1], want, 1e-7 * want);
+    }
+}
+
+}  // namespace
+}  // namespace kavro
