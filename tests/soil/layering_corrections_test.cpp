@@ -374,5 +374,88 @@ TEST(LayeringCorrections, ReeseSandIntegral) {
     }
 }
 
+// The integral of f over [a, b] at a fine resolution (100000 panels).
+double Fine_Integral(const std::function<double(double)>& f, double a, double b) {
+    const int n = 100000;
+    const double h = (b - a) / n;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < n; ++i) sum += (i % 2 ? 4 : 2) * f(a + i * h);
+    return sum * h / 3;
+}
+
+// Rollins et al.'s dilative resistance at 150 mm as the layering takes it, in
+// lb/in: Pd pmax, pmax = min(15, 3e-7 zz^6.05 (420 zz^0.11)^(2.85 zz^-0.41))
+// kN/m, zz = z_n + 1 (z_n in metres).
+double Rollins_lb_per_in(double z_n) {
+    const double zz = z_n + 1, bm = 0.0254 * kB;
+    const double pmax = std::min(15.0, 3e-7 * std::pow(zz, 6.05) * std::pow(420 * std::pow(zz, 0.11), 2.85 * std::pow(zz, -0.41)));
+    return (3.81 * std::log(bm) + 5.6) * pmax * 5.710146660845636;
+}
+
+// Layers that keep their true depth still add their resistance to F0: F1 of
+// liquefied sand (at the ground surface and below a clay, where its depth is
+// the effective stress over 10 kN/m3), hybrid liquefied sand with Sr from the
+// blow count, user curves and cyclic loess.
+TEST(LayeringCorrections, IntegralsOfLayersThatKeepTheirTrueDepth) {
+    struct Case {
+        const char* name;
+        std::vector<PYLayer> layers;
+        int L;
+        std::function<void()> setup;
+        std::function<double(double)> p;   // of the depth below the ground surface
+        double from, to, relative;
+    };
+    const double gamma_kN = 271.4471312 * kGamma;
+    const Case cases[] = {
+        {"liquefied sand at the ground surface",
+         {{Soil_Liquefied_Sand, 0, 60, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 60, 480, 5, 5)}, 1, [] {},
+         [](double z) { return Rollins_lb_per_in(0.0254 * z); }, 0, 60, 1e-7},
+        {"liquefied sand below a clay",
+         {Clay(kSoftClay, 0, 30, 5, 5), {Soil_Liquefied_Sand, 30, 60, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 60, 480, 5, 5)},
+         2, [] {}, [&](double z) { return Rollins_lb_per_in(0.0254 * z * gamma_kN / 10); }, 30, 60, 1e-7},
+        {"hybrid liquefied sand, Sr from (N1)60-cs 8 to 12",
+         {{Soil_Hybrid_Liquefied_Sand, 0, 60, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 60, 480, 5, 5)}, 1,
+         [] {
+             soil_profile().Layer_SPT_N[1] = 8;
+             soil_profile().Layer_SPT_N[2] = 12;
+         },
+         [](double z) {
+             const double N = 8 + 4 * z / 60;
+             const double Sr = (((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977) / 144;
+             const double residual = std::min(9 * Sr * kB, Sr * kB * (3 + kGamma * z / Sr + 0.5 * z / kB));
+             return std::min(residual, Rollins_lb_per_in(0.0254 * z));
+         },
+         0, 60, 1e-5},
+        {"user curves", {{kUserPY, 0, 120}, Clay(kSoftClay, 120, 480, 5, 5)}, 1,
+         [] {
+             PYJob::Set_User_Curve(1, {{0, 0}, {1, 80}, {2, 100}});
+             PYJob::Set_User_Curve(2, {{0, 0}, {1, 250}, {3, 300}});
+         },
+         [](double z) { return 100 + 200 * z / 120; }, 0, 120, 1e-12},
+        {"loess, five cycles, qc 300 to 400 psi", {{Soil_Loess, 0, 120, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 120, 480, 5, 5)},
+         1,
+         [] {
+             soil_profile().Layer_Cone_Qc[1] = 300;
+             soil_profile().Layer_Cone_Qc[2] = 400;
+             options().Num_Cycles = 5;
+         },
+         [](double z) {
+             const double qc = (300 + 100 * z / 120) * (z < 2 * kB ? 0.5 + z / (4 * kB) : 1);
+             return 0.409 * qc * kB / (1 + 0.24 * std::log(5.0));
+         },
+         0, 120, 1e-9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PYJob job;
+        PYJob::Set_Profile(c.layers, kB, 480);
+        c.setup();
+        ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
+        const double want = Fine_Integral(c.p, c.from, c.to);
+        EXPECT_NEAR(layering_corrections().F1[c.L], want, c.relative * want);
+        EXPECT_EQ(soil_state().X_Eq[c.L], c.layers[c.L - 1].top);
+    }
+}
+
 }  // namespace
 }  // namespace kavro
