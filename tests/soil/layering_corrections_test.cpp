@@ -48,8 +48,8 @@ double Root(const std::function<double(double)>& f, double lo, double hi) {
 
 // Integral from 0 to H of the wedge c b (3 + gamma z / c + J z / b) of a clay
 // from the ground surface whose c runs linearly from c0 to c1 (uncapped).
-double Clay_Wedge_Integral(double c0, double c1, double J, double H) {
-    return 3 * kB * (c0 * H + (c1 - c0) * H / 2) + kGamma * kB * H * H / 2 + J * (c0 * H * H / 2 + (c1 - c0) * H * H / 3);
+double Clay_Wedge_Integral(double c0, double c1, double J, double H, double b = kB, double gamma = kGamma) {
+    return 3 * b * (c0 * H + (c1 - c0) * H / 2) + gamma * b * H * H / 2 + J * (c0 * H * H / 2 + (c1 - c0) * H * H / 3);
 }
 
 // API RP 2A's coefficients of a friction angle (degrees).
@@ -78,6 +78,8 @@ struct Profile_Case {
     bool cyclic;
     std::vector<Expected> F1, X_Eq;
     std::function<void()> setup = {};
+    int units = IUNITS_USCS;
+    double b = kB;
 };
 
 // The deep cap of an API sand layer and its A both stay beyond these 60 in.
@@ -102,6 +104,21 @@ std::vector<Profile_Case> Profile_Cases() {
                          false,
                          {{1, F1, 1e-9 * F1}},
                          {{1, 0, 0}, {2, root, 1e-3}}});
+    }
+    {
+        // The same in SI, 1 cm steps: 0.6 m pile, 10 kN/m3, the stiff clay's
+        // wedge 90 + 31 s kN/m.
+        const double F1 = Clay_Wedge_Integral(25, 35, 0.5, 3, 0.6, 10);
+        const double root = (-90 + std::sqrt(90.0 * 90 + 4 * 15.5 * F1)) / (2 * 15.5);
+        cases.push_back({"soft clay over stiff clay, SI",
+                         {{kSoftClay, 0, 3, 25, 35, 10, 10, 0.01, 0.01}, {kStfClyAW, 3, 12, 50, 50, 10, 10, 0.01, 0.01}},
+                         12,
+                         false,
+                         {{1, F1, 1e-9 * F1}},
+                         {{2, root, 1e-5}},
+                         {},
+                         IUNITS_SI,
+                         0.6});
     }
     {
         // API sand, a stiff clay weak enough to be capped from its top (its
@@ -189,9 +206,9 @@ std::vector<Profile_Case> Profile_Cases() {
 TEST(LayeringCorrections, ProfilesMatchTheirClosedForms) {
     for (const Profile_Case& pc : Profile_Cases()) {
         SCOPED_TRACE(pc.name);
-        PYJob job;
+        PYJob job(pc.units);
         options().b_Loading_Cyclic = pc.cyclic;
-        PYJob::Set_Profile(pc.layers, kB, pc.pile_length);
+        PYJob::Set_Profile(pc.layers, pc.b, pc.pile_length);
         if (pc.setup) pc.setup();
         ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
         const LayeringCorrections& lc = layering_corrections();
@@ -207,6 +224,7 @@ struct Edge_Case {
     std::vector<PYLayer> layers;
     double pile_length;
     std::function<void(PYJob&)> check;
+    int units = IUNITS_USCS;
 };
 
 std::vector<Edge_Case> Edge_Cases() {
@@ -288,6 +306,15 @@ std::vector<Edge_Case> Edge_Cases() {
              EXPECT_EQ(run_status().Warning_Count[361], 1);
              EXPECT_EQ(run_status().i_Error_Code, 0);
          }},
+        {"generic units have no search step",
+         {Clay(kSoftClay, 0, 120, 5, 7), Clay(kStfClyAW, 120, 480, 10, 10)},
+         480,
+         [&](PYJob&) {
+             EXPECT_GT(lc.F0[2], 0.0);
+             EXPECT_EQ(st.X_Eq[2], 120.0);
+             EXPECT_EQ(run_status().Warning_Count[361], 1);
+         },
+         3},
         {"a first layer wholly above the pile head bears on nothing",
          {Clay(kSoftClay, -24, -12, 5, 5), Clay(kStfClyAW, -12, 480, 10, 10)},
          480,
@@ -303,7 +330,7 @@ std::vector<Edge_Case> Edge_Cases() {
 TEST(LayeringCorrections, DriverEdgeCases) {
     for (const Edge_Case& ec : Edge_Cases()) {
         SCOPED_TRACE(ec.name);
-        PYJob job;
+        PYJob job(ec.units);
         PYJob::Set_Profile(ec.layers, kB, ec.pile_length);
         soil_profile().Layer_Cone_Qc.fill(1, 6, 500.0);
         ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
@@ -327,6 +354,20 @@ TEST(LayeringCorrections, ReportTable) {
                           "           ft          ft         Above    Rock Layer      lbs         lbs   \n"
                           "-----  ----------  ----------  ----------  ----------  ----------  ----------\n"
                           "  1          0.00        0.00      N.A.        No            0.00      81552.\n"));
+}
+
+TEST(LayeringCorrections, ReportTableInSI) {
+    PYJob job(IUNITS_SI);
+    PYJob::Set_Profile({{kSoftClay, 0, 3, 25, 35, 10, 10, 0.01, 0.01}, {kStfClyAW, 3, 12, 50, 50, 10, 10, 0.01, 0.01}}, 0.6,
+                       12);
+    ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
+    // F1 of layer 1: 260.25 kN.
+    EXPECT_THAT(job.report_text(),
+                HasSubstr(" No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer\n"
+                          "         meters      meters       Above    Rock Layer      kN          kN    \n"
+                          "-----  ----------  ----------  ----------  ----------  ----------  ----------\n"
+                          "  1          0.00        0.00      N.A.        No            0.00    260.2500\n"
+                          "  2        3.0000"));
 }
 
 // The smooth fits of the Reese sand coefficients stay within 0.1 of the
