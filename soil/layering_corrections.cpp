@@ -51,6 +51,7 @@ constexpr double kMPerIn = 0.0254;
 constexpr double kKNPerM3PerPci = 271.4471312;
 
 constexpr std::string_view kStartLine = "Starting computations of layering depth corrections";
+constexpr std::string_view kBelowTip = "Xpnt falls below the pile tip for point ";
 constexpr std::string_view kNegativeSpan =
     "An error has occurred in the computation of F1 DeltaX in the layering computations";
 
@@ -416,8 +417,7 @@ bool Compute_F1(int L) {
             v.J = code == Soil_Soft_Clay_J ? fn_J_at_Depth(x) : kDefaultJ;
         } else if (Is_Sand_Type(code)) {
             if (code == Soil_Sand && x > pile_length)
-                messages().write().a("Xpnt falls below the pile tip for point ").i(i).a(" at ").f(x, 0, 4).a(" ")
-                    .a(unit_labels().Unit_Length.trimmed());
+                messages().write().a(kBelowTip).i(i).a(" at ").f(x, 0, 4).a(" ").a(unit_labels().Unit_Length.trimmed());
             Set_Friction(v, fn_Phi_at_Depth(x));
         }
         if (Run_Failed()) return false;
