@@ -248,10 +248,15 @@ void Write_py_Data_Int(std::string_view label, long long value, int width) {
 }
 
 void Write_py_Layer_Top_Line(int L, std::string_view word) {
-    const double top = soil_profile().XLayerTop[L];
+    std::string before = "Depth of top of ";
+    before.append(word).append(" ");
+    Write_py_Layer_Depth_Line(before, L, " below pile head", soil_profile().XLayerTop[L]);
+}
+
+void Write_py_Layer_Depth_Line(std::string_view before, int L, std::string_view after, double depth) {
     const bool us = options().IUNITS == IUNITS_USCS;
-    report().write().a("Depth of top of ").a(word).a(" ").i(L).a(" below pile head").t(56).a("= ")
-        .f(us ? top / 12.0 : top, 12, 3).a(" ").a(unit_labels().Unit_Depth.trimmed());
+    report().write().a(before).i(L).a(after).t(56).a("= ").f(us ? depth / 12.0 : depth, 12, 3).a(" ")
+        .a(unit_labels().Unit_Depth.trimmed());
 }
 
 void Write_py_Curve_Depth_Lines(double xv, double z) {
