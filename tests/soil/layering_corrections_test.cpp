@@ -39,11 +39,19 @@ PYLayer Sand(int model, double top, double bottom, double phi_top, double phi_bo
 
 // The root of the increasing f in [lo, hi].
 double Root(const std::function<double(double)>& f, double lo, double hi) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const double mid = 0.5 * (lo + hi);
         (f(mid) < 0 ? lo : hi) = mid;
     }
     return 0.5 * (lo + hi);
+}
+
+// The integral of f over [a, b] by Simpson's rule at a fine resolution.
+double Fine_Integral(const std::function<double(double)>& f, double a, double b, int panels = 100000) {
+    const double h = (b - a) / panels;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < panels; ++i) sum += (i % 2 ? 4 : 2) * f(a + i * h);
+    return sum * h / 3;
 }
 
 // Integral from 0 to H of the wedge c b (3 + gamma z / c + J z / b) of a clay
@@ -164,6 +172,37 @@ std::vector<Profile_Case> Profile_Cases() {
                          true,
                          {{1, F1, 1e-9 * F1}},
                          {}});
+    }
+    {
+        // Cemented silt over soft clay and soft clay over cemented silt: the
+        // silt's frictional resistance alone, A from the Reese sand table (its
+        // kinks at every 12 in, each on an even point of the 100-panel grid
+        // of a 60 in layer, so that Simpson's rule is exact piece by piece).
+        const API_C k(30);
+        auto silt = [k](double z) {
+            return Sand_Coefficient(z / kB, true, false) * std::min(kGamma * z * (k.C1 * z + k.C2 * kB), kGamma * kB * z * k.C3);
+        };
+        const double F1 = Fine_Integral(silt, 0, 60);
+        const double k1 = kGamma * kB + 0.5 * 20;
+        const double root = (-1440 + std::sqrt(1440.0 * 1440 + 2 * k1 * F1)) / k1;
+        const PYLayer cem = {Soil_Cemented_Silt, 0, 60, 5, 5, kGamma, kGamma, 0, 0, 0, 0, 0, 0, 30, 30};
+        cases.push_back({"cemented silt over soft clay",
+                         {cem, Clay(kSoftClay, 60, 480, 20, 20)},
+                         480,
+                         false,
+                         {{1, F1, 1e-9 * F1}},
+                         {{2, root, 1e-3}}});
+        const double F0 = Clay_Wedge_Integral(5, 5, 0.5, 60);
+        const double silt_root = Root([&](double z) { return Fine_Integral(silt, 0, z, 2000) - F0; }, 0, 480);
+        PYLayer below = cem;
+        below.top = 60;
+        below.bottom = 480;
+        cases.push_back({"soft clay over cemented silt",
+                         {Clay(kSoftClay, 0, 60, 5, 5), below},
+                         480,
+                         false,
+                         {{1, F0, 1e-9 * F0}},
+                         {{2, silt_root, 1e-2}}});
     }
     {
         // The ground surface 2 ft above the pile head: layer 1 counts from the
@@ -413,15 +452,6 @@ TEST(LayeringCorrections, ReeseSandIntegral) {
         const double want = sum * h / 3;
         EXPECT_NEAR(layering_corrections().F1[1], want, 1e-7 * want);
     }
-}
-
-// The integral of f over [a, b] at a fine resolution (100000 panels).
-double Fine_Integral(const std::function<double(double)>& f, double a, double b) {
-    const int n = 100000;
-    const double h = (b - a) / n;
-    double sum = f(a) + f(b);
-    for (int i = 1; i < n; ++i) sum += (i % 2 ? 4 : 2) * f(a + i * h);
-    return sum * h / 3;
 }
 
 // Rollins et al.'s dilative resistance at 150 mm as the layering takes it, in
