@@ -114,6 +114,19 @@ std::vector<Profile_Case> Profile_Cases() {
                          {{1, 0, 0}, {2, root, 1e-3}}});
     }
     {
+        // A soft clay 0.2 in thick: the equivalent depth lies within the first
+        // step, h F0 / (S1 + F0) from the trapezoid of the stiff clay's
+        // resistance at 0 and at h.
+        const double F1 = Clay_Wedge_Integral(5, 5, 0.5, 0.2), h = 0.39370078740157477;
+        const double S1 = -F1 + (720 + (720 + 5.96 * h)) * h / 2;
+        cases.push_back({"equivalent depth within the first step",
+                         {Clay(kSoftClay, 0, 0.2, 5, 5), Clay(kStfClyAW, 0.2, 480, 10, 10)},
+                         480,
+                         false,
+                         {{1, F1, 1e-9 * F1}},
+                         {{2, h * F1 / (S1 + F1), 1e-12}}});
+    }
+    {
         // The same in SI, 1 cm steps: 0.6 m pile, 10 kN/m3, the stiff clay's
         // wedge 90 + 31 s kN/m.
         const double F1 = Clay_Wedge_Integral(25, 35, 0.5, 3, 0.6, 10);
