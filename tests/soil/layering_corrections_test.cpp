@@ -218,6 +218,24 @@ std::vector<Profile_Case> Profile_Cases() {
                          {{2, silt_root, 1e-2}}});
     }
     {
+        // Soft clay over Reese sand: the sand's resistance A min(Pst, Psd)
+        // with the fitted A, from its top's friction angle.
+        const Sand_Wedge w(32, 0);
+        auto sand = [w](double z) {
+            double A = 0, B = 0;
+            fn_Sand_AB_Coefficients(z, kB, false, A, B);
+            return A * std::min(w.Pst(kGamma, z, z, kB), w.Psd(kGamma, z, kB));
+        };
+        const double F0 = Clay_Wedge_Integral(5, 5, 0.5, 60);
+        const double root = Root([&](double z) { return Fine_Integral(sand, 0, z, 2000) - F0; }, 0, 480);
+        cases.push_back({"soft clay over Reese sand",
+                         {Clay(kSoftClay, 0, 60, 5, 5), Sand(kSand, 60, 480, 32, 32)},
+                         480,
+                         false,
+                         {},
+                         {{2, root, 1e-2}}});
+    }
+    {
         // The ground surface 2 ft above the pile head: layer 1 counts from the
         // head down, 24 to 144 in below the ground surface.
         const double c = 5, J = 0.5;
