@@ -221,6 +221,15 @@ PY_Report_Units py_Report_Units(int units) {
     return u;
 }
 
+void py_Report_Layer_Head(const PY_Node& n, PY_Report& r) {
+    const UnitLabels& ul = unit_labels();
+    r.integer("Soil Layer Number", n.L, 10);
+    r.layer_top();
+    r.curve_depths();
+    if (n.units == IUNITS_USCS) r.real("Pile diameter", n.b, 3, ul.Unit_Length.trimmed());
+    else r.real("Pile diameter", 1000.0 * n.b, 3, ul.Unit_Dimension.trimmed());
+}
+
 void Write_py_Title(std::string_view title, std::string_view rule) {
     Record r = report().write();
     r.nl(2).a(title);

@@ -109,6 +109,11 @@ struct PY_Report_Units {
 };
 PY_Report_Units py_Report_Units(int units);
 
+// The head of a printed curve's data block: "Soil Layer Number" (10 columns),
+// the depth of the layer top, the curve's depths below the pile head and the
+// ground surface, and the pile diameter (in, or mm in SI).
+void py_Report_Layer_Head(const PY_Node& n, PY_Report& r);
+
 // Report mode. Title block: two empty lines, the title, the rule under it
 // when there is one, an empty line.
 void Write_py_Title(std::string_view title, std::string_view rule = {});
