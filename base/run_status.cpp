@@ -121,6 +121,11 @@ constexpr WarningText kWarningTexts[] = {
      "\n"
      "The shallow wedge resistance of a massive rock layer was not positive; the deep resistance was used.\n"
      ""},
+    {361,
+     "**** Warning ****\n"
+     "\n"
+     "The equivalent depth of a layer could not be found; its true depth was used.\n"
+     ""},
     {362,
      "**** Warning ****\n"
      "\n"

@@ -20,6 +20,7 @@ extern const PY_Curve_Kind kHybrid_Liquefied_Sand_Curve;
 extern const PY_Curve_Kind kMassive_Rock_Curve;
 extern const PY_Curve_Kind kPiedmont_Curve;
 extern const PY_Curve_Kind kLoess_Curve;
+extern const PY_Curve_Kind kCemented_c_phi_Curve;
 
 namespace {
 
@@ -103,7 +104,7 @@ const Soil_Model kRows[kLastSoilModelRow + 1] = {
     {14, "KS Loess", {"      Loess     ", "                "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
      Lines::Values, kLoessValues, true, &kLoess_Curve, 1},
     {15, "Cem Silt", {"    Cemented    ", "      c-phi     "}, Soil_Class_Cohesive, true, R::Soil, I::No,
-     Lines::Values, kCemSiltValues, true, nullptr, 2},
+     Lines::Values, kCemSiltValues, true, &kCemented_c_phi_Curve, 2},
     {16, "Elast SG", {"     Elastic    ", "    Subgrade    "}, Soil_Class_Elastic_Subgrade, false, R::Rock_Marked,
      I::No, Lines::Values, kSubgradeValues, true, &kElastic_Subgrade_Curve, 1},
     {17, "User p-y", {"   User-input   ", "   p-y Curve    "}, Soil_Class_User_py, false, R::None, I::No,

@@ -233,13 +233,6 @@ bool Write_LRFD_Performance() {
     return true;
 }
 
-// A number formatted first, then left-adjusted: always with a decimal point.
-std::string Trimmed_Number(double x, int w, int d) {
-    std::string s = fmt::F(x, w, d);
-    const std::size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
-
 }  // namespace
 
 bool Write_Response_Summary() {
@@ -297,14 +290,14 @@ bool Write_Response_Summary() {
             .write()
             .nl(2)
             .a("Maximum pile-head deflection = ")
-            .a(Trimmed_Number(rs.Max_Head_Deflection, 15, 10))
+            .a(Fixed_Text_Left(rs.Max_Head_Deflection, 15, 10))
             .a(us ? " inches" : " meters");
     report()
         .write()
         .a("Maximum pile-head rotation   = ")
-        .a(Trimmed_Number(rs.Max_Head_Rotation, 15, 10))
+        .a(Fixed_Text_Left(rs.Max_Head_Rotation, 15, 10))
         .a(" radians = ")
-        .a(Trimmed_Number(rs.Max_Head_Rotation * 180.0 / 3.141592654, 15, 6))
+        .a(Fixed_Text_Left(rs.Max_Head_Rotation * 180.0 / 3.141592654, 15, 6))
         .a(" deg. ");
     if (lrfd) return Write_LRFD_Performance();
     return true;

@@ -16,6 +16,9 @@ namespace kavro {
 // bars or strands.
 constexpr int kNoConcrete = 1, kConcreteLaw = 2;
 constexpr int kNoBars = 1, kReinforcingBars = 2;
+// Prestressing steel of a strand type the catalogue does not know: no law;
+// the section checks refuse it.
+constexpr int kUnknownStrand = 3;
 constexpr int kStrand250 = 4, kStrand270 = 5, kStrand300 = 6, kSmoothBars145 = 7, kSmoothBars160 = 8,
               kDeformedBars = 9;
 

@@ -114,6 +114,10 @@ bool Compute_Section_EI() {
     // Only the strands of a prestressed section prestrain it.
     w.Concrete_Prestrain = 0.0;
     w.Steel_Initial_Strain = 0.0;
+    // The bar and strand totals count this section's steel only: a cracked
+    // start strains the steel by the thrust over them.
+    w.Total_Bar_Area = 0.0;
+    w.Total_Strand_Area = 0.0;
     // Only a chamfered square pile sets its chamfer.
     w.Geometry.Corner_Chamfer = 0.0;
     sec.Section_Axial_Cap_Compression = 0.0;

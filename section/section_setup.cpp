@@ -7,7 +7,9 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "input/pile_sections.h"
 #include "section/material_laws.h"
+#include "section/prestressing.h"
 #include "section/section_driver.h"
 #include "section/section_outlines.h"
 #include "section/section_working_set.h"
@@ -40,11 +42,6 @@ int Core_Count(const SectionGeometry& g) {
     if (code == kShapeOutlineCores) return g.Num_Cores;
     return Has_Cores(code) ? 1 : 0;
 }
-
-// The prestrains of a prestressed section. The prestressing computation that
-// fills them comes with the prestressed set-up; until then no section reaches
-// this point with strands (types 5 to 10 end at their set-up).
-[[nodiscard]] bool Calc_Bending_Strains_Due_To_Prestressing() { return true; }
 
 // ---- Input Error 52 ------------------------------------------------------------
 
@@ -146,6 +143,11 @@ bool Check_Section_Values() {
 
     if (w.i_Concrete_Model != 1 && !positive_stress("Compressive Strength of Concrete", w.Concrete_Strength))
         return false;
+    // The catalogue had nothing for such strands: no fpu, modulus or area.
+    if (w.i_Steel_Model == kUnknownStrand) {
+        const int s = section_driver().i_Current_Section;
+        return Out_Of_Range("Strand Type", pile_sections().Section_Record[s].Strand_Type);
+    }
     if (bars) {
         if (!positive_stress(strands ? "Yield Stress, fpu" : "Yield Stress of Reinforcing Bars", w.Rebar_Yield_Stress))
             return false;
@@ -166,6 +168,10 @@ bool Check_Section_Values() {
         for (int k = 1; k <= g.Num_Bars; ++k)
             if (!(g.Bar_Area[k] > 0.0)) return Out_Of_Range("area of " + bar_word + " " + fmt::I(k), g.Bar_Area[k]);
     }
+    // Beyond 0 to 1 the effective force would be negative or above the
+    // initial one.
+    const double loss = w.Prestress_Loss_Fraction;
+    if (strands && !(loss >= 0.0 && loss <= 1.0)) return Out_Of_Range("Fraction of Loss of Prestress", loss);
 
     const double t = g.Casing_Wall_Thickness;
     if (Has_Casing(code) && t >= D / 2.0) return Out_Of_Range("Casing Wall Thickness", t);

@@ -25,15 +25,17 @@ void Compute_Mander_Params(int concrete_model);
 // section makes it impossible: a strength, yield stress or modulus of a part
 // it has 0 or less, a bar area 0 or less, a casing wall of D/2 or more, a
 // pipe wall above D/2, a core wider than the inside of the casing, a void as
-// wide as the section, a corner chamfer of half the width or more, or a bar
-// or strand not wholly inside the concrete.
+// wide as the section, a corner chamfer of half the width or more, a bar
+// or strand not wholly inside the concrete, strands of a type the catalogue
+// does not know, or a prestress loss fraction outside 0 to 1.
 [[nodiscard]] bool Check_Section_Values();
 
 // Prepares the current section (geometry and codes set by its set-up) for the
 // moment-curvature analysis at bending angle t (radians; 0 for every section):
 // working depth and width, the outline, bars and cores in the bending
-// direction, the checks above, the slices and the concrete constants. False
-// with the run status set when the section cannot be analysed.
+// direction, the checks above, the slices and the concrete constants, and
+// for strands the effective prestress. False with the run status set when
+// the section cannot be analysed.
 [[nodiscard]] bool Initialize_EI_Vars(double t, int concrete_model);
 
 }  // namespace kavro

@@ -78,6 +78,9 @@ struct Section_Type {
     Axial_Capacities capacities;
     Section_Routine set_up;             // working set and report block; nullptr: none
     Section_Routine bending;            // the M-EI tables of every thrust; nullptr: none
+    // Prestressed piles: k of the PCI estimate of the nominal moment
+    // capacity, Mn = k D As fpu; 0 for the other types.
+    double pci_moment_factor;
 };
 
 constexpr int kMaxSectionType = 14;

@@ -197,6 +197,9 @@ struct SectionWorkingSet {
     double Tensile_Fracture_Strain = 0.0;     // negative
     double Max_Aggregate_Size = 0.0;
     double Concrete_Prestrain = 0.0, Steel_Initial_Strain = 0.0;
+    // Strands of a prestressed section: the force they are stressed to (lbs
+    // in US customary jobs, kN in SI) and the part of it lost in service.
+    double Initial_Prestress_Force = 0.0, Prestress_Loss_Fraction = 0.0;
 
     // Axial capacities of the current section, kips or kN (the section record
     // keeps them per section in pounds or kN).

@@ -34,6 +34,21 @@ inline Rollins_Curve Make_Rollins_Curve(double z_n, double b_m) {
 // The basic curves reach at most 15 kN/m before the diameter factor.
 constexpr double kRollins_Cap = 15.0;
 
+// Residual shear strength of liquefied sand from the corrected blow count
+// (N1)60-cs, in psi and in kPa: in psf the cubic of 5 to 16 blows, held at its
+// value at 16 above; below 5 the straight line to 0 that meets the cubic at 5
+// (87.928907 psf).
+struct Residual_Strength {
+    double psi = 0, kPa = 0;
+};
+inline Residual_Strength Residual_Strength_From_N(double N) {
+    constexpr double kSrAt5 = 87.928907;
+    constexpr double kPsfPerPsi = 144.0, kPsfPerKPa = 20.8854351212083;
+    if (N > 16.0) return {5.15614817361111, 35.55038871304321};
+    const double psf = N < 5.0 ? kSrAt5 * N / 5.0 : 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
+    return {psf / kPsfPerPsi, psf / kPsfPerKPa};
+}
+
 // How the dilative curve and the residual curve of the hybrid model cross.
 enum Hybrid_Crossing : int {
     Dilative_Below = 1,          // the dilative curve underlies the residual curve

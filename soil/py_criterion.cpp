@@ -79,6 +79,7 @@ bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curv
     bool limiting = false;
     nm.Soil_Modulus[j] = kind.modulus(curve, y, n.pm, n.ym, limiting);
     if (kind.not_a_number && std::isnan(nm.Soil_Modulus[j]) && !kind.not_a_number(curve, n, limiting)) return false;
+    if (kind.check_modulus && !kind.check_modulus(curve, n, nm.Soil_Modulus[j])) return false;
     if (kind.relative_to_soil) Set_Soil_Movement_Load(j);
     return true;
 }
@@ -110,7 +111,9 @@ bool Solve_Uncached(const PY_Curve_Kind& kind, int L, int j) {
     return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, s.node, s.curve);
 }
 
-void Write_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
+}  // namespace
+
+void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
     switch (it.kind) {
         case PY_Report_Item::Kind::Real:
             Write_py_Data_Real(it.label, it.value, it.field, it.unit);
@@ -158,10 +161,15 @@ void Write_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
             if (it.unit.empty()) Write_New_Line();
             else report().write().a(" ").a(it.unit);
             return;
+        case PY_Report_Item::Kind::Layer_Depth:
+            Write_py_Layer_Depth_Line(it.label, n.L, it.unit, it.value);
+            return;
         case PY_Report_Item::Kind::Points:
             return;
     }
 }
+
+namespace {
 
 void Write_Points(const PY_Curve_Kind& kind, const PY_Curve_Slot& s, const PY_Report& r) {
     for (int i = 1; i <= kPYCurvePoints; ++i) {
@@ -193,7 +201,7 @@ bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k, std::span<const
             Write_Points(kind, s, r);
             points_written = true;
         }
-        Write_Report_Item(r.item[i], s.node);
+        Write_py_Report_Item(r.item[i], s.node);
     }
     if (!points_written) Write_Points(kind, s, r);
     note = r.note_after_call;

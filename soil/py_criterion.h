@@ -23,7 +23,11 @@
 // and may supply
 //   bool Not_A_Number(const PY_Node&, bool limiting) const;  a modulus that is not a number:
 //                                                           its message; false ends the run
-// (without it such a modulus is stored as it is), and
+// (without it such a modulus is stored as it is),
+//   bool Check_Modulus(const PY_Node&, double Es) const;   a stored modulus the curve cannot
+//                                                           stand (a negative one, say): its
+//                                                           message; false ends the run
+// and
 //   static bool Enter(int L);                               what the criterion does once per
 //                                                           call, before its node loop (also
 //                                                           for a layer without nodes); false
@@ -115,6 +119,8 @@ struct PY_Report_Item {
         Points,         // the printed points; items after it follow them
         Real_E,         // value in exponent form with `field` decimals
         Real_Width,     // value in 12 columns in the form its magnitude needs
+        Layer_Depth,    // `label` L `unit`, column 56, "= ", a depth below the pile head or the
+                        // ground surface in feet (US customary) or the job's depth unit
     };
     Kind kind = Kind::Real;
     std::string_view label;
@@ -163,6 +169,10 @@ struct PY_Report {
     }
     void real_width(std::string_view label, double value, std::string_view unit = {}) {
         add({PY_Report_Item::Kind::Real_Width, label, value, 12, unit});
+    }
+    // "<before> L <after>" with a depth in working units.
+    void layer_depth(std::string_view before, std::string_view after, double depth) {
+        add({PY_Report_Item::Kind::Layer_Depth, before, depth, 3, after});
     }
 
 private:
@@ -215,6 +225,10 @@ struct PY_Curve_Kind {
     void (*report)(const void* curve, const PY_Node&, PY_Report&) = nullptr;
     // Once per call, before the node loop (nullptr: nothing); false ends the run.
     bool (*enter)(int L) = nullptr;
+    // What a stored soil modulus that is a number must satisfy (nullptr:
+    // anything): write the criterion's message and return false when it ends
+    // the run.
+    bool (*check_modulus)(const void* curve, const PY_Node&, double Es) = nullptr;
 };
 
 namespace py_detail {
@@ -244,6 +258,14 @@ template <PY_Curve C>
 bool Not_A_Number(const void* p, const PY_Node& n, bool limiting) {
     return As<C>(p).Not_A_Number(n, limiting);
 }
+template <PY_Curve C>
+bool Check_Modulus(const void* p, const PY_Node& n, double Es) {
+    return As<C>(p).Check_Modulus(n, Es);
+}
+template <class C>
+concept Checks_Modulus = requires(const C& c, const PY_Node& n, double Es) {
+    { c.Check_Modulus(n, Es) } -> std::same_as<bool>;
+};
 template <class C>
 concept Has_Entry = requires(int L) {
     { C::Enter(L) } -> std::same_as<bool>;
@@ -259,11 +281,17 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*s
                                            bool relative_to_soil = true) {
     bool (*not_a_number)(const void*, const PY_Node&, bool) = nullptr;
     bool (*enter)(int) = nullptr;
+    bool (*check_modulus)(const void*, const PY_Node&, double) = nullptr;
     if constexpr (py_detail::Checks_Not_A_Number<C>) not_a_number = py_detail::Not_A_Number<C>;
     if constexpr (py_detail::Has_Entry<C>) enter = C::Enter;
+    if constexpr (py_detail::Checks_Modulus<C>) check_modulus = py_detail::Check_Modulus<C>;
     return {directional,           side_of,             not_a_number,          relative_to_soil, py_detail::Build<C>,
-            py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>, enter};
+            py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>, enter,            check_modulus};
 }
+
+// Writes one item of a curve's report block for the curve of node n (also
+// for a criterion's own message that repeats its data lines).
+void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n);
 
 // The driver: criterion `kind` over the nodes of layer L, in the mode and
 // with the set-up data the caller has set (py_data(), PY_Report_Mode). False

@@ -1,7 +1,6 @@
 #include "soil/py_dispatch.h"
 
 #include <cmath>
-#include <string>
 
 #include "base/job_control.h"
 #include "base/node_model.h"
@@ -16,19 +15,11 @@ namespace kavro {
 
 namespace {
 
-// A soil model whose criterion this build does not have yet ends the run
-// rather than leaving its nodes at the starting modulus.
-[[nodiscard]] bool Stop_Criterion_Not_Built(const Soil_Model& m) {
-    std::string what = "the p-y criterion of soil model \"";
-    what.append(m.label).append("\"");
-    return Stop_Not_Supported(what);
-}
-
 // The criterion of layer L in the mode and with the set-up data the caller
 // has set.
 [[nodiscard]] bool Run_Criterion(const Soil_Model& m, int L) {
-    if (!m.gives_resistance) return true;
-    if (!m.curve) return Stop_Criterion_Not_Built(m);
+    // Every model that resists has its criterion (the model table says so).
+    if (!m.gives_resistance || !m.curve) return true;
     return Run_py_Criterion(*m.curve, L);
 }
 

@@ -30,6 +30,7 @@ namespace kavro {
 [[nodiscard]] bool Compute_py_API_Sand(int L);
 [[nodiscard]] bool Compute_py_Loess(int L);
 [[nodiscard]] bool Compute_py_Piedmont_Residual(int L);
+[[nodiscard]] bool Compute_py_Cemented_c_phi(int L);
 // The initial p-y modulus of "Piedmont" layer L at depth D from the layer's
 // field test (its top point's type), in unit system `units`; 0 for an unknown
 // type or a unit system without the correlations. The test value is left in

@@ -23,21 +23,8 @@ namespace {
 constexpr double kLbPerInPerKNPerM = 5.710146660845636;
 constexpr double kMPerIn = 0.0254;
 constexpr double kKNPerM3PerPci = 271.4471312;
-constexpr double kPsfPerKPa = 20.8854351212083;
 constexpr double kPsfPerPsi = 144.0;
 constexpr double kDeepestTested = 6.0;   // m
-
-// Residual shear strength from the corrected blow count (N1)60-cs, psf: the
-// cubic of 5 to 16 blows, held at its value at 16 above; below 5 the straight
-// line to 0 that meets the cubic at 5 (87.928907 psf), as the layering
-// corrections take it.
-constexpr double kSrAt5 = 87.928907;
-constexpr double kSrAt16Psi = 5.15614817361111, kSrAt16KPa = 35.55038871304321;
-
-double Residual_Strength_psf(double N) {
-    if (N < 5.0) return kSrAt5 * N / 5.0;
-    return 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
-}
 
 // Epsilon-50 from the blow count where the layer gives none.
 double Epsilon_50_From_N(double N) { return std::clamp(0.1537 * std::exp(-0.229 * N), 0.0005, 0.05); }
@@ -124,17 +111,9 @@ bool Hybrid_Liquefied_Sand_Curve::Build(const PY_Node& n, Hybrid_Liquefied_Sand_
     double sr = 0.0;
     cv.sr_from_n = sp.Layer_Residual_Strength[top] <= 0.0 && sp.Layer_Residual_Strength[bottom] <= 0.0;
     if (cv.sr_from_n) {
-        double sr_psi = 0.0, sr_kPa = 0.0;
-        if (cv.N > 16.0) {
-            sr_psi = kSrAt16Psi;
-            sr_kPa = kSrAt16KPa;
-        } else {
-            const double psf = Residual_Strength_psf(cv.N);
-            sr_psi = psf / kPsfPerPsi;
-            sr_kPa = psf / kPsfPerKPa;
-        }
-        sr = us ? sr_psi : sr_kPa;
-        cv.sr_printed = us ? sr_psi * kPsfPerPsi : sr_kPa;
+        const Residual_Strength s = Residual_Strength_From_N(cv.N);
+        sr = us ? s.psi : s.kPa;
+        cv.sr_printed = us ? s.psi * kPsfPerPsi : s.kPa;
     } else {
         // A strength given at the top only is interpolated towards the
         // bottom's 0, not replaced by the correlation.

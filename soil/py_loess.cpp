@@ -13,6 +13,7 @@
 #include "input/soil_queries.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
+#include "soil/py_loess.h"
 #include "soil/py_shared.h"
 
 namespace kavro {
@@ -26,11 +27,6 @@ constexpr double kMaxCycles = 10.1;
 // Printed deflections in yref.
 constexpr double kPointsInYRef[kPYCurvePoints] = {0,  0.25, 0.5, 0.75, 1,  1.5, 2,  3, 4,
                                                   6, 8,    12,  16,   23, 30,  40, 50};
-
-// Near the ground surface the cone resistance overstates the lateral
-// support: within two widths of the surface it is scaled from one half at the
-// surface to the full value at 2b.
-bool Near_Surface(double z, double b) { return 2.0 * b > z; }
 
 [[nodiscard]] bool Write_Too_Many_Cycles(int L, double cycles) {
     Channel& rep = report();
@@ -61,15 +57,11 @@ struct Loess_Curve {
     bool adjusted = false;
 
     static bool Build(const PY_Node& n, Loess_Curve& cv, PY_Warnings&) {
-        const double b = n.b;
-        double qc = fn_Qc_at_Depth(n.L, n.units, n.xv);
-        cv.adjusted = Near_Surface(n.z, b);
-        if (cv.adjusted) qc *= 0.5 + n.z / (4.0 * b);
-        // A job without cycles of loading is one cycle (ln 1 = 0).
-        const double N = std::max(1.0, n.cycles);
-        cv.qc = qc;
-        cv.pu0 = 0.409 * qc;
-        cv.pu = b * cv.pu0 / (1.0 + 0.24 * std::log(N));
+        const Loess_Resistance r = Loess_Resistance_At(fn_Qc_at_Depth(n.L, n.units, n.xv), n.b, n.z, n.cycles);
+        cv.adjusted = r.adjusted;
+        cv.qc = r.qc;
+        cv.pu0 = r.pu0;
+        cv.pu = r.pu;
         cv.yref = n.units == IUNITS_USCS ? kYRefUS : kYRefSI;
         cv.Ei = cv.pu / cv.yref;
         return true;
@@ -91,11 +83,7 @@ struct Loess_Curve {
         const UnitLabels& ul = unit_labels();
         r.title = "p-y Curve for Loess";
         r.line8_tail = u.us ? "): y(in), p(lb/in), for Loess" : "): y(m),  p(kN/m),  for Loess";
-        r.integer("Soil Layer Number", n.L, 10);
-        r.layer_top();
-        r.curve_depths();
-        if (u.us) r.real("Pile diameter", n.b, 3, ul.Unit_Length.trimmed());
-        else r.real("Pile diameter", 1000.0 * n.b, 3, ul.Unit_Dimension.trimmed());
+        py_Report_Layer_Head(n, r);
         r.real(adjusted ? "Depth Adj. Cone tip resistance" : "Cone tip resistance", qc, 3, ul.Unit_Stress.trimmed());
         r.real("Initial Modulus, Ei", Ei, 3, ul.Unit_Stress.trimmed());
         r.real("p_u0", pu0, 3, ul.Unit_Stress.trimmed());
@@ -110,6 +98,19 @@ struct Loess_Curve {
 };
 
 }  // namespace
+
+Loess_Resistance Loess_Resistance_At(double qc, double b, double z, double cycles) {
+    Loess_Resistance r;
+    // Near the ground surface the cone resistance overstates the lateral
+    // support: within two widths of the surface it is scaled from one half at
+    // the surface to the full value at 2b.
+    r.adjusted = 2.0 * b > z;
+    r.qc = r.adjusted ? qc * (0.5 + z / (4.0 * b)) : qc;
+    r.pu0 = 0.409 * r.qc;
+    // A job without cycles of loading is one cycle (ln 1 = 0).
+    r.pu = b * r.pu0 / (1.0 + 0.24 * std::log(std::max(1.0, cycles)));
+    return r;
+}
 
 extern const PY_Curve_Kind kLoess_Curve = Make_PY_Curve_Kind<Loess_Curve>(false);
 

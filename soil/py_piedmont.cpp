@@ -73,15 +73,10 @@ struct Piedmont_Curve {
     }
     void Report(const PY_Node& n, PY_Report& r) const {
         const PY_Report_Units u = py_Report_Units(n.units);
-        const UnitLabels& ul = unit_labels();
         r.title = "p-y Curve Computed Using the Piedmont Residual Soil Criteria";
         r.line8_tail = u.us ? "): y(in), p(lb/in), for Piedmont residual soil"
                             : "): y(m),  p(kN/m),  for Piedmont residual soil";
-        r.integer("Soil Layer Number", n.L, 10);
-        r.layer_top();
-        r.curve_depths();
-        if (u.us) r.real("Pile diameter", n.b, 3, ul.Unit_Length.trimmed());
-        else r.real("Pile diameter", 1000.0 * n.b, 3, ul.Unit_Dimension.trimmed());
+        py_Report_Layer_Head(n, r);
         if (Known_Test(t)) {
             const Field_Test& f = kTests[t - 1];
             r.text("Type of Field Test", f.shown);

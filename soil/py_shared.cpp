@@ -221,6 +221,15 @@ PY_Report_Units py_Report_Units(int units) {
     return u;
 }
 
+void py_Report_Layer_Head(const PY_Node& n, PY_Report& r) {
+    const UnitLabels& ul = unit_labels();
+    r.integer("Soil Layer Number", n.L, 10);
+    r.layer_top();
+    r.curve_depths();
+    if (n.units == IUNITS_USCS) r.real("Pile diameter", n.b, 3, ul.Unit_Length.trimmed());
+    else r.real("Pile diameter", 1000.0 * n.b, 3, ul.Unit_Dimension.trimmed());
+}
+
 void Write_py_Title(std::string_view title, std::string_view rule) {
     Record r = report().write();
     r.nl(2).a(title);
@@ -239,10 +248,15 @@ void Write_py_Data_Int(std::string_view label, long long value, int width) {
 }
 
 void Write_py_Layer_Top_Line(int L, std::string_view word) {
-    const double top = soil_profile().XLayerTop[L];
+    std::string before = "Depth of top of ";
+    before.append(word).append(" ");
+    Write_py_Layer_Depth_Line(before, L, " below pile head", soil_profile().XLayerTop[L]);
+}
+
+void Write_py_Layer_Depth_Line(std::string_view before, int L, std::string_view after, double depth) {
     const bool us = options().IUNITS == IUNITS_USCS;
-    report().write().a("Depth of top of ").a(word).a(" ").i(L).a(" below pile head").t(56).a("= ")
-        .f(us ? top / 12.0 : top, 12, 3).a(" ").a(unit_labels().Unit_Depth.trimmed());
+    report().write().a(before).i(L).a(after).t(56).a("= ").f(us ? depth / 12.0 : depth, 12, 3).a(" ")
+        .a(unit_labels().Unit_Depth.trimmed());
 }
 
 void Write_py_Curve_Depth_Lines(double xv, double z) {

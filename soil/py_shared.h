@@ -109,6 +109,11 @@ struct PY_Report_Units {
 };
 PY_Report_Units py_Report_Units(int units);
 
+// The head of a printed curve's data block: "Soil Layer Number" (10 columns),
+// the depth of the layer top, the curve's depths below the pile head and the
+// ground surface, and the pile diameter (in, or mm in SI).
+void py_Report_Layer_Head(const PY_Node& n, PY_Report& r);
+
 // Report mode. Title block: two empty lines, the title, the rule under it
 // when there is one, an empty line.
 void Write_py_Title(std::string_view title, std::string_view rule = {});
@@ -119,6 +124,9 @@ void Write_py_Data_Int(std::string_view label, long long value, int width = 12);
 // "Depth of top of Layer L below pile head" (`word` in place of "Layer"), in
 // feet (US) or the job's unit.
 void Write_py_Layer_Top_Line(int L, std::string_view word = "Layer");
+// "<before> L <after>", column 56, "= " and a depth in working units, printed
+// as the layer top's.
+void Write_py_Layer_Depth_Line(std::string_view before, int L, std::string_view after, double depth);
 // "Depth of p-y curve below pile head" (xv) and "... below ground surface"
 // (z): feet in US customary jobs, the job's length unit otherwise.
 void Write_py_Curve_Depth_Lines(double xv, double z);

@@ -21,13 +21,10 @@ struct SoilState {
 };
 SoilState& soil_state();
 
-// Equivalent depths of the layer tops, once per full analysis, after the layer
-// tops are final and in working units. The searches take soil values through
-// the property queries, whose errors end the run: false then.
-// NOT BUILT YET: the equivalent-depth searches, F1 and the report table; until
-// they are, every layer below the first keeps its true top depth below the
-// ground surface, so the criteria never see the -10000 that marks "not
-// computed".
+// Equivalent depths of the layer tops (X_Eq), once per full analysis, after
+// the layer tops are final and in working units, with the report table of the
+// layering corrections (soil/layering_corrections.cpp). The searches take soil
+// values through the property queries, whose errors end the run: false then.
 [[nodiscard]] bool Compute_Layering_Corrections();
 
 }  // namespace kavro

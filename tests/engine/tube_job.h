@@ -27,7 +27,8 @@ inline constexpr double kTubePi = 3.14159265358979323846;
 
 // All values in SI. The soil line of a layer end by soil model code: the
 // clays (1 to 5) gamma, su, e50 and, for 2, J, for 3 and 5, k; the sands (6,
-// 7) gamma, phi (degrees) and k.
+// 7) gamma, phi (degrees) and k; cemented c-phi soil (15) gamma, su, phi,
+// e50 and k.
 struct Tube_Job {
     double length = 25.0;                 // m
     double diameter = 0.9, wall = 0.02;   // m
@@ -79,6 +80,9 @@ inline std::string Input(const Tube_Job& j, bool us) {
         soil_line.append(Number(j.su * to_su)).append(" ").append(Number(j.e50));
         if (j.model == 2) soil_line.append(" 0.5");
         if (j.model == 3 || j.model == 5) soil_line.append(" ").append(Number(j.k * to_k));
+    } else if (j.model == 15) {
+        soil_line.append(Number(j.su * to_su)).append(" ").append(Number(j.phi)).append(" ").append(Number(j.e50));
+        soil_line.append(" ").append(Number(j.k * to_k));
     } else {
         soil_line.append(Number(j.phi)).append(" ").append(Number(j.k * to_k));
     }

@@ -270,10 +270,11 @@ TEST_F(ElasticSectionTest, InputError74) {
     }
 }
 
-// Prestressed sections are not built yet: Runtime Error 49 naming the type,
-// before any table is filled.
-TEST_F(ElasticSectionTest, OtherTypesNotSupportedYet) {
-    for (int type : {5, 7, 10}) {
+// A micropile, which the reader refuses, has no bending model should one
+// reach the driver: Runtime Error 49 naming the type, before any table is
+// filled.
+TEST_F(ElasticSectionTest, MicropileHasNoBendingModel) {
+    for (int type : {14}) {
         SCOPED_TRACE(type);
         TearDown();
         SetUp();

@@ -380,20 +380,34 @@ TEST_F(MomentCurvatureTest, ThrustBeyondACapacityInAFullAnalysis) {
     }
 }
 
-// The example job with its pipe replaced by the 36 in shaft and its second
-// loading case by `case2`.
-std::string Shaft_Job(const std::string& case2) {
+// The example job with its pipe replaced by the section of `section` and
+// its second loading case by `case2`.
+std::string Example_Job_With(const std::string& section, const std::string& case2) {
     std::string input = test::Example_Input();
     const auto from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-    input.replace(from, to - from,
-                  "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-                  "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-                  "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n");
+    input.replace(from, to - from, "SECTIONS\n1\n1\n" + section);
     const std::string example_case2 = "2 2 30000.0 0.0 0.0 1";
     const auto loads = input.find(example_case2);
     EXPECT_NE(loads, std::string::npos);
     if (loads != std::string::npos) input.replace(loads, example_case2.size(), case2);
     return input;
+}
+constexpr const char* kConcreteLines =
+    "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+// The 36 in shaft, 60 ft long.
+std::string Shaft_Job(const std::string& case2) {
+    return Example_Job_With(std::string("1\n60\n0\n36\n") + kConcreteLines +
+                                "Rebar Arrangement Not Same As Section Above\n"
+                                "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3.0\n0\n",
+                            case2);
+}
+// A 14 in square prestressed pile of 4 ksi, 60 ft long, eight 0.5 in
+// strands of 270 ksi on its perimeter at 2 in of cover, 250 kips less 20
+// percent.
+std::string Prestressed_Square_Job(const std::string& case2) {
+    return Example_Job_With(std::string("7\n60\n0\n14\n0\n") + kConcreteLines +
+                                "Autoposition strands\n1\n3\n8\n250000\n0.2\n2\n1\n",
+                            case2);
 }
 
 // Runtime Errors 24 and 25 through whole jobs: the example's loading cases
@@ -410,34 +424,43 @@ TEST(MomentCurvatureJob, LoadingCaseThrustBeyondTheShaftsCapacities) {
     }
 }
 
-// A full analysis bends the shaft by its curve: at the node of the largest
+// A full analysis bends the pile by its curve: at the node of the largest
 // moment the solution's moment is the curve's moment at the node's
 // curvature (read off the M-EI table here), well past cracking, where the
-// elastic stiffness would give far more.
+// elastic stiffness would give far more. The shaft cracks near 2000 in-kip,
+// the prestressed square near (f_pc + fr) S = (1.03 + 0.25) 457 = 590 in-kip.
 TEST(MomentCurvatureJob, FullAnalysisUsesTheCurve) {
-    test::JobDir job;
-    job.write_job(Shaft_Job("2 1 45000.0 0.0 0.0 1"));
-    ASSERT_EQ(job.run(), 0) << job.report();
+    struct Case { const char* name; std::string input; double past_cracking; };
+    const Case cases[] = {
+        {"36 in shaft", Shaft_Job("2 1 45000.0 0.0 0.0 1"), 2400.0},
+        {"14 in prestressed square", Prestressed_Square_Job("2 1 20000.0 0.0 0.0 1"), 700.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::JobDir job;
+        job.write_job(c.input);
+        ASSERT_EQ(job.run(), 0) << job.report();
 
-    const NodeModel& nm = nodes();
-    const MEITables& t = mei_tables();
-    int at = 2;
-    for (int i = 2; i < nm.Num_Nodes; ++i)
-        if (std::fabs(nm.Node_Moment[i]) > std::fabs(nm.Node_Moment[at])) at = i;
-    const double h = nm.Increment_Length;
-    const double phi = std::fabs(nm.Deflection[at - 1] - 2 * nm.Deflection[at] + nm.Deflection[at + 1]) / (h * h);
-    const int n = t.MEI_Num_Points(1, 1);
-    ASSERT_GT(phi, t.MEI_Curvature(1, 1, 1));
-    ASSERT_LT(phi, t.MEI_Curvature(1, 1, n));
-    int p = 1;
-    while (t.MEI_Curvature(1, 1, p + 1) < phi) ++p;
-    const double c0 = t.MEI_Curvature(1, 1, p), c1 = t.MEI_Curvature(1, 1, p + 1);
-    const double curve = 1000.0 * (t.MEI_Moment(1, 1, p) + (phi - c0) / (c1 - c0) *
-                                                             (t.MEI_Moment(1, 1, p + 1) - t.MEI_Moment(1, 1, p)));
-    EXPECT_NEAR(std::fabs(nm.Node_Moment[at]), curve, 0.01 * curve);
-    // Cracked: well below the elastic stiffness.
-    EXPECT_GT(curve, 1000.0 * 2400.0);
-    EXPECT_LT(nm.Node_EI[at], 0.7 * 1000.0 * t.MEI_Stiffness(1, 1, 1));
+        const NodeModel& nm = nodes();
+        const MEITables& t = mei_tables();
+        int at = 2;
+        for (int i = 2; i < nm.Num_Nodes; ++i)
+            if (std::fabs(nm.Node_Moment[i]) > std::fabs(nm.Node_Moment[at])) at = i;
+        const double h = nm.Increment_Length;
+        const double phi = std::fabs(nm.Deflection[at - 1] - 2 * nm.Deflection[at] + nm.Deflection[at + 1]) / (h * h);
+        const int n = t.MEI_Num_Points(1, 1);
+        ASSERT_GT(phi, t.MEI_Curvature(1, 1, 1));
+        ASSERT_LT(phi, t.MEI_Curvature(1, 1, n));
+        int p = 1;
+        while (t.MEI_Curvature(1, 1, p + 1) < phi) ++p;
+        const double c0 = t.MEI_Curvature(1, 1, p), c1 = t.MEI_Curvature(1, 1, p + 1);
+        const double curve = 1000.0 * (t.MEI_Moment(1, 1, p) + (phi - c0) / (c1 - c0) *
+                                                                 (t.MEI_Moment(1, 1, p + 1) - t.MEI_Moment(1, 1, p)));
+        EXPECT_NEAR(std::fabs(nm.Node_Moment[at]), curve, 0.01 * curve);
+        // Cracked: well below the elastic stiffness.
+        EXPECT_GT(curve, 1000.0 * c.past_cracking);
+        EXPECT_LT(nm.Node_EI[at], 0.7 * 1000.0 * t.MEI_Stiffness(1, 1, 1));
+    }
 }
 
 // ------------------------------------------------------------ report layout
@@ -551,9 +574,10 @@ TEST_F(MomentCurvatureTest, ConcreteBlockAndCapacitySummary) {
 
 // ------------------------------------------------------------ prestressed
 
-// A 24 in round pile of 6 ksi concrete with four 270 ksi strands of 0.25 in, set up by
-// hand as the prestressed set-up will leave it (no prestress here).
-void Round_Strand_Pile(std::initializer_list<double> thrusts) {
+// A 24 in round pile of 6 ksi concrete with four 270 ksi strands of
+// diameter ds on a 9 in circle, stressed to P lbs without losses, set up by
+// hand as the prestressed set-up leaves it; the slicing adds the prestress.
+void Round_Strand_Pile(double ds, double P, std::initializer_list<double> thrusts) {
     SectionRecord& r = test::Section(1, 5, 480.0);
     r.Section_Diameter = 24.0;
     test::New_Section(3, 24.0);
@@ -562,25 +586,28 @@ void Round_Strand_Pile(std::initializer_list<double> thrusts) {
     w.i_Steel_Model = kStrand270;
     w.Rebar_Modulus = 28500.0;
     w.Rebar_Yield_Stress = 270.0;
-    test::Add_Bars_On_Circle(4, 9.0, 0.25, test::Round_Bar(0.25));
-    w.Total_Strand_Area = 4 * test::Round_Bar(0.25);
+    w.Initial_Prestress_Force = P;
+    test::Add_Bars_On_Circle(4, 9.0, ds, test::Round_Bar(ds));
     w.Num_Curvature_Points = 150;
     w.Label_Force = "kips";
-    w.Nominal_Axial_Capacity = 2000.0;
-    w.Axial_Tensile_Capacity = -200.0;
-    w.Cracking_Tension_Load = -20.0;
     w.Num_Section_Thrusts = 0;
     for (double t : thrusts) w.Section_Thrust_List[++w.Num_Section_Thrusts] = t;
 }
 
+// Lightly reinforced: 4 x 0.0491 = 0.196 sq. in. of strands at 20 kips in
+// 452.19 sq. in. of concrete. The capacities: f_pc = 20 / 452.19 = 0.0442
+// ksi, Pn = (0.85 x 6 - 0.6 f_pc) Ag = 2295 kips, Nt = -0.196 x 270 = -53.0
+// kips; the record keeps them in pounds.
 TEST_F(MomentCurvatureTest, PrestressedCurveEndsAtAShallowNeutralAxis) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
-    Round_Strand_Pile({0.0});
+    Round_Strand_Pile(0.25, 20000.0, {0.0});
     EXPECT_TRUE(test::Expect_Result_Matches_Status(Compute_Moment_Curvature(1)));
     const SectionWorkingSet& w = W();
     const SectionRecord& r = pile_sections().Section_Record[1];
-    EXPECT_EQ(r.Section_Axial_Cap_Compression, 2000.0 * 1000.0);
-    EXPECT_EQ(r.Section_Axial_Cap_Tension, -200.0 * 1000.0);
+    const double Ag = kPi / 4 * 24.0 * 24.0, As = 4 * test::Round_Bar(0.25);
+    const double fpc = 20.0 / (Ag - As);
+    EXPECT_NEAR(r.Section_Axial_Cap_Compression, 1000.0 * (0.85 * 6.0 - 0.6 * fpc) * Ag, 1e-6);
+    EXPECT_NEAR(r.Section_Axial_Cap_Tension, -1000.0 * As * 270.0, 1e-6);
     const int n = Points(1);
     ASSERT_LT(n, 150);
     EXPECT_LT(w.MPhi_NA_Depth(n, 1), 0.1 * 24.0);
@@ -594,20 +621,19 @@ TEST_F(MomentCurvatureTest, PrestressedCurveEndsAtAShallowNeutralAxis) {
     EXPECT_TRUE(Contains(rep, "\nModulus of Rupture of Prestressed Concrete             = ")) << rep;
 }
 
-// A tension beyond the cracking load: cracked from the first point, the
-// strands strained by the thrust alone (-40 kips on 0.196 sq. in.).
+// Four 0.6 in strands (1.131 sq. in.) at 100 kips crack at about -222 kips,
+// inside their tensile capacity of -305 kips. A tension beyond the cracking
+// load cracks the pile from the first point, and the strands are strained by
+// the thrust alone, their prestrain replaced (-250 kips on 1.131 sq. in.).
 TEST_F(MomentCurvatureTest, PrestressedPileInTensionStartsCracked) {
-    Job(IUNITS_USCS, i_Analysis_EI_Only, {-40.0});
-    Round_Strand_Pile({-40.0});
+    Job(IUNITS_USCS, i_Analysis_EI_Only, {-250.0});
+    Round_Strand_Pile(0.6, 100000.0, {-250.0});
     EXPECT_TRUE(test::Expect_Result_Matches_Status(Compute_Moment_Curvature(1)));
     const SectionWorkingSet& w = W();
-    EXPECT_DOUBLE_EQ(w.Steel_Initial_Strain, -40.0 / (4 * test::Round_Bar(0.25)) / 28500.0);
-    EXPECT_EQ(w.MPhi_Run_Msg(1, 1).cracked, 'C');
-    // Cracked through, the neutral axis lies close to the compression edge
-    // at once, and that first point ends the curve.
-    EXPECT_EQ(Points(1), 1);
-    EXPECT_LT(w.MPhi_NA_Depth(1, 1), 0.1 * 24.0);
-    EXPECT_EQ(w.MPhi_Run_Msg(1, 1).yield, 'Z');
+    ASSERT_LT(w.Cracking_Tension_Load, 0.0);
+    ASSERT_GT(w.Cracking_Tension_Load, -250.0);
+    EXPECT_DOUBLE_EQ(w.Steel_Initial_Strain, -250.0 / (4 * test::Round_Bar(0.6)) / 28500.0);
+    for (int p = 1; p <= Points(1); ++p) EXPECT_EQ(w.MPhi_Run_Msg(p, 1).cracked, 'C') << p;
 }
 
 // ------------------------------------------------------------ data files

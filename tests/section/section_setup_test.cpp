@@ -367,6 +367,11 @@ TEST_F(SectionSetupTest, ImpossibleSectionsAreInputError52) {
          "strand 4 lies outside the concrete."},
         {"strand outside an octagon", Hollow_Octagon, [&] { G().Bar_X[2] = 6.0; G().Bar_Y[2] = 6.0; },
          "strand 2 lies outside the concrete."},
+        // More than the whole force lost, or a loss that adds to it.
+        {"loss of prestress above 1", Hollow_Square, [&] { W().Prestress_Loss_Fraction = 1.2; },
+         "Fraction of Loss of Prestress = 1.200 is out of range."},
+        {"negative loss of prestress", Hollow_Octagon, [&] { W().Prestress_Loss_Fraction = -0.05; },
+         "Fraction of Loss of Prestress = -0.050 is out of range."},
     };
     for (const ImpossibleCase& c : cases) {
         Next();
@@ -399,6 +404,10 @@ TEST_F(SectionSetupTest, LimitsThatAreNotErrors) {
         {"strand touching a chamfer", Chamfered_Square,
          [&] { G().Bar_X[4] = G().Bar_Y[4] = 6.5 - 0.25 / std::sqrt(2.0); }},
         {"square pile without chamfer", Hollow_Square, [] {}},
+        {"no loss of prestress", Hollow_Square, [&] { w().Prestress_Loss_Fraction = 0.0; }},
+        {"the whole prestress lost", Hollow_Octagon, [&] { w().Prestress_Loss_Fraction = 1.0; }},
+        // Bars know no prestress: a loss the record kept is not looked at.
+        {"loss beside reinforcing bars", Round_Shaft, [&] { w().Prestress_Loss_Fraction = 3.0; }},
     };
     for (const Case& c : cases) {
         Next();

@@ -1,5 +1,5 @@
 // The dispatch passes: which criterion a layer gets, the rock count and
-// marks, the not-a-number clean-up, and the soil models not built yet.
+// marks and the not-a-number clean-up.
 #include <cmath>
 #include <string>
 
@@ -20,7 +20,6 @@ namespace kavro {
 namespace {
 
 using namespace test;
-using ::testing::HasSubstr;
 
 // Clay, elastic subgrade, clay, user curves, frozen soil, clay: the elastic
 // subgrade counts as rock, so the layers under it are marked; the user-curve
@@ -52,21 +51,6 @@ TEST(PYDispatch, RockMarksAndCriteria) {
     for (int L : {1, 3, 6})
         for (int j = sp.i_TopNodeInLayer[L]; j <= sp.i_BottomNodeInLayer[L]; ++j)
             EXPECT_NE(nm.Soil_Modulus[j], 50000.0) << j;
-}
-
-// A soil model whose criterion is not built ends the run naming the model;
-// the layers above it have their moduli.
-TEST(PYDispatch, CriterionNotBuiltYet) {
-    PYJob job;
-    PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {Soil_Cemented_Silt, 120, 240, 3, 3, 0.02, 0.02}},
-                       24, 240);
-    PYJob::Set_Nodes(20);
-    test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
-    EXPECT_EQ(run_status().i_Error_Code, 249);
-    EXPECT_THAT(job.messages_text(),
-                HasSubstr("**** Runtime Error No. 49 ****\n\n"
-                          "This version of the engine does not support the p-y criterion of soil model \"Cem Silt\" yet."));
-    EXPECT_NE(nodes().Soil_Modulus[1], 50000.0);
 }
 
 // The initial rock pass runs "Vuggy LS" and "MassRock" layers, the optional

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     // The profile, a pile of width b and the given length, and the layer tops'
     // true depths as their equivalent depths.
     static void Set_Profile(std::initializer_list<PYLayer> layers, double b, double pile_length) {
+        Set_Profile(std::span<const PYLayer>(layers.begin(), layers.size()), b, pile_length);
+    }
+    static void Set_Profile(std::span<const PYLayer> layers, double b, double pile_length) {
         SoilProfile& sp = soil_profile();
         int L = 0;
         for (const PYLayer& l : layers) {
@@ -99,7 +103,10 @@ public:
         ps.Section_Depth_Range[2] = pile_length;
         ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = b;
         ps.Pile_Length = pile_length;
-        test::Expect_Result_Matches_Status(Compute_Layering_Corrections());
+        // The criteria's tests measure from the true depths; the layering
+        // corrections' own tests run them on the profile.
+        soil_state().X_Eq[1] = 0.0;
+        for (int l = 2; l <= L; ++l) soil_state().X_Eq[l] = sp.XLayerTop[l] - sp.Ground_Surface_Depth;
     }
 
     // n increments over the pile; the vertical depths follow the batter; the

@@ -172,16 +172,5 @@ TEST(AvgGammaToDepth, BelowTheProfileIsInputError15) {
                           "          data for effective unit weight versus depth.\n\n"));
 }
 
-// Until the equivalent-depth searches exist, every layer top below the first
-// keeps its true depth below the ground surface.
-TEST(LayeringCorrections, TrueTopDepths) {
-    PYJob job;
-    PYJob::Set_Profile({{kSoftClay, 12, 120}, {kSand, 120, 240}, {kSoftClay, 240, 360}}, 24, 360);
-    EXPECT_EQ(soil_state().X_Eq[1], 0.0);
-    EXPECT_EQ(soil_state().X_Eq[2], 108.0);
-    EXPECT_EQ(soil_state().X_Eq[3], 228.0);
-    EXPECT_EQ(soil_state().X_Eq[4], -10000.0);
-}
-
 }  // namespace
 }  // namespace kavro

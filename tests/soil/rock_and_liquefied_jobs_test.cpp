@@ -1,6 +1,7 @@
 // Whole analyses through KGO of a pile in the example's soft clay with one
-// layer of rock or liquefied sand: every such layer reads, converts, runs its
-// initial rock pass where it has one, converges and prints its curves.
+// layer of rock, liquefied sand, loess or Piedmont residual soil: every such
+// layer reads, converts, runs its initial rock pass where it has one, takes
+// part in the layering corrections, converges and prints its curves.
 #include <cmath>
 #include <string>
 
@@ -54,6 +55,13 @@ TEST(RockAndLiquefiedJobs, EachCriterionRunsAWholeAnalysis) {
         {"hybrid liquefied sand", "9 0.0 15.0\n120 10 0 0\n120 12 0 0\n" + std::string(kClayBelow),
          "p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
          "Input value for SPT blowcount (N1)60-cs                =         11.3 bl/ft"},
+        // qc 300 to 350 psi over 15 ft: 333.333 psi at 10 ft, beyond 2b = 4 ft.
+        {"loess", "14 0.0 15.0\n100 300\n100 350\n" + std::string(kClayBelow), "p-y Curve for Loess",
+         "Cone tip resistance                                    =      333.333 psi"},
+        // N60 20 to 30 over 65 ft: 22.3077 at 30 ft, k = 22 N60.
+        {"Piedmont residual soil", std::string(kClayAbove) + "12 15.0 80.0\n120 1 20 0 0 0\n125 1 30 0 0 0\n",
+         "p-y Curve Computed Using the Piedmont Residual Soil Criteria",
+         "Initial p-y Modulus from Field Tests                   =      490.769 psi/in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +82,22 @@ TEST(RockAndLiquefiedJobs, EachCriterionRunsAWholeAnalysis) {
         const NodeModel& nm = nodes();
         for (int i = 1; i <= nm.Num_Nodes; ++i) EXPECT_TRUE(std::isfinite(nm.Soil_Modulus[i]) && nm.Soil_Modulus[i] >= 0) << i;
     }
+}
+
+// A stiff clay without cohesion at its top below a weightless soft clay: its
+// resistance never builds up to the soft clay's, and the search for its
+// equivalent depth gives up at the pile tip with a warning instead of running
+// on for ever.
+TEST(RockAndLiquefiedJobs, LayeringSearchWithoutResistanceEndsWithItsWarning) {
+    JobDir job;
+    job.write_job(Job("1 0.0 15.0\n0 400 0.02\n0 600 0.02\n4 15.0 80.0\n0 0 0.005\n0 1500 0.005\n"));
+    const int result = job.run();
+    EXPECT_TRUE(result == -361 || result == -300) << result;
+    const std::string rep = job.report();
+    EXPECT_TRUE(Contains(rep, "  2       15.0000     15.0000      No          No    "));
+    EXPECT_TRUE(Contains(rep, "The following warning was reported 1 times\n\n**** Warning ****\n\n"
+                              "The equivalent depth of a layer could not be found; its true depth was used.\n\n"));
+    EXPECT_TRUE(Contains(rep, "The analysis ended normally. "));
 }
 
 }  // namespace
