@@ -159,6 +159,19 @@ void Channel::flush() {
     buf_.clear();
 }
 
+template <class Append>
+void Channel::put_formatted(Append&& append) {
+    if (line_.size() != static_cast<std::size_t>(pos_)) {
+        std::string& b = scratch();
+        append(b);
+        put(b);
+        return;
+    }
+    open_ = true;
+    append(line_);
+    pos_ = static_cast<int>(line_.size());
+}
+
 Record Channel::write() { return Record(*this); }
 
 Record::~Record() {
@@ -169,37 +182,27 @@ Record::~Record() {
 Record& Record::a(std::string_view s) { ch_.put(s); return *this; }
 
 Record& Record::aw(std::string_view s, int w) {
-    std::string& b = ch_.scratch();
-    fmt::append_A(b, s, w);
-    ch_.put(b);
+    ch_.put_formatted([&](std::string& b) { fmt::append_A(b, s, w); });
     return *this;
 }
 
 Record& Record::i(long long n, int w, int m) {
-    std::string& b = ch_.scratch();
-    fmt::append_I(b, n, w, m);
-    ch_.put(b);
+    ch_.put_formatted([&](std::string& b) { fmt::append_I(b, n, w, m); });
     return *this;
 }
 
 Record& Record::f(double x, int w, int d) {
-    std::string& b = ch_.scratch();
-    fmt::append_F(b, x, w, d, ch_.decimal());
-    ch_.put(b);
+    ch_.put_formatted([&](std::string& b) { fmt::append_F(b, x, w, d, ch_.decimal()); });
     return *this;
 }
 
 Record& Record::e(double x, int w, int d) {
-    std::string& b = ch_.scratch();
-    fmt::append_E(b, x, w, d, ch_.decimal());
-    ch_.put(b);
+    ch_.put_formatted([&](std::string& b) { fmt::append_E(b, x, w, d, ch_.decimal()); });
     return *this;
 }
 
 Record& Record::l(bool b, int w) {
-    std::string& s = ch_.scratch();
-    fmt::append_L(s, b, w);
-    ch_.put(s);
+    ch_.put_formatted([&](std::string& s) { fmt::append_L(s, b, w); });
     return *this;
 }
 

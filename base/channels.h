@@ -66,6 +66,11 @@ public:
     std::string& scratch() { scratch_.clear(); return scratch_; }
 
 private:
+    friend class Record;
+    // Runs append(text) on the line at the cursor: in place when the cursor
+    // is at the end of the line, where nearly every item goes.
+    template <class Append>
+    void put_formatted(Append&& append);
     void emit(std::string_view s);
 
     std::FILE* fp_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -65,6 +66,112 @@ void to_decimal(double a, int decimals, bool fixed, Decimal& d) {
     }
 }
 
+// Exact powers of ten: 10^0 .. 10^22 are all doubles.
+constexpr double kExactPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kIntPow10[17] = {1ull,
+                                         10ull,
+                                         100ull,
+                                         1000ull,
+                                         10000ull,
+                                         100000ull,
+                                         1000000ull,
+                                         10000000ull,
+                                         100000000ull,
+                                         1000000000ull,
+                                         10000000000ull,
+                                         100000000000ull,
+                                         1000000000000ull,
+                                         10000000000000ull,
+                                         100000000000000ull,
+                                         1000000000000000ull,
+                                         10000000000000000ull};
+
+// a x 10^p, cut to its integer part t and rounded half away from zero to n,
+// when one multiplication (or division) by an exact power of ten settles it.
+// The product is off the exact one by at most half its last place, s x 2^-53:
+// rounding to an integer can only go wrong when the product's fraction lies
+// within that of one half (an exact tie among them), and near an integer it
+// cannot, as both neighbours round to it. So the fraction is held at twice
+// that distance from one half. False, and the caller takes the exact digits,
+// when 10^|p| is not a double or the product has no bits left for a fraction.
+struct Scaled {
+    std::uint64_t t, n;
+};
+bool scale_round(double a, int p, Scaled& r) {
+    if (p > 22 || p < -22) return false;
+    const double s = p >= 0 ? a * kExactPow10[p] : a / kExactPow10[-p];
+    if (!(s < 0x1p52)) return false;
+    const double t = std::floor(s);
+    const double f = s - t;  // exact below 2^52
+    if (std::fabs(f - 0.5) <= s * 0x1p-52) return false;
+    r.t = static_cast<std::uint64_t>(t);
+    r.n = r.t + (f > 0.5 ? 1u : 0u);
+    return true;
+}
+
+// Writes the digits of n > 0 to d, two at a time: |x| = 0.digits x 10^exp10.
+void set_digits(std::uint64_t n, int exp10, Decimal& d) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char tmp[24];
+    char* p = tmp + sizeof tmp;
+    while (n >= 100) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        *--p = kPairs[pair + 1];
+        *--p = kPairs[pair];
+    }
+    if (n >= 10) {
+        *--p = kPairs[n * 2 + 1];
+        *--p = kPairs[n * 2];
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    d.n = static_cast<int>(tmp + sizeof tmp - p);
+    std::memcpy(d.dig, p, static_cast<std::size_t>(d.n));
+    d.exp10 = exp10;
+}
+
+// |x| rounded to `decimals` decimals; false when the exact digits are needed.
+bool fast_fixed(double a, int decimals, Decimal& d) {
+    Scaled r;
+    if (!scale_round(a, decimals, r)) return false;
+    if (r.n == 0) {
+        d.n = 0;
+        return true;
+    }
+    set_digits(r.n, 0, d);
+    d.exp10 = d.n - decimals;
+    return true;
+}
+
+// |x| > 0 rounded to k significant digits; false when the exact digits are needed.
+bool fast_significant(double a, int k, Decimal& d) {
+    if (k > 15) return false;
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    if (e2 < -1022) return false;  // subnormal
+    // floor(e2 x log10 2), which is floor(log10 a) or one less.
+    int e10 = (e2 * 1233) >> 12;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Scaled r;
+        if (!scale_round(a, k - 1 - e10, r)) return false;
+        if (r.t >= kIntPow10[k]) {  // the power was one too high
+            ++e10;
+            continue;
+        }
+        if (r.t < kIntPow10[k - 1]) return false;
+        if (r.n == kIntPow10[k]) set_digits(1, e10 + 2, d);  // 9.99..5 carries into the next power
+        else set_digits(r.n, e10 + 1, d);
+        return true;
+    }
+    return false;
+}
+
 // Keeps the first `keep` digits, rounding half away from zero. keep may be 0 or
 // negative (everything rounds into the next higher power of ten, or to zero).
 void round_to(Decimal& d, int keep) {
@@ -99,11 +206,12 @@ struct Body {
 
 char digit_at(const Decimal& d, int i) { return (i >= 0 && i < d.n) ? d.dig[i] : '0'; }
 
+// One append of w columns (blanks), then the body over its end.
 void right_align(std::string& out, std::string_view body, int w) {
     if (w <= 0) { out.append(body); return; }
     if (static_cast<int>(body.size()) > w) { append_stars(out, w); return; }
-    out.append(static_cast<std::size_t>(w) - body.size(), ' ');
-    out.append(body);
+    out.append(static_cast<std::size_t>(w), ' ');
+    std::memcpy(out.data() + (out.size() - body.size()), body.data(), body.size());
 }
 
 bool non_finite(std::string& out, double x, int w) {
@@ -141,8 +249,10 @@ void append_F(std::string& out, double x, int w, int d, char dec) {
     double a = std::fabs(x);
     int int_digits = 0;  // digits before the decimal symbol, 0 when the value is below 1
     if (a != 0.0) {
-        to_decimal(a, d, true, dd);
-        round_to(dd, dd.exp10 + d);
+        if (!fast_fixed(a, d, dd)) {
+            to_decimal(a, d, true, dd);
+            round_to(dd, dd.exp10 + d);
+        }
         if (dd.n == 0) a = 0.0;  // rounds to zero; the sign stays
         else int_digits = dd.exp10 > 0 ? dd.exp10 : 0;
     }
@@ -166,8 +276,10 @@ void append_E(std::string& out, double x, int w, int d, char dec) {
     double a = std::fabs(x);
     int ex = 0;
     if (a != 0.0) {
-        to_decimal(a, d, false, dd);
-        round_to(dd, d);
+        if (!fast_significant(a, d, dd)) {
+            to_decimal(a, d, false, dd);
+            round_to(dd, d);
+        }
         ex = dd.exp10;
     }
     if (x < 0) body.push('-');

@@ -24,10 +24,14 @@ namespace kavro {
 
 // Arrays of at least this many bytes keep a high-water mark: the reset of the
 // job model puts back only the elements a call could have written, which for
-// a small job is a small part of tables sized for the largest one.
-inline constexpr std::size_t kTrackedArrayBytes = 16 * 1024;
+// a small job is a small part of tables sized for the largest one. Smaller
+// ones are copied whole, at about the cost of the compare.
+inline constexpr std::size_t kTrackedArrayBytes = 256;
 
 template <class T, int Lo, int Hi>
+inline constexpr bool kMarkedByDefault = sizeof(T) * static_cast<std::size_t>(Hi - Lo + 1) >= kTrackedArrayBytes;
+
+template <class T, int Lo, int Hi, bool Marked = kMarkedByDefault<T, Lo, Hi>>
 class Indexed {
     static_assert(Hi >= Lo, "empty index range");
     struct No_Mark {};
@@ -36,17 +40,21 @@ public:
     static constexpr int lo = Lo;
     static constexpr int hi = Hi;
     static constexpr int size = Hi - Lo + 1;
-    static constexpr bool tracked = sizeof(T) * static_cast<std::size_t>(Hi - Lo + 1) >= kTrackedArrayBytes;
+    static constexpr bool tracked = Marked;
 
     Indexed() = default;
     Indexed(const Indexed&) = default;
     Indexed& operator=(const Indexed&) requires(!tracked) = default;
     // Elements above both high-water marks are untouched in both arrays, so
     // the copy stops at the higher mark (the reset copies from a fresh table).
+    // A source never written (the reset's fresh table) holds its first
+    // element everywhere: that one is read and stored n times, rather than
+    // n elements of a fresh copy that is cold by the time the next call begins.
     Indexed& operator=(const Indexed& o) requires(tracked) {
         if (this == &o) return *this;
-        const int n = std::max(used_, o.used_) - Lo + 1;
-        for (int k = 0; k < n; ++k) a_[static_cast<std::size_t>(k)] = o.a_[static_cast<std::size_t>(k)];
+        const auto n = static_cast<std::size_t>(std::max(used_, o.used_) - Lo + 1);
+        if (o.used_ < Lo) std::fill_n(a_.begin(), n, o.a_[0]);
+        else std::copy_n(o.a_.begin(), n, a_.begin());
         used_ = o.used_;
         return *this;
     }
@@ -97,6 +105,12 @@ using OneBased = Indexed<T, 1, N>;
 
 template <class T, int N>
 using ZeroBased = Indexed<T, 0, N>;   // indices 0..N
+
+// A 1-based array that the solution passes sweep node by node: no mark, as a
+// compare on every write would nearly double the cost of a pass; the reset
+// copies it whole (a few KiB).
+template <class T, int N>
+using OneBasedSwept = Indexed<T, 1, N, false>;
 
 // A blank-padded text of fixed length, as the job files and report hold them.
 template <int N>

@@ -28,24 +28,24 @@ struct NodeModel {
     double Increment_Length = 0.0;
 
     // Per node (1-based; node N+1 of Deflection is the imaginary node below the tip).
-    OneBased<double, kNodeSlots> Node_Depth;            // along the pile below the head
-    OneBased<double, kNodeSlots> Node_Vertical_Depth;   // Node_Depth times cos(batter)
-    OneBased<double, kNodeSlots> Deflection;
-    OneBased<double, kNodeSlots> Soil_Modulus;          // secant, force per length per length
-    OneBased<double, kNodeSlots> Node_EI;               // used by the solver
-    OneBased<double, kNodeSlots> Node_EI_Elastic;       // initial EI of the node's curve
-    OneBased<double, kNodeSlots> Node_Lateral_Load;     // force per length: distributed load, soil movement term
+    OneBasedSwept<double, kNodeSlots> Node_Depth;            // along the pile below the head
+    OneBasedSwept<double, kNodeSlots> Node_Vertical_Depth;   // Node_Depth times cos(batter)
+    OneBasedSwept<double, kNodeSlots> Deflection;
+    OneBasedSwept<double, kNodeSlots> Soil_Modulus;          // secant, force per length per length
+    OneBasedSwept<double, kNodeSlots> Node_EI;               // used by the solver
+    OneBasedSwept<double, kNodeSlots> Node_EI_Elastic;       // initial EI of the node's curve
+    OneBasedSwept<double, kNodeSlots> Node_Lateral_Load;     // force per length: distributed load, soil movement term
     // The distributed load that the case's set-up put on the node, force per
     // length; the soil-movement term is added to it at every p-y pass.
-    OneBased<double, kNodeSlots> Node_Distributed_Load;
-    OneBased<double, kNodeSlots> Node_Soil_Movement;
-    OneBased<double, kNodeSlots> Node_Moment;
-    OneBased<double, kNodeSlots> Node_Shear;
-    OneBased<double, kNodeSlots> Node_Slope;
+    OneBasedSwept<double, kNodeSlots> Node_Distributed_Load;
+    OneBasedSwept<double, kNodeSlots> Node_Soil_Movement;
+    OneBasedSwept<double, kNodeSlots> Node_Moment;
+    OneBasedSwept<double, kNodeSlots> Node_Shear;
+    OneBasedSwept<double, kNodeSlots> Node_Slope;
 
     // Section of each node and node range of each section; an empty range
     // (last < first) belongs to a section too thin to hold a node.
-    OneBased<int, kNodeSectionSlots> i_Node_Section;
+    OneBasedSwept<int, kNodeSectionSlots> i_Node_Section;
     OneBased<int, kSectionSlots> i_Section_First_Node;
     OneBased<int, kSectionSlots> i_Section_Last_Node;
 

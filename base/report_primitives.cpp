@@ -72,7 +72,13 @@ void Set_Unit_Labels(int units) {
 
 void Write_New_Line() { report().end_line(); }
 
-void Write_Blanks(int n) { report().write().x(n).stay(); }
+// Between the cells of every table row: straight to the channel, without a
+// record, with the same effect (n blanks, the line left open).
+void Write_Blanks(int n) {
+    Channel& rep = report();
+    if (n > 0) rep.put(' ', n);
+    rep.mark_open();
+}
 
 void Write_Text_Line(std::string_view text) { report().write().a(text); }
 

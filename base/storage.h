@@ -26,8 +26,9 @@ const T& Fresh_Storage() {
 }
 
 // Puts s back to its load-time state. A copyable table is assigned from a fresh
-// one: the large arrays in it (base/indexed.h) copy only up to their high-water
-// marks, so the cost follows what the last call used, not the table's size.
+// one: its arrays of 256 bytes or more (base/indexed.h) are put back only up to
+// their high-water marks, so the cost follows what the last call used, not the
+// table's size; the node arrays the solution passes sweep are copied whole.
 template <class T>
 void Reset_Storage(T& s) {
     if constexpr (std::is_copy_assignable_v<T>) {

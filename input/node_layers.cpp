@@ -27,7 +27,7 @@ constexpr DumpTexts kPYDump = {
 // to the layer below, like every other depth there. The pile tip keeps the
 // upper layer (the loop ends at the layer whose bottom reaches the tip), but a
 // printed p-y curve at the top of a layer must use that layer's criterion.
-void Assign_Depths_To_Layers(const OneBased<double, kNodeSlots>& z, int n, const DumpTexts& dump,
+void Assign_Depths_To_Layers(const OneBasedSwept<double, kNodeSlots>& z, int n, const DumpTexts& dump,
                              bool last_on_interface_below) {
     SoilProfile& sp = soil_profile();
     auto& top = sp.i_TopNodeInLayer;

@@ -12,7 +12,7 @@ constexpr int kSolverSlots = 576;
 // y(m) = a(m) y(m-1) - b(m) y(m-2) + c(m) + d(m), eliminated from the tip up;
 // e(m) is the pivot of row m, c carries the lateral loads, d the tip shear.
 struct SolverCoefficients {
-    OneBased<double, kSolverSlots> e, a, b, c, d;
+    OneBasedSwept<double, kSolverSlots> e, a, b, c, d;
 };
 
 // The pile-head system, at most 5 x 5, stored by columns.

@@ -90,13 +90,24 @@ struct Curve_Record {
     OneBased<OneBased<double, 150>, 100> points;   // large: marked
     OneBased<int, 4> counts;                       // small: copied whole
 };
+// A never-written fresh array is put back from its first element alone: the
+// member defaults and blank texts of every element must come back too.
+struct Layer_Default {
+    double weight = 2.5;
+    int criterion = 4;
+};
 struct Probe_Tables {
     int count = 0;
     OneBased<Curve_Record, 20> records;
     OneBased<double, 5000> values;
     OneBased<FixedText<256>, 100> names;
+    OneBased<Layer_Default, 80> layers;
+    OneBased<FixedText<8>, 40> labels;
+    OneBasedSwept<double, 600> swept;   // no mark: copied whole
 };
 static_assert(OneBased<double, 5000>::tracked && !OneBased<int, 4>::tracked);
+static_assert(OneBased<Layer_Default, 80>::tracked && OneBased<FixedText<8>, 40>::tracked);
+static_assert(!OneBasedSwept<double, 600>::tracked);
 Probe_Tables& probe_tables() { return Module_Storage<Probe_Tables>::get(); }
 
 TEST(CallReset, MarkedArraysGoBackWhereverTheyWereWritten) {
@@ -111,6 +122,10 @@ TEST(CallReset, MarkedArraysGoBackWhereverTheyWereWritten) {
     t.records[2].counts[4] = 9;
     t.values.data()[4999] = 2.0;            // through a pointer: marked whole
     t.names[57] = "left by an earlier call";
+    t.layers[80] = Layer_Default{-1.0, 9};
+    t.layers[3].criterion = 11;
+    t.labels[40] = "feet";
+    t.swept[600] = 5.0;
     EXPECT_EQ(t.records.used(), 20);
     EXPECT_EQ(t.records[20].points.used(), 100);
     EXPECT_EQ(t.values.used(), 5000);
@@ -123,6 +138,14 @@ TEST(CallReset, MarkedArraysGoBackWhereverTheyWereWritten) {
     EXPECT_EQ(c.records[2].counts[4], 0);
     EXPECT_EQ(c.values[5000], 0.0);
     EXPECT_TRUE(c.names[57].blank());
+    for (int k : {3, 80}) {
+        EXPECT_EQ(c.layers[k].weight, 2.5) << k;
+        EXPECT_EQ(c.layers[k].criterion, 4) << k;
+    }
+    EXPECT_TRUE(c.labels[40].blank());
+    EXPECT_EQ(c.labels[40].view(), "        ");
+    EXPECT_EQ(c.swept[600], 0.0);
+    EXPECT_EQ(c.layers.used(), 0);
     EXPECT_EQ(c.records.used(), 0);
     EXPECT_EQ(c.records[20].points.used(), 0);
 }
