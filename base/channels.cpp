@@ -7,6 +7,12 @@
 #include <signal.h>
 #include <time.h>
 #endif
+#if defined(__linux__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#endif
 
 #include "base/format.h"
 #include "base/storage.h"
@@ -50,11 +56,41 @@ bool Write_All(std::FILE* fp, std::string_view s) {
     return std::fwrite(s.data(), 1, s.size(), fp) == s.size();
 #endif
 }
+
+// An empty file at path for writing. A file left by an earlier run is replaced
+// by a new one rather than truncated in place: with delayed allocation (ext4)
+// a truncation to zero makes the close write the new contents back at once,
+// and the next run's truncation waits for that write, so a run would spend
+// more on its three files than on its analysis. The old file is removed first
+// only where the new one is the same file to its user: a regular file of no
+// other name, owned by this user and group, writable by them, without extended
+// attributes (access lists, security labels); the new file gets its
+// permissions. Anything else (a link, a device, a pipe, another owner) is
+// truncated in place as before.
+std::FILE* Open_Empty(const std::string& path) {
+#if defined(__linux__)
+    struct stat old;
+    const char* name = path.c_str();
+    if (::lstat(name, &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 && old.st_uid == ::geteuid() &&
+        old.st_gid == ::getegid() && (old.st_mode & S_IWUSR) != 0 && ::listxattr(name, nullptr, 0) == 0 &&
+        ::unlink(name) == 0) {
+        const mode_t mode = old.st_mode & 07777;
+        const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            if (::fchmod(fd, mode) == 0)   // the umask may have narrowed it
+                if (std::FILE* fp = ::fdopen(fd, "wb")) return fp;
+            ::close(fd);
+        }
+    }
+#endif
+    return std::fopen(path.c_str(), "wb");
+}
+
 }  // namespace
 
 bool Channel::open(const std::string& path) {
     close();
-    fp_ = std::fopen(path.c_str(), "wb");
+    fp_ = Open_Empty(path);
     if (!fp_) return false;
     // The channel keeps its own buffer: every flush is one write to the file,
     // so its result is known at once.
@@ -100,7 +136,8 @@ void Channel::rewind() {
     open_ = false;
     buf_.clear();
     if (!fp_) return;
-    fp_ = std::freopen(path_.c_str(), "wb", fp_);
+    std::fclose(fp_);
+    fp_ = Open_Empty(path_);
     if (fp_) std::setvbuf(fp_, nullptr, _IONBF, 0);
     else failed_ = true;
 }

@@ -24,7 +24,8 @@ public:
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
-    // Creates or truncates the file. False when it cannot be created.
+    // Creates the file, or empties the one an earlier run left (see
+    // Open_Empty in channels.cpp). False when it cannot be created.
     bool open(const std::string& path);
     // Flushes and closes; an open line is ended first. Safe when not open.
     void close();

@@ -1,5 +1,6 @@
 #include "base/format.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -102,22 +103,23 @@ bool scale_round(double a, int p, Scaled& r) {
     if (p > 22 || p < -22) return false;
     const double s = p >= 0 ? a * kExactPow10[p] : a / kExactPow10[-p];
     if (!(s < 0x1p52)) return false;
-    const double t = std::floor(s);
-    const double f = s - t;  // exact below 2^52
+    r.t = static_cast<std::uint64_t>(s);   // the integer part: s >= 0
+    const double f = s - static_cast<double>(r.t);  // exact below 2^52
     if (std::fabs(f - 0.5) <= s * 0x1p-52) return false;
-    r.t = static_cast<std::uint64_t>(t);
     r.n = r.t + (f > 0.5 ? 1u : 0u);
     return true;
 }
 
-// Writes the digits of n > 0 to d, two at a time: |x| = 0.digits x 10^exp10.
+// Writes the digits of n > 0 to d, two at a time from the last, straight
+// into place: |x| = 0.digits x 10^exp10.
 void set_digits(std::uint64_t n, int exp10, Decimal& d) {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char tmp[24];
-    char* p = tmp + sizeof tmp;
+    const int t = (static_cast<int>(std::bit_width(n)) * 1233) >> 12;
+    const int count = t + (n >= kIntPow10[t] ? 1 : 0);
+    char* p = d.dig + count;
     while (n >= 100) {
         const auto pair = static_cast<std::size_t>(n % 100) * 2;
         n /= 100;
@@ -130,8 +132,7 @@ void set_digits(std::uint64_t n, int exp10, Decimal& d) {
     } else {
         *--p = static_cast<char>('0' + n);
     }
-    d.n = static_cast<int>(tmp + sizeof tmp - p);
-    std::memcpy(d.dig, p, static_cast<std::size_t>(d.n));
+    d.n = count;
     d.exp10 = exp10;
 }
 
@@ -192,18 +193,6 @@ void round_to(Decimal& d, int keep) {
     }
 }
 
-// A field under construction; no heap allocation.
-struct Body {
-    char c[700];
-    int n = 0;
-    void push(char ch) { c[n++] = ch; }
-    void erase(int at) {
-        std::memmove(c + at, c + at + 1, static_cast<std::size_t>(n - at - 1));
-        --n;
-    }
-    std::string_view view() const { return std::string_view(c, static_cast<std::size_t>(n)); }
-};
-
 char digit_at(const Decimal& d, int i) { return (i >= 0 && i < d.n) ? d.dig[i] : '0'; }
 
 // One append of w columns (blanks), then the body over its end.
@@ -212,6 +201,18 @@ void right_align(std::string& out, std::string_view body, int w) {
     if (static_cast<int>(body.size()) > w) { append_stars(out, w); return; }
     out.append(static_cast<std::size_t>(w), ' ');
     std::memcpy(out.data() + (out.size() - body.size()), body.data(), body.size());
+}
+
+// A field of w columns (w = 0: as wide as its body) whose body of len
+// characters fill(p) writes at p, right-aligned; a body wider than the field
+// gives asterisks. The field is written in place at the end of out.
+template <class Fill>
+void put_field(std::string& out, int len, int w, Fill&& fill) {
+    if (w > 0 && len > w) { append_stars(out, w); return; }
+    const int total = w > 0 ? w : len;
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(total), ' ');
+    fill(out.data() + at + (total - len));
 }
 
 bool non_finite(std::string& out, double x, int w) {
@@ -244,7 +245,6 @@ void append_I(std::string& out, long long n, int w, int m) {
 void append_F(std::string& out, double x, int w, int d, char dec) {
     if (non_finite(out, x, w)) return;
     d = d < 0 ? 0 : (d > 300 ? 300 : d);
-    Body body;
     Decimal dd;
     double a = std::fabs(x);
     int int_digits = 0;  // digits before the decimal symbol, 0 when the value is below 1
@@ -256,22 +256,27 @@ void append_F(std::string& out, double x, int w, int d, char dec) {
         if (dd.n == 0) a = 0.0;  // rounds to zero; the sign stays
         else int_digits = dd.exp10 > 0 ? dd.exp10 : 0;
     }
-    if (x < 0) body.push('-');
-    for (int i = 0; i < int_digits; ++i) body.push(digit_at(dd, i));
-    int zero_at = body.n;
-    if (int_digits == 0) body.push('0');
-    body.push(dec);
-    for (int i = 0; i < d; ++i) body.push(a == 0.0 ? '0' : digit_at(dd, dd.exp10 + i));
-    // The 0 before the decimal symbol is optional: drop it when it does not fit,
-    // but keep at least one digit in the field.
-    if (w > 0 && body.n > w && int_digits == 0 && d > 0) body.erase(zero_at);
-    right_align(out, body.view(), w);
+    const bool minus = x < 0;
+    // The 0 before the decimal symbol is optional: dropped when it does not
+    // fit, as long as a digit stays in the field.
+    bool lead_zero = int_digits == 0;
+    int len = (minus ? 1 : 0) + (lead_zero ? 1 : int_digits) + 1 + d;
+    if (w > 0 && len > w && lead_zero && d > 0) {
+        lead_zero = false;
+        --len;
+    }
+    put_field(out, len, w, [&](char* p) {
+        if (minus) *p++ = '-';
+        for (int i = 0; i < int_digits; ++i) *p++ = digit_at(dd, i);
+        if (lead_zero) *p++ = '0';
+        *p++ = dec;
+        for (int i = 0; i < d; ++i) *p++ = a == 0.0 ? '0' : digit_at(dd, dd.exp10 + i);
+    });
 }
 
 void append_E(std::string& out, double x, int w, int d, char dec) {
     if (non_finite(out, x, w)) return;
     d = d < 1 ? 1 : (d > 300 ? 300 : d);
-    Body body;
     Decimal dd;
     double a = std::fabs(x);
     int ex = 0;
@@ -282,20 +287,30 @@ void append_E(std::string& out, double x, int w, int d, char dec) {
         }
         ex = dd.exp10;
     }
-    if (x < 0) body.push('-');
-    int zero_at = body.n;
-    body.push('0');
-    body.push(dec);
-    for (int i = 0; i < d; ++i) body.push(a == 0.0 ? '0' : digit_at(dd, i));
-    int ax = ex < 0 ? -ex : ex;
-    if (ax <= 99) body.push('E');  // a three-digit exponent takes the letter's place
-    body.push(ex < 0 ? '-' : '+');
-    char eb[8];
-    auto r = std::to_chars(eb, eb + sizeof eb, ax);
-    if (r.ptr - eb < 2) body.push('0');
-    for (const char* p = eb; p < r.ptr; ++p) body.push(*p);
-    if (w > 0 && body.n > w) body.erase(zero_at);
-    right_align(out, body.view(), w);
+    const bool minus = x < 0;
+    const int ax = ex < 0 ? -ex : ex;   // at most 324
+    // [-]0.ddd then E+ee, or +eee where a three-digit exponent takes the
+    // letter's place: four characters either way. The 0 is dropped when the
+    // field is too narrow for it.
+    bool lead_zero = true;
+    int len = (minus ? 1 : 0) + 2 + d + 4;
+    if (w > 0 && len > w) {
+        lead_zero = false;
+        --len;
+    }
+    put_field(out, len, w, [&](char* p) {
+        if (minus) *p++ = '-';
+        if (lead_zero) *p++ = '0';
+        *p++ = dec;
+        const int kept = a == 0.0 ? 0 : (dd.n < d ? dd.n : d);
+        for (int i = 0; i < kept; ++i) *p++ = dd.dig[i];
+        for (int i = kept; i < d; ++i) *p++ = '0';
+        if (ax <= 99) *p++ = 'E';
+        *p++ = ex < 0 ? '-' : '+';
+        if (ax > 99) *p++ = static_cast<char>('0' + ax / 100);
+        *p++ = static_cast<char>('0' + ax / 10 % 10);
+        *p++ = static_cast<char>('0' + ax % 10);
+    });
 }
 
 void append_A(std::string& out, std::string_view s, int w) {

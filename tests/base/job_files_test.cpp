@@ -6,6 +6,7 @@
 
 #if defined(__unix__)
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -156,6 +157,64 @@ TEST(OutputChannel, PipeWithoutReaderIsAFailedWriteNotASignal) {
     sigemptyset(&pending);
     ASSERT_EQ(sigpending(&pending), 0);
     EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "the write's SIGPIPE was left pending";
+}
+#endif
+
+#if defined(__linux__)
+// A file left by an earlier run holds the new contents alone, whatever it is:
+// a plain file keeps its permissions, which a new file made under the umask
+// would narrow; a second name of the same file and a link's target see the
+// new contents, the link stays a link.
+TEST(OutputChannel, FileOfAnEarlierRunHoldsTheNewContentsAndStaysWhatItWas) {
+    struct Case {
+        const char* what;
+        bool hard_link, symbolic_link;
+    };
+    const Case cases[] = {{"plain file", false, false}, {"file with a second name", true, false},
+                          {"symbolic link", false, true}};
+    const std::string old_contents(300, 'x');   // longer than the new: no old tail may stay
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobDir job;
+        const fs::path target = job.path() / "target.out";
+        job.write("target.out", old_contents);
+        ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+        fs::path name = target;
+        if (c.hard_link) fs::create_hard_link(target, job.path() / "second.out");
+        if (c.symbolic_link) {
+            name = job.path() / "link.out";
+            fs::create_symlink(target, name);
+        }
+        const mode_t mask = ::umask(022);
+        Channel out(nullptr);
+        ASSERT_TRUE(out.open(name.string()));
+        out.write().a("new contents");
+        out.close();
+        ::umask(mask);
+        EXPECT_EQ(Read_File(name), "new contents\n");
+        EXPECT_EQ(Read_File(target), "new contents\n");
+        if (c.hard_link) {
+            EXPECT_EQ(Read_File(job.path() / "second.out"), "new contents\n");
+        }
+        EXPECT_EQ(fs::is_symlink(name), c.symbolic_link);
+        struct stat st;
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+    }
+}
+
+// Rewinding starts the file again: nothing of what was flushed before stays.
+TEST(OutputChannel, RewoundFileHoldsOnlyWhatFollows) {
+    JobDir job;
+    const fs::path name = job.path() / "report.out";
+    Channel out(nullptr);
+    ASSERT_TRUE(out.open(name.string()));
+    for (int k = 0; k < 20000; ++k) out.write().a("echo line ").i(k);
+    out.flush();
+    out.rewind();
+    out.write().a("results");
+    out.close();
+    EXPECT_EQ(Read_File(name), "results\n");
 }
 #endif
 
