@@ -63,9 +63,6 @@ public:
 
     Record write();
 
-    // The line being built (for the formatter, which appends in place).
-    std::string& scratch() { scratch_.clear(); return scratch_; }
-
 private:
     friend class Record;
     // Runs append(text) on the line at the cursor: in place when the cursor
@@ -73,6 +70,8 @@ private:
     template <class Append>
     void put_formatted(Append&& append);
     void emit(std::string_view s);
+    // An empty buffer for an item written away from the end of the line.
+    std::string& scratch() { scratch_.clear(); return scratch_; }
 
     std::FILE* fp_ = nullptr;
     std::FILE* fallback_;     // where lines go while no file is open

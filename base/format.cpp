@@ -195,14 +195,6 @@ void round_to(Decimal& d, int keep) {
 
 char digit_at(const Decimal& d, int i) { return (i >= 0 && i < d.n) ? d.dig[i] : '0'; }
 
-// One append of w columns (blanks), then the body over its end.
-void right_align(std::string& out, std::string_view body, int w) {
-    if (w <= 0) { out.append(body); return; }
-    if (static_cast<int>(body.size()) > w) { append_stars(out, w); return; }
-    out.append(static_cast<std::size_t>(w), ' ');
-    std::memcpy(out.data() + (out.size() - body.size()), body.data(), body.size());
-}
-
 // A field of w columns (w = 0: as wide as its body) whose body of len
 // characters fill(p) writes at p, right-aligned; a body wider than the field
 // gives asterisks. The field is written in place at the end of out.
@@ -239,7 +231,7 @@ void append_I(std::string& out, long long n, int w, int m) {
     for (int i = nd; i < m && len < 20; ++i) body[len++] = '0';
     std::memcpy(body + len, digits, static_cast<std::size_t>(nd));
     len += nd;
-    right_align(out, std::string_view(body, static_cast<std::size_t>(len)), w);
+    put_field(out, len, w, [&](char* p) { std::memcpy(p, body, static_cast<std::size_t>(len)); });
 }
 
 void append_F(std::string& out, double x, int w, int d, char dec) {
