@@ -82,6 +82,8 @@ void Write_Blanks(int n) {
 
 void Write_Text_Line(std::string_view text) { report().write().a(text); }
 
+void Write_Text_Open(std::string_view text) { report().write().a(text).stay(); }
+
 void Write_Text_Trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     report().write().a(" ").a(text);

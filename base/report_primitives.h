@@ -30,6 +30,8 @@ void Set_Unit_Labels(int units);
 void Write_New_Line();
 void Write_Blanks(int n);
 void Write_Text_Line(std::string_view text);
+// The text as it stands, the line left open.
+void Write_Text_Open(std::string_view text);
 void Write_Text_Trimmed(std::string_view text);
 void Write_Text10(std::string_view text);
 // A width outside 1..16 is taken as 10, in the caller's variable too.

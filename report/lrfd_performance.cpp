@@ -224,8 +224,6 @@ void Write_Layout_Row(Item item) {
     Write_Coded_Row(p.LRFD_Column_List, 15, 15, p.LRFD_Column_Gap, item);
 }
 
-void Write_Text(std::string_view text) { report().write().a(text).stay(); }
-
 void Write_Header() {
     const LRFDPerformance& p = lrfd_performance();
     const int units = options().IUNITS;
@@ -234,17 +232,17 @@ void Write_Header() {
         if (row == 5 && units != IUNITS_USCS && units != IUNITS_SI) continue;
         const int cell = row == 5 && units == IUNITS_SI ? 5 : row - 1;
         Write_Layout_Row([&](int code) {
-            if (code == 1) Write_Text(kOwnWidthCells[0][row - 1]);
-            else if (code == 2) Write_Text(kOwnWidthCells[1][row - 1]);
-            else if (code == 11) Write_Text(kOwnWidthCells[2][row - 1]);
+            if (code == 1) Write_Text_Open(kOwnWidthCells[0][row - 1]);
+            else if (code == 2) Write_Text_Open(kOwnWidthCells[1][row - 1]);
+            else if (code == 11) Write_Text_Open(kOwnWidthCells[2][row - 1]);
             else Write_Label_At_Column(kCells[code][cell], W);
         });
     }
     Write_Layout_Row([&](int code) {
-        if (code == 1) Write_Text("----");
-        else if (code == 2) Write_Text("-------");
-        else if (code == 11) Write_Text(std::string(45, '-'));
-        else Write_Text(std::string(static_cast<std::size_t>(W), '-'));
+        if (code == 1) Write_Text_Open("----");
+        else if (code == 2) Write_Text_Open("-------");
+        else if (code == 11) Write_Text_Open(std::string(45, '-'));
+        else Write_Text_Open(std::string(static_cast<std::size_t>(W), '-'));
     });
 }
 

@@ -92,8 +92,6 @@ void Write_Summary_Row(Item item) {
     Write_Coded_Row(rs.Summary_Column_List, 10, 11, rs.Summary_Column_Gap, item);
 }
 
-void Write_Text(std::string_view text) { report().write().a(text).stay(); }
-
 void Write_Summary_Header() {
     const ResponseSummary& rs = response_summary();
     const int units = options().IUNITS;
@@ -103,16 +101,16 @@ void Write_Summary_Header() {
         if (row == 4 && units != IUNITS_SI) continue;
         Write_Summary_Row([&](int code) {
             const std::string_view cell = kHeaderCells[code - 1][row - 1];
-            if (Own_Width(code)) Write_Text(cell);
+            if (Own_Width(code)) Write_Text_Open(cell);
             else Write_Label_At_Column(cell, W);
         });
     }
     Write_Summary_Row([&](int code) {
         switch (code) {
-            case 1: case 11: Write_Text("----"); break;
-            case 2: Write_Text("-----"); break;
-            case 4: Write_Text("----------"); break;
-            default: Write_Text(std::string(static_cast<std::size_t>(W), '-'));
+            case 1: case 11: Write_Text_Open("----"); break;
+            case 2: Write_Text_Open("-----"); break;
+            case 4: Write_Text_Open("----------"); break;
+            default: Write_Text_Open(std::string(static_cast<std::size_t>(W), '-'));
         }
     });
 }

@@ -45,10 +45,6 @@ constexpr double kNoResistance = 1e-14;               // an F0 within this of 0 
 constexpr int kPanels = 100;
 constexpr int kNotFoundWarning = -361;
 
-// Liquefied sand works in metres and kilonewtons.
-constexpr double kLbPerInPerKNPerM = 5.710146660845636;
-constexpr double kMPerIn = 0.0254;
-constexpr double kKNPerM3PerPci = 271.4471312;
 
 constexpr std::string_view kStartLine = "Starting computations of layering depth corrections";
 constexpr std::string_view kBelowTip = "Xpnt falls below the pile tip for point ";
@@ -229,7 +225,6 @@ double Not_A_Number_As_Zero(double p) { return std::isnan(p) ? 0.0 : p; }
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
     const double zt = sp.XLayerTop[L] - sp.Ground_Surface_Depth;
-    st.X_Eq[L] = zt;
     Soil_Values v;
     if (!Top_Values(L, v)) return false;
     const double F0 = layering_corrections().F0[L];
@@ -260,17 +255,10 @@ double Not_A_Number_As_Zero(double p) { return std::isnan(p) ? 0.0 : p; }
     return true;
 }
 
-// The dilative resistance of liquefied sand, Pd times the capped basic curve
-// at 150 mm, in the job's units; below the first layer the depth is the
-// effective stress over 10 kN/m3.
+// The dilative resistance of liquefied sand in the job's units.
 double Liquefied_Sand_Resistance(int L, bool us, double b, double gamma, double z) {
-    const double b_m = us ? kMPerIn * b : b;
-    const double z_m = us ? kMPerIn * z : z;
-    const double gamma_kN = us ? kKNPerM3PerPci * gamma : gamma;
-    const double z_n = L == 1 ? z_m : z_m * gamma_kN / 10.0;
-    const Rollins_Curve r = Make_Rollins_Curve(z_n, b_m);
-    const double p = r.Pd * std::min(r.p150, kRollins_Cap);
-    return us ? kLbPerInPerKNPerM * p : p;
+    const double p = Make_Dilative_Half(L, us, b, gamma, z).pu;
+    return us ? hybrid_units::kLbPerInPerKNPerM * p : p;
 }
 
 // The hybrid model's resistance: the smaller of the residual plateau (the
@@ -305,8 +293,6 @@ double User_Curve_Resistance(int L, double x) {
     return Interpolate_Difference_First(x, t.Depth, u.Depth, pt, pb);
 }
 
-void Write_Text_Field(std::string_view text) { report().write().a(text).stay(); }
-
 void Write_Layering_Table() {
     const SoilProfile& sp = soil_profile();
     const SoilState& st = soil_state();
@@ -331,19 +317,19 @@ void Write_Layering_Table() {
             Write_Real_Width(st.X_Eq[L] * to_depth, 10);
         }
         Write_Blanks(2);
-        Write_Text_Field(L == 1 ? "    N.A.  " : lc.b_Same_Type[L] ? "    Yes   " : "    No    ");
+        Write_Text_Open(L == 1 ? "    N.A.  " : lc.b_Same_Type[L] ? "    Yes   " : "    No    ");
         Write_Blanks(2);
         if (lc.b_Rock[L]) {
-            Write_Text_Field("    Yes   ");
+            Write_Text_Open("    Yes   ");
             Write_Blanks(2);
-            Write_Text_Field("    N.A.    ");
+            Write_Text_Open("    N.A.    ");
             Write_Blanks(2);
-            Write_Text_Field("    N.A.    ");
+            Write_Text_Open("    N.A.    ");
         } else {
-            Write_Text_Field("    No      ");
+            Write_Text_Open("    No      ");
             Write_Real_Width(lc.F0[L], 10);
             Write_Blanks(2);
-            if (L == n) Write_Text_Field("    N.A.  ");
+            if (L == n) Write_Text_Open("    N.A.  ");
             else Write_Real_Width(lc.F1[L], 10);
         }
         Write_New_Line();

@@ -5,6 +5,7 @@
 // the hybrid model as its dilative half.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace kavro {
@@ -33,6 +34,37 @@ inline Rollins_Curve Make_Rollins_Curve(double z_n, double b_m) {
 
 // The basic curves reach at most 15 kN/m before the diameter factor.
 constexpr double kRollins_Cap = 15.0;
+
+// The hybrid model's units: its dilative half works in metres and kilonewtons.
+namespace hybrid_units {
+inline constexpr double kLbPerInPerKNPerM = 5.710146660845636;
+inline constexpr double kMPerIn = 0.0254;
+inline constexpr double kKNPerM3PerPci = 271.4471312;
+}  // namespace hybrid_units
+
+// The hybrid model's dilative half for a pile b wide at depth z below the
+// ground surface in layer L, from the job's width, average unit weight and
+// depth (us: inches and pci, else metres and kN/m3): the width in metres, the
+// normalized depth (below the first layer the effective stress over
+// 10 kN/m3), the curve's coefficients and its peak, Pd times the capped basic
+// curve at 150 mm, in kN/m. The curve and the layering corrections' search
+// both take it from here.
+struct Dilative_Half {
+    double b_m = 0, z_n = 0;
+    Rollins_Curve r;
+    double pu = 0;   // kN/m
+};
+inline Dilative_Half Make_Dilative_Half(int L, bool us, double b, double gamma, double z) {
+    using namespace hybrid_units;
+    Dilative_Half d;
+    d.b_m = us ? kMPerIn * b : b;
+    const double z_m = us ? kMPerIn * z : z;
+    const double gamma_kN = us ? kKNPerM3PerPci * gamma : gamma;
+    d.z_n = L == 1 ? z_m : gamma_kN * z_m / 10.0;
+    d.r = Make_Rollins_Curve(d.z_n, d.b_m);
+    d.pu = d.r.Pd * std::min(d.r.p150, kRollins_Cap);
+    return d;
+}
 
 // Residual shear strength of liquefied sand from the corrected blow count
 // (N1)60-cs, in psi and in kPa: in psf the cubic of 5 to 16 blows, held at its

@@ -19,7 +19,7 @@ namespace {
 // has set.
 [[nodiscard]] bool Run_Criterion(const Soil_Model& m, int L) {
     // Every model that resists has its criterion (the model table says so).
-    if (!m.gives_resistance || !m.curve) return true;
+    if (!m.curve) return true;
     return Run_py_Criterion(*m.curve, L);
 }
 

@@ -20,9 +20,8 @@ namespace kavro {
 
 namespace {
 
-constexpr double kLbPerInPerKNPerM = 5.710146660845636;
-constexpr double kMPerIn = 0.0254;
-constexpr double kKNPerM3PerPci = 271.4471312;
+using hybrid_units::kLbPerInPerKNPerM;
+using hybrid_units::kMPerIn;
 constexpr double kPsfPerPsi = 144.0;
 constexpr double kDeepestTested = 6.0;   // m
 
@@ -102,9 +101,8 @@ bool Hybrid_Liquefied_Sand_Curve::Build(const PY_Node& n, Hybrid_Liquefied_Sand_
     const double e50_layer = fn_e50k(x);
     if (Run_Failed()) return false;
 
-    cv.b_m = us ? kMPerIn * cv.b : cv.b;
-    const double xg_m = us ? kMPerIn * xg : xg;
-    const double gamma_kN = us ? kKNPerM3PerPci * cv.gamma : cv.gamma;
+    const Dilative_Half dilative = Make_Dilative_Half(L, us, cv.b, cv.gamma, xg);
+    cv.b_m = dilative.b_m;
     cv.N = Interpolate_Fraction_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], sp.Layer_SPT_N[top], sp.Layer_SPT_N[bottom]);
 
     // Residual shear strength, in the job's stress unit.
@@ -131,10 +129,10 @@ bool Hybrid_Liquefied_Sand_Curve::Build(const PY_Node& n, Hybrid_Liquefied_Sand_
     cv.y50 = 2.5 * cv.b_m * cv.e50;
 
     // Dilative curve.
-    cv.z_n = L == 1 ? xg_m : gamma_kN * xg_m / 10.0;
-    cv.r = Make_Rollins_Curve(cv.z_n, cv.b_m);
+    cv.z_n = dilative.z_n;
+    cv.r = dilative.r;
+    cv.pu_d = dilative.pu;
     const Rollins_Curve& k = cv.r;
-    cv.pu_d = k.Pd * std::min(k.p150, kRollins_Cap);
     cv.yu_d = k.p150 < kRollins_Cap ? 0.15 : std::exp(std::log(cv.pu_d / (k.Pd * k.A)) / k.C - std::log(k.B)) / 1000.0;
 
     if (cv.no_strength) {
