@@ -108,12 +108,6 @@ struct Soil_Values {
     Wedge_Coefficients k;
 };
 
-// c b (3 + gamma z / c + J ze / b), written without dividing by c: a clay with
-// no cohesion at a point still has its overburden term (not 0 x infinity).
-double Clay_Wedge(double c, double b, double gamma, double J, double z, double ze) {
-    return 3.0 * c * b + gamma * z * b + J * ze * c;
-}
-
 // The ultimate resistance per length of the layer's soil at depth z below the
 // ground surface and equivalent depth ze (the search takes both as its own
 // depth). `api_a_by_loading`: API sand's A is 0.9 under cyclic loading (the

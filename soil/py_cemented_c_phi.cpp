@@ -248,9 +248,8 @@ bool Cemented_Curve::Build(const PY_Node& n, Cemented_Curve& cv, PY_Warnings&) {
     }
     cv.Pu_phi = std::min(Pst, Psd);
 
-    // Cohesive part: c b Nc with Nc = 3 + gamma xg / c + J z / b, multiplied
-    // out so that a zero cohesion at the layer top leaves the overburden term.
-    double cbNc = 3.0 * c * b + gamma * xg * b + kJ * z * c;
+    // Cohesive part: c b Nc with Nc = 3 + gamma xg / c + J z / b.
+    double cbNc = Clay_Wedge(c, b, gamma, kJ, xg, z);
     if (sloping) {
         const Stiff_Clay_Slope f = Stiff_Clay_Slope_Factors(Deflection_Side::Zero, n.slope, kRootHalf);
         cbNc *= Slope_Factor(s, n.slope, kCohesionSign, f.Fa, f.Fb);

@@ -87,6 +87,13 @@ double Sand_Wedge_Resistance(const PY_Sand_Work& w, double gamma, double xg, dou
 // Ultimate resistance of the flow around the pile at depth xg (level-ground Ka).
 double Sand_Flow_Resistance(const PY_Sand_Work& w, double gamma, double xg, double b);
 
+// The clay wedge c b (3 + gamma z / c + J ze / b) at overburden depth z and
+// wedge depth ze, written without dividing by c: a soil with no cohesion at a
+// point still has its overburden term (not 0 x infinity).
+inline double Clay_Wedge(double c, double b, double gamma, double J, double z, double ze) {
+    return 3.0 * c * b + gamma * z * b + J * ze * c;
+}
+
 // The sand criteria's direction factor on a slope of effective angle `slope`
 // (radians, signed) with slope_term = tan|slope| tan beta: 1 + slope_term when
 // the pile moves the way the ground falls, 1 - slope_term against it, 1 when
