@@ -8,6 +8,7 @@
 #include "base/report_primitives.h"
 #include "input/pile_sections.h"
 #include "section/concrete_pipe_sections.h"
+#include "section/material_laws.h"
 #include "section/prestressing.h"
 #include "section/section_types.h"
 #include "section/section_working_set.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
 constexpr int kRound = 5, kHollowRound = 6, kSquare = 7, kHollowSquare = 8, kOctagon = 9, kHollowOctagon = 10;
-constexpr int kConcreteLaw = 2, kNoConcrete = 1;
 
 // Half the length of a flat of the octagon, as a part of its width across
 // the flats (the engine's rounding of tan(22.5 deg) / 2).

@@ -18,10 +18,36 @@ namespace kavro {
 
 namespace {
 
+// The effective prestress of a section, in the section's units (lengths in
+// inches or metres, stresses in ksi or kPa), and what it gives.
+struct Prestress_Inputs {
+    double concrete_area = 0.0, strand_area = 0.0;   // Ac and As
+    double initial_force = 0.0;      // lbs in US customary sections, kN in SI
+    double loss_fraction = 0.0;      // part of the initial force lost
+    double fc = 0.0;                 // f'c
+    double Ec = 0.0, Es = 0.0;       // moduli of the concrete and the strands
+    double fpu = 0.0;                // ultimate strength of the strands
+    double et = 0.0;                 // tensile fracture strain of the concrete (negative)
+    double depth = 0.0;              // D of Mn = k D As fpu
+    double moment_factor = 0.0;      // k
+    bool us_customary = true;        // the force is in pounds, the stresses in ksi
+};
+struct Prestress_Values {
+    double effective_force = 0.0;          // P after losses, in the input force unit
+    double concrete_prestrain = 0.0;       // precompression of the concrete (positive)
+    double steel_initial_strain = 0.0;     // strain of the strands (negative: tension)
+    double concrete_stress = 0.0;          // f_pc
+    double gross_area = 0.0;               // Ag = Ac + As
+    double nominal_axial_capacity = 0.0;   // Pn = (0.85 f'c - 0.60 f_pc) Ag
+    double unfactored_axial_capacity = 0.0;   // N = (0.33 f'c - 0.27 f_pc) Ag
+    double axial_tensile_capacity = 0.0;   // Nt = -As fpu
+    double cracking_tension_load = 0.0;    // the tension that cracks the concrete (negative)
+    double nominal_moment_estimate = 0.0;  // Mn = k D As fpu
+};
+
 // The strand catalogue gives fpu in psi in every unit system.
 constexpr double kKPaPerPsi = 6.89475729;
-constexpr int kFirstStrandModel = 4;   // strand type 0; type t is model 4 + t
-constexpr int kStrandTypes = 6;
+constexpr int kStrandTypes = kDeformedBars - kStrand250 + 1;   // type t is steel model kStrand250 + t
 
 constexpr std::string_view kStrandTypeText[kStrandTypes] = {
     "=    PCI 250", "=    PCI 270", "=    PCI 300", "= Smooth 145 ksi bars", "= Smooth 160 ksi bars",
@@ -101,8 +127,6 @@ void Write_Loss_Block(const SectionWorkingSet& w, const Prestress_Values& v, dou
     rep.write().a(kPCINoteLast).nl();
 }
 
-}  // namespace
-
 Prestress_Values Compute_Prestress(const Prestress_Inputs& in) {
     Prestress_Values v;
     const double Ac = in.concrete_area, As = in.strand_area;
@@ -121,6 +145,9 @@ Prestress_Values Compute_Prestress(const Prestress_Inputs& in) {
     return v;
 }
 
+}  // namespace
+
+
 void Write_Strand_Details() {
     SectionWorkingSet& w = section_working_set();
     SectionGeometry& g = w.Geometry;
@@ -138,7 +165,7 @@ void Write_Strand_Details() {
                                 : sec.Strand_Ultimate_Strength;
     // A type the catalogue does not know gives the strands no law; they must
     // not take the steel model of the section before.
-    w.i_Steel_Model = known_type ? kFirstStrandModel + type : kUnknownStrand;
+    w.i_Steel_Model = known_type ? kStrand250 + type : kUnknownStrand;
     w.Rebar_Cover = sec.Strand_Cover;
     const int n = sec.Num_Strands < kWorkingBars ? sec.Num_Strands : kWorkingBars;
     g.Num_Bars = n;
@@ -158,7 +185,7 @@ void Write_Strand_Details() {
         rep.write().a("Yield Stress, fpu").t(56).a("= ").f(w.Rebar_Yield_Stress, 10, 0).x(1)
             .a(w.Label_Stress.trimmed());
     }
-    const int law = w.i_Steel_Model - kFirstStrandModel;
+    const int law = w.i_Steel_Model - kStrand250;
     if (law >= 0 && law < 3) {
         rep.write().a(kStrandLawText[law][0]);
         rep.write().a(kStrandLawText[law][1]);
@@ -194,7 +221,6 @@ bool Calc_Bending_Strains_Due_To_Prestressing() {
     w.Total_Strand_Area = As;
     if (!(Ac > 0.0)) return Stop_Prestress_Area(kNoConcreteArea, Ac);
     if (!(As > 0.0)) return Stop_Prestress_Area(kNoStrandArea, As);
-    m.Slice_Strain.fill(0.0);
 
     const int s = section_driver().i_Current_Section;
     const Section_Type* row = Find_Section_Type(pile_sections().Section_Record[s].Section_Type);

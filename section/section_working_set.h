@@ -67,7 +67,8 @@ struct MPhi_Table_Layout {
 // Slices of the section model: horizontal strips of equal thickness across
 // the bending direction, numbered 1..Num_Slices from the compression face.
 constexpr int kMaxSlices = 100;
-using SliceArray = OneBased<double, kMaxSlices>;
+// Swept whole by every trial of the neutral-axis search: no high-water mark.
+using SliceArray = OneBasedSwept<double, kMaxSlices>;
 
 // The 2 x 2 rotation that turns the section into the bending direction.
 using RotationMatrix = double[2][2];
