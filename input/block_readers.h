@@ -3,10 +3,16 @@
 // the block is in error.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace kavro {
 
 // OPTIONS
 [[nodiscard]] bool Read_Analysis_Options();
+// The option lines the OPTIONS block knows, in the order it tests them
+// ("END OPTIONS" aside).
+std::vector<std::string_view> Option_Line_Texts();
 // SECTIONS
 [[nodiscard]] bool Read_Sections();
 // SOIL LAYERS

@@ -64,6 +64,12 @@ constexpr Block kBlocks[] = {
 
 }  // namespace
 
+std::vector<std::string_view> Input_Block_Keywords() {
+    std::vector<std::string_view> keywords;
+    for (const Block& b : kBlocks) keywords.push_back(b.keyword);
+    return keywords;
+}
+
 bool Check_Input_At_End() {
     const AnalysisOptions& o = options();
     // Options may be spread over several OPTIONS blocks: only the whole file

@@ -4,6 +4,7 @@
 // mention keeps the value it had.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/channels.h"
 #include "base/format.h"
@@ -226,6 +227,12 @@ const Option kOptions[] = {
 };
 
 }  // namespace
+
+std::vector<std::string_view> Option_Line_Texts() {
+    std::vector<std::string_view> texts;
+    for (const Option& opt : kOptions) texts.push_back(opt.text);
+    return texts;
+}
 
 bool Read_Analysis_Options() {
     messages().write().a("Reading analysis options");
