@@ -62,6 +62,49 @@ TEST(Entry, JobControlFileFaults) {
     }
 }
 
+// Two lines of NAMES.DAT that name one file would have the job write one
+// of its files over another (the report over the input data file): Runtime
+// Error 18 names the file and its two roles before anything is opened.
+TEST(Entry, OneFileInTwoRolesIsRuntimeError18) {
+    struct Case {
+        const char* names;
+        bool hard_link;   // link.dat: a second name of input.dat
+        const char* stderr_text;
+    };
+    const Case cases[] = {
+        {"input.dat\ninput.dat\nplot.out\nmessages.out\n", false,
+         "Lines 1 and 2 of NAMES.DAT both name the file input.dat,\nas the input data file and as the output report.\n"},
+        {"input.dat\nreport.out\nplot.out\nreport.out\n", false,
+         "Lines 2 and 4 of NAMES.DAT both name the file report.out,\nas the output report and as the run-message file.\n"},
+        {"input.dat\nreport.out\n./sub/../plot.out\nplot.out\n", false,
+         "Lines 3 and 4 of NAMES.DAT name one file, ./sub/../plot.out and plot.out,\nas the plot output file and as the "
+         "run-message file.\n"},
+        {"input.dat\nreport.out\nlink.dat\nmessages.out\n", true,
+         "Lines 1 and 3 of NAMES.DAT name one file, input.dat and link.dat,\nas the input data file and as the plot "
+         "output file.\n"},
+    };
+    const std::string input = "KAVROX9\nEND\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        JobDir job;
+        job.write("input.dat", input);
+        job.write("NAMES.DAT", c.names);
+        if (c.hard_link) {
+            std::error_code ec;
+            std::filesystem::create_hard_link(job.path() / "input.dat", job.path() / "link.dat", ec);
+            if (ec) GTEST_SKIP() << "no hard links here";
+        }
+        ::testing::internal::CaptureStderr();
+        const int result = job.run();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, 218);
+        EXPECT_THAT(err, HasSubstr("\n\n**** Runtime Error No. 18 ****\n\n" + std::string(c.stderr_text) +
+                                   "No file was written. Give each file of the job a name of its own.\n"));
+        EXPECT_EQ(job.read("input.dat"), input);
+        for (const char* f : {"report.out", "plot.out", "messages.out"}) EXPECT_FALSE(job.exists(f)) << f;
+    }
+}
+
 TEST(Entry, NamesWithCarriageReturnsAreAccepted) {
     JobDir job;
     job.write("NAMES.DAT", "input.dat\r\nreport.out\r\nplot.out\r\nmessages.out");   // no final line end
