@@ -1,7 +1,8 @@
 // The OPTIONS block: one option per line up to "END OPTIONS". Seven options
 // are followed by a value line, read at once and range-checked. A line that
-// names no option is skipped without a message; an option the block does not
-// mention keeps the value it had.
+// names no option is skipped without a message, but for a Units line of no
+// known system (Input Error 99); an option the block does not mention keeps
+// the value it had.
 #include <string>
 #include <string_view>
 
@@ -225,6 +226,14 @@ const Option kOptions[] = {
     {"ComputeInteraction NO", [](const OptionLine&) { options().b_ComputeInteraction = false; }},
 };
 
+// A Units line with a value other than USCS or SI: the job has no unit
+// system, and the blocks that need one would be blamed for coming first.
+bool Is_Units_Line(const OptionLine& line) {
+    const std::string_view t = line.trimmed();
+    constexpr std::string_view kUnits = "Units";
+    return t.substr(0, kUnits.size()) == kUnits && (t.size() == kUnits.size() || t[kUnits.size()] == ' ');
+}
+
 }  // namespace
 
 bool Read_Analysis_Options() {
@@ -233,12 +242,15 @@ bool Read_Analysis_Options() {
     for (;;) {
         if (!Read_Text_Line(line)) return false;
         if (line == "END OPTIONS") return true;
-        for (const Option& opt : kOptions) {
-            if (!(line == opt.text)) continue;
-            if (opt.set) opt.set(line);
-            else if (!opt.read(line)) return false;
-            break;
+        const Option* hit = nullptr;
+        for (const Option& opt : kOptions)
+            if (line == opt.text) { hit = &opt; break; }
+        if (!hit) {
+            if (Is_Units_Line(line)) return Stop_Unrecognized_Line(line.view());
+            continue;
         }
+        if (hit->set) hit->set(line);
+        else if (!hit->read(line)) return false;
     }
 }
 

@@ -89,6 +89,13 @@ const FileCase kFileCases[] = {
     {"LOADING before Units", "LOADING\n1\nEND\n", 176, Block76("LOADING"), true},
     {"SOIL MOVEMENTS before Units", "OPTIONS\nEND OPTIONS\nSOIL MOVEMENTS\n1\nEND\n", 176, Block76("SOIL MOVEMENTS"),
      true},
+    // A Units line of no known system is shown as it stands, before any
+    // block is blamed for coming before it.
+    {"Units of no known system", "OPTIONS\nUnits US\nEND OPTIONS\nSECTIONS\n1\nEND\n", 199, Block99("Units US"), true},
+    {"Units without a system", "OPTIONS\nUnits\nEND OPTIONS\nEND\n", 199, Block99("Units"), true},
+    {"Units of no known system after a known one", Opts("Units metric\n") + "END\n", 199, Block99("Units metric"),
+     true},
+    {"Units of a system in other letter case", Opts("Units si\n") + "END\n", 199, Block99("Units si"), true},
     {"SOIL LAYERS may come before Units", "SOIL LAYERS\n1\n1 0 50\n110 500 0.02\n110 500 0.02\n" + Opts() + "END\n",
      0, "", false},
     // Read, then the echo finds a pile without property points.
@@ -422,7 +429,7 @@ TEST(InputFile, RepeatedBlocksReplaceEarlierOnes) {
     // An empty OPTIONS block changes nothing; an option line in lower case is
     // skipped. (The LRFD job needs its combinations.)
     ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\nUsePYModifiers YES\n") + "OPTIONS\nEND OPTIONS\n" +
-                                 "OPTIONS\nUseLRFD no\nUnits si\nEND OPTIONS\n" +
+                                 "OPTIONS\nUseLRFD no\nunits SI\nEND OPTIONS\n" +
                                  "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDL\nEND\n"),
               0)
         << job.report();
