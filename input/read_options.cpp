@@ -1,8 +1,8 @@
 // The OPTIONS block: one option per line up to "END OPTIONS". Seven options
 // are followed by a value line, read at once and range-checked. A line that
-// names no option is skipped without a message, but for a Units line of no
-// known system (Input Error 99); an option the block does not mention keeps
-// the value it had.
+// names no option is skipped and named in the run-message file, but for a
+// Units line of no known system (Input Error 99); an option the block does
+// not mention keeps the value it had.
 #include <string>
 #include <string_view>
 
@@ -226,6 +226,8 @@ const Option kOptions[] = {
     {"ComputeInteraction NO", [](const OptionLine&) { options().b_ComputeInteraction = false; }},
 };
 
+constexpr std::string_view kSkippedOption = "Option line not recognised and skipped: ";
+
 // A Units line with a value other than USCS or SI: the job has no unit
 // system, and the blocks that need one would be blamed for coming first.
 bool Is_Units_Line(const OptionLine& line) {
@@ -247,6 +249,9 @@ bool Read_Analysis_Options() {
             if (line == opt.text) { hit = &opt; break; }
         if (!hit) {
             if (Is_Units_Line(line)) return Stop_Unrecognized_Line(line.view());
+            // Front ends write options this engine does not use, so the line
+            // is skipped; named, a mistyped option can still be found.
+            if (!line.blank()) messages().write().a(kSkippedOption).a(line.trimmed());
             continue;
         }
         if (hit->set) hit->set(line);

@@ -2,6 +2,7 @@
 // runs of small input files. The runs stop once the input is read, so a file
 // that reads cleanly ends with status 0.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,22 @@ TEST(InputFile, EndsAsExpected) {
         const bool in_messages = job.messages().find(c.text) != std::string::npos;
         EXPECT_EQ(in_messages, c.in_messages) << job.messages();
     }
+}
+
+// An option line the reader does not know is skipped, as front ends write
+// options this engine does not use, and named in the run-message file (not
+// in the report), so that a mistyped option can be found: its value line,
+// which no option reads, is named too.
+TEST(InputFile, SkippedOptionLinesAreNamed) {
+    JobDir job;
+    ASSERT_EQ(Run_Input(job, Opts("Loading CYCLC\n3\nUsePYModifers NO\n\nLoading STATIC\nShowLogo YES\n") + "END\n"), 0);
+    const std::string skipped = "Option line not recognised and skipped: ";
+    EXPECT_EQ(test::Lines_Containing(job.messages(), skipped),
+              (std::vector<std::string>{skipped + "Loading CYCLC", skipped + "3", skipped + "UsePYModifers NO",
+                                        skipped + "ShowLogo YES"}));
+    EXPECT_FALSE(test::Contains(job.report(), skipped));
+    EXPECT_FALSE(options().b_Loading_Cyclic);
+    EXPECT_FALSE(options().b_UsePYModifiers);
 }
 
 // Numbered errors end the report with the premature-end line of their id.
