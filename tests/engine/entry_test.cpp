@@ -149,6 +149,34 @@ TEST(Entry, InputWithoutProgramIdentifierIsInputError92) {
     }
 }
 
+// A UTF-8 byte-order mark before the program identifier (Windows editors
+// write one) is skipped; anywhere else it is no identifier.
+TEST(Entry, ByteOrderMarkBeforeTheIdentifierIsSkipped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string input;
+        int result;
+    };
+    const Case cases[] = {
+        {bom + test::Example_Input(), 0},
+        {bom + "\r\n" + test::Example_Input(), 0},   // a blank first line before it, as before
+        {bom, 192},
+        {bom + bom + "KAVROX9\nEND\n", 192},
+        {"\xEF\xBBKAVROX9\nEND\n", 192},
+    };
+    for (const Case& c : cases) {
+        JobDir job;
+        job.write_job(c.input);
+        EXPECT_EQ(job.run(), c.result) << c.input.substr(0, 12);
+    }
+    JobDir plain, marked;
+    plain.write_job(test::Example_Input());
+    marked.write_job(bom + test::Example_Input());
+    ASSERT_EQ(plain.run(), 0);
+    ASSERT_EQ(marked.run(), 0);
+    EXPECT_EQ(plain.plot(), marked.plot());
+}
+
 TEST(Entry, MissingInputFileIsRuntimeError7) {
     JobDir job;
     job.write_names();
