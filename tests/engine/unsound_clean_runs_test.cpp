@@ -49,6 +49,13 @@ const test::Case_File_Run kCases[] = {
       kUnbalanced},
      {"**** Warning - Pile Out of Balance ****"},
      {}},
+    // Section 3's maximum aggregate size is -1e-320: printed as 0, it gave
+    // its bar spacing ratio as NaN. Section 1 keeps its ratio.
+    {"aggregate_size_zero_nan",
+     0,
+     {"Ratio of bar spacing to maximum aggregate size = 25.20\n", "The analysis ended normally."},
+     {},
+     {"NaN"}},
 };
 
 TEST(UnsoundCleanRuns, EndAsTheyMust) {
