@@ -187,6 +187,7 @@ void Read_MEI_Report_Names() {
     jc.Num_MEI_Report_Names = 0;
     std::FILE* f = std::fopen(std::string(kMEINamesFile).c_str(), "rb");
     if (!f) return;
+    jc.b_MEI_Report_Names_Listed = true;
     std::string text;
     while (jc.Num_MEI_Report_Names < kMaxMEIReportNames && Read_Text_Line(f, text)) {
         jc.Num_MEI_Report_Names += 1;

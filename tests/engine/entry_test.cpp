@@ -294,6 +294,28 @@ TEST(Entry, MomentCurvatureNamesAreReadToTheirCount) {
     EXPECT_EQ(job_control().Num_MEI_Report_Names, 0);
 }
 
+// A list of moment-curvature data file names shorter than the curves: the
+// named files are written, and warning -363 counts each curve left without
+// one (six prestressed sections at two thrusts: twelve curves, three names).
+// Without a list no curve asks for a file.
+TEST(Entry, CurvesWithoutADataFileNameAreWarning363) {
+    const std::string input = test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_piles/input.dat");
+    JobDir job;
+    job.write_job(input);
+    job.write("M_vs_EI_report_names.txt", "c1.txt\nc2.txt\nc3.txt\n");
+    EXPECT_EQ(job.run(), -300);   // with the under-reinforced section's -355
+    const int curves = static_cast<int>(test::Lines_Containing(job.plot(), "Line 4acd").size());
+    ASSERT_EQ(curves, 12);
+    for (const char* f : {"c1.txt", "c2.txt", "c3.txt"}) EXPECT_TRUE(job.exists(f)) << f;
+    EXPECT_TRUE(Contains(job.report(), "\nThe following warning was reported " + std::to_string(curves - 3) +
+                                           " times\n\n**** Warning ****\n\nA moment-curvature curve has no file "
+                                           "name in M_vs_EI_report_names.txt (the list\n"));
+    JobDir unlisted;
+    unlisted.write_job(input);
+    EXPECT_EQ(unlisted.run(), -355);
+    EXPECT_FALSE(Contains(unlisted.report(), "M_vs_EI_report_names.txt"));
+}
+
 TEST(Entry, ClosingTextByResult) {
     EXPECT_EQ(Closing_Text(0), "The analysis ended normally.");
     EXPECT_EQ(Closing_Text(125), "The analysis ended due to input error No. 25.");
