@@ -56,6 +56,17 @@ const test::Case_File_Run kCases[] = {
      {"Ratio of bar spacing to maximum aggregate size = 25.20\n", "The analysis ended normally."},
      {},
      {"NaN"}},
+    // Method 1 of the stiffness matrix after a fixed-head case 1, whose
+    // rotation came out as round-off (2.9e-18 rad): K[2,3] and K[3,3] of
+    // rotations of 1e-18 rad were printed beside rotations of 0.00000.
+    {"stiffness_method1_fixed_head",
+     -357,
+     {"  -----------  -----------  -----------  -----------  -----------  -----------\n"
+      "      0.00000      0.00000      0.00000      0.00000 not computed not computed\n"
+      "      0.00000      0.00000      0.00000      0.00000 not computed not computed\n",
+      "A pile-head stiffness could not be computed for every load level; see the stiffness table.\n"},
+     {},
+     {"80992568."}},
 };
 
 TEST(UnsoundCleanRuns, EndAsTheyMust) {
