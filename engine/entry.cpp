@@ -366,6 +366,8 @@ void Closing_Sequence(const RunClock& clock) {
     messages().write().a("Runtime in moment-curvature computations = ").a(time_text(t1)).a(" seconds");
     messages().write().a("Total runtime for analysis               = ").a(time_text(t2)).a(" seconds");
 
+    job_control().b_Report_Written = report().is_open();
+    job_control().b_Messages_Written = messages().is_open();
     input_file().close();
     Close_Job_Channels();
     // The closing lines themselves may not reach a file: the error stream
@@ -426,6 +428,15 @@ int Run_KGO(int interface_version, int decimal_mode) {
 
     const int st = run_status().i_Error_Code;
     return st > 0 ? st : Warning_Result();
+}
+
+std::string Message_Files_Text() {
+    const JobControl& jc = job_control();
+    std::string text;
+    if (jc.b_Report_Written) text = "the report " + jc.Output_File_Name.str();
+    if (jc.b_Messages_Written)
+        text += (text.empty() ? "" : " and ") + std::string("the run-message file ") + jc.Message_File_Name.str();
+    return text.empty() ? text : "See " + text + ".";
 }
 
 std::string Closing_Text(int result) {
