@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -459,7 +460,14 @@ std::string Closing_Text(int result) {
 #define KAVRO_REALIGN_STACK
 #endif
 
+namespace {
+// The job model is one in the process: a call that comes while another runs
+// (from another thread) waits for it, instead of both writing one model.
+std::mutex one_call_at_a_time;
+}  // namespace
+
 extern "C" KAVRO_EXPORT KAVRO_REALIGN_STACK int32_t KAVRO_CALL KGO(int32_t interface_version, int32_t decimal_mode) {
+    const std::lock_guard<std::mutex> one_call(one_call_at_a_time);
     try {
         return kavro::Run_KGO(interface_version, decimal_mode);
     } catch (...) {

@@ -1,12 +1,14 @@
 // KGO end to end in temporary job directories.
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
 #include "engine/entry.h"
+#include "kavro/kgo.h"
 #include "support/job_dir.h"
 
 namespace kavro {
@@ -314,6 +316,40 @@ TEST(Entry, CurvesWithoutADataFileNameAreWarning363) {
     unlisted.write_job(input);
     EXPECT_EQ(unlisted.run(), -355);
     EXPECT_FALSE(Contains(unlisted.report(), "M_vs_EI_report_names.txt"));
+}
+
+// The report, plot and run-message files of a run, the date, time and run
+// times taken out.
+std::string Job_Files_Without_Times(const JobDir& job) {
+    std::string all;
+    for (const char* f : {"report.out", "plot.out", "messages.out"}) {
+        for (const std::string& l : Split_Lines(job.read(f))) {
+            if (Contains(l, "Date:") || Contains(l, "Runtime in") || Contains(l, "Total runtime")) continue;
+            all += l + "\n";
+        }
+    }
+    return all;
+}
+
+// Two threads call KGO at once on the example: the second waits for the
+// first, both end cleanly, and the files are those of one call.
+TEST(Entry, TwoThreadsTakeTheirTurns) {
+    JobDir one;
+    one.write_job(test::Example_Input());
+    ASSERT_EQ(one.run(), 0);
+    JobDir two;
+    two.write_job(test::Example_Input());
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(two.path());
+    int result[2] = {-1, -1};
+    std::thread first([&] { result[0] = KGO(9008, 1); });
+    std::thread second([&] { result[1] = KGO(9008, 1); });
+    first.join();
+    second.join();
+    std::filesystem::current_path(start);
+    EXPECT_EQ(result[0], 0);
+    EXPECT_EQ(result[1], 0);
+    EXPECT_EQ(Job_Files_Without_Times(two), Job_Files_Without_Times(one));
 }
 
 TEST(Entry, ClosingTextByResult) {
