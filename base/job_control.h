@@ -22,6 +22,13 @@ struct JobControl {
     FixedText<256> Working_Directory;
     OneBased<FixedText<256>, kMaxMEIReportNames> MEI_Report_Names;
     int Num_MEI_Report_Names = 0;
+    // Whether the job gave a list of names at all: without one, no curve
+    // asks for a data file.
+    bool b_MEI_Report_Names_Listed = false;
+    // Whether the call had the report and the run-message file open when it
+    // closed them: where its messages stand (otherwise on the error stream).
+    bool b_Report_Written = false;
+    bool b_Messages_Written = false;
     bool b_In_Stiffness_Runs = false;
     // Whether the moment-curvature tables were computed in this call.
     bool b_MEI_Tables_Computed = false;

@@ -1,9 +1,12 @@
 #include "base/job_files.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
+#include <system_error>
 
 #include "base/channels.h"
+#include "base/job_control.h"
 #include "base/run_status.h"
 
 namespace kavro {
@@ -39,7 +42,44 @@ bool Stop_File_Error() {
     return Stop_Runtime_Error(8);
 }
 
+bool Same_File(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    if (a == b || fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
+    std::error_code ec;   // a file that does not exist yet is no other's
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
 }  // namespace
+
+bool Check_Job_File_Names() {
+    const JobControl& jc = job_control();
+    struct Role {
+        const FixedText<256>* name;
+        std::string_view text;
+    };
+    const Role roles[4] = {{&jc.Input_File_Name, "the input data file"},
+                           {&jc.Output_File_Name, "the output report"},
+                           {&jc.Plot_File_Name, "the plot output file"},
+                           {&jc.Message_File_Name, "the run-message file"}};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            const std::string a = roles[i].name->str(), b = roles[j].name->str();
+            if (!Same_File(a, b)) continue;
+            Channel& err = error_stream();
+            err.write().nl(2).a("**** Runtime Error No. 18 ****").nl();
+            {
+                Record r = err.write();
+                r.a("Lines ").i(i + 1).a(" and ").i(j + 1).a(" of NAMES.DAT ");
+                if (a == b) r.a("both name the file ").a(a).a(",");
+                else r.a("name one file, ").a(a).a(" and ").a(b).a(",");
+            }
+            err.write().a("as ").a(roles[i].text).a(" and as ").a(roles[j].text).a(".");
+            err.write().a("No file was written. Give each file of the job a name of its own.").nl();
+            return Stop_Runtime_Error(18);
+        }
+    }
+    return true;
+}
 
 bool Open_Output_File(Channel& file, const std::string& name) {
     if (file.open(name)) return true;

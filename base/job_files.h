@@ -10,6 +10,15 @@ namespace kavro {
 
 class Channel;
 
+// The four files NAMES.DAT names (input data file, output report, plot output
+// file, run-message file) must be four files: two lines with the same name
+// (as written, or the same path once "." and ".." are resolved), or naming
+// one existing file by two paths (the same device and inode: a link), would
+// have the job write one file over another, the input among them. Runtime
+// Error 18 names the file and the two roles; checked before any file is
+// opened, so nothing is written over.
+[[nodiscard]] bool Check_Job_File_Names();
+
 // Opens file for name (created or truncated); when it cannot be created,
 // Runtime Error 8 "The file NAME cannot be created." ends the run.
 [[nodiscard]] bool Open_Output_File(Channel& file, const std::string& name);

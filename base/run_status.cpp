@@ -131,6 +131,13 @@ constexpr WarningText kWarningTexts[] = {
      "\n"
      "The computed pile response does not balance the applied loads; see the output verification of the loading case.\n"
      ""},
+    {363,
+     "**** Warning ****\n"
+     "\n"
+     "A moment-curvature curve has no file name in M_vs_EI_report_names.txt (the list\n"
+     "is shorter than the curves, or its line is blank): its data file was not written.\n"
+     "The number of times above is the number of such curves.\n"
+     ""},
     {400,
      "\n"
      "**** Warning - Failure for One or More LRFD Load Cases ****\n"

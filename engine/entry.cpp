@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -187,6 +188,7 @@ void Read_MEI_Report_Names() {
     jc.Num_MEI_Report_Names = 0;
     std::FILE* f = std::fopen(std::string(kMEINamesFile).c_str(), "rb");
     if (!f) return;
+    jc.b_MEI_Report_Names_Listed = true;
     std::string text;
     while (jc.Num_MEI_Report_Names < kMaxMEIReportNames && Read_Text_Line(f, text)) {
         jc.Num_MEI_Report_Names += 1;
@@ -296,6 +298,7 @@ void Write_Section_Heading(int s) {
 // Steps 3 to 11; returns at the first error.
 [[nodiscard]] bool Run_Sequence(int decimal_mode, RunClock& clock) {
     if (!Read_Job_Control_File()) return false;
+    if (!Check_Job_File_Names()) return false;
     if (!Open_Job_Files(decimal_mode)) return false;
     Read_MEI_Report_Names();
 
@@ -364,6 +367,8 @@ void Closing_Sequence(const RunClock& clock) {
     messages().write().a("Runtime in moment-curvature computations = ").a(time_text(t1)).a(" seconds");
     messages().write().a("Total runtime for analysis               = ").a(time_text(t2)).a(" seconds");
 
+    job_control().b_Report_Written = report().is_open();
+    job_control().b_Messages_Written = messages().is_open();
     input_file().close();
     Close_Job_Channels();
     // The closing lines themselves may not reach a file: the error stream
@@ -426,6 +431,15 @@ int Run_KGO(int interface_version, int decimal_mode) {
     return st > 0 ? st : Warning_Result();
 }
 
+std::string Message_Files_Text() {
+    const JobControl& jc = job_control();
+    std::string text;
+    if (jc.b_Report_Written) text = "the report " + jc.Output_File_Name.str();
+    if (jc.b_Messages_Written)
+        text += (text.empty() ? "" : " and ") + std::string("the run-message file ") + jc.Message_File_Name.str();
+    return text.empty() ? text : "See " + text + ".";
+}
+
 std::string Closing_Text(int result) {
     if (result >= 100 && result <= 199) return "The analysis ended due to input error No. " + fmt::I(result - 100) + ".";
     if (result >= 200 && result <= 299) return "The analysis ended due to runtime error No. " + fmt::I(result - 200) + ".";
@@ -446,7 +460,14 @@ std::string Closing_Text(int result) {
 #define KAVRO_REALIGN_STACK
 #endif
 
+namespace {
+// The job model is one in the process: a call that comes while another runs
+// (from another thread) waits for it, instead of both writing one model.
+std::mutex one_call_at_a_time;
+}  // namespace
+
 extern "C" KAVRO_EXPORT KAVRO_REALIGN_STACK int32_t KAVRO_CALL KGO(int32_t interface_version, int32_t decimal_mode) {
+    const std::lock_guard<std::mutex> one_call(one_call_at_a_time);
     try {
         return kavro::Run_KGO(interface_version, decimal_mode);
     } catch (...) {

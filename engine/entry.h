@@ -17,4 +17,10 @@ void Reset_Job_Model();
 // How a call with this result ended, in the engine's own words.
 std::string Closing_Text(int result);
 
+// Where the last call left its messages: "See the report R and the
+// run-message file M." with the names NAMES.DAT gave, for the files it had
+// open when it ended; empty when it opened neither (the messages went to the
+// error stream).
+std::string Message_Files_Text();
+
 }  // namespace kavro

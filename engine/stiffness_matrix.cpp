@@ -38,6 +38,16 @@ constexpr double kTinyLoad = 1e-7;
 constexpr double kStandInShearUS = 10.0, kStandInMomentUS = 1.0;
 constexpr double kStandInShearSI = 0.0444822, kStandInMomentSI = 0.0001129848;
 
+// A head rotation of loading case 1 this small against the case's own
+// deflection over the pile length, |R| <= share x |y| / L, is the round-off
+// of a fixed head, not a rotation: the head slope is a difference of two
+// deflections over two increments, so its round-off is a few units in the
+// last digit of y over h, some 1e-16 x N of y / L (N increments, at most
+// 500), and 1.2e-14 of it in a fixed head of 0.17 in on 60 ft (2.9e-18 rad).
+// Any rotation a head condition gives is many orders of magnitude above the
+// share, so only round-off is taken for the zero it stands for.
+constexpr double kRoundOffRotationShare = 1e-9;
+
 // Rows 1..2n of the stiffness cases. False for a method or distribution that
 // has no cases (the reader refuses them).
 bool Build_Stiffness_Cases() {
@@ -63,7 +73,11 @@ bool Build_Stiffness_Cases() {
         case 2: {
             const CaseSummaryResults& case1 = case_tables().Case_Summary_Results[1];
             const double Y = km.Method == 1 ? case1.Head_Deflection : km.Max_Displacement;
-            const double R = km.Method == 1 ? case1.Head_Rotation : km.Max_Rotation;
+            double R = km.Method == 1 ? case1.Head_Rotation : km.Max_Rotation;
+            // A zero rotation gives no K[2,3] and K[3,3]: "not computed".
+            if (km.Method == 1 &&
+                std::fabs(R) * job_control().Pile_Length_Kept <= kRoundOffRotationShare * std::fabs(Y))
+                R = 0.0;
             for (int j = 1; j <= n; ++j) {
                 Set_Trial_Row(j, kLoadDeflectionSlope, member(Y, j), 0.0, axial);
                 Set_Trial_Row(n + j, kLoadDeflectionSlope, 0.0, member(R, j), axial);

@@ -126,6 +126,32 @@ bool Allowed(const Rock_Value_Rule& r, double v) {
     return true;
 }
 
+// The unit weight, friction angle and cohesion of layer L at point j, where
+// the layer's row holds them. A unit weight below 0 turns the overburden of
+// this layer and of every layer below it into a pull; 0, a weightless layer,
+// stays. A friction angle has a passive wedge only from 0 up to, not
+// including, 90 degrees. Below 0, the friction angle and the cohesion at
+// every node under a layer's first one are already numbered errors (Input
+// Errors 1, 12, 13, 14, 48 and 71; 8 and 10 take every node of "Sand" and
+// "Cem Silt"): what is left is the top point, which a layer's first node and
+// the layering corrections read.
+[[nodiscard]] bool Check_Strength_Values(const Soil_Model& m, int L, int j) {
+    const SoilProfile& sp = soil_profile();
+    const bool top = j == 2 * L - 1;
+    if (Parameter_In_Column(m, Layer_Column::Unit_Weight) && sp.Layer_Unit_Weight[j] < 0.0)
+        return Stop_Layer_Value_Out_Of_Range(L, "effective unit weight", sp.Layer_Unit_Weight[j]);
+    const Layer_Parameter* c = Parameter_In_Column(m, Layer_Column::Cohesion);
+    if (top && c && c->unit == Unit_Kind::Shear_Strength && sp.Layer_Cohesion[j] < 0.0)
+        return Stop_Layer_Value_Out_Of_Range(L, "cohesion", sp.Layer_Cohesion[j]);
+    if (Parameter_In_Column(m, Layer_Column::Phi)) {
+        const double phi = sp.Layer_Phi[j];
+        const bool negative_is_numbered = m.code != Soil_API_Sand || !top;
+        if (phi >= 90.0 || (phi < 0.0 && !negative_is_numbered))
+            return Stop_Layer_Value_Out_Of_Range(L, "friction angle", phi);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value) {
@@ -138,8 +164,10 @@ bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value) {
 
 bool Check_Soil_Layer_Values(int L) {
     const SoilProfile& sp = soil_profile();
-    if (!Check_Rock_Values(L)) return false;
     const int model = sp.i_SoilLayer_py_Type[L];
+    for (int j : {2 * L - 1, 2 * L})
+        if (!Check_Strength_Values(Soil_Model_Of(model), L, j)) return false;
+    if (!Check_Rock_Values(L)) return false;
     // A Piedmont layer takes its test from its top point; any other type
     // would leave the layer without support.
     if (model == Soil_Piedmont) {

@@ -7,7 +7,11 @@
 
 namespace kavro {
 
-// After the value lines of layer L: a negative subgrade modulus (k of the
+// After the value lines of layer L: an effective unit weight below 0 at
+// either point; a friction angle of 90 degrees or more at either point, or
+// below 0 at the top of "API Sand"; a cohesion below 0 at the top of a clay
+// or "Cem Silt" (below the top these are numbered errors of their criteria
+// already). A negative subgrade modulus (k of the
 // stiff clays, the sands and cemented silt, the modulus of "Elast SG"). A k
 // of 0 stays: it means no resistance, or the criterion's default. Rock:
 // "Vuggy LS" and "MassRock" need a positive compressive strength at both

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -19,6 +20,10 @@ bool InputFile::open(const std::string& path) {
     close();
     fp_ = std::fopen(path.c_str(), "rb");
     if (!fp_) return false;
+    // Windows editors begin a UTF-8 file with a byte-order mark: no part of
+    // the first line.
+    unsigned char bom[3] = {};
+    if (std::fread(bom, 1, 3, fp_) != 3 || bom[0] != 0xEF || bom[1] != 0xBB || bom[2] != 0xBF) std::rewind(fp_);
     // Asked of the file system: ftell gives a long, 32 bits on Windows.
     std::error_code ec;
     const std::uintmax_t bytes = std::filesystem::file_size(path, ec);

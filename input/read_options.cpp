@@ -1,7 +1,8 @@
 // The OPTIONS block: one option per line up to "END OPTIONS". Seven options
 // are followed by a value line, read at once and range-checked. A line that
-// names no option is skipped without a message; an option the block does not
-// mention keeps the value it had.
+// names no option is skipped and named in the run-message file, but for a
+// Units line of no known system (Input Error 99); an option the block does
+// not mention keeps the value it had.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -226,6 +227,16 @@ const Option kOptions[] = {
     {"ComputeInteraction NO", [](const OptionLine&) { options().b_ComputeInteraction = false; }},
 };
 
+constexpr std::string_view kSkippedOption = "Option line not recognised and skipped: ";
+
+// A Units line with a value other than USCS or SI: the job has no unit
+// system, and the blocks that need one would be blamed for coming first.
+bool Is_Units_Line(const OptionLine& line) {
+    const std::string_view t = line.trimmed();
+    constexpr std::string_view kUnits = "Units";
+    return t.substr(0, kUnits.size()) == kUnits && (t.size() == kUnits.size() || t[kUnits.size()] == ' ');
+}
+
 }  // namespace
 
 std::vector<std::string_view> Option_Line_Texts() {
@@ -240,12 +251,18 @@ bool Read_Analysis_Options() {
     for (;;) {
         if (!Read_Text_Line(line)) return false;
         if (line == "END OPTIONS") return true;
-        for (const Option& opt : kOptions) {
-            if (!(line == opt.text)) continue;
-            if (opt.set) opt.set(line);
-            else if (!opt.read(line)) return false;
-            break;
+        const Option* hit = nullptr;
+        for (const Option& opt : kOptions)
+            if (line == opt.text) { hit = &opt; break; }
+        if (!hit) {
+            if (Is_Units_Line(line)) return Stop_Unrecognized_Line(line.view());
+            // Front ends write options this engine does not use, so the line
+            // is skipped; named, a mistyped option can still be found.
+            if (!line.blank()) messages().write().a(kSkippedOption).a(line.trimmed());
+            continue;
         }
+        if (hit->set) hit->set(line);
+        else if (!hit->read(line)) return false;
     }
 }
 

@@ -114,7 +114,7 @@ struct Soil_Model {
     Layer_Lines lines;
     std::span<const Layer_Parameter> parameters;   // each value line, in order
     bool gives_resistance;           // false: the layer's nodes keep their starting modulus
-    const PY_Curve_Kind* curve;      // nullptr: the model gives no resistance
+    const PY_Curve_Kind* curve;      // nullptr: no criterion (the nodes keep their starting modulus)
     int curves_two_directions;       // printed curves per depth on sloping ground
 };
 

@@ -376,6 +376,7 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
     if (table && o.i_Analysis_Type == i_Analysis_Full && !o.b_PrintNarrowReport) Write_Stress_Note();
     int tip = N + 1;
     Verify_Output_Balance(tip);
+    Check_Pile_Balance(c);
 
     ct.Case_Summary_Results[c] = CaseSummaryResults{nm.Deflection[1], nm.Head_Rotation_Result, nm.Node_Shear[1],
                                                     ext.Max_Moment_Depth,    ext.Max_Shear_Depth,

@@ -188,8 +188,12 @@ bool Echo_PY_Output_Depths() {
         rep.write().i(i, 3).f(r.Depth, 22, 3).f(r.Depth - ground, 27, 3);
         if (r.Num_User_Y > 0) user_y = true;
     }
-    // Formatted first, so it carries a decimal point in every report.
-    rep.write().nl().a("Depth of ground surface below top of pile = ").a(Fixed_Text_Left(ground, 15, 4)).x(1).a(depth_label);
+    rep.write()
+        .nl()
+        .a("Depth of ground surface below top of pile = ")
+        .a(Fixed_Text_Left(ground, 15, 4, rep.decimal()))
+        .x(1)
+        .a(depth_label);
     if (user_y) {
         const std::string_view length_label = unit_labels().Unit_Length.trimmed();
         for (int i = 1; i <= n; ++i) {

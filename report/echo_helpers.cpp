@@ -14,8 +14,8 @@ long long Truncated_Count(double x) {
     return static_cast<long long>(x);
 }
 
-std::string Fixed_Text_Left(double x, int w, int d) {
-    std::string s = fmt::F(x, w, d);
+std::string Fixed_Text_Left(double x, int w, int d, char dec) {
+    std::string s = fmt::F(x, w, d, dec);
     const std::size_t first = s.find_first_not_of(' ');
     s.erase(0, first == std::string::npos ? s.size() : first);
     while (!s.empty() && s.back() == ' ') s.pop_back();

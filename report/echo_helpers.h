@@ -44,8 +44,9 @@ void Write_Coded_Row(const List& list, int positions, int max_code, int gap, Ite
 }
 
 // x as Fw.d, left-adjusted and without trailing blanks. Formatted into a text
-// first, so it carries a decimal point in every report.
-std::string Fixed_Text_Left(double x, int w, int d);
+// first, so it carries a decimal point in every report unless the caller
+// passes the report's decimal symbol.
+std::string Fixed_Text_Left(double x, int w, int d, char dec = '.');
 
 // A property line of the report: the label, from column 56 "= ", the value
 // in 12 columns, then the unit suffix (" pcf"); an empty suffix ends the line

@@ -10,6 +10,7 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "input/options.h"
+#include "report/report_writer.h"
 
 namespace kavro {
 
@@ -17,6 +18,16 @@ namespace {
 
 // Counted whenever the imbalance boxes are written.
 constexpr int kWarningUnbalancedResponse = -362;
+
+// The share of the largest term by which the pile as a whole may be out of
+// balance. A sound converged case balances to round-off (at most 6e-10 of the
+// largest term in the converged cases of the tests and examples) except
+// where the head shear of a deflection-and-slope head (load type 5) is read
+// from the moments by a one-sided difference: up to 0.13 percent there at 100
+// increments, 0.8 percent at the coarsest mesh of 40. Results that do not
+// balance are off by tens of percent (40 and 99 percent in the jobs that
+// showed the fault). 5 percent lies well clear of both.
+constexpr double kPileBalanceShare = 0.05;   // the box's text names it
 
 // Largest moment imbalance accepted: one inch-pound, or the same in kN-m.
 constexpr double kMomentLimitUS = 1.0;
@@ -204,6 +215,67 @@ void Verify_Output_Balance(int& i) {
     st.Mb = M;
     st.T = D;
     st.Sp = S;
+}
+
+// The loads along the pile by the trapezoid rule: half weights at the head
+// and the tip are what the finite-difference equations of the nodes add up
+// to with the shear conditions at both ends, so a solved pile balances to
+// round-off.
+Pile_Balance Compute_Pile_Balance() {
+    const NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    const double h = nm.Increment_Length;
+    double load = 0.0, load_abs = 0.0, load_moment = 0.0, load_moment_abs = 0.0;
+    double soil = 0.0, soil_abs = 0.0, soil_moment = 0.0, soil_moment_abs = 0.0;
+    for (int i = 1; i <= N; ++i) {
+        const double weight = (i == 1 || i == N) ? h / 2.0 : h;
+        const double z = (i - 1) * h;
+        const double q = nm.Node_Distributed_Load[i] * weight;
+        const double p = Node_Soil_Reaction(i) * weight;
+        load += q;
+        load_abs += std::fabs(q);
+        load_moment += q * z;
+        load_moment_abs += std::fabs(q * z);
+        soil += p;
+        soil_abs += std::fabs(p);
+        soil_moment += p * z;
+        soil_moment_abs += std::fabs(p * z);
+    }
+    const double L = (N - 1) * h;
+    const double V_tip = nm.Tip_Shear_Force;
+    const double couple = nm.Axial_Load * (nm.Deflection[N] - nm.Deflection[1]);
+    Pile_Balance b;
+    b.Force_Imbalance = nm.Head_Shear + load + soil - V_tip;
+    b.Force_Scale = std::fmax(std::fmax(std::fabs(nm.Head_Shear), std::fabs(V_tip)), std::fmax(load_abs, soil_abs));
+    b.Moment_Imbalance = nm.Head_Moment + L * V_tip - load_moment - soil_moment - couple;
+    b.Moment_Scale = std::fmax(std::fmax(std::fabs(nm.Head_Moment), std::fabs(L * V_tip)),
+                               std::fmax(std::fmax(load_moment_abs, soil_moment_abs), std::fabs(couple)));
+    return b;
+}
+
+void Check_Pile_Balance(int c) {
+    const Pile_Balance b = Compute_Pile_Balance();
+    if (!(std::fabs(b.Force_Imbalance) > kPileBalanceShare * b.Force_Scale) &&
+        !(std::fabs(b.Moment_Imbalance) > kPileBalanceShare * b.Moment_Scale))
+        return;
+    const UnitLabels& u = unit_labels();
+    const std::string_view force = u.Unit_Force.trimmed();
+    const std::string_view moment = u.Unit_Moment.trimmed();
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().nl(2).a("**** Warning - Pile Out of Balance ****").nl();
+        ch->write().a("The computed response of loading case ").i(c).a(" does not balance the loads on the pile.");
+        ch->write().a("Sum of the lateral forces on the pile").t(57).a("= ").e(b.Force_Imbalance, 12, 4).x(1).a(force);
+        ch->write().a("   largest of its terms").t(57).a("= ").e(b.Force_Scale, 12, 4).x(1).a(force);
+        ch->write().a("Sum of the moments about the pile head").t(57).a("= ").e(b.Moment_Imbalance, 12, 4).x(1).a(moment);
+        ch->write().a("   largest of its terms").t(57).a("= ").e(b.Moment_Scale, 12, 4).x(1).a(moment).nl();
+        ch->write().a("The forces are the head shear, the distributed loads and soil reactions along the");
+        ch->write().a("pile and the tip shear; the moments are theirs, the head moment and the couple of");
+        ch->write().a("the axial load. One of the sums exceeds 5 percent of its largest term.").nl();
+        ch->write().a("Solution: Do not use these results. Check the input for values of extreme magnitude");
+        ch->write().a("          (a soil modulus or p-y curve far stiffer than the pile), increase the");
+        ch->write().a("          number of pile increments, and repeat the analysis.").nl();
+    }
+    Count_Warning(kWarningUnbalancedResponse);
 }
 
 }  // namespace kavro

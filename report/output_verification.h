@@ -33,4 +33,27 @@ void Reset_Balance_Maxima();
 // (and then counts warning -362, so the call's result shows them).
 void Verify_Output_Balance(int& i);
 
+// The balance of the pile as a whole in a converged case, from its node
+// results: the lateral forces (head shear, distributed loads and soil
+// reactions summed along the pile by the trapezoid rule, tip shear) and their
+// moments about the pile head with the head moment and the axial load's
+// couple. Each imbalance comes with the largest of its terms, the loads along
+// the pile taken in magnitude.
+struct Pile_Balance {
+    double Force_Imbalance = 0.0;
+    double Force_Scale = 0.0;
+    double Moment_Imbalance = 0.0;
+    double Moment_Scale = 0.0;
+};
+
+// A kernel: reads the node model after every node's response of the case has
+// been computed (node 1 sets the head shear and moment of the load types that
+// compute them).
+Pile_Balance Compute_Pile_Balance();
+
+// After the verification of case c: when either imbalance exceeds its share
+// of the largest term, the box on the report and the run-message file, and
+// warning -362.
+void Check_Pile_Balance(int c);
+
 }  // namespace kavro

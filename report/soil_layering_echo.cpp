@@ -263,7 +263,7 @@ void Echo_Soil_Layering() {
         // The depth text untrimmed: two blanks stand before "below" in SI.
         rep.write()
             .a(" (Depth of the lowest soil layer extends ")
-            .a(Fixed_Text_Left(sp.XLayerBottom[layers] - pile_sections().Pile_Length, 15, 3))
+            .a(Fixed_Text_Left(sp.XLayerBottom[layers] - pile_sections().Pile_Length, 15, 3, rep.decimal()))
             .x(1)
             .a(unit_labels().Unit_Depth.view())
             .a(" below the pile tip)")

@@ -71,8 +71,11 @@ void Write_Rebar_Positions() {
     if (us) rep.write().a("Minimum spacing between any two bars not equal to zero = ").f(s, 6, 3).a(" inches");
     else rep.write().a("Minimum spacing between any two bars not equal to zero = ").f(1000.0 * s, 6, 2).a(" millimeters");
     rep.write().a("between bars ").i(a).a(" and ").i(b).a(".").nl();
-    if (w.Max_Aggregate_Size != 0.0)
-        rep.write().a("Ratio of bar spacing to maximum aggregate size = ").f(s / w.Max_Aggregate_Size, 0, 2).nl();
+    // No ratio without an aggregate size (0 or less), nor beyond the largest
+    // number (a size of a few hundred digits below 1).
+    if (!(w.Max_Aggregate_Size > 0.0)) return;
+    const double ratio = s / w.Max_Aggregate_Size;
+    if (std::isfinite(ratio)) rep.write().a("Ratio of bar spacing to maximum aggregate size = ").f(ratio, 0, 2).nl();
 }
 
 void Write_Rebar_Details(const SectionRecord& sec) {

@@ -265,6 +265,8 @@ void Write_Too_Many_Points(int n, int k) {
     return true;
 }
 
+constexpr int kWarningCurveWithoutFileName = -363;
+
 // The data file of curve (s, k): one record per point, the moment (in-lb in
 // US customary jobs) and the curvature, each E15.8, always with a decimal
 // point; a value that is not a number is written as 0.0 with its partner.
@@ -273,9 +275,14 @@ void Write_Too_Many_Points(int n, int k) {
     const int K = section_driver().Num_Names_Per_Section;
     const long index = static_cast<long>(s - 1) * K + k;
     opened = false;
-    if (index < 1 || index > jc.Num_MEI_Report_Names) return true;
-    const std::string name(jc.MEI_Report_Names[static_cast<int>(index)].trimmed());
-    if (name.empty()) return true;
+    const std::string name =
+        index < 1 || index > jc.Num_MEI_Report_Names ? "" : jc.MEI_Report_Names[static_cast<int>(index)].str();
+    if (name.empty()) {
+        // A list too short (or a blank line in it) loses the curve's file:
+        // counted per curve, so the warning summary says how many.
+        if (jc.b_MEI_Report_Names_Listed) Count_Warning(kWarningCurveWithoutFileName);
+        return true;
+    }
     if (!file.open(name)) {
         Write_Message_And_Report({"", "", "**** Runtime Error No. 8 ****", "", "The file " + name + " cannot be created.", ""});
         return Stop_Runtime_Error(8);

@@ -7,6 +7,13 @@
 // error status (100 + N after input error N, 200 + N after runtime error N).
 // interface_version must be 9008; decimal_mode 2 writes the report and the
 // run-message file with a decimal comma.
+//
+// One job at a time: the engine keeps one job model per process and works in
+// the process's current directory. A call made while another runs (from
+// another thread) waits until that one has returned. The current directory
+// is the process's, not the thread's, and the engine's lock covers the call,
+// not the directory: threads that run jobs in different directories must
+// hold a lock of their own over changing the directory and calling KGO.
 #ifndef KAVRO_KGO_H
 #define KAVRO_KGO_H
 

@@ -1,12 +1,14 @@
 // KGO end to end in temporary job directories.
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
 #include "engine/entry.h"
+#include "kavro/kgo.h"
 #include "support/job_dir.h"
 
 namespace kavro {
@@ -62,6 +64,49 @@ TEST(Entry, JobControlFileFaults) {
     }
 }
 
+// Two lines of NAMES.DAT that name one file would have the job write one
+// of its files over another (the report over the input data file): Runtime
+// Error 18 names the file and its two roles before anything is opened.
+TEST(Entry, OneFileInTwoRolesIsRuntimeError18) {
+    struct Case {
+        const char* names;
+        bool hard_link;   // link.dat: a second name of input.dat
+        const char* stderr_text;
+    };
+    const Case cases[] = {
+        {"input.dat\ninput.dat\nplot.out\nmessages.out\n", false,
+         "Lines 1 and 2 of NAMES.DAT both name the file input.dat,\nas the input data file and as the output report.\n"},
+        {"input.dat\nreport.out\nplot.out\nreport.out\n", false,
+         "Lines 2 and 4 of NAMES.DAT both name the file report.out,\nas the output report and as the run-message file.\n"},
+        {"input.dat\nreport.out\n./sub/../plot.out\nplot.out\n", false,
+         "Lines 3 and 4 of NAMES.DAT name one file, ./sub/../plot.out and plot.out,\nas the plot output file and as the "
+         "run-message file.\n"},
+        {"input.dat\nreport.out\nlink.dat\nmessages.out\n", true,
+         "Lines 1 and 3 of NAMES.DAT name one file, input.dat and link.dat,\nas the input data file and as the plot "
+         "output file.\n"},
+    };
+    const std::string input = "KAVROX9\nEND\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        JobDir job;
+        job.write("input.dat", input);
+        job.write("NAMES.DAT", c.names);
+        if (c.hard_link) {
+            std::error_code ec;
+            std::filesystem::create_hard_link(job.path() / "input.dat", job.path() / "link.dat", ec);
+            if (ec) GTEST_SKIP() << "no hard links here";
+        }
+        ::testing::internal::CaptureStderr();
+        const int result = job.run();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, 218);
+        EXPECT_THAT(err, HasSubstr("\n\n**** Runtime Error No. 18 ****\n\n" + std::string(c.stderr_text) +
+                                   "No file was written. Give each file of the job a name of its own.\n"));
+        EXPECT_EQ(job.read("input.dat"), input);
+        for (const char* f : {"report.out", "plot.out", "messages.out"}) EXPECT_FALSE(job.exists(f)) << f;
+    }
+}
+
 TEST(Entry, NamesWithCarriageReturnsAreAccepted) {
     JobDir job;
     job.write("NAMES.DAT", "input.dat\r\nreport.out\r\nplot.out\r\nmessages.out");   // no final line end
@@ -104,6 +149,34 @@ TEST(Entry, InputWithoutProgramIdentifierIsInputError92) {
         EXPECT_TRUE(Contains(job.report(), "Kavro ended prematurely due to input error number INP00092"));
         EXPECT_FALSE(Contains(job.messages(), "Reading of input data completed"));
     }
+}
+
+// A UTF-8 byte-order mark before the program identifier (Windows editors
+// write one) is skipped; anywhere else it is no identifier.
+TEST(Entry, ByteOrderMarkBeforeTheIdentifierIsSkipped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string input;
+        int result;
+    };
+    const Case cases[] = {
+        {bom + test::Example_Input(), 0},
+        {bom + "\r\n" + test::Example_Input(), 0},   // a blank first line before it, as before
+        {bom, 192},
+        {bom + bom + "KAVROX9\nEND\n", 192},
+        {"\xEF\xBBKAVROX9\nEND\n", 192},
+    };
+    for (const Case& c : cases) {
+        JobDir job;
+        job.write_job(c.input);
+        EXPECT_EQ(job.run(), c.result) << c.input.substr(0, 12);
+    }
+    JobDir plain, marked;
+    plain.write_job(test::Example_Input());
+    marked.write_job(bom + test::Example_Input());
+    ASSERT_EQ(plain.run(), 0);
+    ASSERT_EQ(marked.run(), 0);
+    EXPECT_EQ(plain.plot(), marked.plot());
 }
 
 TEST(Entry, MissingInputFileIsRuntimeError7) {
@@ -221,6 +294,62 @@ TEST(Entry, MomentCurvatureNamesAreReadToTheirCount) {
     none.write_job("");
     none.run();
     EXPECT_EQ(job_control().Num_MEI_Report_Names, 0);
+}
+
+// A list of moment-curvature data file names shorter than the curves: the
+// named files are written, and warning -363 counts each curve left without
+// one (six prestressed sections at two thrusts: twelve curves, three names).
+// Without a list no curve asks for a file.
+TEST(Entry, CurvesWithoutADataFileNameAreWarning363) {
+    const std::string input = test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_piles/input.dat");
+    JobDir job;
+    job.write_job(input);
+    job.write("M_vs_EI_report_names.txt", "c1.txt\nc2.txt\nc3.txt\n");
+    EXPECT_EQ(job.run(), -300);   // with the under-reinforced section's -355
+    const int curves = static_cast<int>(test::Lines_Containing(job.plot(), "Line 4acd").size());
+    ASSERT_EQ(curves, 12);
+    for (const char* f : {"c1.txt", "c2.txt", "c3.txt"}) EXPECT_TRUE(job.exists(f)) << f;
+    EXPECT_TRUE(Contains(job.report(), "\nThe following warning was reported " + std::to_string(curves - 3) +
+                                           " times\n\n**** Warning ****\n\nA moment-curvature curve has no file "
+                                           "name in M_vs_EI_report_names.txt (the list\n"));
+    JobDir unlisted;
+    unlisted.write_job(input);
+    EXPECT_EQ(unlisted.run(), -355);
+    EXPECT_FALSE(Contains(unlisted.report(), "M_vs_EI_report_names.txt"));
+}
+
+// The report, plot and run-message files of a run, the date, time and run
+// times taken out.
+std::string Job_Files_Without_Times(const JobDir& job) {
+    std::string all;
+    for (const char* f : {"report.out", "plot.out", "messages.out"}) {
+        for (const std::string& l : Split_Lines(job.read(f))) {
+            if (Contains(l, "Date:") || Contains(l, "Runtime in") || Contains(l, "Total runtime")) continue;
+            all += l + "\n";
+        }
+    }
+    return all;
+}
+
+// Two threads call KGO at once on the example: the second waits for the
+// first, both end cleanly, and the files are those of one call.
+TEST(Entry, TwoThreadsTakeTheirTurns) {
+    JobDir one;
+    one.write_job(test::Example_Input());
+    ASSERT_EQ(one.run(), 0);
+    JobDir two;
+    two.write_job(test::Example_Input());
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(two.path());
+    int result[2] = {-1, -1};
+    std::thread first([&] { result[0] = KGO(9008, 1); });
+    std::thread second([&] { result[1] = KGO(9008, 1); });
+    first.join();
+    second.join();
+    std::filesystem::current_path(start);
+    EXPECT_EQ(result[0], 0);
+    EXPECT_EQ(result[1], 0);
+    EXPECT_EQ(Job_Files_Without_Times(two), Job_Files_Without_Times(one));
 }
 
 TEST(Entry, ClosingTextByResult) {

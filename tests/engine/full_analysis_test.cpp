@@ -1,6 +1,7 @@
 // Whole lateral analyses through KGO: the example job and variants of it that
 // end in each way a loading case can end.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,60 @@ std::string With_Option(std::string input, const std::string& option, const std:
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// "Frz Soil" has no p-y criterion: its nodes keep the secant modulus every
+// case starts from, 50000 (psi, or kPa in SI jobs), a linear spring. A long
+// elastic pipe in it under a head shear V deflects as the beam on a Winkler
+// foundation, y0 = 2 V beta / k with beta = (k / 4 EI)^(1/4), and every node's
+// soil reaction is -k y. SI sections are given in mm (mm^2, mm^4).
+TEST(FullAnalysis, FrozenSoilIsTheStartingSpring) {
+    struct Case {
+        const char* units;
+        double length, E, D, t, V;   // working units: ft or m, psi or kPa, in or m, lbs or kN
+        double to_input;             // of a section dimension: 1, or 1000 mm per m
+    };
+    const Case cases[] = {{"USCS", 60.0, 29.0e6, 24.0, 0.5, 20000.0, 1.0}, {"SI", 20.0, 2.0e8, 0.6, 0.0125, 100.0, 1000.0}};
+    const double k = 50000.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        const double pi = 3.141592653589793, d = c.D - 2.0 * c.t;
+        const double I = pi / 64.0 * (c.D * c.D * c.D * c.D - d * d * d * d), A = pi / 4.0 * (c.D * c.D - d * d);
+        const double mm = c.to_input;
+        auto num = [](double v) {
+            std::ostringstream o;
+            o.precision(17);
+            o << v;
+            return o.str();
+        };
+        const std::string input =
+            "KAVROX9\nTITLE\nfrozen soil\n\n\n\n\nOPTIONS\nUnits " + std::string(c.units) +
+            "\nNumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n" +
+            (std::string(c.units) == "SI" ? "2.54e-8" : "1e-6") + "\nPrintSummaryOnly NO\n1\nEND OPTIONS\n" +
+            "SECTIONS\n1\n1\n11\n" + num(c.length) + "\n3\n" + num(c.E) + "\n" + num(c.D * mm) + "\n" +
+            num(c.D * mm) + "\n" + num(c.t * mm) + "\n" + num(c.t * mm) + "\n" + num(A * mm * mm) + "\n" +
+            num(A * mm * mm) + "\n" + num(I * mm * mm * mm * mm) + "\n" + num(I * mm * mm * mm * mm) + "\n" +
+            "SOIL LAYERS\n1\n18 0.0 " + num(1.5 * c.length) + "\nLOADING\n1\n1 1 " + num(c.V) +
+            " 0.0 0.0 0\nPILE BATTER AND SLOPE\n0.0\n0.0\nEND\n";
+        JobDir job;
+        job.write_job(input);
+        ASSERT_EQ(job.run(), 0) << job.report();
+        // Line 10: depth, y, M, V, p, EI of every node.
+        std::vector<std::vector<double>> nodes;
+        for (const std::string& l : Split_Lines(job.plot())) {
+            if (l.size() < 112 || l.compare(104, 8, "Line 10(") != 0) continue;
+            std::vector<double> v;
+            for (int f = 0; f < 6; ++f) v.push_back(std::stod(l.substr(15 * f, 15)));
+            nodes.push_back(v);
+        }
+        ASSERT_EQ(nodes.size(), 201u);
+        const double EI = c.E * I;
+        const double beta = std::pow(k / (4.0 * EI), 0.25);
+        ASSERT_GT(beta * (std::string(c.units) == "SI" ? c.length : 12.0 * c.length), 8.0);   // a long pile
+        EXPECT_NEAR(nodes[0][1], 2.0 * c.V * beta / k, 0.005 * 2.0 * c.V * beta / k);
+        for (std::size_t i = 0; i < nodes.size(); i += 20)
+            EXPECT_NEAR(nodes[i][4], -k * nodes[i][1], 1e-6 * k * std::fabs(nodes[0][1])) << i;
+    }
+}
 
 TEST(FullAnalysis, ExampleJobEndsNormally) {
     JobDir job;

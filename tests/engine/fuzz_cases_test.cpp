@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fuzz/result_oracle.h"
+#include "engine/case_file_run.h"
 #include "support/job_dir.h"
 
 namespace kavro {
@@ -17,25 +17,15 @@ namespace {
 using test::JobDir;
 using test::Split_Lines;
 
-std::string Case_Input(const std::string& name) {
-    return test::Read_File(std::string(KAVRO_TEST_DATA) + "/fuzz_cases/" + name + ".dat");
-}
+std::string Case_Input(const std::string& name) { return test::Case_File_Input("fuzz_cases", name); }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-struct FuzzCase {
-    const char* file;
-    int result;
-    std::vector<std::string> report;     // parts the report holds
-    std::vector<std::string> messages;   // parts the run-message file holds
-    std::vector<std::string> absent;     // parts the report must not hold
-};
 
 const std::string kUnbalanced =
     "**** Warning ****\n\nThe computed pile response does not balance the applied loads; see the output "
     "verification of the loading case.\n";
 
-const FuzzCase kCases[] = {
+const test::Case_File_Run kCases[] = {
     {"F01_print_increment_overflow", 0, {"The analysis ended normally."}, {}, {}},
     {"F02_nan_moment_clean_result",
      228,
@@ -84,20 +74,7 @@ const FuzzCase kCases[] = {
 };
 
 TEST(FuzzCases, EndAsTheyMust) {
-    for (const FuzzCase& c : kCases) {
-        SCOPED_TRACE(c.file);
-        JobDir job;
-        job.write_job(Case_Input(c.file));
-        const int result = job.run();
-        EXPECT_EQ(result, c.result);
-        const std::string rep = job.report();
-        const std::string msg = job.messages();
-        for (const std::string& part : c.report) EXPECT_TRUE(Contains(rep, part)) << part;
-        for (const std::string& part : c.messages) EXPECT_TRUE(Contains(msg, part)) << part;
-        for (const std::string& part : c.absent) EXPECT_FALSE(Contains(rep, part)) << part;
-        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot());
-        EXPECT_FALSE(v.finding) << v.where;
-    }
+    for (const test::Case_File_Run& c : kCases) test::Expect_Case_File_Run("fuzz_cases", c);
 }
 
 // A print increment of the largest integer prints the head node alone (the

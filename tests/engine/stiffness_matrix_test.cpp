@@ -186,6 +186,23 @@ TEST(StiffnessMatrix, ReportHeadsAndRows) {
     }
 }
 
+// A head rotation of case 1 that is small but no round-off (1e-6 rad under
+// 0.2 in on 60 ft: 3.6e-3 of y / L) still gives method 1 its rotations, and
+// the closed-form stiffnesses of the semi-infinite beam.
+TEST(StiffnessMatrix, SmallRotationOfCaseOneIsARotation) {
+    CaseJob job(kLength, 100, kEs);
+    Run_Case1_Then_Set_Kmatrix(1, 2, 0, 0.2, 1e-6, kLoadDeflectionSlope);
+    ASSERT_TRUE(Run_Head_Stiffness_Matrix());
+    EXPECT_EQ(Warning_Result(), 0);
+    const StiffnessResults& st = optional_analyses().Stiffness;
+    const double EI = Pile_EI(), b = Beta(kEs);
+    for (int j = 3; j <= 4; ++j) {
+        ASSERT_TRUE(st.K_Computed[j]) << j;
+        EXPECT_NEAR(st.K_Shear[j], 2 * EI * b * b, 0.005 * 2 * EI * b * b) << j;
+        EXPECT_NEAR(st.K_Moment[j], 2 * EI * b, 0.005 * 2 * EI * b) << j;
+    }
+}
+
 // Cases that give no stiffness: not computed in their cells, left out of the
 // plot records, warning -357.
 TEST(StiffnessMatrix, NotComputed) {
@@ -203,6 +220,20 @@ TEST(StiffnessMatrix, NotComputed) {
         for (const auto& r : rows) EXPECT_EQ(r.substr(52), nc + nc) << r;   // values, then two K cells
         EXPECT_TRUE(Contains(job.plot_text(), "    0" + std::string(99, ' ') +
                                                   "Line 14: Number of stiffness matrix K-values computed\n"));
+    }
+    {
+        // A fixed head under shear: its computed rotation is round-off of
+        // the deflections, not exactly 0, and far below any rotation of the
+        // case (|R| L / y under 1e-12): zero, as above.
+        CaseJob job(kLength, 100, kEs);
+        Run_Case1_Then_Set_Kmatrix(1, 2, 0, 10000.0, 0.0, kLoadShearSlope);
+        const CaseSummaryResults& case1 = case_tables().Case_Summary_Results[1];
+        EXPECT_LT(std::fabs(case1.Head_Rotation) * kLength, 1e-12 * std::fabs(case1.Head_Deflection));
+        ASSERT_TRUE(Run_Head_Stiffness_Matrix());
+        EXPECT_EQ(Warning_Result(), -357);
+        const auto rows = Lines_Containing(job.report_text(), nc);
+        ASSERT_EQ(rows.size(), 2u);
+        for (const auto& r : rows) EXPECT_EQ(r, std::string(6, ' ') + "0.00000      0.00000      0.00000      0.00000" + nc + nc);
     }
     {
         // The runs ended at case 4 of 2 x 2 (excess deflection): row 4 is not

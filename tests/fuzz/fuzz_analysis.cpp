@@ -5,7 +5,8 @@
 // milliseconds; a run that takes seconds is a finding (run_fuzz sets the
 // time-out). Besides a sanitizer report and a result KGO must not give, the
 // result oracle is a finding: a clean or warning-only result over loading case
-// results that are not numbers.
+// results that are not numbers, or over a pile that does not balance without
+// its warning.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto dir = kavro::fuzz::Job_Directory();
     const kavro::fuzz::Oracle_Verdict v = kavro::fuzz::Judge_Job_Files(r, dir / "report.out", dir / "plot.out");
     if (v.finding) {
-        const std::string text = "KGO returned " + std::to_string(r) + " over results that are not numbers: " + v.where + "\n";
+        const std::string text = "KGO returned " + std::to_string(r) + " over results the oracle refuses: " + v.where + "\n";
         std::fputs(text.c_str(), stderr);
         __builtin_trap();
     }

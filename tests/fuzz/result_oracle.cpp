@@ -1,7 +1,11 @@
 #include "result_oracle.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace kavro::fuzz {
@@ -49,6 +53,96 @@ bool Holds_Non_Number(std::string_view values) {
 // asterisks of their own.
 bool Message_Line(std::string_view line) { return Contains(line, "Warning") || Contains(line, "Error"); }
 
+// The balance: a share of the largest term twice the engine's.
+constexpr double kBalanceShare = 0.10;
+constexpr std::string_view kBalanceWarning = "The computed pile response does not balance the applied loads";
+// Distributed lateral loads enter the balance but not the plot.
+constexpr std::string_view kNoDistributedLoads = " - No distributed lateral loads are entered";
+constexpr std::string_view kLRFDDistributedLoads = "Distributed Lateral Loads for LRFD:";
+constexpr std::size_t kPlotField = 15;
+
+struct Plot_Node {
+    double depth, y, M, V, p;
+};
+
+// A number as the report or the plot prints it, with a point or a comma.
+bool Read_Number(std::string_view text, double& v) {
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    const char* begin = s.c_str();
+    while (*begin == ' ') ++begin;
+    char* end = nullptr;
+    v = std::strtod(begin, &end);
+    return end != begin && std::isfinite(v);
+}
+
+// The node records of the plot, one list per loading case (node 1 opens one).
+std::vector<std::vector<Plot_Node>> Case_Nodes(const std::vector<std::string_view>& plot) {
+    std::vector<std::vector<Plot_Node>> cases;
+    for (const std::string_view line : plot) {
+        if (line.size() <= kPlotTagColumn || line.substr(kPlotTagColumn).rfind("Line 10(", 0) != 0) continue;
+        double v[5];
+        bool read = true;
+        for (std::size_t k = 0; k < 5 && read; ++k) read = Read_Number(line.substr(kPlotField * k, kPlotField), v[k]);
+        if (!read) continue;
+        if (line.substr(kPlotTagColumn).rfind("Line 10(  1)", 0) == 0 || cases.empty()) cases.emplace_back();
+        cases.back().push_back({v[0], v[1], v[2], v[3], v[4]});
+    }
+    return cases;
+}
+
+// The axial load of each case block of the report: the head-condition line
+// "Axial ... = value"; NaN where a block (or the whole report) has none.
+std::vector<double> Case_Axial_Loads(const std::vector<std::string_view>& report) {
+    std::vector<double> loads;
+    bool in_case = false;
+    for (const std::string_view line : report) {
+        if (Contains(line, kCaseTitle)) {
+            loads.push_back(std::nan(""));
+            in_case = true;
+        }
+        if (Contains(line, kCaseEnd)) in_case = false;
+        if (!in_case || line.rfind("Axial ", 0) != 0) continue;
+        const std::size_t eq = line.find("= ");
+        double v = 0.0;
+        if (eq != std::string_view::npos && std::isnan(loads.back()) && Read_Number(line.substr(eq + 2, 12), v))
+            loads.back() = v;
+    }
+    return loads;
+}
+
+// The first case that does not balance, as "case k: ...", or "".
+std::string Unbalanced_Case(const std::vector<std::vector<Plot_Node>>& cases, const std::vector<double>& axial) {
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const std::vector<Plot_Node>& n = cases[c];
+        if (n.size() < 2) continue;
+        const Plot_Node& head = n.front();
+        const Plot_Node& tip = n.back();
+        double soil = 0.0, soil_abs = 0.0, moment = 0.0, moment_abs = 0.0;
+        for (std::size_t k = 0; k + 1 < n.size(); ++k) {
+            const double dz = n[k + 1].depth - n[k].depth;
+            const double z0 = n[k].depth - head.depth, z1 = n[k + 1].depth - head.depth;
+            soil += 0.5 * (n[k].p + n[k + 1].p) * dz;
+            soil_abs += 0.5 * (std::fabs(n[k].p) + std::fabs(n[k + 1].p)) * dz;
+            moment += 0.5 * (z0 * n[k].p + z1 * n[k + 1].p) * dz;
+            moment_abs += 0.5 * (std::fabs(z0 * n[k].p) + std::fabs(z1 * n[k + 1].p)) * dz;
+        }
+        const double force = head.V + soil - tip.V;
+        const double force_scale = std::max({std::fabs(head.V), std::fabs(tip.V), soil_abs});
+        if (std::fabs(force) > kBalanceShare * force_scale)
+            return "case " + std::to_string(c + 1) + ": lateral forces " + std::to_string(force) + " of " +
+                   std::to_string(force_scale);
+        if (c >= axial.size() || std::isnan(axial[c])) continue;
+        const double L = tip.depth - head.depth;
+        const double couple = axial[c] * (tip.y - head.y);
+        const double sum = head.M + L * tip.V - moment - couple;
+        const double scale = std::max({std::fabs(head.M), std::fabs(L * tip.V), moment_abs, std::fabs(couple)});
+        if (std::fabs(sum) > kBalanceShare * scale)
+            return "case " + std::to_string(c + 1) + ": moments " + std::to_string(sum) + " of " + std::to_string(scale);
+    }
+    return "";
+}
+
 std::string Read(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -85,6 +179,14 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
             v.where = "plot line " + std::to_string(k + 1) + ": " + std::string(line);
             return v;
         }
+    }
+    if (Contains(report, kBalanceWarning) || !Contains(report, kNoDistributedLoads) ||
+        Contains(report, kLRFDDistributedLoads))
+        return v;
+    const std::string unbalanced = Unbalanced_Case(Case_Nodes(plt), Case_Axial_Loads(rep));
+    if (!unbalanced.empty()) {
+        v.finding = true;
+        v.where = "balance of " + unbalanced;
     }
     return v;
 }

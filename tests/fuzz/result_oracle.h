@@ -7,6 +7,16 @@
 // its title ("Computed Values of Pile Loading and Deflection") to the end of
 // its output summary; in the plot file, the node records (Line 10) and the
 // summary records of the cases (Line 13), in the values before the tag.
+//
+// Nor may such a run leave a case whose pile as a whole does not balance
+// without warning -362 in its warning summary: from the node records of the
+// case, the head shear (node 1) and the soil reactions summed along the pile
+// by the trapezoid rule must meet the tip shear (the last node), and the
+// moments about the head the head moment and the axial load's couple (the
+// axial load read from the case's head conditions; without them the moments
+// are not judged), each to 10 percent of its largest term (the engine warns
+// from 5: the printed digits cannot push a case it passed over this). Jobs
+// with distributed lateral loads are not judged: the plot does not hold them.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 // Input Error 51: soil values that no p-y criterion can use. A negative
-// subgrade modulus is checked as the layer is read, Epsilon-50 at "END"
+// unit weight or subgrade modulus, a friction angle of 90 degrees or more and
+// a negative strength where no numbered error of a criterion takes it are
+// checked as the layer is read, Epsilon-50 at "END"
 // against the widths of the pile it will meet, a bottom above its top once
 // the layers' tops follow their bottoms (before the echo).
 #include <string>
@@ -55,6 +57,32 @@ const Case kCases[] = {
     {"hybrid liquefied sand, y50 in metres", "END OPTIONS\n" + Circle("1e-20") +
                                                 "SOIL LAYERS\n1\n9 0 60\n60 10 0 1e-304\n60 10 0 1e-304\n",
      "Layer 1: Epsilon-50 = 0.000 is out of range."},
+    {"stiff clay, unit weight below 0 at the bottom",
+     "END OPTIONS\nSOIL LAYERS\n1\n3 0 60\n60 2000 0.005 100\n-1e6 2000 0.005 100\n",
+     "Layer 1: effective unit weight = -1000000.000 is out of range."},
+    {"user p-y curve, unit weight below 0 at the top of layer 2",
+     "END OPTIONS\nSOIL LAYERS\n2\n7 0 10\n60 35 0\n60 35 0\n17 10 60\n-0.5 2\n0 0\n0.1 100\n60 2\n0 0\n0.1 100\n",
+     "Layer 2: effective unit weight = -0.500 is out of range."},
+    {"weightless sand and vuggy limestone: a unit weight of 0 stays",
+     "END OPTIONS\nSOIL LAYERS\n2\n6 0 10\n0 35 0\n0 35 0\n11 10 60\n0 1000\n0 1000\n", nullptr},
+    {"API sand, friction angle of 90 at the bottom", "END OPTIONS\nSOIL LAYERS\n1\n7 0 60\n60 35 0\n60 90 0\n",
+     "Layer 1: friction angle = 90.000 is out of range."},
+    {"API sand, friction angle below 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n7 0 60\n60 -1 0\n60 35 0\n",
+     "Layer 1: friction angle = -1.000 is out of range."},
+    {"cemented silt, friction angle of 120 at the top",
+     "END OPTIONS\nSOIL LAYERS\n1\n15 0 60\n60 200 120 0.005 0\n60 200 30 0.005 0\n",
+     "Layer 1: friction angle = 120.000 is out of range."},
+    {"sand, friction angle below 0: Input Error 8 at its nodes", "END OPTIONS\nSOIL LAYERS\n1\n6 0 60\n60 -1 0\n60 35 0\n",
+     nullptr},
+    {"soft clay, cohesion below 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 -5 0.02\n60 500 0.02\n",
+     "Layer 1: cohesion = -5.000 is out of range."},
+    {"cemented silt, cohesion below 0 at the top of layer 2",
+     "END OPTIONS\nSOIL LAYERS\n2\n1 0 10\n60 500 0.02\n60 500 0.02\n15 10 60\n60 -0.25 30 0.005 0\n60 200 30 0.005 0\n",
+     "Layer 2: cohesion = -0.250 is out of range."},
+    {"soft clay, cohesion below 0 at the bottom: Input Error 12 at its nodes",
+     "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 -5 0.02\n", nullptr},
+    {"weak rock: its strength column holds no cohesion",
+     "END OPTIONS\nSOIL LAYERS\n1\n10 0 60\n60 -5 1000 50 0.0005\n60 500 1000 50 0.0005\n", nullptr},
     {"Piedmont, test type 5 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 5 10 0 0 0\n60 1 10 0 0 0\n",
      "Layer 1: field test type = 5 is out of range."},
     {"Piedmont, test type 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 0 10 0 0 0\n60 1 10 0 0 0\n",

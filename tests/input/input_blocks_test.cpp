@@ -2,6 +2,7 @@
 // runs of small input files. The runs stop once the input is read, so a file
 // that reads cleanly ends with status 0.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,13 @@ const FileCase kFileCases[] = {
     {"LOADING before Units", "LOADING\n1\nEND\n", 176, Block76("LOADING"), true},
     {"SOIL MOVEMENTS before Units", "OPTIONS\nEND OPTIONS\nSOIL MOVEMENTS\n1\nEND\n", 176, Block76("SOIL MOVEMENTS"),
      true},
+    // A Units line of no known system is shown as it stands, before any
+    // block is blamed for coming before it.
+    {"Units of no known system", "OPTIONS\nUnits US\nEND OPTIONS\nSECTIONS\n1\nEND\n", 199, Block99("Units US"), true},
+    {"Units without a system", "OPTIONS\nUnits\nEND OPTIONS\nEND\n", 199, Block99("Units"), true},
+    {"Units of no known system after a known one", Opts("Units metric\n") + "END\n", 199, Block99("Units metric"),
+     true},
+    {"Units of a system in other letter case", Opts("Units si\n") + "END\n", 199, Block99("Units si"), true},
     {"SOIL LAYERS may come before Units", "SOIL LAYERS\n1\n1 0 50\n110 500 0.02\n110 500 0.02\n" + Opts() + "END\n",
      0, "", false},
     // Read, then the echo finds a pile without property points.
@@ -254,6 +262,22 @@ TEST(InputFile, EndsAsExpected) {
         const bool in_messages = job.messages().find(c.text) != std::string::npos;
         EXPECT_EQ(in_messages, c.in_messages) << job.messages();
     }
+}
+
+// An option line the reader does not know is skipped, as front ends write
+// options this engine does not use, and named in the run-message file (not
+// in the report), so that a mistyped option can be found: its value line,
+// which no option reads, is named too.
+TEST(InputFile, SkippedOptionLinesAreNamed) {
+    JobDir job;
+    ASSERT_EQ(Run_Input(job, Opts("Loading CYCLC\n3\nUsePYModifers NO\n\nLoading STATIC\nShowLogo YES\n") + "END\n"), 0);
+    const std::string skipped = "Option line not recognised and skipped: ";
+    EXPECT_EQ(test::Lines_Containing(job.messages(), skipped),
+              (std::vector<std::string>{skipped + "Loading CYCLC", skipped + "3", skipped + "UsePYModifers NO",
+                                        skipped + "ShowLogo YES"}));
+    EXPECT_FALSE(test::Contains(job.report(), skipped));
+    EXPECT_FALSE(options().b_Loading_Cyclic);
+    EXPECT_FALSE(options().b_UsePYModifiers);
 }
 
 // Numbered errors end the report with the premature-end line of their id.
@@ -422,7 +446,7 @@ TEST(InputFile, RepeatedBlocksReplaceEarlierOnes) {
     // An empty OPTIONS block changes nothing; an option line in lower case is
     // skipped. (The LRFD job needs its combinations.)
     ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\nUsePYModifiers YES\n") + "OPTIONS\nEND OPTIONS\n" +
-                                 "OPTIONS\nUseLRFD no\nUnits si\nEND OPTIONS\n" +
+                                 "OPTIONS\nUseLRFD no\nunits SI\nEND OPTIONS\n" +
                                  "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDL\nEND\n"),
               0)
         << job.report();

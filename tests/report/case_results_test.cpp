@@ -13,6 +13,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "report/output_verification.h"
 #include "report/report_writer.h"
 #include "echo_lines.h"
 #include "report_fixture.h"
@@ -264,6 +265,106 @@ TEST_F(CaseResultsTest, VerificationLimit) {
         // The boxes make the run one with warnings.
         EXPECT_EQ(run_status().Warning_Count[362], c.warning ? 1 : 0);
         EXPECT_EQ(Warning_Result(), c.warning ? -362 : 0);
+    }
+}
+
+// The pile as a whole by hand: a rigid translation a of a pile of length L
+// on a uniform modulus k under a uniform load q gives the soil k a L and its
+// moment about the head k a L^2 / 2, both exact under the trapezoid rule, and
+// the load (q) L and q L^2 / 2; a tip shear acts at L; the axial load makes
+// no couple as both ends move alike.
+TEST_F(CaseResultsTest, PileBalanceByHand) {
+    Set_Job(IUNITS_USCS, 1);
+    Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
+    NodeModel& nm = nodes();
+    const double L = 480.0, k = 30.0, a = 0.2, q = 5.0, Vt = 700.0, H = 2000.0, M = 1.0e5;
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        nm.Deflection[i] = a;
+        nm.Soil_Modulus[i] = k;
+        nm.Node_Distributed_Load[i] = q;
+        nm.Node_Lateral_Load[i] = q;
+    }
+    nm.Head_Shear = H;
+    nm.Head_Moment = M;
+    nm.Tip_Shear_Force = Vt;
+    nm.Axial_Load = 3.0e4;
+    const Pile_Balance b = Compute_Pile_Balance();
+    EXPECT_NEAR(b.Force_Imbalance, H + q * L - k * a * L - Vt, 1e-9 * k * a * L);
+    EXPECT_NEAR(b.Force_Scale, k * a * L, 1e-9 * k * a * L);
+    EXPECT_NEAR(b.Moment_Imbalance, M + L * Vt - q * L * L / 2.0 + k * a * L * L / 2.0, 1e-9 * k * a * L * L);
+    EXPECT_NEAR(b.Moment_Scale, k * a * L * L / 2.0, 1e-9 * k * a * L * L);
+}
+
+// A solved pile balances to round-off; a head shear or head moment moved
+// after the solution by a share of the largest term is the imbalance, and
+// above 5 percent the box on both files and warning -362. The verification,
+// which skips the head nodes, does not see the head shear; the head moment
+// enters its first segment and makes its own warning.
+TEST_F(CaseResultsTest, PileAsAWholeBalancesOrWarns) {
+    struct Case {
+        const char* what;
+        int units;
+        double shear_share, moment_share;
+        bool warns;
+        int warnings;   // -362 counted by both checks
+    };
+    const Case cases[] = {
+        {"as solved", IUNITS_USCS, 0.0, 0.0, false, 0},
+        {"head shear 4 percent off", IUNITS_USCS, -0.04, 0.0, false, 0},
+        {"head shear 6 percent off", IUNITS_USCS, -0.06, 0.0, true, 1},
+        {"head moment 4 percent off", IUNITS_USCS, 0.0, 0.04, false, 1},
+        {"head moment 6 percent off", IUNITS_USCS, 0.0, 0.06, true, 2},
+        {"head shear 6 percent off, SI", IUNITS_SI, 0.06, 0.0, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_Storage();
+        Set_Job(c.units, 10);
+        Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
+        NodeModel& nm = nodes();
+        for (int i = 1; i <= nm.Num_Nodes; ++i) {
+            nm.Soil_Modulus[i] = 40.0 + 1.5 * nm.Node_Depth[i];
+            nm.Node_Distributed_Load[i] = nm.Node_Lateral_Load[i] = 20.0;
+        }
+        nm.i_Type_BC = 1;
+        nm.Head_Shear = 5.0e4;
+        nm.Head_Moment = 2.0e6;
+        nm.Axial_Load = 1.0e5;
+        Set_Case(1, 1, 5.0e4, 2.0e6, 1.0e5);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
+        ASSERT_FALSE(Run_Failed());
+        for (int i = 1; i <= nm.Num_Nodes; ++i) Compute_Node_Response(i);
+        const Pile_Balance solved = Compute_Pile_Balance();
+        EXPECT_LT(std::fabs(solved.Force_Imbalance), 1e-10 * solved.Force_Scale);
+        EXPECT_LT(std::fabs(solved.Moment_Imbalance), 1e-10 * solved.Moment_Scale);
+        nm.Head_Shear += c.shear_share * solved.Force_Scale;
+        nm.Head_Moment += c.moment_share * solved.Moment_Scale;
+
+        CapturedChannels ch;
+        int case_no = 1, iterations = 6;
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
+        const Pile_Balance b = Compute_Pile_Balance();
+        EXPECT_NEAR(b.Force_Imbalance, c.shear_share * solved.Force_Scale, 1e-9 * solved.Force_Scale);
+        EXPECT_NEAR(b.Moment_Imbalance, c.moment_share * solved.Moment_Scale, 1e-9 * solved.Moment_Scale);
+        const std::string rep = ch.report_text();
+        const std::string msg = ch.messages_text();
+        EXPECT_EQ(rep.find("Output Verification: Computed forces and moments are within specified convergence limits.") !=
+                      std::string::npos,
+                  c.moment_share == 0.0);
+        const std::string head = "\n\n**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 1 "
+                                 "does not balance the loads on the pile.\nSum of the lateral forces on the pile";
+        EXPECT_EQ(rep.find(head) != std::string::npos, c.warns);
+        EXPECT_EQ(msg.find(head) != std::string::npos, c.warns);
+        EXPECT_EQ(run_status().Warning_Count[362], c.warnings);
+        if (!c.warns) continue;
+        const bool us = c.units == IUNITS_USCS;
+        const std::vector<std::string> force = Lines_With(rep, "Sum of the lateral forces on the pile");
+        ASSERT_EQ(force.size(), 1u);
+        EXPECT_EQ(force[0].substr(0, 58), "Sum of the lateral forces on the pile                   = ");
+        EXPECT_EQ(force[0].substr(70), us ? " lbs" : " kN");
+        const std::vector<std::string> moment = Lines_With(rep, "Sum of the moments about the pile head");
+        ASSERT_EQ(moment.size(), 1u);
+        EXPECT_EQ(moment[0].substr(70), us ? " in-lb" : " kN-m");
     }
 }
 

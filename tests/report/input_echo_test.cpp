@@ -282,6 +282,20 @@ TEST_F(InputEchoTest, EIOnlyRunChecksOnlyThePilePoints) {
     EXPECT_EQ(ch.report_text().find("Ground Slope"), std::string::npos);
 }
 
+// The ground surface line of the output depths follows the report's decimal
+// symbol, as the table above it does.
+TEST_F(InputEchoTest, OutputDepthsWithDecimalComma) {
+    Set_Sound_Job(IUNITS_SI);
+    soil_profile().Ground_Surface_Depth = 2.0;
+    soil_profile().Unit_Weight_Point_Depth[1] = 2.0;
+    Set_Output_Depths({2.0, 10.5});
+    CapturedChannels ch(',');
+    test::Expect_Result_Matches_Status(Echo_Input_Data());
+    const std::vector<std::string> rep = Split_Lines(ch.report_text());
+    EXPECT_GE(Line_Index(rep, "  2                10,500                      8,500"), 0);
+    EXPECT_GE(Line_Index(rep, "Depth of ground surface below top of pile = 2,0000 m"), 0);
+}
+
 TEST_F(InputEchoTest, OutputDepthsTable) {
     struct Case {
         int units;

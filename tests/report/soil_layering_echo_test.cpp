@@ -16,8 +16,8 @@ namespace {
 
 using namespace test;
 
-std::vector<std::string> Echo_Lines() {
-    CapturedChannels ch;
+std::vector<std::string> Echo_Lines(char decimal = '.') {
+    CapturedChannels ch(decimal);
     Echo_Soil_Layering();
     return Split_Lines(ch.report_text());
 }
@@ -140,19 +140,22 @@ TEST_F(SoilLayeringEchoTest, LowestLayerLine) {
         int units, layers;
         double pile_length;
         std::string line;   // empty: no line
+        char decimal = '.';
     };
     const Case cases[] = {
         {"5 ft below the tip", IUNITS_USCS, 2, 15.0, " (Depth of the lowest soil layer extends 5.000 ft below the pile tip)"},
         {"above the tip", IUNITS_USCS, 2, 30.25, " (Depth of the lowest soil layer extends -10.250 ft below the pile tip)"},
         {"SI: the depth text untrimmed", IUNITS_SI, 1, 5.0,
          " (Depth of the lowest soil layer extends 5.000 m  below the pile tip)"},
+        {"decimal comma", IUNITS_USCS, 2, 30.25,
+         " (Depth of the lowest soil layer extends -10,250 ft below the pile tip)", ','},
         {"no layers", IUNITS_USCS, 0, 40.0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Profile(std::vector<int>(c.layers, kSoftClay), c.units);
         pile_sections().Pile_Length = c.pile_length;
-        const std::vector<std::string> rep = Echo_Lines();
+        const std::vector<std::string> rep = Echo_Lines(c.decimal);
         int found = -1;
         for (std::size_t k = 0; k < rep.size(); ++k)
             if (rep[k].rfind(" (Depth of the lowest", 0) == 0) found = static_cast<int>(k);

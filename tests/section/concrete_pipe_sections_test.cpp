@@ -318,6 +318,12 @@ TEST_F(ConcretePipeSectionTest, CagesWithoutCircleLines) {
          {"Edge-to-Edge Bar Spacing                               =     6.344623 in",
           "Maximum Concrete Aggregate Size                        =       0.0000 in"},
          {"Ratio of Bar Spacing", "Ratio of bar spacing"}},
+        {"aggregate size below 0, printed as 0", [] { test::Shaft_36(1).Max_Aggregate_Size = -1e-320; },
+         {"Maximum Concrete Aggregate Size                        =       0.0000 in"},
+         {"Ratio of Bar Spacing", "Ratio of bar spacing", "NaN"}},
+        {"aggregate size so small that the ratio overflows", [] { test::Shaft_36(1).Max_Aggregate_Size = 1e-320; },
+         {"Maximum Concrete Aggregate Size                        =       0.0000 in"},
+         {"Ratio of bar spacing", "NaN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -647,6 +647,7 @@ TEST_F(MomentCurvatureTest, DataFilesNamedBySectionAndThrust) {
         jc.MEI_Report_Names[++jc.Num_MEI_Report_Names].assign(
             *n ? (files.path() / n).string() : std::string());
     }
+    jc.b_MEI_Report_Names_Listed = true;
     Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0, 100.0});
     test::Pipe_24(1);
     test::Shaft_36(2);
@@ -656,7 +657,9 @@ TEST_F(MomentCurvatureTest, DataFilesNamedBySectionAndThrust) {
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_TRUE(files.exists("s1k1.txt"));
     EXPECT_TRUE(files.exists("s1k2.txt"));
-    // Name 4 is blank: no file for section 2, thrust 2.
+    // Name 4 is blank: no file for section 2, thrust 2, and one count of
+    // warning -363.
+    EXPECT_EQ(run_status().Warning_Count[363], 1);
     const std::vector<std::string> lines = test::Split_Lines(files.read("s2k1.txt"));
     const MEITables& t = mei_tables();
     ASSERT_EQ(static_cast<int>(lines.size()), t.MEI_Num_Points(2, 1));

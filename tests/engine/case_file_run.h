@@ -1,0 +1,44 @@
+// A whole run of a case file of tests/data: the result it must end with,
+// the parts its report and run-message file must and must not hold, and the
+// fuzz oracle's verdict on it, which must find nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fuzz/result_oracle.h"
+#include "support/job_dir.h"
+
+namespace kavro::test {
+
+struct Case_File_Run {
+    const char* file;                    // without ".dat"
+    int result;
+    std::vector<std::string> report;     // parts the report holds
+    std::vector<std::string> messages;   // parts the run-message file holds
+    std::vector<std::string> absent;     // parts the report must not hold
+};
+
+// The input data file `name`.dat of the folder `folder` of tests/data.
+inline std::string Case_File_Input(const std::string& folder, const std::string& name) {
+    return Read_File(std::string(KAVRO_TEST_DATA) + "/" + folder + "/" + name + ".dat");
+}
+
+inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run& c) {
+    SCOPED_TRACE(c.file);
+    JobDir job;
+    job.write_job(Case_File_Input(folder, c.file));
+    const int result = job.run();
+    EXPECT_EQ(result, c.result);
+    const std::string rep = job.report();
+    const std::string msg = job.messages();
+    for (const std::string& part : c.report) EXPECT_TRUE(Contains(rep, part)) << part;
+    for (const std::string& part : c.messages) EXPECT_TRUE(Contains(msg, part)) << part;
+    for (const std::string& part : c.absent) EXPECT_FALSE(Contains(rep, part)) << part;
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot());
+    EXPECT_FALSE(v.finding) << v.where;
+}
+
+}  // namespace kavro::test

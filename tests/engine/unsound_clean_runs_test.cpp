@@ -1,0 +1,96 @@
+// Whole runs of jobs that ended with result 0 although the analysis was not
+// what the user meant, or its results did not balance. Each now ends as it
+// must, with the lines of its mend, and passes the fuzz oracle.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/case_file_run.h"
+
+namespace kavro {
+namespace {
+
+constexpr const char* kFolder = "unsound_clean_runs";
+
+const std::string kUnbalanced =
+    "**** Warning ****\n\nThe computed pile response does not balance the applied loads; see the output "
+    "verification of the loading case.\n";
+
+const test::Case_File_Run kCases[] = {
+    // -1,000,000 pcf at the bottom of the stiff clay: the head moved against
+    // its shear.
+    {"negative_unit_weight_stiff_clay",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: effective unit weight = -1000000.000 is out of range.\n\n"},
+     {"Layer 1: effective unit weight = -1000000.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"negative_unit_weight_sand",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: effective unit weight = -1000000.000 is out of range.\n\n"},
+     {"Layer 1: effective unit weight = -1000000.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    // A subgrade modulus of 1e30 under a deflection-and-slope head: the head
+    // shear, read from the moments by a one-sided difference, is far off
+    // the soil reactions. The verification, which skips the head, passes.
+    {"cemented_k_1e30_unbalanced",
+     -362,
+     {"\nOutput Verification: Computed forces and moments are within specified convergence limits.\n\n\n\n"
+      "**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 1 does not balance the loads "
+      "on the pile.\nSum of the lateral forces on the pile                   = ",
+      "\n**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 2 does not balance",
+      kUnbalanced},
+     {"**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 1"},
+     {}},
+    // A user p-y curve whose first point resists 2.1e9 kN/m without moving.
+    {"user_py_first_point_unbalanced",
+     -362,
+     {"**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 1 does not balance the loads "
+      "on the pile.\nSum of the lateral forces on the pile                   = ",
+      kUnbalanced},
+     {"**** Warning - Pile Out of Balance ****"},
+     {}},
+    // Section 3's maximum aggregate size is -1e-320: printed as 0, it gave
+    // its bar spacing ratio as NaN. Section 1 keeps its ratio.
+    {"aggregate_size_zero_nan",
+     0,
+     {"Ratio of bar spacing to maximum aggregate size = 25.20\n", "The analysis ended normally."},
+     {},
+     {"NaN"}},
+    // Method 1 of the stiffness matrix after a fixed-head case 1, whose
+    // rotation came out as round-off (2.9e-18 rad): K[2,3] and K[3,3] of
+    // rotations of 1e-18 rad were printed beside rotations of 0.00000.
+    {"stiffness_method1_fixed_head",
+     -357,
+     {"  -----------  -----------  -----------  -----------  -----------  -----------\n"
+      "      0.00000      0.00000      0.00000      0.00000 not computed not computed\n"
+      "      0.00000      0.00000      0.00000      0.00000 not computed not computed\n",
+      "A pile-head stiffness could not be computed for every load level; see the stiffness table.\n"},
+     {},
+     {"80992568."}},
+};
+
+TEST(UnsoundCleanRuns, EndAsTheyMust) {
+    for (const test::Case_File_Run& c : kCases) test::Expect_Case_File_Run(kFolder, c);
+}
+
+// The imbalance as the plot records show it, judged apart from the engine:
+// without its warning the fuzz oracle finds the lateral forces of case 1 off
+// by more than 10 percent of their largest term.
+TEST(UnsoundCleanRuns, OracleFindsTheImbalanceOnThePlot) {
+    for (const char* file : {"cemented_k_1e30_unbalanced", "user_py_first_point_unbalanced"}) {
+        SCOPED_TRACE(file);
+        test::JobDir job;
+        job.write_job(test::Case_File_Input(kFolder, file));
+        ASSERT_EQ(job.run(), -362);
+        std::string rep = job.report();
+        const std::size_t warned = rep.find(kUnbalanced);
+        ASSERT_NE(warned, std::string::npos);
+        rep.erase(warned, kUnbalanced.size());
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(0, rep, job.plot());
+        EXPECT_TRUE(v.finding);
+        EXPECT_EQ(v.where.rfind("balance of case 1: lateral forces", 0), 0u) << v.where;
+    }
+}
+
+}  // namespace
+}  // namespace kavro
