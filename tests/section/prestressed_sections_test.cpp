@@ -619,5 +619,77 @@ TEST(PrestressedPileJob, CurveThatEndsAtAShallowNeutralAxisShowsZ) {
     EXPECT_LT(n, 150);
 }
 
+
+// The 24 in square pile of tests/data/prestressed_square_pile, modelled here
+// from its input alone: f'c 6 ksi (Ec = 57 sqrt(f'c psi) ksi, peak at
+// 1.7 f'c / Ec), 16 strands of 0.153 sq. in. of PCI 270 steel placed with
+// 3 in of cover, five on each face and two on each side between them.
+struct Square_Pile {
+    static constexpr double W = 24.0, fc = 6.0, As1 = 0.153, Es = 28500.0;
+    static constexpr double kStrandY[16] = {8.75,   8.75,   8.75,  8.75,  8.75, -8.75, -8.75, -8.75,
+                                            -8.75,  -8.75,  4.375, 4.375, -4.375, -4.375, 0.0, 0.0};
+    double Ec = 57.0 * std::sqrt(6000.0), e0 = 1.7 * fc / Ec;
+    double es0 = 0.0;   // the strands' strain after losses
+
+    double As() const { return 16 * As1; }
+    double Strand_Inertia() const {
+        double I = 0.0;
+        for (double y : kStrandY) I += As1 * y * y;
+        return I;
+    }
+    // Concrete in compression: the parabola to e0, then the line down to
+    // 0.85 f'c at 0.0038; no tension (cracked).
+    double Concrete(double e) const {
+        if (e <= 0.0) return 0.0;
+        const double x = e / e0;
+        return x <= 1.0 ? fc * (2 * x - x * x) : fc * (1.0 - 0.15 * (e - e0) / (0.0038 - e0));
+    }
+    // PCI 270 seven-wire strand, alike in tension and compression.
+    static double Strand(double e) {
+        const double a = std::fabs(e);
+        return a <= 0.0086 ? Es * e : std::copysign(270.0 - 0.04 / (a - 0.007), e);
+    }
+    // The uniform strain at which the uncracked section carries thrust T
+    // (kips) without bending.
+    double Uniform_Strain(double T) const {
+        double lo = 0.0, hi = 0.002;
+        for (int it = 0; it < 200; ++it) {
+            const double e = 0.5 * (lo + hi);
+            const double F = (W * W - As()) * Concrete(e) + As() * Strand(e + es0);
+            (F < T ? lo : hi) = e;
+        }
+        return 0.5 * (lo + hi);
+    }
+    // The tangent stiffness of the transformed section at that strain.
+    double Transformed_EI(double T) const {
+        const double e = Uniform_Strain(T);
+        const double Et = 2.0 * fc / e0 * (1.0 - e / e0);
+        const double Is = Strand_Inertia();
+        return Et * (W * W * W * W / 12.0 - Is) + Es * Is;
+    }
+};
+
+// A symmetric prestressed section carries no moment before it bends: its
+// first point is its transformed stiffness times the curvature, at every
+// thrust (strands spread over a circle measured from their top sat high and
+// bent it by 11.6 in-kip at zero curvature, 7 percent low at the first point).
+TEST(PrestressedPileJob, SymmetricSquarePileStartsOnItsTransformedStiffness) {
+    test::JobDir job;
+    job.write_job(test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_square_pile/input.dat"));
+    ASSERT_EQ(job.run(), 0) << job.report();
+    Square_Pile pile;
+    pile.es0 = section_working_set().Steel_Initial_Strain;
+    // After 20 percent of loss of 495.7 kips, over 2.448 sq. in. at 28000 ksi.
+    EXPECT_NEAR(pile.es0, -0.8 * 495.7 / (pile.As() * 28000.0), 1e-12);
+    const double thrusts[] = {0.0, 324.0, 810.0};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GE(mei_tables().MEI_Num_Points(1, k), 2);
+        const double phi = mei_tables().MEI_Curvature(1, k, 1);
+        const double want = pile.Transformed_EI(thrusts[k - 1]) * phi;
+        EXPECT_NEAR(mei_tables().MEI_Moment(1, k, 1) / want, 1.0, 0.001) << want;
+    }
+}
+
 }  // namespace
 }  // namespace kavro
