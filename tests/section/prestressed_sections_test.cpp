@@ -660,6 +660,38 @@ struct Square_Pile {
         }
         return 0.5 * (lo + hi);
     }
+    // Axial force (kips) and moment about mid-depth (in-kip) with the
+    // compression edge at strain ecu and the neutral axis c below it: the
+    // concrete in 4800 layers less the strands' holes, which take their
+    // strain after losses plus the concrete's.
+    std::pair<double, double> Force_And_Moment(double ecu, double c) const {
+        const int n = 4800;
+        const double dy = W / n;
+        double F = 0.0, M = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double depth = (i + 0.5) * dy;
+            const double f = Concrete(ecu * (c - depth) / c) * W * dy;
+            F += f;
+            M += f * (W / 2 - depth);
+        }
+        for (double y : kStrandY) {
+            const double e = ecu * (c - (W / 2 - y)) / c;
+            const double f = As1 * (Strand(e + es0) - Concrete(e));
+            F += f;
+            M += f * y;
+        }
+        return {F, M};
+    }
+    // The nominal moment capacity at thrust T: the moment with the edge at
+    // 0.003 and the axis where the section carries T.
+    double Nominal_Moment(double T) const {
+        double lo = 0.5, hi = 60.0;
+        for (int it = 0; it < 60; ++it) {
+            const double c = 0.5 * (lo + hi);
+            (Force_And_Moment(0.003, c).first < T ? lo : hi) = c;
+        }
+        return Force_And_Moment(0.003, 0.5 * (lo + hi)).second;
+    }
     // The tangent stiffness of the transformed section at that strain.
     double Transformed_EI(double T) const {
         const double e = Uniform_Strain(T);
@@ -688,6 +720,42 @@ TEST(PrestressedPileJob, SymmetricSquarePileStartsOnItsTransformedStiffness) {
         const double phi = mei_tables().MEI_Curvature(1, k, 1);
         const double want = pile.Transformed_EI(thrusts[k - 1]) * phi;
         EXPECT_NEAR(mei_tables().MEI_Moment(1, k, 1) / want, 1.0, 0.001) << want;
+    }
+}
+
+
+// The precompression is counted once: the edge strain printed and compared
+// with 0.003 is the strain the concrete law is evaluated at (the top slice's
+// stress is the law's at the edge strain less half a slice of curvature), and
+// the nominal capacity is the section's at that edge strain. With the
+// prestrain added a second time the edge printed 0.0003079 beside a stress
+// the law gives at 0.0001513, and Mn came 0.3 to 0.8 percent low.
+TEST(PrestressedPileJob, EdgeStrainIsTheConcreteStrainOfTheCapacity) {
+    test::JobDir job;
+    job.write_job(test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_square_pile/input.dat"));
+    ASSERT_EQ(job.run(), 0) << job.report();
+    const SectionWorkingSet& w = section_working_set();
+    Square_Pile pile;
+    pile.es0 = w.Steel_Initial_Strain;
+    const double thrusts[] = {0.0, 324.0, 810.0};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const int n = mei_tables().MEI_Num_Points(1, k);
+        int checked = 0;
+        for (int p = 1; p <= n; ++p) {
+            const double edge = w.MPhi_Max_Comp_Strain(p, k);
+            const double phi = w.MPhi_Curvature(p, k);
+            EXPECT_DOUBLE_EQ(edge, phi * w.MPhi_NA_Depth(p, k)) << p;
+            if (edge >= pile.e0) continue;   // past the peak the largest stress lies inside
+            // (The stresses kept are those of the search's last trial, a
+            // step of 1e-7 in below the axis it settles on.)
+            const double top_slice = pile.Concrete(edge - phi * Square_Pile::W / 200.0);
+            EXPECT_NEAR(w.MPhi_Max_Conc_Stress(p, k), top_slice, 1e-6 * pile.fc) << p;
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+        const double Mn = pile.Nominal_Moment(thrusts[k - 1]);
+        EXPECT_NEAR(mei_tables().Nominal_Moment_Capacity(1, k) / 1000.0 / Mn, 1.0, 0.001) << Mn;
     }
 }
 
