@@ -12,6 +12,7 @@
 #include "solver/fd_solver.h"
 #include "engine/pile_energy.h"
 #include "engine/pile_model_fixture.h"
+#include "solver/tapered_beam.h"
 #include "support/status_check.h"
 
 namespace kavro {
@@ -25,8 +26,9 @@ using test::Set_Sections;
 // Solves the difference equations of the pile directly: unknowns y(-1) ..
 // y(N+2), the equation of every node 1..N, zero moment and the tip shear at
 // the tip, two pile-head conditions. The stiffness above the head and below
-// the tip repeats the end node's; node 2 bends with the head's stiffness
-// unless its section is elastic (type 11 or 12).
+// the tip repeats the end node's (each shear takes the moments about its node,
+// so neither enters); node 2 bends with the head's stiffness unless its
+// section is elastic (type 11 or 12).
 std::vector<long double> Dense_Solution(double tip_shear) {
     const NodeModel& nm = nodes();
     const int N = nm.Num_Nodes;
@@ -52,24 +54,27 @@ std::vector<long double> Dense_Solution(double tip_shear) {
         at(row, m + 2) += R[m + 1];
         b[row] = nm.Node_Lateral_Load[m] * h4;
     }
-    // Tip: zero moment, shear = tip shear.
-    at(row, N - 1) = 1; at(row, N) = -2; at(row, N + 1) = 1;
-    ++row;
-    at(row, N + 2) = R[N] / (2 * h3);
-    at(row, N + 1) = -2 * R[N] / (2 * h3) + Q / (2 * h);
-    at(row, N - 1) = 2 * R[N] / (2 * h3) - Q / (2 * h);
-    at(row, N - 2) = -R[N] / (2 * h3);
-    b[row] = tip_shear;
-    ++row;
-    // Head: shear V = R y''' + Q y', moment M = R y'', slope (y(2) - y(0)) / 2h.
-    auto shear_row = [&](long double V) {
-        at(row, 3) = R[1] / (2 * h3);
-        at(row, 2) = -2 * R[1] / (2 * h3) + Q / (2 * h);
-        at(row, 0) = 2 * R[1] / (2 * h3) - Q / (2 * h);
-        at(row, -1) = -R[1] / (2 * h3);
+    // The shear at node k: V = (M(k+1) - M(k-1)) / 2h + Q (y(k+1) - y(k-1)) / 2h,
+    // with M(j) = R(j) (y(j-1) - 2y(j) + y(j+1)) / h^2, each moment with its
+    // own node's stiffness.
+    auto shear_at = [&](int k, long double V) {
+        for (int j : {k + 1, k - 1}) {
+            const long double sign = j > k ? 1 : -1;
+            at(row, j - 1) += sign * R[j] / (2 * h3);
+            at(row, j) += -2 * sign * R[j] / (2 * h3);
+            at(row, j + 1) += sign * R[j] / (2 * h3);
+        }
+        at(row, k + 1) += Q / (2 * h);
+        at(row, k - 1) -= Q / (2 * h);
         b[row] = V;
         ++row;
     };
+    // Tip: zero moment, shear = tip shear.
+    at(row, N - 1) = 1; at(row, N) = -2; at(row, N + 1) = 1;
+    ++row;
+    shear_at(N, tip_shear);
+    // Head: the shear, moment M = R y'', slope (y(2) - y(0)) / 2h.
+    auto shear_row = [&](long double V) { shear_at(1, V); };
     auto moment_row = [&](long double M, long double per_slope) {   // M + per_slope * slope
         at(row, 0) = R[1] / h2 - per_slope / (2 * h);
         at(row, 1) = -2 * R[1] / h2;
@@ -240,7 +245,9 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
     struct Case { std::vector<std::pair<int, double>> offsets; int iteration; double previous; double dymax; int node; double delta; const char* what; };
     const Case cases[] = {
         {{{1, 0.01}}, 2, 0.004, 0.01, 2, 0.006, "largest change at node 1 only: node 2"},
-        {{{7, 0.02}, {9, -0.02}, {1, 0.01}}, 2, 0.05, 0.02, 7, 0.03, "equal largest changes: the lower node"},
+        // Offsets of 2^60, in which deflections below 1 are lost: each node
+        // changes by exactly 2^60, whatever its deflection.
+        {{{7, 0x1p60}, {9, -0x1p60}, {1, 0.01}}, 2, 0.05, 0x1p60, 7, 0x1p60, "equal largest changes: the lower node"},
         {{{N, 0.03}, {2, 0.01}}, 1, 0.05, 0.03, N, 0.03, "iteration 1: delta equals the largest change"},
     };
     for (const Case& c : cases) {
@@ -252,6 +259,20 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
         EXPECT_EQ(nm.i_Max_Change_Node, c.node) << c.what;
         EXPECT_NEAR(nm.Delta_Max_Deflection_Change, c.delta, 1e-12) << c.what;
         EXPECT_EQ(nm.Previous_Deflection_Change, nm.Max_Deflection_Change) << c.what;
+    }
+}
+
+// A fresh elastic pile of n increments over length L, each node with the EI
+// and soil modulus of its depth.
+template <class EI_At, class Es_At>
+void Set_Beam_Pile(int n, double L, EI_At ei, Es_At es) {
+    Reset_All_Storage();
+    Set_Sections({{L, 11}});
+    Set_Nodes(n, L);
+    NodeModel& nm = nodes();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        nm.Node_EI[i] = ei(nm.Node_Depth[i]);
+        nm.Soil_Modulus[i] = es(nm.Node_Depth[i]);
     }
 }
 
@@ -289,14 +310,8 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
         double y_err[3], m_err[3];
         const int increments[3] = {100, 200, 400};
         for (int r = 0; r < 3; ++r) {
-            Reset_All_Storage();
-            Set_Sections({{L, 11}});
-            Set_Nodes(increments[r], L);
+            Set_Beam_Pile(increments[r], L, [EI](double) { return EI; }, [k](double) { return k; });
             NodeModel& nm = nodes();
-            for (int i = 1; i <= nm.Num_Nodes; ++i) {
-                nm.Node_EI[i] = EI;
-                nm.Soil_Modulus[i] = k;
-            }
             nm.i_Type_BC = c.type;
             nm.Head_Shear = c.V;
             nm.Head_Moment = c.M;
@@ -321,6 +336,120 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
             EXPECT_NEAR(y_err[r - 1] / y_err[r], 4.0, 0.4) << c.what << ", deflection, refinement " << r;
             EXPECT_NEAR(m_err[r - 1] / m_err[r], 4.0, 0.4) << c.what << ", moment, refinement " << r;
         }
+    }
+}
+
+// A short tapered pile, 20 ft from 36 in down to 18 in (EI with the fourth
+// power of the width, Es = k b), whose tip moves too: deflection, moment and
+// shear against the Runge-Kutta solution of (EI y'')'' + k b y = 0, for a
+// free head (shear and moment) and a fixed one (shear, zero slope). The
+// shear of a pile whose EI changes with depth is the change of its moment,
+// (EI y'')', at the head and at the tip as between them: the errors fall by
+// four at each halving of the increment (with the head's or the tip's EI
+// alone in the shear they stall at a few tenths of a percent).
+TEST_F(SolverTest, TaperedPileConvergesAsHSquared) {
+    const double L = 240.0, E = 3.6e6, k = 100.0, V = 2.0e4;
+    auto width = [L](long double x) { return 36.0L - 18.0L * x / L; };
+    test::Tapered_Beam beam;
+    beam.EI = [&](long double x) { const long double w = width(x); return E * 3.14159265358979323846L / 64 * w * w * w * w; };
+    beam.Es = [&](long double x) { return k * width(x); };
+    beam.L = L;
+    beam.steps = 8000;
+    struct Case { const char* what; int type; double second; };
+    const Case cases[] = {{"free head, shear and moment", 1, 1.0e6}, {"fixed head, shear", 2, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        beam.Solve(V, c.second, c.type == 2);
+        const double y_scale = std::fabs(static_cast<double>(beam.At(0)[0]));
+        double m_scale = 0.0;
+        for (int j = 0; j <= beam.steps; ++j) m_scale = std::max(m_scale, std::fabs(static_cast<double>(beam.At(j)[2])));
+        double y_err[3], m_err[3], v_err[3];
+        const int increments[3] = {100, 200, 400};
+        for (int r = 0; r < 3; ++r) {
+            Set_Beam_Pile(
+                increments[r], L, [&](double x) { return static_cast<double>(beam.EI(x)); },
+                [&](double x) { return static_cast<double>(beam.Es(x)); });
+            NodeModel& nm = nodes();
+            nm.i_Type_BC = c.type;
+            nm.Head_Shear = V;
+            nm.Head_Moment = c.second;
+            nm.Head_Slope = c.second;
+            ASSERT_TRUE(Solve_Pile_Iteration(1));
+            const int per_node = beam.steps / increments[r];
+            double ye = 0, me = 0, ve = 0;
+            for (int i = 1; i <= nm.Num_Nodes; ++i) {
+                Compute_Node_Response(i);
+                const auto want = beam.At((i - 1) * per_node);
+                ye = std::max(ye, std::fabs(nm.Deflection[i] - static_cast<double>(want[0])) / y_scale);
+                me = std::max(me, std::fabs(nm.Node_Moment[i] - static_cast<double>(want[2])) / m_scale);
+                ve = std::max(ve, std::fabs(nm.Node_Shear[i] - static_cast<double>(want[3])) / V);
+            }
+            y_err[r] = ye;
+            m_err[r] = me;
+            v_err[r] = ve;
+        }
+        EXPECT_LT(y_err[0], 2e-3);
+        EXPECT_LT(m_err[0], 2e-3);
+        EXPECT_LT(v_err[0], 2e-2);
+        for (int r = 1; r < 3; ++r) {
+            EXPECT_NEAR(y_err[r - 1] / y_err[r], 4.0, 0.4) << "deflection, refinement " << r;
+            EXPECT_NEAR(m_err[r - 1] / m_err[r], 4.0, 0.4) << "moment, refinement " << r;
+            EXPECT_NEAR(v_err[r - 1] / v_err[r], 4.0, 0.4) << "shear, refinement " << r;
+        }
+    }
+}
+
+// The job of tests/data/tapered_elastic_pile: a round elastic pile of 50 ft
+// tapering from 30 to 15 in, in an elastic subgrade of 150 pci, 15 kips of
+// shear at a free head, run whole at 100, 200 and 400 increments. Its head
+// deflection and moments converge on the Runge-Kutta solution as h^2, its
+// soil reactions (trapezoids over the nodes) carry the head shear, and the
+// output verification finds it balanced (it ended with warning -362, the
+// head deflection 0.5 percent and the largest moment 0.6 percent low).
+TEST(TaperedPileJob, ConvergesOnTheTaperedBeamAndBalancesItsLoad) {
+    const double L = 600.0, V = 15000.0;
+    auto width = [L](long double x) { return 30.0L - 15.0L * x / L; };
+    test::Tapered_Beam beam;
+    beam.EI = [&](long double x) { const long double w = width(x); return 3.6e6L * 3.14159265358979323846L / 64 * w * w * w * w; };
+    beam.Es = [&](long double x) { return 150.0L * width(x); };
+    beam.L = L;
+    beam.steps = 12000;
+    beam.Solve(V, 0.0, false);
+    const double y0 = static_cast<double>(beam.At(0)[0]);
+    double m_scale = 0.0;
+    for (int j = 0; j <= beam.steps; ++j) m_scale = std::max(m_scale, std::fabs(static_cast<double>(beam.At(j)[2])));
+
+    const std::string input = test::Read_File(std::string(KAVRO_TEST_DATA) + "/tapered_elastic_pile/input.dat");
+    const std::string increments_line = "NumberPileIncrements\n200\n";
+    ASSERT_NE(input.find(increments_line), std::string::npos);
+    double y_err[3], m_err[3];
+    const int increments[3] = {100, 200, 400};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(increments[r]);
+        std::string job_input = input;
+        job_input.replace(job_input.find(increments_line), increments_line.size(),
+                          "NumberPileIncrements\n" + std::to_string(increments[r]) + "\n");
+        test::JobDir job;
+        job.write_job(job_input);
+        ASSERT_EQ(job.run(), 0) << job.report();
+        const NodeModel& nm = nodes();
+        ASSERT_EQ(nm.Num_Nodes, increments[r] + 1);
+        const int per_node = beam.steps / increments[r];
+        double me = 0.0, reaction = 0.0;
+        for (int i = 1; i <= nm.Num_Nodes; ++i) {
+            me = std::max(me, std::fabs(nm.Node_Moment[i] - static_cast<double>(beam.At((i - 1) * per_node)[2])));
+            const double p = nm.Soil_Modulus[i] * nm.Deflection[i];
+            reaction += (i == 1 || i == nm.Num_Nodes ? 0.5 : 1.0) * p * nm.Increment_Length;
+        }
+        y_err[r] = std::fabs(nm.Deflection[1] - y0) / y0;
+        m_err[r] = me / m_scale;
+        EXPECT_NEAR(reaction / V, 1.0, 1e-9) << reaction;
+    }
+    EXPECT_LT(y_err[0], 3e-3);
+    EXPECT_LT(m_err[0], 3e-3);
+    for (int r = 1; r < 3; ++r) {
+        EXPECT_NEAR(y_err[r - 1] / y_err[r], 4.0, 0.4) << "head deflection, refinement " << r;
+        EXPECT_NEAR(m_err[r - 1] / m_err[r], 4.0, 0.4) << "moment, refinement " << r;
     }
 }
 
@@ -620,11 +749,18 @@ void Set_Buckling_Pile() {
 // energy of the pile below node m with the nodes above held (the tip pivot
 // twice that, the tip row being the energy's doubled): below the buckling
 // load all positive, beyond it not, always the same numbers.
+// The tip's own EI is in no bending term of the energy (its moment is zero),
+// and the tip row does not hold it either: a stiffer tip changes nothing.
 TEST_F(SolverTest, PivotsAreThoseOfThePileEnergy) {
-    for (double Q : {0.0, 2.0e6, 2.0e7}) {
+    struct Case { double tip_EI, Q; };
+    const Case cases[] = {{1.0, 0.0}, {1.0, 2.0e6}, {1.0, 2.0e7}, {1.5, 0.0}, {1.5, 2.0e7}};
+    for (const Case& c : cases) {
+        const double Q = c.Q;
         SCOPED_TRACE(Q);
+        SCOPED_TRACE(c.tip_EI);
         Reset_All_Storage();
         Set_Buckling_Pile();
+        nodes().Node_EI[nodes().Num_Nodes] *= c.tip_EI;
         nodes().Axial_Load = Q;
         const int N = nodes().Num_Nodes;
         const std::vector<long double> want = test::Reverse_Pivots(test::Energy_Matrix(test::kHeldAboveHead, Q), N);
@@ -661,8 +797,8 @@ TEST_F(SolverTest, PivotOfZeroOrLessProvesBuckling) {
         {"just above it", 1.001 * held, [] {}, true},
         {"far above it", 20.0 * held, [] {}, true},
         {"tension", -20.0 * held, [] {}, false},
-        {"EI differing at the tip: the tip row is not symmetric", 20.0 * held,
-         [] { nodes().Node_EI[nodes().Num_Nodes] *= 1.01; }, false},
+        {"EI differing at the tip, which the tip row does not hold", 20.0 * held,
+         [] { nodes().Node_EI[nodes().Num_Nodes] *= 1.01; }, true},
         {"a negative soil modulus below the pivot, which softens without axial load", 20.0 * held,
          [] { nodes().Soil_Modulus[nodes().Num_Nodes - 1] = -1.0; }, false},
         {"a negative soil modulus above the pivot: not in the shape", 20.0 * held,
