@@ -208,8 +208,11 @@ bool Massive_Rock_Curve::Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warn
         return Write_Input_Data_Error_82();
     }
 
+    // The socket's height down to the curve, in vertical depth as the layer
+    // top: on a battered pile the depth along it would make the solved curve
+    // at a node another than the one printed at the node's depth.
     const double top = sp.XLayerTop[L], ground = sp.Ground_Surface_Depth;
-    in.H = n.x - top;
+    in.H = D - top;
     in.sigma3s = std::max(0.0, (top + in.H / 3.0 - ground) * fn_Avg_Gamma_to_Depth(top + in.H / 3.0));
     in.sigma_v0 = std::max(0.0, (top - ground) * fn_Avg_Gamma_to_Depth(top));
     if (Run_Failed()) return false;
