@@ -127,9 +127,12 @@ bool Checked_Layer_Value(int L, double D, const Column& column, const Range_Erro
 double Curve_EI(const PY_Node& n) {
     const NodeModel& nm = nodes();
     if (!n.report) {
-        // A node without a number keeps the last one of the layer above it.
-        const int first = py_data().Layer_First_Node;
-        for (int i = n.j; i >= first; --i)
+        // A node without a number takes the nearest one above it, in this
+        // layer or above it, or else the nearest below: an EI of 0 would
+        // leave the rock without an initial modulus, resisting nothing.
+        for (int i = n.j; i >= 1; --i)
+            if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
+        for (int i = n.j + 1; i <= nm.Num_Nodes; ++i)
             if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
         return 0.0;
     }

@@ -341,6 +341,36 @@ TEST(MassiveRockModulus, InitialSlopeAndSecant) {
     }
 }
 
+// A layer whose first node has no EI: it takes the nearest node above with
+// one, in the soil layer above, or, with rock from the pile head and no node
+// above with one, the nearest below; its initial modulus is that of a node
+// given that EI (with 0 the rock's first node resisted nothing).
+TEST(MassiveRockModulus, FirstNodeWithoutEI) {
+    struct Case { const char* name; double top; int without_from, without_to; double want; };
+    const Case cases[] = {
+        {"below soft clay: the clay's last node", 600, 21, 22, 3e10},
+        {"from the pile head: the nearest node below", 0, 1, 2, 4e10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto modulus_at_first = [&](bool without) {
+            PYJob job;
+            Rock_Profile(c.top, Rock{});
+            NodeModel& nm = nodes();
+            for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_EI_Elastic[i] = i == 20 ? 3e10 : i == 3 ? 4e10 : 1e11;
+            const int L = c.top > 0 ? 2 : 1, first = soil_profile().i_TopNodeInLayer[L];
+            EXPECT_EQ(first, c.without_from);
+            for (int i = c.without_from; i <= c.without_to; ++i) nm.Node_EI_Elastic[i] = without ? std::nan("") : c.want;
+            PYJob::Run_Solution(Compute_py_Massive_Rock, L);
+            EXPECT_EQ(run_status().i_Error_Code, 0);
+            return nm.Soil_Modulus[first];
+        };
+        const double got = modulus_at_first(true);
+        EXPECT_GT(got, 0.0);
+        EXPECT_EQ(got, modulus_at_first(false));
+    }
+}
+
 // Printed curves take the EI of their section's first node; when the depth
 // finds no section (past the last by rounding) or a section without nodes,
 // the EI of the node nearest the depth.
