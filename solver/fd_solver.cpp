@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <string_view>
 
 #include "base/channels.h"
@@ -29,6 +30,23 @@ namespace {
 constexpr double kSmallPivot = 1e-50;
 
 bool Pivot_Too_Small(double p) { return std::fabs(p) < kSmallPivot; }
+
+// A pivot below this share of the largest entry of its column (on or below
+// it) has been made small by the order of the rows alone, not by the pile:
+// the head rows of a sound pile can meet a pivot of exactly 0 so (a fixed
+// head in stiff soil at coarse increments). The row with that entry is
+// exchanged in; above the share the rows keep their order, and each step
+// of the elimination grows its entries at most 101-fold.
+constexpr double kExchangeBelow = 0.01;
+
+void Exchange_For_Pivot(HeadMatrix& A, OneBased<double, 5>& b, int d, int n) {
+    int best = d;
+    for (int i = d + 1; i <= n; ++i)
+        if (std::fabs(A(i, d)) > std::fabs(A(best, d))) best = i;
+    if (best == d || !(std::fabs(A(d, d)) < kExchangeBelow * std::fabs(A(best, d)))) return;
+    for (int j = 1; j <= 5; ++j) std::swap(A(d, j), A(best, j));
+    std::swap(b[d], b[best]);
+}
 
 constexpr std::string_view kProblemReport = "Problem:  Solution failed due to small pivot value in Gauss solver.";
 constexpr std::string_view kProblemMessages = "Problem:  Solution failed due to small pivot value.";
@@ -141,6 +159,7 @@ bool Check_Pass_Stability() {
 
 GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
     for (int d = 1; d <= n - 1; ++d) {
+        Exchange_For_Pivot(A, b, d, n);
         if (Pivot_Too_Small(A(d, d))) return {d, A(d, d)};
         for (int i = d + 1; i <= n; ++i) {
             if (A(i, d) == 0.0) continue;

@@ -516,10 +516,13 @@ TEST_F(SolverTest, CombinedStress) {
 
 // No soil, uniform EI, no axial load: nothing holds the pile against rigid
 // movement under a head shear or a head moment with deflection. The recursion
-// is then the straight line a = 2, b = 1 exactly, so the head elimination
-// meets an exact zero: at pivot 2 for load types 1 to 3 (shear row minus the
-// recursion at node 3: -a(3) + g = 0) and at pivot 3 for type 4 (the recursion
-// at node 2 equals the moment row).
+// is then the straight line a = 2, b = 1 exactly, and the head system is
+// singular. Where the order of its rows first puts an exact zero (pivot 2 of
+// load types 1 to 3, the shear row less the recursion at node 3: -a(3) + g =
+// 0; pivot 3 of type 4, the recursion at node 2 equal to the moment row) the
+// row with the largest entry is exchanged in, and the zero comes where the
+// system has lost its rank: pivot 4 of type 1 (neither translation nor
+// rotation held), the last pivot of types 2 to 4 (one of them held).
 TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
     for (int type = 1; type <= 5; ++type) {
         Reset_All_Storage();
@@ -547,7 +550,7 @@ TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
             continue;
         }
         EXPECT_EQ(run_status().i_Error_Code, 211) << type;
-        const std::string node = type == 4 ? "3" : "2";
+        const std::string node = type == 1 || type == 4 ? "4" : "5";
         EXPECT_NE(report.find("\n\n**** Runtime Error No. 11 ****\n\n"
                               "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
                               "          Node number = " + node + "\n"
@@ -615,6 +618,165 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         EXPECT_NE(report.find("A[5,5] = " + fmt::E(0.0, 12, 4) + "     \n"), std::string::npos) << c.what;
         Reset_Storage(run_status());
     }
+}
+
+// The pile-head rows of load types 1 to 4 as the solver writes them (the
+// shear row with the change of EI to node 2), from the recursion
+// coefficients of the last pass, before any elimination.
+std::vector<std::vector<long double>> Head_Rows() {
+    const NodeModel& nm = nodes();
+    const SolverCoefficients& co = solver_storage().Solver_Coefficients;
+    const long double h = nm.Increment_Length, Q = nm.Axial_Load, R1 = nm.Node_EI[1];
+    const long double g = 2 - Q * h * h / R1, dr = (nm.Node_EI[2] - R1) / R1, k = h * nm.Head_Rot_Stiffness / (2 * R1);
+    auto a = [&](int m) -> long double { return co.a[m]; };
+    auto b = [&](int m) -> long double { return co.b[m]; };
+    if (nm.i_Type_BC == 4) return {{1, -2, 1, 0}, {0, 1, 0, 0}, {1, -a(2), b(2), 0}, {0, 1, -a(1), b(1)}};
+    const std::vector<long double> fourth[3] = {{0, 1, -2, 1, 0}, {0, 1, 0, -1, 0}, {0, 1 - k, -2, 1 + k, 0}};
+    return {{1 + dr, -g - 2 * dr, dr, g, -1}, {1, -a(3), b(3), 0, 0}, {0, 1, -a(2), b(2), 0},
+            fourth[nm.i_Type_BC - 1], {0, 0, 1, -a(1), b(1)}};
+}
+
+// The pivots of Gaussian elimination of the rows, in their order or with
+// partial pivoting (the largest entry of each column).
+std::vector<long double> Pivots(std::vector<std::vector<long double>> A, bool exchange) {
+    const std::size_t n = A.size();
+    std::vector<long double> p;
+    for (std::size_t d = 0; d < n; ++d) {
+        std::size_t best = d;
+        for (std::size_t i = d + 1; exchange && i < n; ++i)
+            if (std::fabs(A[i][d]) > std::fabs(A[best][d])) best = i;
+        std::swap(A[d], A[best]);
+        p.push_back(A[d][d]);
+        for (std::size_t i = d + 1; i < n; ++i) {
+            const long double f = A[i][d] / A[d][d];
+            for (std::size_t j = d; j < n; ++j) A[i][j] -= f * A[d][j];
+        }
+    }
+    return p;
+}
+
+long double Smallest(const std::vector<long double>& p) {
+    long double m = INFINITY;
+    for (long double v : p) m = std::min(m, std::fabs(v));
+    return m;
+}
+
+// Sound piles whose head rows, taken in their order, meet a pivot of 0 at
+// some soil modulus within the bracket (pivot k changes sign there), though
+// their system is far from singular: with partial pivoting no pivot comes
+// near 0. 40 increments of 30 in, EI 1e11, soil from `free` below the head,
+// axial load Q.
+struct Vanishing_Pivot_Case {
+    const char* what;
+    int type, pivot;
+    double free, Q, es_low, es_high, floor;
+};
+const Vanishing_Pivot_Case kVanishingPivots[] = {
+    {"free head in rock, half its buckling load", 1, 2, 0.0, 2.05e8, 1.33e6, 1.38e6, 0.1},
+    {"fixed head in rock", 2, 4, 0.0, 0.0, 9.0e5, 1.1e6, 0.1},
+    {"head restrained by 1e13 in-lb/rad in rock", 3, 4, 0.0, 0.0, 1.0e6, 1.07e6, 0.1},
+};
+
+void Set_Vanishing_Pivot_Pile(const Vanishing_Pivot_Case& c, double es) {
+    Set_Beam_Pile(40, 1200.0, [](double) { return 1e11; }, [&](double x) { return x >= c.free ? es : 0.0; });
+    NodeModel& nm = nodes();
+    nm.i_Type_BC = c.type;
+    nm.Axial_Load = c.Q;
+    nm.Head_Shear = 1000.0;
+    nm.Head_Moment = 1e5;
+    nm.Head_Slope = 0.0;
+    nm.Head_Rot_Stiffness = 1e13;
+    nm.Head_Deflection = 0.1;
+}
+
+// In their order the solver stopped there with Runtime Error 11, or just
+// beside it divided by what was left of the 0 and lost the solution (the
+// fixed head's deflection came 52 times too large); it exchanges the rows
+// there and solves the pile as the dense solve of the whole pile does.
+TEST_F(SolverTest, HeadPivotThatVanishesByRowOrderAlone) {
+    for (const Vanishing_Pivot_Case& c : kVanishingPivots) {
+        SCOPED_TRACE(c.what);
+        auto pivot_in_order = [&c](double es) {
+            Reset_All_Storage();
+            Set_Vanishing_Pivot_Pile(c, es);
+            static_cast<void>(Solve_Pile_Iteration(1));   // the rows do not depend on how the head is solved
+            Reset_Storage(run_status());
+            return Pivots(Head_Rows(), false)[static_cast<std::size_t>(c.pivot - 1)];
+        };
+        double lo = c.es_low, hi = c.es_high;
+        const bool rising = pivot_in_order(lo) < 0.0L;
+        ASSERT_NE(pivot_in_order(hi) < 0.0L, rising);
+        for (int it = 0; it < 200; ++it) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid == lo || mid == hi) break;
+            ((pivot_in_order(mid) < 0.0L) == rising ? lo : hi) = mid;
+        }
+        for (double es : {lo, hi}) {
+            SCOPED_TRACE(es);
+            Reset_All_Storage();
+            Set_Vanishing_Pivot_Pile(c, es);
+            CapturedReport rep;
+            CapturedMessages msg;
+            // Sound: below the buckling load of the free pile, which buckles
+            // first whatever holds its head.
+            EXPECT_LT(c.Q, test::Buckling_Load(test::kFreePile, 1, 1e14));
+            if (!Solve_Pile_Iteration(1)) {
+                ADD_FAILURE() << rep.text();
+                continue;
+            }
+            const NodeModel& nm = nodes();
+            for (int m = 1; m <= nm.Num_Nodes; ++m) ASSERT_GT(solver_storage().Solver_Coefficients.e[m], 0.0) << m;
+            const std::vector<std::vector<long double>> rows = Head_Rows();
+            EXPECT_LT(std::fabs(Pivots(rows, false)[static_cast<std::size_t>(c.pivot - 1)]), 1e-12L);
+            EXPECT_GT(Smallest(Pivots(rows, true)), c.floor);
+            const std::vector<long double> want = Dense_Solution(0.0);
+            long double scale = 0;
+            for (long double v : want) scale = std::max(scale, std::fabs(v));
+            for (int k = 1; k <= nm.Num_Nodes; ++k)
+                EXPECT_NEAR(nm.Deflection[k], static_cast<double>(want[k + 1]), 1e-9 * static_cast<double>(scale))
+                    << "node " << k;
+            EXPECT_NEAR(nm.Head_Imaginary_Nodes[1], static_cast<double>(want[1]), 1e-9 * static_cast<double>(scale));
+        }
+    }
+}
+
+// Load type 4's rows, in their order, have the pivots 1, 1, b(2) - 1 and
+// b(1), and load type 5 divides by 1 + b(2) and b(1), where b(m) = R(m-1) /
+// e(m). With e(m) the pivots of the pile's energy, b(1) > 0, and b(2) < 1
+// below the buckling load of the pile whose head's deflection is held (e(2)
+// then exceeds the head's own bending R(1)): no order makes them vanish.
+// Soils from very soft to rock, the head in the ground or 20 ft above it,
+// axial loads from a tension to 0.9 of that buckling load.
+TEST_F(SolverTest, HeadPivotsOfDeflectionConditionsNeedNoOrder) {
+    for (double es : {1.0, 1e3, 1e6})
+        for (double free : {0.0, 240.0})
+            for (double share : {-1.0, 0.0, 0.5, 0.9}) {
+                SCOPED_TRACE(std::to_string(es) + ", free " + std::to_string(free) + ", share " + std::to_string(share));
+                auto set = [&] {
+                    Set_Beam_Pile(40, 1200.0, [](double) { return 1e11; }, [&](double x) { return x >= free ? es : 0.0; });
+                };
+                set();
+                const double Q = share * test::Buckling_Load(test::kFreePile, 2, 1e14);
+                for (int type : {4, 5}) {
+                    set();
+                    NodeModel& nm = nodes();
+                    nm.Axial_Load = Q;
+                    nm.i_Type_BC = type;
+                    nm.Head_Deflection = 0.1;
+                    nm.Head_Moment = 1e5;
+                    ASSERT_TRUE(Solve_Pile_Iteration(1));
+                    const SolverCoefficients& co = solver_storage().Solver_Coefficients;
+                    for (int m = 1; m <= nm.Num_Nodes; ++m) ASSERT_GT(co.e[m], 0.0) << m;
+                    EXPECT_GT(co.b[1], 0.0);
+                    EXPECT_LT(co.b[2], 1.0);
+                    EXPECT_GT(co.b[2], 0.0);
+                    if (type == 5) continue;
+                    const std::vector<long double> p = Pivots(Head_Rows(), false);
+                    const long double want[4] = {1, 1, co.b[2] - 1.0L, co.b[1]};
+                    for (int d = 0; d < 4; ++d) EXPECT_NEAR(static_cast<double>(p[static_cast<std::size_t>(d)]),
+                                                            static_cast<double>(want[d]), 1e-12) << d + 1;
+                }
+            }
 }
 
 TEST_F(SolverTest, GaussPivotThreshold) {
