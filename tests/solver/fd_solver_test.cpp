@@ -345,8 +345,8 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
 // free head (shear and moment) and a fixed one (shear, zero slope). The
 // shear of a pile whose EI changes with depth is the change of its moment,
 // (EI y'')', at the head and at the tip as between them: the errors fall by
-// four at each halving of the increment (with the head's or the tip's EI
-// alone in the shear they stall at a few tenths of a percent).
+// four at each halving of the increment (with the head's and the tip's EI
+// alone in the shear they stayed 15 and 37 percent at every increment).
 TEST_F(SolverTest, TaperedPileConvergesAsHSquared) {
     const double L = 240.0, E = 3.6e6, k = 100.0, V = 2.0e4;
     auto width = [L](long double x) { return 36.0L - 18.0L * x / L; };
