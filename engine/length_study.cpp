@@ -142,11 +142,17 @@ bool Compute_Ytop_vs_Pile_Length(int c) {
     PileSections& ps = pile_sections();
     NodeModel& nm = nodes();
     const double L0 = ps.Pile_Length;
+    // The next case sets up its nodes afresh but for the head's imaginary
+    // nodes, with which its first stiffness update measures the curvature at
+    // the head: they go back to the case's own, so that no case depends on
+    // whether an earlier one ran the study.
+    const OneBased<double, 2> case_head_nodes = nm.Head_Imaginary_Nodes;
     optional_analyses().Length_Study.Ytop_Length_Count[c] = 0;
     if (!Run_Length_Trials(c, L0)) return false;
     Write_Length_Study(c);
     ps.Pile_Length = L0;
     nm.Increment_Length = L0 / options().Num_Pile_Increments;
+    nm.Head_Imaginary_Nodes = case_head_nodes;
     return true;
 }
 

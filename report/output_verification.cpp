@@ -181,7 +181,10 @@ void Verify_Output_Balance(int& i) {
     if (i <= 3) {
         const double yA = nm.Head_Imaginary_Nodes[1];
         const double yB = nm.Head_Imaginary_Nodes[2];
-        st.T = -nm.Node_EI[1] * (yB - 2.0 * yA + 2.0 * y[2] - y[3]) / (2.0 * h * h * h);
+        // The head shear as the solver's: with the change of EI to node 2.
+        const double R1 = nm.Node_EI[1], R2 = nm.Node_EI[2];
+        st.T = (-R1 * (yB - 2.0 * yA + 2.0 * y[2] - y[3]) + (R2 - R1) * (y[1] - 2.0 * y[2] + y[3])) /
+               (2.0 * h * h * h);
         st.Sp = (y[2] - yA) / (2.0 * h);
         st.Ma = nm.Head_Moment;
     }

@@ -29,7 +29,10 @@ void Compute_Total_Moment(int k) {
     const double c = w.MPhi_NA_Depth(p, k);
     w.MPhi_Moment(p, k) = M;
     w.MPhi_Stiffness(p, k) = M / curvature;
-    w.MPhi_Max_Comp_Strain(p, k) = pipe ? curvature * c : curvature * c + w.Concrete_Prestrain;
+    // The slice strains already hold the precompression of a prestressed
+    // section (the axis balances the strands' pull): the edge strain is the
+    // one the concrete law is evaluated at, compared with 0.003 and 0.0038.
+    w.MPhi_Max_Comp_Strain(p, k) = curvature * c;
     w.Tension_Face_Strain(p, k) = curvature * (c - g.Current_Depth);
 }
 

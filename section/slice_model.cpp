@@ -57,12 +57,13 @@ void Set_Slice_Boundaries(SliceModel& m, double y_top, double depth) {
 }
 
 bool Split_Circle_Into_Slices(const SliceModel& m, SliceArray& into, double A, double d, double y_top,
-                              double y_bottom, int& top, int& bottom, double& failed_y) {
+                              double y_bottom, int& top, int& bottom, double& failed_y, double circle_above) {
     const int n = m.Num_Slices;
     const double tolerance = kFaceTolerance * std::fabs(m.SliceY[0] - m.SliceY[n]);
     // The search puts a y on the bottom boundary outside the slices, so an
     // extent ending there is given its slice here.
     if (y_top > m.SliceY[0] && y_top - m.SliceY[0] <= tolerance) y_top = m.SliceY[0];
+    const double circle_top = y_top + circle_above;
     top = fn_FindSliceY(m, y_top);
     if (top == 0) {
         failed_y = y_top;
@@ -82,7 +83,7 @@ bool Split_Circle_Into_Slices(const SliceModel& m, SliceArray& into, double A, d
     // the last one.
     double above = 0.0;
     for (int i = top; i <= bottom; ++i) {
-        const double W = i < bottom ? fn_Circular_Segment_Area(d, y_top - m.SliceY[i]) : A;
+        const double W = i < bottom ? fn_Circular_Segment_Area(d, circle_top - m.SliceY[i]) : A;
         into[i] += W - above;
         above = W;
     }
@@ -94,11 +95,20 @@ bool Compute_Rebar_Slice_Areas(const SectionGeometry& g, SliceModel& m, double& 
     m.Segment_Work.fill(0.0);
     for (int k = 1; k <= g.Num_Bars; ++k) {
         const double A = g.Bar_Area[k];
+        // The area is spread as a circle of its own (equal-area) diameter
+        // centred on the bar, so that its centroid stays on the bar's centre:
+        // measured from the top of the nominal extent, a strand of 0.153 sq.
+        // in. and 0.5 in would sit 0.03 in high and bend a symmetric section
+        // at zero curvature. The slices it reaches are still those of its
+        // nominal extent; a circle wider than that extent leaves its two
+        // overhangs, alike, in the end slices.
         const double d_equal_area = std::sqrt(4.0 * A / PI);
         const double y_top = g.Working_Bar_Y[k] + g.Bar_Diameter[k] / 2.0;
         const double y_bottom = y_top - g.Bar_Diameter[k];
+        const double circle_above = (d_equal_area - g.Bar_Diameter[k]) / 2.0;
         int top = 0, bottom = 0;
-        if (!Split_Circle_Into_Slices(m, m.Slice_Area_Rebar, A, d_equal_area, y_top, y_bottom, top, bottom, failed_y))
+        if (!Split_Circle_Into_Slices(m, m.Slice_Area_Rebar, A, d_equal_area, y_top, y_bottom, top, bottom, failed_y,
+                                      circle_above))
             return false;
     }
     Take_Out_Of_Concrete(m, m.Slice_Area_Rebar);

@@ -21,9 +21,12 @@ void Set_Slice_Boundaries(SliceModel& m, double y_top, double depth);
 // of the circle between its boundaries. An extent that reaches past the top
 // or the bottom face by no more than 1e-9 of the depth is taken to end at the
 // face (a bar with no cover touches the bottom face). Sets top and bottom to
-// the first and last slice of the extent.
+// the first and last slice of the extent. The circle's own top lies
+// circle_above above y_top (a bar whose equal-area circle is not its nominal
+// extent); what of it lies beyond the extent goes to the end slices.
 [[nodiscard]] bool Split_Circle_Into_Slices(const SliceModel& m, SliceArray& into, double A, double d, double y_top,
-                                            double y_bottom, int& top, int& bottom, double& failed_y);
+                                            double y_bottom, int& top, int& bottom, double& failed_y,
+                                            double circle_above = 0.0);
 
 // The parts of the section, each taken out of the concrete around it.
 [[nodiscard]] bool Compute_Rebar_Slice_Areas(const SectionGeometry& g, SliceModel& m, double& failed_y);

@@ -22,6 +22,7 @@
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
+#include "input/problem_data.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
@@ -180,6 +181,12 @@ bool Deep_Governs(const Soil_Values& v, double zt) {
     }
 }
 
+// The layer depths are vertical: a battered pile meets depth x at x /
+// cos(batter) along its length, where its width is, and its tip stands at
+// the vertical depth L cos(batter).
+double Along_Pile(double x) { return x / std::cos(problem_data().Pile_Batter); }
+double Tip_Depth() { return pile_sections().Pile_Length * std::cos(problem_data().Pile_Batter); }
+
 void Set_Friction(Soil_Values& v, double phi_deg) {
     v.w = Sand_Friction_Terms(phi_deg);
     v.k = Level_Wedge_Coefficients(v.w);
@@ -193,7 +200,7 @@ void Set_Friction(Soil_Values& v, double phi_deg) {
     const double x = sp.XLayerTop[L];
     v.code = sp.i_SoilLayer_py_Type[L];
     v.cyclic = options().b_Loading_Cyclic;
-    Get_Pile_Props_at_Depth(x);
+    Get_Pile_Props_at_Depth(Along_Pile(x));
     v.b = pile_props().Pile_Width;
     v.gamma = fn_Avg_Gamma_to_Depth(x);
     if (Run_Failed()) return false;
@@ -227,7 +234,7 @@ double Not_A_Number_As_Zero(double p) { return std::isnan(p) ? 0.0 : p; }
 
     const int units = options().IUNITS;
     const double h = units == IUNITS_USCS ? kStepUS : units == IUNITS_SI ? kStepSI : 0.0;
-    const double bound = pile_sections().Pile_Length - sp.Ground_Surface_Depth;
+    const double bound = Tip_Depth() - sp.Ground_Surface_Depth;
     if (h > 0.0) {
         double s_prev = 0.0, S_prev = -F0;
         double p_prev = Not_A_Number_As_Zero(Ultimate_Resistance(v, 0.0, 0.0, false));
@@ -356,20 +363,21 @@ bool Compute_F1(int L) {
     const SoilProfile& sp = soil_profile();
     LayeringCorrections& lc = layering_corrections();
     const AnalysisOptions& o = options();
-    const double pile_length = pile_sections().Pile_Length;
+    const double tip = Tip_Depth();
     const double gs = sp.Ground_Surface_Depth;
     const int code = sp.i_SoilLayer_py_Type[L];
     const bool us = o.IUNITS == IUNITS_USCS;
 
-    // Grid: x along the pile, z below the ground surface, ze the equivalent
-    // depth. With the ground surface above the pile head layer 1 starts at
-    // the head: the soil above it bears on no pile.
+    // Grid: x below the pile head, z below the ground surface, ze the
+    // equivalent depth, down to the pile tip. With the ground surface above
+    // the pile head layer 1 starts at the head: the soil above it bears on no
+    // pile.
     double x0 = sp.XLayerTop[L], ze0 = L == 1 ? 0.0 : soil_state().X_Eq[L];
     if (gs < 0.0 && L == 1) {
         x0 = 0.0;
         ze0 = -gs;
     }
-    const double h1 = (std::min(sp.XLayerBottom[L], pile_length) - x0) / kPanels;
+    const double h1 = (std::min(sp.XLayerBottom[L], tip) - x0) / kPanels;
     lc.F1[L] = 0.0;
     if (gs < 0.0 && h1 < 0.0) {
         // A first layer wholly above the pile head: nothing of it to integrate.
@@ -384,7 +392,7 @@ bool Compute_F1(int L) {
     double odd = 0.0, even = 0.0, ends = 0.0;
     for (int i = 0; i <= kPanels; ++i) {
         const double x = x0 + i * h1, z = x - gs, ze = ze0 + i * h1;
-        Get_Pile_Props_at_Depth(x);
+        Get_Pile_Props_at_Depth(Along_Pile(x));
         v.b = pile_props().Pile_Width;
         v.gamma = fn_Avg_Gamma_to_Depth(x);
         if (Run_Failed()) return false;
@@ -396,7 +404,7 @@ bool Compute_F1(int L) {
                                                            sp.Layer_Cohesion[2 * L - 1], sp.Layer_Cohesion[2 * L]);
             v.J = code == Soil_Soft_Clay_J ? fn_J_at_Depth(x) : kDefaultJ;
         } else if (Is_Sand_Type(code)) {
-            if (code == Soil_Sand && x > pile_length)
+            if (code == Soil_Sand && x > tip)
                 messages().write().a(kBelowTip).i(i).a(" at ").f(x, 0, 4).a(" ").a(unit_labels().Unit_Length.trimmed());
             Set_Friction(v, fn_Phi_at_Depth(x));
         }
@@ -426,7 +434,7 @@ bool Compute_Layering_Corrections() {
     SoilState& st = soil_state();
     LayeringCorrections& lc = layering_corrections();
     const int n = sp.i_Number_of_Layers;
-    const double pile_length = pile_sections().Pile_Length;
+    const double tip = Tip_Depth();
 
     messages().write().a(kStartLine).nl();
     st.X_Eq[1] = 0.0;
@@ -443,7 +451,7 @@ bool Compute_Layering_Corrections() {
     if (!Compute_F1(1)) return false;
     lc.F0[2] = lc.F1[1];
     for (int L = 2; L <= n; ++L) {
-        if (lc.b_Rock[L] || sp.XLayerTop[L] >= pile_length) continue;
+        if (lc.b_Rock[L] || sp.XLayerTop[L] >= tip) continue;
         const int code = sp.i_SoilLayer_py_Type[L];
         if (code == sp.i_SoilLayer_py_Type[L - 1]) {
             // The layer continues the one above: its equivalent depth goes on

@@ -127,9 +127,12 @@ bool Checked_Layer_Value(int L, double D, const Column& column, const Range_Erro
 double Curve_EI(const PY_Node& n) {
     const NodeModel& nm = nodes();
     if (!n.report) {
-        // A node without a number keeps the last one of the layer above it.
-        const int first = py_data().Layer_First_Node;
-        for (int i = n.j; i >= first; --i)
+        // A node without a number takes the nearest one above it, in this
+        // layer or above it, or else the nearest below: an EI of 0 would
+        // leave the rock without an initial modulus, resisting nothing.
+        for (int i = n.j; i >= 1; --i)
+            if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
+        for (int i = n.j + 1; i <= nm.Num_Nodes; ++i)
             if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
         return 0.0;
     }
@@ -208,8 +211,11 @@ bool Massive_Rock_Curve::Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warn
         return Write_Input_Data_Error_82();
     }
 
+    // The socket's height down to the curve, in vertical depth as the layer
+    // top: on a battered pile the depth along it would make the solved curve
+    // at a node another than the one printed at the node's depth.
     const double top = sp.XLayerTop[L], ground = sp.Ground_Surface_Depth;
-    in.H = n.x - top;
+    in.H = D - top;
     in.sigma3s = std::max(0.0, (top + in.H / 3.0 - ground) * fn_Avg_Gamma_to_Depth(top + in.H / 3.0));
     in.sigma_v0 = std::max(0.0, (top - ground) * fn_Avg_Gamma_to_Depth(top));
     if (Run_Failed()) return false;

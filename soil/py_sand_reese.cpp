@@ -111,8 +111,12 @@ struct Reese_Sand_Curve {
         if (i == 13) return y_m;
         return 13.0 * b / 480.0;   // midway between b/60 and 3b/80
     }
-    // The initial line bounds the printed curve somewhere.
-    bool Line_Governs_A_Point() const {
+    // The initial line bounds the printed curve somewhere and reaches Pu on
+    // the plateau (at or beyond 3b/80), where it is the curve. Reaching Pu
+    // before 3b/80, it lies above the straight line from b/60 there: the
+    // point where it does would lie off the curve, behind the one at 3b/80.
+    bool Line_Reaches_The_Plateau() const {
+        if (!(Pu / kx >= y_u)) return false;
         for (int i = 1; i <= kPYCurvePoints; ++i) {
             const double y = Point_Y(i);
             if (kx * y < p_curve(y)) return true;
@@ -121,9 +125,9 @@ struct Reese_Sand_Curve {
     }
     PY_Point Printed_Point(int i, double pm, double ym) const {
         double y = Point_Y(i), pv = p(y);
-        // Where the initial line bounds the curve, the last two points show
-        // where it reaches Pu and the plateau beyond.
-        if (i >= 16 && Line_Governs_A_Point()) {
+        // Where the initial line leads up to the plateau, the last two points
+        // show where it reaches Pu and the plateau beyond.
+        if (i >= 16 && Line_Reaches_The_Plateau()) {
             y = i == 16 ? Pu / kx : 1.025 * y_u + Pu / kx;
             pv = Pu;
         }

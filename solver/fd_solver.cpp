@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <string_view>
 
 #include "base/channels.h"
@@ -29,6 +30,23 @@ namespace {
 constexpr double kSmallPivot = 1e-50;
 
 bool Pivot_Too_Small(double p) { return std::fabs(p) < kSmallPivot; }
+
+// A pivot below this share of the largest entry of its column (on or below
+// it) has been made small by the order of the rows alone, not by the pile:
+// the head rows of a sound pile can meet a pivot of exactly 0 so (a fixed
+// head in stiff soil at coarse increments). The row with that entry is
+// exchanged in; above the share the rows keep their order, and each step
+// of the elimination grows its entries at most 101-fold.
+constexpr double kExchangeBelow = 0.01;
+
+void Exchange_For_Pivot(HeadMatrix& A, OneBased<double, 5>& b, int d, int n) {
+    int best = d;
+    for (int i = d + 1; i <= n; ++i)
+        if (std::fabs(A(i, d)) > std::fabs(A(best, d))) best = i;
+    if (best == d || !(std::fabs(A(d, d)) < kExchangeBelow * std::fabs(A(best, d)))) return;
+    for (int j = 1; j <= 5; ++j) std::swap(A(d, j), A(best, j));
+    std::swap(b[d], b[best]);
+}
 
 constexpr std::string_view kProblemReport = "Problem:  Solution failed due to small pivot value in Gauss solver.";
 constexpr std::string_view kProblemMessages = "Problem:  Solution failed due to small pivot value.";
@@ -72,9 +90,9 @@ void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, do
 // second derivatives of the potential energy of the discrete pile
 //   sum R(k) (y(k-1) - 2y(k) + y(k+1))^2 / 2 - Q h^2 sum (y(k+1) - y(k))^2 / 2
 //   + h^4 sum Es(k) y(k)^2 / 2   (half weight at the tip)
-// with the deflections above node m held at 0 - a symmetric matrix whenever
-// R(N) = R(N-1) (or Q = 0; the tip row otherwise averages the two). Its
-// pivots e(N), ..., e(m) are those of a symmetric elimination, so they are
+// with the deflections above node m held at 0 - a symmetric matrix (the tip
+// row takes the moment of node N-1 with its own EI, the energy's last bending
+// term). Its pivots e(N), ..., e(m) are those of a symmetric elimination, so they are
 // all positive as long as that energy is positive definite; the bending part
 // is, for R > 0 (two held nodes leave no rigid motion), and so is Es >= 0.
 // The first pivot of 0 or less at row m then shows a deflected shape, zero
@@ -91,7 +109,6 @@ bool Pivot_Proves_Buckling(int m) {
     const auto& R = nm.Node_EI;
     const auto& Es = nm.Soil_Modulus;
     if (!(nm.Axial_Load > 0.0) || m < kFirstHeadFreeRow || m > N) return false;
-    if (R[N] != R[N - 1]) return false;
     for (int k = m - 1; k <= N; ++k)
         if (!(R[k] > 0.0) || !std::isfinite(R[k])) return false;
     for (int k = m; k <= N; ++k)
@@ -142,6 +159,7 @@ bool Check_Pass_Stability() {
 
 GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
     for (int d = 1; d <= n - 1; ++d) {
+        Exchange_For_Pivot(A, b, d, n);
         if (Pivot_Too_Small(A(d, d))) return {d, A(d, d)};
         for (int i = d + 1; i <= n; ++i) {
             if (A(i, d) == 0.0) continue;
@@ -202,7 +220,12 @@ bool Solve_Pile_Iteration(int iteration) {
     nm.Tip_Shear_Force = vt_tip;
 
     // 4. Tip row: zero moment and the tip shear folded into the equation at N.
-    e[N] = Es[N] * h4 + R(N) + R(N - 1) - 2.0 * Q * h2;
+    // The shear is the change of the moments about the tip, each with its own
+    // node's EI (an EI that changes along the pile bends the shear too), so
+    // the tip's equation holds node N-1's EI alone, twice where a uniform
+    // pile's held R(N) + R(N-1): summed in the same order, to the last bit.
+    const double RT = R(N - 1) + R(N - 1);
+    e[N] = Es[N] * h4 + R(N - 1) + R(N - 1) - 2.0 * Q * h2;
     // The first pivot of 0 or less may prove that the pile buckled: it is
     // kept, and a case that converges on it ends there (a pass on the way
     // to convergence may be unstable and the next not).
@@ -216,8 +239,8 @@ bool Solve_Pile_Iteration(int iteration) {
     };
     if (Pivot_Too_Small(e[N])) return Stop_Small_Pivot(N, e[N], note_pivot(N));
     note_pivot(N);
-    a[N] = 2.0 * (R(N) + R(N - 1) - Q * h2) / e[N];
-    b[N] = (R(N) + R(N - 1)) / e[N];
+    a[N] = 2.0 * (RT - Q * h2) / e[N];
+    b[N] = RT / e[N];
     c[N] = W[N] * h4 / e[N];
     d[N] = -2.0 * vt_tip * h3 / e[N];
     // Node N+1 stands for the zero-moment condition y(N+1) = 2y(N) - y(N-1).
@@ -279,7 +302,11 @@ bool Solve_Pile_Iteration(int iteration) {
         } else {
             // Variables y(3), y(2), y(1), y(0), y(-1).
             const double g = 2.0 - Q * h2 / R1;
-            row(1, {1.0, -g, 0.0, g, -1.0}, 2.0 * Vt * h3 / R1);    // shear at the head
+            // Shear at the head: (M(2) - M(0)) / 2h + Q slope, each moment
+            // with its node's EI (the node above the head takes the head's);
+            // dr = 0 on a pile whose EI does not change below the head.
+            const double dr = (R(2) - R1) / R1;
+            row(1, {1.0 + dr, -g - 2.0 * dr, dr, g, -1.0}, 2.0 * Vt * h3 / R1);
             row(2, {1.0, -a[3], b[3], 0.0, 0.0}, s(3));             // recursion at node 3
             row(3, {0.0, 1.0, -a[2], b[2], 0.0}, s(2));             // recursion at node 2
             if (type == 2) {
@@ -350,7 +377,11 @@ void Compute_Node_Response(int i) {
             V = Q * S + (4.0 * M_at(2) - 3.0 * M - M_at(3)) / (2.0 * h);
         } else {
             S = (Y(2) - Y(0)) / (2.0 * h);
-            V = R[1] * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h2 * h) + Q * S;
+            // (M(2) - M(0)) / 2h with the head's EI above the head: the
+            // head's third difference and the change of EI to node 2.
+            V = (R[1] * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) + (R[2] - R[1]) * (Y(1) - 2.0 * Y(2) + Y(3))) /
+                    (2.0 * h2 * h) +
+                Q * S;
         }
         const int type = nm.i_Type_BC;
         if (type == 4 || type == 5) nm.Head_Shear = V;

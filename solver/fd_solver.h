@@ -68,7 +68,9 @@ struct GaussStatus {
 // status set.
 [[nodiscard]] bool Check_Pass_Stability();
 
-// Solves A x = b for n <= 5 equations without row exchanges; A and b are
+// Solves A x = b for n <= 5 equations, exchanging rows only where a pivot
+// falls below a hundredth of the largest entry of its column (so that a
+// small pivot means a singular system, not an order of rows); A and b are
 // overwritten. A kernel: it writes nothing, and leaves x unchanged when it
 // stops at a small pivot.
 [[nodiscard]] GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x,

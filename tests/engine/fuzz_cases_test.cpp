@@ -32,11 +32,16 @@ const test::Case_File_Run kCases[] = {
      {"\n**** Runtime Error No. 28 ****\n\nThe results of loading case 1 are not finite numbers at node 1.\n"},
      {"The convergence criteria have been met for load case 1"},
      {"Computed Values of Pile Loading and Deflection", "Not-a-N"}},
+    // An EI of 3e-23 over the top 10 ft: taken in their order the head rows
+    // divided by what was left of a vanishing pivot and gave a head
+    // deflection of 1e46 in, which the output verification flagged; with the
+    // rows exchanged there the response balances its load.
     {"F03_vanishing_EI_clean_result",
-     -362,
-     {"**** Warning - POSSIBLE Solution ERROR 5501 ****", kUnbalanced},
-     {"**** Warning - POSSIBLE Solution ERROR 550 ****"},
-     {}},
+     0,
+     {"Output Verification: Computed forces and moments are within specified convergence limits.",
+      "Pile-head deflection             =     0.13888889 inches"},
+     {},
+     {"POSSIBLE Solution ERROR", "Not-a-N"}},
     // Kept: a converged case is not held against the deflection limit.
     {"F04_converged_beyond_deflection_limit",
      0,

@@ -13,7 +13,9 @@
 #include "engine/optional_analyses.h"
 #include "input/loading.h"
 #include "input/soil_profile.h"
+#include "report/banner.h"
 #include "report/case_tables.h"
+#include "support/job_dir.h"
 #include "support/status_check.h"
 
 namespace kavro {
@@ -145,6 +147,68 @@ TEST(LengthStudy, SoilMovementsAtTheTrialDepths) {
     EXPECT_DOUBLE_EQ(nm.Node_Depth[101], 72.0);
     EXPECT_NEAR(nm.Node_Soil_Movement[51], 0.01 * (1.0 - 36.0 / kLength), 1e-15);
     EXPECT_NEAR(nm.Node_Soil_Movement[101], 0.01 * (1.0 - 72.0 / kLength), 1e-15);
+}
+
+
+// The results of cases 2 and 3 of a job, their report from case 2 on, and
+// its plot records after the study's.
+struct Later_Cases {
+    std::vector<double> moments, shears;
+    std::vector<CaseSummaryResults> summaries;
+    std::string report, plot;
+};
+Local_Date_Time Fixed_Clock() { return Local_Date_Time{}; }
+Later_Cases Run_Three_Cases(const char* file) {
+    test::JobDir job;
+    job.write_job(test::Read_File(std::string(KAVRO_TEST_DATA) + "/length_study/" + file));
+    const Local_Clock kept = Set_Local_Clock(&Fixed_Clock);
+    const int result = job.run();
+    Set_Local_Clock(kept);
+    EXPECT_EQ(result, 0) << job.report();
+    Later_Cases out;
+    const CaseTables& ct = case_tables();
+    for (int c = 2; c <= 3; ++c) {
+        for (int i = 1; i <= 101; ++i) {
+            out.moments.push_back(ct.Case_Node_Moment[c][i]);
+            out.shears.push_back(ct.Case_Node_Shear[c][i]);
+        }
+        out.summaries.push_back(ct.Case_Summary_Results[c]);
+    }
+    auto from = [](const std::string& text, const std::string& mark) {
+        const auto at = text.find(mark);
+        EXPECT_NE(at, std::string::npos) << mark;
+        std::string kept_lines;
+        for (const std::string& line : Split_Lines(at == std::string::npos ? "" : text.substr(at)))
+            if (line.find("untime") == std::string::npos) kept_lines += line + "\n";
+        return kept_lines;
+    };
+    out.report = from(job.report(), "for Lateral Loading for Load Case Number 2");
+    out.plot = from(job.plot(), "Line 11: Num. points on Ytop vs. Length curve for load case 2");
+    return out;
+}
+
+// Two jobs alike but for the study of case 1 (a nonlinear shaft under
+// deflection and moment at its head): cases 2 and 3 give the same results to
+// the last bit with and without it. The study's last trial pile left its
+// head's imaginary nodes, which the next case's first stiffness update
+// reads: case 2's deflections moved by 5.5e-9 in, its moments by 0.2 in-lb.
+TEST(LengthStudy, LeavesTheNextCasesAsTheyWereWithoutIt) {
+    const Later_Cases off = Run_Three_Cases("length_study_off.dat");
+    const Later_Cases on = Run_Three_Cases("length_study_on_case1.dat");
+    ASSERT_EQ(on.moments.size(), off.moments.size());
+    for (std::size_t k = 0; k < off.moments.size(); ++k) {
+        EXPECT_EQ(on.moments[k], off.moments[k]) << "case " << 2 + k / 101 << ", node " << 1 + k % 101;
+        EXPECT_EQ(on.shears[k], off.shears[k]) << "case " << 2 + k / 101 << ", node " << 1 + k % 101;
+    }
+    for (std::size_t c = 0; c < 2; ++c) {
+        EXPECT_EQ(on.summaries[c].Head_Deflection, off.summaries[c].Head_Deflection) << c + 2;
+        EXPECT_EQ(on.summaries[c].Head_Rotation, off.summaries[c].Head_Rotation) << c + 2;
+        EXPECT_EQ(on.summaries[c].Max_Moment, off.summaries[c].Max_Moment) << c + 2;
+    }
+    EXPECT_EQ(on.report, off.report);
+    EXPECT_EQ(on.plot, off.plot);
+    EXPECT_TRUE(Contains(test::Read_File(std::string(KAVRO_TEST_DATA) + "/length_study/length_study_on_case1.dat"),
+                         "1 4 0.9166949514321403 0.0 144343.07102071328 0\n"));
 }
 
 }  // namespace

@@ -544,8 +544,10 @@ TEST_F(CaseResultsTest, USReportLayout) {
     EXPECT_EQ(s[0], Join({"  1 ", "V, lb", " 1000.0000", " M, in-lb ", "    22000.", "   100000.", "      0.00",
                           "      0.00", " -739.7333", "    22000."},
                          1));
+    // The head shear of the parabola: the moment falls from 1.1 EI 2c at the
+    // head (and above it) to EI 2c at node 2, (M(2) - M(0)) / 2h = -0.2 EI c / 24.
     EXPECT_EQ(Split_Lines(ch2.plot_text()).at(0),
-              "  0.0000000E+00  0.0000000E+00  0.2200000E+05 -0.7397333E+03  0.0000000E+00" + std::string(29, ' ') +
+              " -0.8333333E+02  0.0000000E+00  0.2200000E+05 -0.7397333E+03  0.0000000E+00" + std::string(29, ' ') +
                   "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)");
 }
 

@@ -619,5 +619,145 @@ TEST(PrestressedPileJob, CurveThatEndsAtAShallowNeutralAxisShowsZ) {
     EXPECT_LT(n, 150);
 }
 
+
+// The 24 in square pile of tests/data/prestressed_square_pile, modelled here
+// from its input alone: f'c 6 ksi (Ec = 57 sqrt(f'c psi) ksi, peak at
+// 1.7 f'c / Ec), 16 strands of 0.153 sq. in. of PCI 270 steel placed with
+// 3 in of cover, five on each face and two on each side between them.
+struct Square_Pile {
+    static constexpr double W = 24.0, fc = 6.0, As1 = 0.153, Es = 28500.0;
+    static constexpr double kStrandY[16] = {8.75,   8.75,   8.75,  8.75,  8.75, -8.75, -8.75, -8.75,
+                                            -8.75,  -8.75,  4.375, 4.375, -4.375, -4.375, 0.0, 0.0};
+    double Ec = 57.0 * std::sqrt(6000.0), e0 = 1.7 * fc / Ec;
+    double es0 = 0.0;   // the strands' strain after losses
+
+    double As() const { return 16 * As1; }
+    double Strand_Inertia() const {
+        double I = 0.0;
+        for (double y : kStrandY) I += As1 * y * y;
+        return I;
+    }
+    // Concrete in compression: the parabola to e0, then the line down to
+    // 0.85 f'c at 0.0038; no tension (cracked).
+    double Concrete(double e) const {
+        if (e <= 0.0) return 0.0;
+        const double x = e / e0;
+        return x <= 1.0 ? fc * (2 * x - x * x) : fc * (1.0 - 0.15 * (e - e0) / (0.0038 - e0));
+    }
+    // PCI 270 seven-wire strand, alike in tension and compression.
+    static double Strand(double e) {
+        const double a = std::fabs(e);
+        return a <= 0.0086 ? Es * e : std::copysign(270.0 - 0.04 / (a - 0.007), e);
+    }
+    // The uniform strain at which the uncracked section carries thrust T
+    // (kips) without bending.
+    double Uniform_Strain(double T) const {
+        double lo = 0.0, hi = 0.002;
+        for (int it = 0; it < 200; ++it) {
+            const double e = 0.5 * (lo + hi);
+            const double F = (W * W - As()) * Concrete(e) + As() * Strand(e + es0);
+            (F < T ? lo : hi) = e;
+        }
+        return 0.5 * (lo + hi);
+    }
+    // Axial force (kips) and moment about mid-depth (in-kip) with the
+    // compression edge at strain ecu and the neutral axis c below it: the
+    // concrete in 4800 layers less the strands' holes, which take their
+    // strain after losses plus the concrete's.
+    std::pair<double, double> Force_And_Moment(double ecu, double c) const {
+        const int n = 4800;
+        const double dy = W / n;
+        double F = 0.0, M = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double depth = (i + 0.5) * dy;
+            const double f = Concrete(ecu * (c - depth) / c) * W * dy;
+            F += f;
+            M += f * (W / 2 - depth);
+        }
+        for (double y : kStrandY) {
+            const double e = ecu * (c - (W / 2 - y)) / c;
+            const double f = As1 * (Strand(e + es0) - Concrete(e));
+            F += f;
+            M += f * y;
+        }
+        return {F, M};
+    }
+    // The nominal moment capacity at thrust T: the moment with the edge at
+    // 0.003 and the axis where the section carries T.
+    double Nominal_Moment(double T) const {
+        double lo = 0.5, hi = 60.0;
+        for (int it = 0; it < 60; ++it) {
+            const double c = 0.5 * (lo + hi);
+            (Force_And_Moment(0.003, c).first < T ? lo : hi) = c;
+        }
+        return Force_And_Moment(0.003, 0.5 * (lo + hi)).second;
+    }
+    // The tangent stiffness of the transformed section at that strain.
+    double Transformed_EI(double T) const {
+        const double e = Uniform_Strain(T);
+        const double Et = 2.0 * fc / e0 * (1.0 - e / e0);
+        const double Is = Strand_Inertia();
+        return Et * (W * W * W * W / 12.0 - Is) + Es * Is;
+    }
+};
+
+// A symmetric prestressed section carries no moment before it bends: its
+// first point is its transformed stiffness times the curvature, at every
+// thrust (strands spread over a circle measured from their top sat high and
+// bent it by 11.6 in-kip at zero curvature, 7 percent low at the first point).
+TEST(PrestressedPileJob, SymmetricSquarePileStartsOnItsTransformedStiffness) {
+    test::JobDir job;
+    job.write_job(test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_square_pile/input.dat"));
+    ASSERT_EQ(job.run(), 0) << job.report();
+    Square_Pile pile;
+    pile.es0 = section_working_set().Steel_Initial_Strain;
+    // After 20 percent of loss of 495.7 kips, over 2.448 sq. in. at 28000 ksi.
+    EXPECT_NEAR(pile.es0, -0.8 * 495.7 / (pile.As() * 28000.0), 1e-12);
+    const double thrusts[] = {0.0, 324.0, 810.0};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GE(mei_tables().MEI_Num_Points(1, k), 2);
+        const double phi = mei_tables().MEI_Curvature(1, k, 1);
+        const double want = pile.Transformed_EI(thrusts[k - 1]) * phi;
+        EXPECT_NEAR(mei_tables().MEI_Moment(1, k, 1) / want, 1.0, 0.001) << want;
+    }
+}
+
+
+// The precompression is counted once: the edge strain printed and compared
+// with 0.003 is the strain the concrete law is evaluated at (the top slice's
+// stress is the law's at the edge strain less half a slice of curvature), and
+// the nominal capacity is the section's at that edge strain. With the
+// prestrain added a second time the edge printed 0.0003079 beside a stress
+// the law gives at 0.0001513, and Mn came 0.3 to 0.8 percent low.
+TEST(PrestressedPileJob, EdgeStrainIsTheConcreteStrainOfTheCapacity) {
+    test::JobDir job;
+    job.write_job(test::Read_File(std::string(KAVRO_TEST_DATA) + "/prestressed_square_pile/input.dat"));
+    ASSERT_EQ(job.run(), 0) << job.report();
+    const SectionWorkingSet& w = section_working_set();
+    Square_Pile pile;
+    pile.es0 = w.Steel_Initial_Strain;
+    const double thrusts[] = {0.0, 324.0, 810.0};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const int n = mei_tables().MEI_Num_Points(1, k);
+        int checked = 0;
+        for (int p = 1; p <= n; ++p) {
+            const double edge = w.MPhi_Max_Comp_Strain(p, k);
+            const double phi = w.MPhi_Curvature(p, k);
+            EXPECT_DOUBLE_EQ(edge, phi * w.MPhi_NA_Depth(p, k)) << p;
+            if (edge >= pile.e0) continue;   // past the peak the largest stress lies inside
+            // (The stresses kept are those of the search's last trial, a
+            // step of 1e-7 in below the axis it settles on.)
+            const double top_slice = pile.Concrete(edge - phi * Square_Pile::W / 200.0);
+            EXPECT_NEAR(w.MPhi_Max_Conc_Stress(p, k), top_slice, 1e-6 * pile.fc) << p;
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+        const double Mn = pile.Nominal_Moment(thrusts[k - 1]);
+        EXPECT_NEAR(mei_tables().Nominal_Moment_Capacity(1, k) / 1000.0 / Mn, 1.0, 0.001) << Mn;
+    }
+}
+
 }  // namespace
 }  // namespace kavro

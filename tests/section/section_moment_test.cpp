@@ -104,14 +104,15 @@ TEST_F(SectionMoment, MomentNeverDropsExceptForThePipe) {
     EXPECT_EQ(ws().MPhi_Moment(2, 1), ws().Moment_Casing);
 }
 
-// The prestrain enters the compression-edge strain, not the tension face.
+// The precompression of a prestressed section is already in the strains
+// about its axis: neither edge adds it again.
 TEST_F(SectionMoment, EdgeStrainsOfAPrestrainedSection) {
     Round_Shaft();
     ws().Concrete_Prestrain = 0.0004;
     const double phi = 2e-5;
     Solve_Point(1, phi, 0.0);
     const double c = ws().MPhi_NA_Depth(1, 1);
-    EXPECT_DOUBLE_EQ(ws().MPhi_Max_Comp_Strain(1, 1), phi * c + 0.0004);
+    EXPECT_DOUBLE_EQ(ws().MPhi_Max_Comp_Strain(1, 1), phi * c);
     EXPECT_DOUBLE_EQ(ws().Tension_Face_Strain(1, 1), phi * (c - 36));
 }
 

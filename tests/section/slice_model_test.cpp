@@ -240,6 +240,31 @@ TEST(SliceAreas, BarsWithoutCoverTouchTheFaces) {
     }
 }
 
+// A bar's area is spread about its own centre whether its area is less than
+// its nominal diameter holds (a strand), more (a reinforcing bar) or the
+// same: two bars mirrored about mid-depth give mirrored slices, so a
+// symmetric section stays symmetric.
+TEST(SliceAreas, BarAreaStaysCentredOnTheBar) {
+    struct Case { const char* what; double dia, area; };
+    const Case cases[] = {
+        {"0.5 in strand of 0.153 sq. in.", 0.5, 0.153},
+        {"#8 bar of 0.79 sq. in.", 1.0, 0.79},
+        {"bar of its nominal area", 1.0, Disc(1.0)},
+    };
+    for (const Case& c : cases) {
+        for (double y : {8.75, 4.375, 11.4}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(y));
+            Slicing s(1, 24, 24);
+            s.Bar(0, y, c.dia, c.area);
+            s.Bar(0, -y, c.dia, c.area);
+            ASSERT_TRUE(s.Build());
+            for (int i = 1; i <= 50; ++i)
+                EXPECT_NEAR(s.m.Slice_Area_Rebar[i], s.m.Slice_Area_Rebar[101 - i], 1e-13) << i;
+            EXPECT_NEAR(Slicing::Sum(s.m.Slice_Area_Rebar), 2 * c.area, 1e-13);
+        }
+    }
+}
+
 TEST(SliceAreas, ExtentOutsideTheSlicesFails) {
     Slicing below(3, 36);
     below.Bar(0, -17.9, 1.0, 0.79);   // bottom at -18.4

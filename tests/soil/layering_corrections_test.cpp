@@ -13,6 +13,8 @@
 
 #include "base/run_status.h"
 #include "input/options.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "soil/layering_corrections.h"
 #include "soil/soil_state.h"
@@ -406,6 +408,27 @@ TEST(LayeringCorrections, DriverEdgeCases) {
         ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
         ec.check(job);
     }
+}
+
+// A pile of 480 in battered 25 degrees stands 435.0 in deep at its tip and
+// meets depth x at x / cos 25 along its length, where its width (24 in at the
+// head, 12 in at the tip) is. The capped stiff clay (9 c b everywhere) is
+// integrated down to the tip's depth with that width, and the soft clay whose
+// top lies between the tip's depth and the pile length is below the tip.
+TEST(LayeringCorrections, BatteredPileEndsAtItsTipsDepth) {
+    PYJob job;
+    PYJob::Set_Profile({Sand(kAPISand, 0, 60, 35, 35), Clay(kStfClyAW, 60, 450, 0.4, 0.4), Clay(kSoftClay, 450, 600, 20, 20)},
+                       kB, 480);
+    pile_sections().Section_Width_Range[2] = 12.0;
+    const double batter = 25.0 * kSandDeg, tip = 480 * std::cos(batter);
+    problem_data().Pile_Batter = batter;
+    ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
+    auto width = [&](double x) { return 24.0 - 12.0 * (x / std::cos(batter)) / 480.0; };
+    // 9 c b(x) is linear in x: its integral is the mean width times the span.
+    const double want = 9 * 0.4 * (tip - 60) * (width(60) + width(tip)) / 2;
+    EXPECT_NEAR(layering_corrections().F1[2], want, 1e-9 * want);
+    EXPECT_EQ(soil_state().X_Eq[3], 450.0);
+    EXPECT_EQ(layering_corrections().F1[3], 0.0);
 }
 
 TEST(LayeringCorrections, ReportTable) {

@@ -287,6 +287,42 @@ TEST(MassiveRockCurves, WedgeWithoutResistance) {
                                              "the deep resistance was used.\n\n"));
 }
 
+// A 12 in pile battered 10 degrees into weak rock below 50 ft of soft clay:
+// node 22, 630 in along the pile, stands 620.4 in deep, where the shallow
+// wedge governs. The curve printed at that depth and the curve the solution
+// uses at that node are one curve, its wedge in a socket 20.4 in high (the
+// solution measured 30 in along the pile, against the layer top's vertical
+// depth).
+TEST(MassiveRockCurves, BatteredPilePrintsTheCurveItSolves) {
+    PYJob job;
+    Rock_Profile(600, Rock{.qu = 100, .GSI = 10, .mi = 4, .Ei = 20000}, 12, 1e10);
+    const double batter = 10.0 * 3.141592653589793 / 180.0;
+    problem_data().Pile_Batter = batter;
+    PYJob::Set_Nodes(40, batter);
+    Set_EI(1e10);
+    const int j = 22;
+    const double D = nodes().Node_Vertical_Depth[j];
+    ASSERT_NEAR(D, 630.0 * std::cos(batter), 1e-9);
+    ASSERT_TRUE(soil_profile().i_TopNodeInLayer[2] <= j && j <= soil_profile().i_BottomNodeInLayer[2]);
+    PYJob::Report_At({D});
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const std::string rep = job.report_text();
+    EXPECT_THAT(Data_Values(rep, "H_socket"), ElementsAre(::testing::DoubleNear(D - 600.0, 6e-4)));
+    ASSERT_EQ(Data_Values(rep, "p_u (shallow conditions control)").size(), 1u);
+    const auto curves = Printed_Curves(rep);
+    ASSERT_EQ(curves.size(), 1u);
+    const std::vector<double> K_i = Data_Values(rep, "K_i");
+    ASSERT_EQ(K_i.size(), 1u);
+    for (int i = 2; i <= 17; ++i) {
+        const auto [y, p] = curves[0][static_cast<std::size_t>(i - 1)];
+        nodes().Deflection[j] = y;
+        PYJob::Run_Solution(Compute_py_Massive_Rock, 2);
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        // The printed y carries its last digit: p moves by at most K_i times it.
+        EXPECT_NEAR(nodes().Soil_Modulus[j] * y, p, Printed_Tolerance(p) + K_i[0] * Printed_Tolerance(y)) << i;
+    }
+}
+
 // Solution mode: the initial slope below 1e-14 without the p-multiplier,
 // the secant above; a node whose EI is not a number takes the one above.
 TEST(MassiveRockModulus, InitialSlopeAndSecant) {
@@ -302,6 +338,36 @@ TEST(MassiveRockModulus, InitialSlopeAndSecant) {
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const double want = y < 1e-14 ? v.K_i / 2.0 : 0.8 * (y / (1 / v.K_i + y / v.p_u)) / (2.0 * y);
         EXPECT_NEAR(nodes().Soil_Modulus[11], want, 1e-9 * want);
+    }
+}
+
+// A layer whose first node has no EI: it takes the nearest node above with
+// one, in the soil layer above, or, with rock from the pile head and no node
+// above with one, the nearest below; its initial modulus is that of a node
+// given that EI (with 0 the rock's first node resisted nothing).
+TEST(MassiveRockModulus, FirstNodeWithoutEI) {
+    struct Case { const char* name; double top; int without_from, without_to; double want; };
+    const Case cases[] = {
+        {"below soft clay: the clay's last node", 600, 21, 22, 3e10},
+        {"from the pile head: the nearest node below", 0, 1, 2, 4e10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto modulus_at_first = [&](bool without) {
+            PYJob job;
+            Rock_Profile(c.top, Rock{});
+            NodeModel& nm = nodes();
+            for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_EI_Elastic[i] = i == 20 ? 3e10 : i == 3 ? 4e10 : 1e11;
+            const int L = c.top > 0 ? 2 : 1, first = soil_profile().i_TopNodeInLayer[L];
+            EXPECT_EQ(first, c.without_from);
+            for (int i = c.without_from; i <= c.without_to; ++i) nm.Node_EI_Elastic[i] = without ? std::nan("") : c.want;
+            PYJob::Run_Solution(Compute_py_Massive_Rock, L);
+            EXPECT_EQ(run_status().i_Error_Code, 0);
+            return nm.Soil_Modulus[first];
+        };
+        const double got = modulus_at_first(true);
+        EXPECT_GT(got, 0.0);
+        EXPECT_EQ(got, modulus_at_first(false));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
+#include "support/job_dir.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/sand_expect.h"
 
@@ -55,6 +56,22 @@ const Curve_Case kCurveCases[] = {
     {"bi-linear", &kUS, 5, 5, false, 84, 0, false, 3},
 };
 
+// Every printed point lies on the curve the solution uses (p of the printed
+// y, to the printed digits), and the deflections never run backwards.
+void Expect_On_The_Curve(const std::vector<std::pair<double, double>>& points, const Reese& e, double pm, double ym) {
+    ASSERT_EQ(points.size(), 17u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto [y, p] = points[i];
+        // The curve is nowhere steeper than its initial line: the rounding
+        // of y moves p by at most that slope times it.
+        const double tol = pm * e.kx / ym * Printed_Tolerance(y) + Printed_Tolerance(p);
+        EXPECT_NEAR(p, pm * e.p(y / ym), tol) << "point " << i + 1;
+        if (i > 0) {
+            EXPECT_GE(y, points[i - 1].first) << "point " << i + 1;
+        }
+    }
+}
+
 TEST(ReeseSandCurves, PrintedPointsFollowTheCurve) {
     for (const Curve_Case& cc : kCurveCases) {
         SCOPED_TRACE(cc.name);
@@ -84,6 +101,7 @@ TEST(ReeseSandCurves, PrintedPointsFollowTheCurve) {
                 const auto [y, p] = e.point(i);
                 return std::pair{y * kYm, p * kPm};
             });
+            Expect_On_The_Curve(curves[k - 1], e, kPm, kYm);
             EXPECT_NEAR(Pst[k - 1], e.Pst, 6e-4);
             EXPECT_NEAR(Psd[k - 1], e.Psd, 6e-4);
             EXPECT_NEAR(Pu[k - 1], e.Pu, 6e-4);
@@ -100,6 +118,32 @@ TEST(ReeseSandCurves, PrintedPointsFollowTheCurve) {
         EXPECT_EQ(Lines_With(rep, "The above p-y curve was computed using internal default values of k.").size(),
                   cc.k_top > 0 ? 0u : static_cast<std::size_t>(directions));
     }
+}
+
+// A whole cyclic job printing curves at 3, 10 and 30 ft of a sand whose
+// friction angle (32 to 38 degrees) and k (60 to 150 pci) rise over 80 ft.
+// At 30 ft the initial line crosses the straight part of the curve and
+// reaches Pu at 0.675 in, short of 3b/80 = 0.9 in, where the straight line
+// from b/60 is still below it: the points after 0.9 in stay on the plateau
+// (it printed (0.675, Pu) there, behind 0.9 in and 20 percent above the
+// curve).
+TEST(ReeseSandJob, CyclicPointsLieOnTheCurveWithRisingDeflections) {
+    JobDir job;
+    job.write_job(Read_File(std::string(KAVRO_TEST_DATA) + "/reese_sand_cyclic/input.dat"));
+    ASSERT_EQ(job.run(), 0) << job.report();
+    const Sand_Site site = {IUNITS_USCS, 0.0, 960.0, 32.0, 38.0, 115.0 / 1728.0, 24.0, 720.0, 60.0, 150.0};
+    const auto curves = Printed_Curves(job.report());
+    ASSERT_EQ(curves.size(), 3u);
+    const double depths[3] = {36.0, 120.0, 360.0};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(depths[c]);
+        const Reese e = Expect_Reese(site, depths[c], true, 0.0, 1);
+        Expect_On_The_Curve(curves[c], e, 1.0, 1.0);
+        // The plateau at 1.2 and 1.4 times 3b/80.
+        EXPECT_NEAR(curves[c][15].first, 1.08, 1e-9);
+        EXPECT_NEAR(curves[c][16].first, 1.26, 1e-9);
+    }
+    EXPECT_EQ(Expect_Reese(site, 360.0, true, 0.0, 1).shape, 2);
 }
 
 // The block around the points: title, the equivalent-depth or rock lines,

@@ -144,12 +144,14 @@ struct Reese {
         }
         return i <= 13 ? Yk + (i - 2) * (ym - Yk) / 11 : 13 * b / 480;
     }
-    // Where the initial line cuts the printed curve anywhere, the last two
-    // points show where it reaches Pu and the plateau beyond.
+    // Where the initial line cuts the printed curve and reaches Pu on the
+    // plateau, the last two points show where it reaches Pu and the plateau
+    // beyond; reaching Pu short of 3b/80 it is not the curve there, and the
+    // points keep their spacing.
     std::pair<double, double> point(int i) const {
         bool line = false;
         for (int k = 1; k <= 17; ++k) line = line || kx * y_point(k) < p_curve(y_point(k));
-        if (i >= 16 && line) return {i == 16 ? Pu / kx : 1.025 * yu + Pu / kx, Pu};
+        if (i >= 16 && line && Pu / kx >= yu) return {i == 16 ? Pu / kx : 1.025 * yu + Pu / kx, Pu};
         return {y_point(i), p(y_point(i))};
     }
 };

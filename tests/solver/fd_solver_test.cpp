@@ -12,6 +12,7 @@
 #include "solver/fd_solver.h"
 #include "engine/pile_energy.h"
 #include "engine/pile_model_fixture.h"
+#include "solver/tapered_beam.h"
 #include "support/status_check.h"
 
 namespace kavro {
@@ -25,8 +26,9 @@ using test::Set_Sections;
 // Solves the difference equations of the pile directly: unknowns y(-1) ..
 // y(N+2), the equation of every node 1..N, zero moment and the tip shear at
 // the tip, two pile-head conditions. The stiffness above the head and below
-// the tip repeats the end node's; node 2 bends with the head's stiffness
-// unless its section is elastic (type 11 or 12).
+// the tip repeats the end node's (each shear takes the moments about its node,
+// so neither enters); node 2 bends with the head's stiffness unless its
+// section is elastic (type 11 or 12).
 std::vector<long double> Dense_Solution(double tip_shear) {
     const NodeModel& nm = nodes();
     const int N = nm.Num_Nodes;
@@ -52,24 +54,27 @@ std::vector<long double> Dense_Solution(double tip_shear) {
         at(row, m + 2) += R[m + 1];
         b[row] = nm.Node_Lateral_Load[m] * h4;
     }
-    // Tip: zero moment, shear = tip shear.
-    at(row, N - 1) = 1; at(row, N) = -2; at(row, N + 1) = 1;
-    ++row;
-    at(row, N + 2) = R[N] / (2 * h3);
-    at(row, N + 1) = -2 * R[N] / (2 * h3) + Q / (2 * h);
-    at(row, N - 1) = 2 * R[N] / (2 * h3) - Q / (2 * h);
-    at(row, N - 2) = -R[N] / (2 * h3);
-    b[row] = tip_shear;
-    ++row;
-    // Head: shear V = R y''' + Q y', moment M = R y'', slope (y(2) - y(0)) / 2h.
-    auto shear_row = [&](long double V) {
-        at(row, 3) = R[1] / (2 * h3);
-        at(row, 2) = -2 * R[1] / (2 * h3) + Q / (2 * h);
-        at(row, 0) = 2 * R[1] / (2 * h3) - Q / (2 * h);
-        at(row, -1) = -R[1] / (2 * h3);
+    // The shear at node k: V = (M(k+1) - M(k-1)) / 2h + Q (y(k+1) - y(k-1)) / 2h,
+    // with M(j) = R(j) (y(j-1) - 2y(j) + y(j+1)) / h^2, each moment with its
+    // own node's stiffness.
+    auto shear_at = [&](int k, long double V) {
+        for (int j : {k + 1, k - 1}) {
+            const long double sign = j > k ? 1 : -1;
+            at(row, j - 1) += sign * R[j] / (2 * h3);
+            at(row, j) += -2 * sign * R[j] / (2 * h3);
+            at(row, j + 1) += sign * R[j] / (2 * h3);
+        }
+        at(row, k + 1) += Q / (2 * h);
+        at(row, k - 1) -= Q / (2 * h);
         b[row] = V;
         ++row;
     };
+    // Tip: zero moment, shear = tip shear.
+    at(row, N - 1) = 1; at(row, N) = -2; at(row, N + 1) = 1;
+    ++row;
+    shear_at(N, tip_shear);
+    // Head: the shear, moment M = R y'', slope (y(2) - y(0)) / 2h.
+    auto shear_row = [&](long double V) { shear_at(1, V); };
     auto moment_row = [&](long double M, long double per_slope) {   // M + per_slope * slope
         at(row, 0) = R[1] / h2 - per_slope / (2 * h);
         at(row, 1) = -2 * R[1] / h2;
@@ -240,7 +245,9 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
     struct Case { std::vector<std::pair<int, double>> offsets; int iteration; double previous; double dymax; int node; double delta; const char* what; };
     const Case cases[] = {
         {{{1, 0.01}}, 2, 0.004, 0.01, 2, 0.006, "largest change at node 1 only: node 2"},
-        {{{7, 0.02}, {9, -0.02}, {1, 0.01}}, 2, 0.05, 0.02, 7, 0.03, "equal largest changes: the lower node"},
+        // Offsets of 2^60, in which deflections below 1 are lost: each node
+        // changes by exactly 2^60, whatever its deflection.
+        {{{7, 0x1p60}, {9, -0x1p60}, {1, 0.01}}, 2, 0.05, 0x1p60, 7, 0x1p60, "equal largest changes: the lower node"},
         {{{N, 0.03}, {2, 0.01}}, 1, 0.05, 0.03, N, 0.03, "iteration 1: delta equals the largest change"},
     };
     for (const Case& c : cases) {
@@ -252,6 +259,20 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
         EXPECT_EQ(nm.i_Max_Change_Node, c.node) << c.what;
         EXPECT_NEAR(nm.Delta_Max_Deflection_Change, c.delta, 1e-12) << c.what;
         EXPECT_EQ(nm.Previous_Deflection_Change, nm.Max_Deflection_Change) << c.what;
+    }
+}
+
+// A fresh elastic pile of n increments over length L, each node with the EI
+// and soil modulus of its depth.
+template <class EI_At, class Es_At>
+void Set_Beam_Pile(int n, double L, EI_At ei, Es_At es) {
+    Reset_All_Storage();
+    Set_Sections({{L, 11}});
+    Set_Nodes(n, L);
+    NodeModel& nm = nodes();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        nm.Node_EI[i] = ei(nm.Node_Depth[i]);
+        nm.Soil_Modulus[i] = es(nm.Node_Depth[i]);
     }
 }
 
@@ -289,14 +310,8 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
         double y_err[3], m_err[3];
         const int increments[3] = {100, 200, 400};
         for (int r = 0; r < 3; ++r) {
-            Reset_All_Storage();
-            Set_Sections({{L, 11}});
-            Set_Nodes(increments[r], L);
+            Set_Beam_Pile(increments[r], L, [EI](double) { return EI; }, [k](double) { return k; });
             NodeModel& nm = nodes();
-            for (int i = 1; i <= nm.Num_Nodes; ++i) {
-                nm.Node_EI[i] = EI;
-                nm.Soil_Modulus[i] = k;
-            }
             nm.i_Type_BC = c.type;
             nm.Head_Shear = c.V;
             nm.Head_Moment = c.M;
@@ -321,6 +336,120 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
             EXPECT_NEAR(y_err[r - 1] / y_err[r], 4.0, 0.4) << c.what << ", deflection, refinement " << r;
             EXPECT_NEAR(m_err[r - 1] / m_err[r], 4.0, 0.4) << c.what << ", moment, refinement " << r;
         }
+    }
+}
+
+// A short tapered pile, 20 ft from 36 in down to 18 in (EI with the fourth
+// power of the width, Es = k b), whose tip moves too: deflection, moment and
+// shear against the Runge-Kutta solution of (EI y'')'' + k b y = 0, for a
+// free head (shear and moment) and a fixed one (shear, zero slope). The
+// shear of a pile whose EI changes with depth is the change of its moment,
+// (EI y'')', at the head and at the tip as between them: the errors fall by
+// four at each halving of the increment (with the head's and the tip's EI
+// alone in the shear they stayed 15 and 37 percent at every increment).
+TEST_F(SolverTest, TaperedPileConvergesAsHSquared) {
+    const double L = 240.0, E = 3.6e6, k = 100.0, V = 2.0e4;
+    auto width = [L](long double x) { return 36.0L - 18.0L * x / L; };
+    test::Tapered_Beam beam;
+    beam.EI = [&](long double x) { const long double w = width(x); return E * 3.14159265358979323846L / 64 * w * w * w * w; };
+    beam.Es = [&](long double x) { return k * width(x); };
+    beam.L = L;
+    beam.steps = 8000;
+    struct Case { const char* what; int type; double second; };
+    const Case cases[] = {{"free head, shear and moment", 1, 1.0e6}, {"fixed head, shear", 2, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        beam.Solve(V, c.second, c.type == 2);
+        const double y_scale = std::fabs(static_cast<double>(beam.At(0)[0]));
+        double m_scale = 0.0;
+        for (int j = 0; j <= beam.steps; ++j) m_scale = std::max(m_scale, std::fabs(static_cast<double>(beam.At(j)[2])));
+        double y_err[3], m_err[3], v_err[3];
+        const int increments[3] = {100, 200, 400};
+        for (int r = 0; r < 3; ++r) {
+            Set_Beam_Pile(
+                increments[r], L, [&](double x) { return static_cast<double>(beam.EI(x)); },
+                [&](double x) { return static_cast<double>(beam.Es(x)); });
+            NodeModel& nm = nodes();
+            nm.i_Type_BC = c.type;
+            nm.Head_Shear = V;
+            nm.Head_Moment = c.second;
+            nm.Head_Slope = c.second;
+            ASSERT_TRUE(Solve_Pile_Iteration(1));
+            const int per_node = beam.steps / increments[r];
+            double ye = 0, me = 0, ve = 0;
+            for (int i = 1; i <= nm.Num_Nodes; ++i) {
+                Compute_Node_Response(i);
+                const auto want = beam.At((i - 1) * per_node);
+                ye = std::max(ye, std::fabs(nm.Deflection[i] - static_cast<double>(want[0])) / y_scale);
+                me = std::max(me, std::fabs(nm.Node_Moment[i] - static_cast<double>(want[2])) / m_scale);
+                ve = std::max(ve, std::fabs(nm.Node_Shear[i] - static_cast<double>(want[3])) / V);
+            }
+            y_err[r] = ye;
+            m_err[r] = me;
+            v_err[r] = ve;
+        }
+        EXPECT_LT(y_err[0], 2e-3);
+        EXPECT_LT(m_err[0], 2e-3);
+        EXPECT_LT(v_err[0], 2e-2);
+        for (int r = 1; r < 3; ++r) {
+            EXPECT_NEAR(y_err[r - 1] / y_err[r], 4.0, 0.4) << "deflection, refinement " << r;
+            EXPECT_NEAR(m_err[r - 1] / m_err[r], 4.0, 0.4) << "moment, refinement " << r;
+            EXPECT_NEAR(v_err[r - 1] / v_err[r], 4.0, 0.4) << "shear, refinement " << r;
+        }
+    }
+}
+
+// The job of tests/data/tapered_elastic_pile: a round elastic pile of 50 ft
+// tapering from 30 to 15 in, in an elastic subgrade of 150 pci, 15 kips of
+// shear at a free head, run whole at 100, 200 and 400 increments. Its head
+// deflection and moments converge on the Runge-Kutta solution as h^2, its
+// soil reactions (trapezoids over the nodes) carry the head shear, and the
+// output verification finds it balanced (it ended with warning -362, the
+// head deflection 0.5 percent and the largest moment 0.6 percent low).
+TEST(TaperedPileJob, ConvergesOnTheTaperedBeamAndBalancesItsLoad) {
+    const double L = 600.0, V = 15000.0;
+    auto width = [L](long double x) { return 30.0L - 15.0L * x / L; };
+    test::Tapered_Beam beam;
+    beam.EI = [&](long double x) { const long double w = width(x); return 3.6e6L * 3.14159265358979323846L / 64 * w * w * w * w; };
+    beam.Es = [&](long double x) { return 150.0L * width(x); };
+    beam.L = L;
+    beam.steps = 12000;
+    beam.Solve(V, 0.0, false);
+    const double y0 = static_cast<double>(beam.At(0)[0]);
+    double m_scale = 0.0;
+    for (int j = 0; j <= beam.steps; ++j) m_scale = std::max(m_scale, std::fabs(static_cast<double>(beam.At(j)[2])));
+
+    const std::string input = test::Read_File(std::string(KAVRO_TEST_DATA) + "/tapered_elastic_pile/input.dat");
+    const std::string increments_line = "NumberPileIncrements\n200\n";
+    ASSERT_NE(input.find(increments_line), std::string::npos);
+    double y_err[3], m_err[3];
+    const int increments[3] = {100, 200, 400};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(increments[r]);
+        std::string job_input = input;
+        job_input.replace(job_input.find(increments_line), increments_line.size(),
+                          "NumberPileIncrements\n" + std::to_string(increments[r]) + "\n");
+        test::JobDir job;
+        job.write_job(job_input);
+        ASSERT_EQ(job.run(), 0) << job.report();
+        const NodeModel& nm = nodes();
+        ASSERT_EQ(nm.Num_Nodes, increments[r] + 1);
+        const int per_node = beam.steps / increments[r];
+        double me = 0.0, reaction = 0.0;
+        for (int i = 1; i <= nm.Num_Nodes; ++i) {
+            me = std::max(me, std::fabs(nm.Node_Moment[i] - static_cast<double>(beam.At((i - 1) * per_node)[2])));
+            const double p = nm.Soil_Modulus[i] * nm.Deflection[i];
+            reaction += (i == 1 || i == nm.Num_Nodes ? 0.5 : 1.0) * p * nm.Increment_Length;
+        }
+        y_err[r] = std::fabs(nm.Deflection[1] - y0) / y0;
+        m_err[r] = me / m_scale;
+        EXPECT_NEAR(reaction / V, 1.0, 1e-9) << reaction;
+    }
+    EXPECT_LT(y_err[0], 3e-3);
+    EXPECT_LT(m_err[0], 3e-3);
+    for (int r = 1; r < 3; ++r) {
+        EXPECT_NEAR(y_err[r - 1] / y_err[r], 4.0, 0.4) << "head deflection, refinement " << r;
+        EXPECT_NEAR(m_err[r - 1] / m_err[r], 4.0, 0.4) << "moment, refinement " << r;
     }
 }
 
@@ -387,10 +516,13 @@ TEST_F(SolverTest, CombinedStress) {
 
 // No soil, uniform EI, no axial load: nothing holds the pile against rigid
 // movement under a head shear or a head moment with deflection. The recursion
-// is then the straight line a = 2, b = 1 exactly, so the head elimination
-// meets an exact zero: at pivot 2 for load types 1 to 3 (shear row minus the
-// recursion at node 3: -a(3) + g = 0) and at pivot 3 for type 4 (the recursion
-// at node 2 equals the moment row).
+// is then the straight line a = 2, b = 1 exactly, and the head system is
+// singular. Where the order of its rows first puts an exact zero (pivot 2 of
+// load types 1 to 3, the shear row less the recursion at node 3: -a(3) + g =
+// 0; pivot 3 of type 4, the recursion at node 2 equal to the moment row) the
+// row with the largest entry is exchanged in, and the zero comes where the
+// system has lost its rank: pivot 4 of type 1 (neither translation nor
+// rotation held), the last pivot of types 2 to 4 (one of them held).
 TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
     for (int type = 1; type <= 5; ++type) {
         Reset_All_Storage();
@@ -418,7 +550,7 @@ TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
             continue;
         }
         EXPECT_EQ(run_status().i_Error_Code, 211) << type;
-        const std::string node = type == 4 ? "3" : "2";
+        const std::string node = type == 1 || type == 4 ? "4" : "5";
         EXPECT_NE(report.find("\n\n**** Runtime Error No. 11 ****\n\n"
                               "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
                               "          Node number = " + node + "\n"
@@ -486,6 +618,165 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         EXPECT_NE(report.find("A[5,5] = " + fmt::E(0.0, 12, 4) + "     \n"), std::string::npos) << c.what;
         Reset_Storage(run_status());
     }
+}
+
+// The pile-head rows of load types 1 to 4 as the solver writes them (the
+// shear row with the change of EI to node 2), from the recursion
+// coefficients of the last pass, before any elimination.
+std::vector<std::vector<long double>> Head_Rows() {
+    const NodeModel& nm = nodes();
+    const SolverCoefficients& co = solver_storage().Solver_Coefficients;
+    const long double h = nm.Increment_Length, Q = nm.Axial_Load, R1 = nm.Node_EI[1];
+    const long double g = 2 - Q * h * h / R1, dr = (nm.Node_EI[2] - R1) / R1, k = h * nm.Head_Rot_Stiffness / (2 * R1);
+    auto a = [&](int m) -> long double { return co.a[m]; };
+    auto b = [&](int m) -> long double { return co.b[m]; };
+    if (nm.i_Type_BC == 4) return {{1, -2, 1, 0}, {0, 1, 0, 0}, {1, -a(2), b(2), 0}, {0, 1, -a(1), b(1)}};
+    const std::vector<long double> fourth[3] = {{0, 1, -2, 1, 0}, {0, 1, 0, -1, 0}, {0, 1 - k, -2, 1 + k, 0}};
+    return {{1 + dr, -g - 2 * dr, dr, g, -1}, {1, -a(3), b(3), 0, 0}, {0, 1, -a(2), b(2), 0},
+            fourth[nm.i_Type_BC - 1], {0, 0, 1, -a(1), b(1)}};
+}
+
+// The pivots of Gaussian elimination of the rows, in their order or with
+// partial pivoting (the largest entry of each column).
+std::vector<long double> Pivots(std::vector<std::vector<long double>> A, bool exchange) {
+    const std::size_t n = A.size();
+    std::vector<long double> p;
+    for (std::size_t d = 0; d < n; ++d) {
+        std::size_t best = d;
+        for (std::size_t i = d + 1; exchange && i < n; ++i)
+            if (std::fabs(A[i][d]) > std::fabs(A[best][d])) best = i;
+        std::swap(A[d], A[best]);
+        p.push_back(A[d][d]);
+        for (std::size_t i = d + 1; i < n; ++i) {
+            const long double f = A[i][d] / A[d][d];
+            for (std::size_t j = d; j < n; ++j) A[i][j] -= f * A[d][j];
+        }
+    }
+    return p;
+}
+
+long double Smallest(const std::vector<long double>& p) {
+    long double m = INFINITY;
+    for (long double v : p) m = std::min(m, std::fabs(v));
+    return m;
+}
+
+// Sound piles whose head rows, taken in their order, meet a pivot of 0 at
+// some soil modulus within the bracket (pivot k changes sign there), though
+// their system is far from singular: with partial pivoting no pivot comes
+// near 0. 40 increments of 30 in, EI 1e11, soil from `free` below the head,
+// axial load Q.
+struct Vanishing_Pivot_Case {
+    const char* what;
+    int type, pivot;
+    double free, Q, es_low, es_high, floor;
+};
+const Vanishing_Pivot_Case kVanishingPivots[] = {
+    {"free head in rock, half its buckling load", 1, 2, 0.0, 2.05e8, 1.33e6, 1.38e6, 0.1},
+    {"fixed head in rock", 2, 4, 0.0, 0.0, 9.0e5, 1.1e6, 0.1},
+    {"head restrained by 1e13 in-lb/rad in rock", 3, 4, 0.0, 0.0, 1.0e6, 1.07e6, 0.1},
+};
+
+void Set_Vanishing_Pivot_Pile(const Vanishing_Pivot_Case& c, double es) {
+    Set_Beam_Pile(40, 1200.0, [](double) { return 1e11; }, [&](double x) { return x >= c.free ? es : 0.0; });
+    NodeModel& nm = nodes();
+    nm.i_Type_BC = c.type;
+    nm.Axial_Load = c.Q;
+    nm.Head_Shear = 1000.0;
+    nm.Head_Moment = 1e5;
+    nm.Head_Slope = 0.0;
+    nm.Head_Rot_Stiffness = 1e13;
+    nm.Head_Deflection = 0.1;
+}
+
+// In their order the solver stopped there with Runtime Error 11, or just
+// beside it divided by what was left of the 0 and lost the solution (the
+// fixed head's deflection came 52 times too large); it exchanges the rows
+// there and solves the pile as the dense solve of the whole pile does.
+TEST_F(SolverTest, HeadPivotThatVanishesByRowOrderAlone) {
+    for (const Vanishing_Pivot_Case& c : kVanishingPivots) {
+        SCOPED_TRACE(c.what);
+        auto pivot_in_order = [&c](double es) {
+            Reset_All_Storage();
+            Set_Vanishing_Pivot_Pile(c, es);
+            static_cast<void>(Solve_Pile_Iteration(1));   // the rows do not depend on how the head is solved
+            Reset_Storage(run_status());
+            return Pivots(Head_Rows(), false)[static_cast<std::size_t>(c.pivot - 1)];
+        };
+        double lo = c.es_low, hi = c.es_high;
+        const bool rising = pivot_in_order(lo) < 0.0L;
+        ASSERT_NE(pivot_in_order(hi) < 0.0L, rising);
+        for (int it = 0; it < 200; ++it) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid == lo || mid == hi) break;
+            ((pivot_in_order(mid) < 0.0L) == rising ? lo : hi) = mid;
+        }
+        for (double es : {lo, hi}) {
+            SCOPED_TRACE(es);
+            Reset_All_Storage();
+            Set_Vanishing_Pivot_Pile(c, es);
+            CapturedReport rep;
+            CapturedMessages msg;
+            // Sound: below the buckling load of the free pile, which buckles
+            // first whatever holds its head.
+            EXPECT_LT(c.Q, test::Buckling_Load(test::kFreePile, 1, 1e14));
+            if (!Solve_Pile_Iteration(1)) {
+                ADD_FAILURE() << rep.text();
+                continue;
+            }
+            const NodeModel& nm = nodes();
+            for (int m = 1; m <= nm.Num_Nodes; ++m) ASSERT_GT(solver_storage().Solver_Coefficients.e[m], 0.0) << m;
+            const std::vector<std::vector<long double>> rows = Head_Rows();
+            EXPECT_LT(std::fabs(Pivots(rows, false)[static_cast<std::size_t>(c.pivot - 1)]), 1e-12L);
+            EXPECT_GT(Smallest(Pivots(rows, true)), c.floor);
+            const std::vector<long double> want = Dense_Solution(0.0);
+            long double scale = 0;
+            for (long double v : want) scale = std::max(scale, std::fabs(v));
+            for (int k = 1; k <= nm.Num_Nodes; ++k)
+                EXPECT_NEAR(nm.Deflection[k], static_cast<double>(want[k + 1]), 1e-9 * static_cast<double>(scale))
+                    << "node " << k;
+            EXPECT_NEAR(nm.Head_Imaginary_Nodes[1], static_cast<double>(want[1]), 1e-9 * static_cast<double>(scale));
+        }
+    }
+}
+
+// Load type 4's rows, in their order, have the pivots 1, 1, b(2) - 1 and
+// b(1), and load type 5 divides by 1 + b(2) and b(1), where b(m) = R(m-1) /
+// e(m). With e(m) the pivots of the pile's energy, b(1) > 0, and b(2) < 1
+// below the buckling load of the pile whose head's deflection is held (e(2)
+// then exceeds the head's own bending R(1)): no order makes them vanish.
+// Soils from very soft to rock, the head in the ground or 20 ft above it,
+// axial loads from a tension to 0.9 of that buckling load.
+TEST_F(SolverTest, HeadPivotsOfDeflectionConditionsNeedNoOrder) {
+    for (double es : {1.0, 1e3, 1e6})
+        for (double free : {0.0, 240.0})
+            for (double share : {-1.0, 0.0, 0.5, 0.9}) {
+                SCOPED_TRACE(std::to_string(es) + ", free " + std::to_string(free) + ", share " + std::to_string(share));
+                auto set = [&] {
+                    Set_Beam_Pile(40, 1200.0, [](double) { return 1e11; }, [&](double x) { return x >= free ? es : 0.0; });
+                };
+                set();
+                const double Q = share * test::Buckling_Load(test::kFreePile, 2, 1e14);
+                for (int type : {4, 5}) {
+                    set();
+                    NodeModel& nm = nodes();
+                    nm.Axial_Load = Q;
+                    nm.i_Type_BC = type;
+                    nm.Head_Deflection = 0.1;
+                    nm.Head_Moment = 1e5;
+                    ASSERT_TRUE(Solve_Pile_Iteration(1));
+                    const SolverCoefficients& co = solver_storage().Solver_Coefficients;
+                    for (int m = 1; m <= nm.Num_Nodes; ++m) ASSERT_GT(co.e[m], 0.0) << m;
+                    EXPECT_GT(co.b[1], 0.0);
+                    EXPECT_LT(co.b[2], 1.0);
+                    EXPECT_GT(co.b[2], 0.0);
+                    if (type == 5) continue;
+                    const std::vector<long double> p = Pivots(Head_Rows(), false);
+                    const long double want[4] = {1, 1, co.b[2] - 1.0L, co.b[1]};
+                    for (int d = 0; d < 4; ++d) EXPECT_NEAR(static_cast<double>(p[static_cast<std::size_t>(d)]),
+                                                            static_cast<double>(want[d]), 1e-12) << d + 1;
+                }
+            }
 }
 
 TEST_F(SolverTest, GaussPivotThreshold) {
@@ -620,11 +911,18 @@ void Set_Buckling_Pile() {
 // energy of the pile below node m with the nodes above held (the tip pivot
 // twice that, the tip row being the energy's doubled): below the buckling
 // load all positive, beyond it not, always the same numbers.
+// The tip's own EI is in no bending term of the energy (its moment is zero),
+// and the tip row does not hold it either: a stiffer tip changes nothing.
 TEST_F(SolverTest, PivotsAreThoseOfThePileEnergy) {
-    for (double Q : {0.0, 2.0e6, 2.0e7}) {
+    struct Case { double tip_EI, Q; };
+    const Case cases[] = {{1.0, 0.0}, {1.0, 2.0e6}, {1.0, 2.0e7}, {1.5, 0.0}, {1.5, 2.0e7}};
+    for (const Case& c : cases) {
+        const double Q = c.Q;
         SCOPED_TRACE(Q);
+        SCOPED_TRACE(c.tip_EI);
         Reset_All_Storage();
         Set_Buckling_Pile();
+        nodes().Node_EI[nodes().Num_Nodes] *= c.tip_EI;
         nodes().Axial_Load = Q;
         const int N = nodes().Num_Nodes;
         const std::vector<long double> want = test::Reverse_Pivots(test::Energy_Matrix(test::kHeldAboveHead, Q), N);
@@ -661,8 +959,8 @@ TEST_F(SolverTest, PivotOfZeroOrLessProvesBuckling) {
         {"just above it", 1.001 * held, [] {}, true},
         {"far above it", 20.0 * held, [] {}, true},
         {"tension", -20.0 * held, [] {}, false},
-        {"EI differing at the tip: the tip row is not symmetric", 20.0 * held,
-         [] { nodes().Node_EI[nodes().Num_Nodes] *= 1.01; }, false},
+        {"EI differing at the tip, which the tip row does not hold", 20.0 * held,
+         [] { nodes().Node_EI[nodes().Num_Nodes] *= 1.01; }, true},
         {"a negative soil modulus below the pivot, which softens without axial load", 20.0 * held,
          [] { nodes().Soil_Modulus[nodes().Num_Nodes - 1] = -1.0; }, false},
         {"a negative soil modulus above the pivot: not in the shape", 20.0 * held,
