@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ namespace kavro {
 #else
 #define KAVRO_INDEX_CHECK(i, lo, hi) ((void)0)
 #endif
+
+// True while a table is built in static storage (base/storage.h), which the
+// loader hands over zeroed: a marked array then writes none of its elements,
+// so the pages of a table a job never reaches are never touched. Element types
+// with constructors still run them; plain elements are their zero bits.
+bool Building_In_Zeroed_Storage();
 
 // Arrays of at least this many bytes keep a high-water mark: the reset of the
 // job model puts back only the elements a call could have written, which for
@@ -42,7 +49,18 @@ public:
     static constexpr int size = Hi - Lo + 1;
     static constexpr bool tracked = Marked;
 
-    Indexed() = default;
+    // Every element value-initialised (zeros, blank texts, member defaults).
+    // A marked array built in zeroed static storage has that already, its
+    // class elements once their constructors have run; elsewhere the
+    // elements are made again over the default-initialised ones.
+    Indexed() requires(!tracked) : a_{} {}
+    // Out of line: the check is made once per array, never in a loop.
+    [[gnu::noinline]] Indexed() requires(tracked) {
+        static_assert(std::is_trivially_destructible_v<T>, "elements are made over without being destroyed");
+        if (Building_In_Zeroed_Storage()) return;
+        std::construct_at(&a_);
+        count_ = 0;
+    }
     Indexed(const Indexed&) = default;
     Indexed& operator=(const Indexed&) requires(!tracked) = default;
     // Elements above both high-water marks are untouched in both arrays, so
@@ -52,10 +70,10 @@ public:
     // n elements of a fresh copy that is cold by the time the next call begins.
     Indexed& operator=(const Indexed& o) requires(tracked) {
         if (this == &o) return *this;
-        const auto n = static_cast<std::size_t>(std::max(used_, o.used_) - Lo + 1);
-        if (o.used_ < Lo) std::fill_n(a_.begin(), n, o.a_[0]);
+        const auto n = static_cast<std::size_t>(std::max(count_, o.count_));
+        if (o.count_ == 0) std::fill_n(a_.begin(), n, o.a_[0]);
         else std::copy_n(o.a_.begin(), n, a_.begin());
-        used_ = o.used_;
+        count_ = o.count_;
         return *this;
     }
 
@@ -63,7 +81,7 @@ public:
     T& operator[](int i) {
         KAVRO_INDEX_CHECK(i, Lo, Hi);
         if constexpr (tracked) {
-            if (i > used_) used_ = i;
+            if (i - Lo + 1 > count_) count_ = i - Lo + 1;
         }
         return a_[static_cast<std::size_t>(i - Lo)];
     }
@@ -73,31 +91,29 @@ public:
     }
     void fill(const T& v) {
         a_.fill(v);
-        if constexpr (tracked) used_ = Hi;
+        if constexpr (tracked) count_ = size;
     }
     // Sets elements first..last (inclusive, own indices) to v.
     void fill(int first, int last, const T& v) {
         for (int i = first; i <= last; ++i) (*this)[i] = v;
     }
     T* data() {
-        if constexpr (tracked) used_ = Hi;
+        if constexpr (tracked) count_ = size;
         return a_.data();
     }
     const T* data() const { return a_.data(); }
     // The highest index written since the array was fresh (Lo - 1: none);
     // Hi for an array without a mark.
     int used() const {
-        if constexpr (tracked) return used_;
+        if constexpr (tracked) return Lo - 1 + count_;
         else return Hi;
     }
 
 private:
-    std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> a_{};
-    [[no_unique_address]] std::conditional_t<tracked, int, No_Mark> used_ = init_mark();
-    static constexpr std::conditional_t<tracked, int, No_Mark> init_mark() {
-        if constexpr (tracked) return Lo - 1;
-        else return No_Mark{};
-    }
+    std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> a_;
+    // Elements Lo .. Lo + count_ - 1 may have been written: the high-water
+    // mark as a count, so that a fresh array is all zero bits.
+    [[no_unique_address]] std::conditional_t<tracked, int, No_Mark> count_;
 };
 
 template <class T, int N>

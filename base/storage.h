@@ -17,12 +17,39 @@
 
 namespace kavro {
 
+// While one lives, arrays built by this thread are in zeroed static storage
+// (base/indexed.h): their elements are left as the loader zeroed them.
+class Zeroed_Storage_Build {
+public:
+    Zeroed_Storage_Build();
+    ~Zeroed_Storage_Build();
+    Zeroed_Storage_Build(const Zeroed_Storage_Build&) = delete;
+    Zeroed_Storage_Build& operator=(const Zeroed_Storage_Build&) = delete;
+
+private:
+    bool outer_;
+};
+
+// The one object of type T for Use (a tag), in static storage: zeroed by the
+// loader, then default-initialised, so members without a default are 0 and
+// the pages of its large arrays stay untouched until a job writes them.
+template <class T, class Use>
+T& Static_Storage() {
+    static T* const object = [] {
+        const Zeroed_Storage_Build building;
+        static T s;
+        return &s;
+    }();
+    return *object;
+}
+
 // A fresh object of type T, as the table was when the program was loaded,
-// built on first use and kept for the resets.
+// built on first use and kept for the resets. The resets read only the first
+// element of each of its marked arrays.
+struct Fresh_Copy;
 template <class T>
 const T& Fresh_Storage() {
-    static const std::unique_ptr<const T> fresh(new T());  // value-initialisation: zeros, then member defaults
-    return *fresh;
+    return Static_Storage<T, Fresh_Copy>();
 }
 
 // Puts s back to its load-time state. A copyable table is assigned from a fresh
@@ -59,8 +86,7 @@ class Module_Storage {
 public:
     static T& get() {
         (void)&registration_;
-        static T s;
-        return s;
+        return Static_Storage<T, Module_Storage>();
     }
 
 private:
