@@ -1,7 +1,9 @@
 // Module storage: every table of the job model lives in static storage and is
 // put back to its load-time state (zeros, blank texts) at the start of every
 // call, in place, without a temporary (the tables run to megabytes), and at a
-// cost that follows what the call before used.
+// cost that follows what the call before used. The tables are built in the
+// storage the loader has zeroed, writing nothing their large arrays do not
+// need, so the first call of a process touches only what its job reaches.
 //
 // A table is defined through Module_Storage, which registers its reset when the
 // program (or the shared library) is loaded:
@@ -17,8 +19,12 @@
 
 namespace kavro {
 
-// While one lives, arrays built by this thread are in zeroed static storage
-// (base/indexed.h): their elements are left as the loader zeroed them.
+// True while a table is built in zeroed static storage: see Indexed
+// (base/indexed.h), whose marked arrays then write no element.
+bool Building_In_Zeroed_Storage();
+
+// While one lives, arrays built by this thread are in zeroed static storage:
+// their elements are left as the loader zeroed them.
 class Zeroed_Storage_Build {
 public:
     Zeroed_Storage_Build();
@@ -44,8 +50,8 @@ T& Static_Storage() {
 }
 
 // A fresh object of type T, as the table was when the program was loaded,
-// built on first use and kept for the resets. The resets read only the first
-// element of each of its marked arrays.
+// built on first use and kept for the resets. The resets read none of its
+// marked arrays, so it costs the pages of its other members alone.
 struct Fresh_Copy;
 template <class T>
 const T& Fresh_Storage() {
