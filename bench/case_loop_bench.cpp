@@ -5,6 +5,9 @@
 // out. The whole call: KGO on the 500-increment job, reading, echo, results
 // and files included. The reset at the start of a call, after a large job
 // and after the example. Formatting per number of the results tables' fields.
+// The heavy jobs of tests/data/heavy_jobs, their loading cases alone the same
+// way: a drilled shaft with nonlinear bending in clay over sand at 500
+// increments (the file has 200) and at 400, and a shaft socketed in weak rock.
 // Read the figures as ratios of one run: the machine's speed cancels.
 #include <cstdio>
 #include <filesystem>
@@ -47,17 +50,20 @@ std::string Read_Text(const fs::path& p) {
     return s.str();
 }
 
-// A scratch job directory: a copy of the example with n increments.
+const fs::path kExample = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile" / "input.dat";
+
+// A scratch job directory: a copy of an input data file with n increments.
 class Job_Dir {
 public:
-    Job_Dir(int n, const std::string& name) : dir_(fs::temp_directory_path() / (name + std::to_string(n))) {
+    Job_Dir(int n, const std::string& name, const fs::path& from = kExample)
+        : dir_(fs::temp_directory_path() / (name + std::to_string(n))) {
         fs::create_directories(dir_);
-        const fs::path example = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile";
-        std::string input = Read_Text(example / "input.dat");
-        const std::string key = "NumberPileIncrements\n100\n";
-        input.replace(input.find(key), key.size(), "NumberPileIncrements\n" + std::to_string(n) + "\n");
+        std::string input = Read_Text(from);
+        const std::string key = "NumberPileIncrements\n";
+        const auto at = input.find(key) + key.size();
+        input.replace(at, input.find('\n', at) - at, std::to_string(n));
         std::ofstream(dir_ / "input.dat") << input;
-        fs::copy_file(example / "NAMES.DAT", dir_ / "NAMES.DAT", fs::copy_options::overwrite_existing);
+        std::ofstream(dir_ / "NAMES.DAT") << "input.dat\nreport.out\nplot.out\nmessages.out\n";
     }
     ~Job_Dir() {
         std::error_code ec;
@@ -82,7 +88,7 @@ private:
 // the way a full analysis prepares them.
 class Job {
 public:
-    explicit Job(int n) : files_(n, "kavro_bench_"), dir_(files_.path()) {
+    explicit Job(int n, const fs::path& from = kExample) : files_(n, "kavro_bench_", from), dir_(files_.path()) {
         const fs::path here = fs::current_path();
         fs::current_path(dir_);
         job_control().b_Stop_After_Echo = true;
@@ -156,6 +162,28 @@ void BM_CompleteAnalysis(benchmark::State& state) {
     state.counters["solutions"] = solutions;   // of both cases
 }
 BENCHMARK(BM_CompleteAnalysis)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The loading cases of a heavy job with n increments, from their set-up to
+// convergence.
+void BM_HeavyJobCases(benchmark::State& state, const char* file, int n) {
+    Job job(n, fs::path(KAVRO_HEAVY_JOBS) / file);
+    if (!job.error().empty()) {
+        state.SkipWithError(job.error().c_str());
+        return;
+    }
+    int solutions = 0;
+    for (auto _ : state) {
+        if (!job.Run_Cases()) {
+            state.SkipWithError("a loading case did not converge");
+            return;
+        }
+        solutions = job.take_iterations();
+    }
+    state.counters["solutions"] = solutions;   // of all cases
+}
+BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_500, "heavy_shaft200.dat", 500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_400, "heavy_shaft400.dat", 400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeavyJobCases, rock_500, "heavy_rock500.dat", 500)->Unit(benchmark::kMillisecond);
 
 // One solution pass on the converged moduli of the last case.
 void BM_SolverPass(benchmark::State& state) {
