@@ -145,8 +145,8 @@ private:
     int iterations_ = 0;
 };
 
-void BM_CompleteAnalysis(benchmark::State& state) {
-    Job job(static_cast<int>(state.range(0)));
+// Every loading case of the job, from its set-up to convergence.
+void Time_Cases(benchmark::State& state, Job& job) {
     if (!job.error().empty()) {
         state.SkipWithError(job.error().c_str());
         return;
@@ -159,27 +159,19 @@ void BM_CompleteAnalysis(benchmark::State& state) {
         }
         solutions = job.take_iterations();
     }
-    state.counters["solutions"] = solutions;   // of both cases
+    state.counters["solutions"] = solutions;   // of all the cases
+}
+
+void BM_CompleteAnalysis(benchmark::State& state) {
+    Job job(static_cast<int>(state.range(0)));
+    Time_Cases(state, job);
 }
 BENCHMARK(BM_CompleteAnalysis)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// The loading cases of a heavy job with n increments, from their set-up to
-// convergence.
+// A heavy job with n increments.
 void BM_HeavyJobCases(benchmark::State& state, const char* file, int n) {
     Job job(n, fs::path(KAVRO_HEAVY_JOBS) / file);
-    if (!job.error().empty()) {
-        state.SkipWithError(job.error().c_str());
-        return;
-    }
-    int solutions = 0;
-    for (auto _ : state) {
-        if (!job.Run_Cases()) {
-            state.SkipWithError("a loading case did not converge");
-            return;
-        }
-        solutions = job.take_iterations();
-    }
-    state.counters["solutions"] = solutions;   // of all cases
+    Time_Cases(state, job);
 }
 BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_500, "heavy_shaft200.dat", 500)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_400, "heavy_shaft400.dat", 400)->Unit(benchmark::kMillisecond);
