@@ -13,13 +13,12 @@ void Index_Out_Of_Range(long index, long lo, long hi) {
 
 namespace {
 // Per thread: an array another thread builds on its stack meanwhile is not
-// in zeroed storage.
-thread_local bool building_zeroed = false;
+// in zeroed storage. A count, as a build may begin within another.
+thread_local int zeroed_builds = 0;
 }  // namespace
 
-bool Building_In_Zeroed_Storage() { return building_zeroed; }
-
-Zeroed_Storage_Build::Zeroed_Storage_Build() : outer_(building_zeroed) { building_zeroed = true; }
-Zeroed_Storage_Build::~Zeroed_Storage_Build() { building_zeroed = outer_; }
+bool Building_In_Zeroed_Storage() { return zeroed_builds > 0; }
+void Begin_Zeroed_Storage_Build() { ++zeroed_builds; }
+void End_Zeroed_Storage_Build() { --zeroed_builds; }
 
 }  // namespace kavro

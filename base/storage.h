@@ -22,31 +22,43 @@ namespace kavro {
 // True while a table is built in zeroed static storage: see Indexed
 // (base/indexed.h), whose marked arrays then write no element.
 bool Building_In_Zeroed_Storage();
+void Begin_Zeroed_Storage_Build();
+void End_Zeroed_Storage_Build();
 
 // While one lives, arrays built by this thread are in zeroed static storage:
 // their elements are left as the loader zeroed them.
 class Zeroed_Storage_Build {
 public:
-    Zeroed_Storage_Build();
-    ~Zeroed_Storage_Build();
+    Zeroed_Storage_Build() { Begin_Zeroed_Storage_Build(); }
+    ~Zeroed_Storage_Build() { End_Zeroed_Storage_Build(); }
     Zeroed_Storage_Build(const Zeroed_Storage_Build&) = delete;
     Zeroed_Storage_Build& operator=(const Zeroed_Storage_Build&) = delete;
-
-private:
-    bool outer_;
 };
+
+namespace storage_detail {
+struct Zeroed_Build_Begins {
+    Zeroed_Build_Begins() { Begin_Zeroed_Storage_Build(); }
+};
+// A T built in zeroed static storage: the base above begins the build before
+// T is default-initialised, and the body ends it.
+template <class T>
+struct Zeroed_Built : Zeroed_Build_Begins, T {
+    Zeroed_Built() { End_Zeroed_Storage_Build(); }
+};
+// Built when the program or library is loaded, so that a use needs no check
+// of whether it is built yet (no table is used before then).
+template <class T, class Use>
+struct Static_Object {
+    static inline Zeroed_Built<T> object;
+};
+}  // namespace storage_detail
 
 // The one object of type T for Use (a tag), in static storage: zeroed by the
 // loader, then default-initialised, so members without a default are 0 and
 // the pages of its large arrays stay untouched until a job writes them.
 template <class T, class Use>
 T& Static_Storage() {
-    static T* const object = [] {
-        const Zeroed_Storage_Build building;
-        static T s;
-        return &s;
-    }();
-    return *object;
+    return storage_detail::Static_Object<T, Use>::object;
 }
 
 // A fresh object of type T, as the table was when the program was loaded,
