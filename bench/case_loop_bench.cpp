@@ -6,8 +6,9 @@
 // and files included. The reset at the start of a call, after a large job
 // and after the example. Formatting per number of the results tables' fields.
 // The heavy jobs of tests/data/heavy_jobs, their loading cases alone the same
-// way: a drilled shaft with nonlinear bending in clay over sand at 500
-// increments (the file has 200) and at 400, and a shaft socketed in weak rock.
+// way and their whole calls: a drilled shaft with nonlinear bending in clay
+// over sand at 500 increments (the file has 200) and at 400, and a shaft
+// socketed in weak rock.
 // Read the figures as ratios of one run: the machine's speed cancels.
 #include <cstdio>
 #include <filesystem>
@@ -211,9 +212,9 @@ void BM_PYPass(benchmark::State& state) {
 }
 BENCHMARK(BM_PYPass)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-// The whole call: reading, echo, both cases, results of every node, files.
-void BM_KGOCall(benchmark::State& state) {
-    const Job_Dir dir(static_cast<int>(state.range(0)), "kavro_bench_call_");
+// Whole calls of a job: reading, echo, the sections' bending stiffness, every
+// case, results of every node, files.
+void Time_Calls(benchmark::State& state, const Job_Dir& dir) {
     for (auto _ : state) {
         const int result = dir.Call_KGO();
         if (result != 0) {
@@ -222,7 +223,17 @@ void BM_KGOCall(benchmark::State& state) {
         }
     }
 }
+
+void BM_KGOCall(benchmark::State& state) {
+    Time_Calls(state, Job_Dir(static_cast<int>(state.range(0)), "kavro_bench_call_"));
+}
 BENCHMARK(BM_KGOCall)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_HeavyJobCall(benchmark::State& state, const char* file, int n) {
+    Time_Calls(state, Job_Dir(n, "kavro_bench_heavy_call_", fs::path(KAVRO_HEAVY_JOBS) / file));
+}
+BENCHMARK_CAPTURE(BM_HeavyJobCall, shaft_500, "heavy_shaft200.dat", 500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeavyJobCall, rock_500, "heavy_rock500.dat", 500)->Unit(benchmark::kMillisecond);
 
 // The reset at the start of a call, after a call of the example with n
 // increments (100: the example as it stands; 500: the large job).
