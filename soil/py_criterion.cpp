@@ -71,8 +71,7 @@ bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, 
 
 // Solution mode at node j: the soil modulus from the curve at the node's
 // deflection relative to the soil, then the soil-movement load term.
-[[nodiscard]] bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curve) {
-    NodeModel& nm = nodes();
+[[nodiscard]] bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curve, NodeModel& nm) {
     const int j = n.j;
     const double movement = kind.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
     const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
@@ -107,7 +106,7 @@ const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Def
 // curve is built for the pass and dropped.
 bool Solve_Uncached(const PY_Curve_Kind& kind, int L, int j) {
     PY_Curve_Slot s;
-    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, s.node, s.curve);
+    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, s.node, s.curve, nodes());
 }
 
 }  // namespace
@@ -246,7 +245,7 @@ bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
     }
     // Neither changes within the layer's pass; a node moves the way it deflects.
     const bool rock_above = soil_state().Num_Rock_Layers_Above > 0;
-    const NodeModel& nm = nodes();
+    NodeModel& nm = nodes();
     for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
         Deflection_Side side = Deflection_Side::Zero;
         if (kind.directional) {
@@ -259,7 +258,7 @@ bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
         }
         const PY_Curve_Slot* s = Curve_For_Pass(kind, L, j, side, rock_above);
         if (!s) return false;
-        if (!Store_Modulus(kind, s->node, s->curve)) return false;
+        if (!Store_Modulus(kind, s->node, s->curve, nm)) return false;
     }
     return true;
 }

@@ -113,12 +113,15 @@ int Curvature_Interval(const MEITables& t, int s, int k, int n, double phi, int&
     return p;
 }
 
-int Node_Section_Type(int i) {
-    const PileSections& ps = pile_sections();
-    const int s = nodes().i_Node_Section[i];
+namespace {
+int Section_Type_Of_Node(const PileSections& ps, const NodeModel& nm, int i) {
+    const int s = nm.i_Node_Section[i];
     if (s < 1 || s > ps.Num_Sections || s > kMaxSections) return -1;
     return ps.Section_Record[s].Section_Type;
 }
+}  // namespace
+
+int Node_Section_Type(int i) { return Section_Type_Of_Node(pile_sections(), nodes(), i); }
 
 void Assign_Nodes_To_Sections(int n) {
     NodeModel& nm = nodes();
@@ -203,6 +206,7 @@ void Update_Nodal_EI(int k, double P) {
     // their elastic EI.
     if (k == 0 || !job_control().b_MEI_Tables_Computed) return;
     NodeModel& nm = nodes();
+    const PileSections& ps = pile_sections();
     const MEITables& t = mei_tables();
     const Loading& ld = loading();
     NodalStiffnessState& st = nodal_stiffness_state();
@@ -210,7 +214,7 @@ void Update_Nodal_EI(int k, double P) {
     const bool between_thrusts = k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1];
     const int N = nm.Num_Nodes;
     for (int i = 1; i <= N; ++i) {
-        const int type = Node_Section_Type(i);
+        const int type = Section_Type_Of_Node(ps, nm, i);
         if (type == 11) continue;
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
