@@ -40,14 +40,16 @@ inline double Elastic_Plastic(double E, double fy, double e, bool& clipped) {
 template <class Compression>
 bool Concrete_Slices(const Section_Materials& m, int n, const SliceArray& strain, bool cracked, bool no_tension,
                      Compression compression, SliceArray& stress) {
+    // Read once: the stores below could, for all the compiler knows, change them.
+    const double fc = m.fc, e0 = m.e0, fr = m.fr;
     for (int i = 1; i <= n; ++i) {
         const double e = strain[i];
         double s = 0.0;
         if (e > 0.0) {
-            s = compression(e, m.fc, m.e0);
+            s = compression(e, fc, e0);
         } else if (!cracked) {
-            const double t = Concrete_Tension_Stress(e, m.fc, m.e0);
-            if (t < m.fr || no_tension)
+            const double t = Concrete_Tension_Stress(e, fc, e0);
+            if (t < fr || no_tension)
                 cracked = true;
             else
                 s = t;
