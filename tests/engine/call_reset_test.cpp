@@ -74,7 +74,7 @@ std::string First_Difference(const std::vector<std::string>& want, const std::ve
     return {};
 }
 
-std::string Heavy_Job(const std::string& name) {
+[[maybe_unused]] std::string Heavy_Job(const std::string& name) {
     return test::Read_File(std::string(KAVRO_TEST_DATA) + "/heavy_jobs/" + name + ".dat");
 }
 
