@@ -61,7 +61,7 @@ public:
         if (Building_In_Zeroed_Storage()) return;   // marks 0, nothing made: the loader's zeros
         count_ = 0;
         if constexpr (made_on_use) {
-            for (std::size_t k = 0; k < N; ++k) ::new (static_cast<void*>(raw(k))) T();
+            for (int k = 0; k < size; ++k) ::new (static_cast<void*>(raw(k))) T();
             made_ = size;
         } else {
             e_.fill(T{});
@@ -69,8 +69,8 @@ public:
     }
     Indexed(const Indexed&) requires(!made_on_use) = default;
     Indexed(const Indexed& o) requires(made_on_use) : count_(o.count_), made_(size) {
-        for (std::size_t k = 0; k < N; ++k) {
-            if (static_cast<int>(k) < o.made_) ::new (static_cast<void*>(raw(k))) T(*o.at(k));
+        for (int k = 0; k < size; ++k) {
+            if (k < o.made_) ::new (static_cast<void*>(raw(k))) T(o.element(k));
             else ::new (static_cast<void*>(raw(k))) T();
         }
     }
@@ -83,8 +83,8 @@ public:
     Indexed& operator=(const Indexed& o) requires(tracked) {
         if (this == &o) return *this;
         if constexpr (made_on_use) {
-            for (int k = 0; k < o.count_; ++k) *made(k) = *o.made(k);
-            for (int k = o.count_; k < count_; ++k) *made(k) = Fresh_Storage<T>();
+            for (int k = 0; k < o.count_; ++k) element(k) = o.element(k);
+            for (int k = o.count_; k < count_; ++k) element(k) = Fresh_Storage<T>();
         } else {
             const auto written = static_cast<std::size_t>(o.count_);
             std::copy_n(o.e_.begin(), written, e_.begin());
@@ -100,14 +100,14 @@ public:
         if constexpr (tracked) {
             if (i - Lo + 1 > count_) count_ = i - Lo + 1;
         }
-        return *made(i - Lo);
+        return element(i - Lo);
     }
     const T& operator[](int i) const {
         KAVRO_INDEX_CHECK(i, Lo, Hi);
-        return *made(i - Lo);
+        return element(i - Lo);
     }
     void fill(const T& v) {
-        for (int k = 0; k < size; ++k) *made(k) = v;
+        for (int k = 0; k < size; ++k) element(k) = v;
         if constexpr (tracked) count_ = size;
     }
     // Sets elements first..last (inclusive, own indices) to v.
@@ -117,12 +117,12 @@ public:
     // Element Lo; every element is made and (through the pointer) marked.
     T* data() {
         if constexpr (tracked) count_ = size;
-        made(size - 1);
-        return made(0);
+        element(size - 1);
+        return &element(0);
     }
     const T* data() const {
-        made(size - 1);
-        return made(0);
+        element(size - 1);
+        return &element(0);
     }
     // The highest index written since the array was fresh (Lo - 1: none);
     // Hi for an array without a mark.
@@ -137,26 +137,21 @@ private:
     };
     using Elements = std::conditional_t<made_on_use, Unmade, std::array<T, N>>;
 
-    T* raw(std::size_t k) const {
-        if constexpr (made_on_use) return reinterpret_cast<T*>(e_.bytes) + k;
-        else return const_cast<T*>(e_.data()) + k;
-    }
-    const T* at(std::size_t k) const {
-        if constexpr (made_on_use) return std::launder(raw(k));
-        else return e_.data() + k;
-    }
-    // Element k (0-based), made first with every element below it if it is not yet.
-    T* made(int k) const {
+    // Element k (0-based). One made on use is made first, with every element
+    // below it that is not made yet.
+    T& element(int k) const {
         if constexpr (made_on_use) {
             if (k >= made_) Make_Through(k);
-            return std::launder(raw(static_cast<std::size_t>(k)));
+            return *std::launder(raw(k));
         } else {
-            return raw(static_cast<std::size_t>(k));
+            return e_[static_cast<std::size_t>(k)];
         }
     }
-    [[gnu::noinline, gnu::cold]] void Make_Through(int k) const {
+    // Where element k of an array made on use lives, made or not.
+    T* raw(int k) const requires(made_on_use) { return reinterpret_cast<T*>(e_.bytes) + k; }
+    [[gnu::noinline, gnu::cold]] void Make_Through(int k) const requires(made_on_use) {
         const Zeroed_Storage_Build building;
-        for (; made_ <= k; ++made_) ::new (static_cast<void*>(raw(static_cast<std::size_t>(made_)))) T;
+        for (; made_ <= k; ++made_) ::new (static_cast<void*>(raw(made_))) T;
     }
 
     // Marked arrays of class elements are made on use, also where the array
