@@ -39,17 +39,19 @@ namespace storage_detail {
 struct Zeroed_Build_Begins {
     Zeroed_Build_Begins() { Begin_Zeroed_Storage_Build(); }
 };
-// A T built in zeroed static storage: the base above begins the build before
-// T is default-initialised, and the body ends it.
+// A T built in zeroed static storage: the member above it begins the build
+// before T is default-initialised, and the body ends it.
 template <class T>
-struct Zeroed_Built : Zeroed_Build_Begins, T {
+struct Zeroed_Built {
+    Zeroed_Build_Begins begins;
+    T object;
     Zeroed_Built() { End_Zeroed_Storage_Build(); }
 };
 // Built when the program or library is loaded, so that a use needs no check
 // of whether it is built yet (no table is used before then).
 template <class T, class Use>
 struct Static_Object {
-    static inline Zeroed_Built<T> object;
+    static inline Zeroed_Built<T> built;
 };
 }  // namespace storage_detail
 
@@ -58,7 +60,7 @@ struct Static_Object {
 // the pages of its large arrays stay untouched until a job writes them.
 template <class T, class Use>
 T& Static_Storage() {
-    return storage_detail::Static_Object<T, Use>::object;
+    return storage_detail::Static_Object<T, Use>::built.object;
 }
 
 // A fresh object of type T, as the table was when the program was loaded,
