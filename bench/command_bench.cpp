@@ -1,7 +1,7 @@
 // The kavro command run once per job, as a script over many piles runs it:
 // a process of its own, whose one call of the engine is the first, on
 // examples/soft_clay_pile (a scratch copy). Wall time per run, with the page
-// faults and the peak memory of the process.
+// faults of the process (the pages its first call touches).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -44,12 +44,9 @@ void BM_CommandRun(benchmark::State& state) {
         getrusage(RUSAGE_CHILDREN, &after);
         faults += after.ru_minflt - before.ru_minflt;
     }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
     posix_spawn_file_actions_destroy(&quiet);
     fs::remove_all(dir);
     state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
-    state.counters["peak_MiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_CommandRun)->UseRealTime()->Unit(benchmark::kMillisecond);
 
