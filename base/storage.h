@@ -1,7 +1,9 @@
 // Module storage: every table of the job model lives in static storage and is
 // put back to its load-time state (zeros, blank texts) at the start of every
 // call, in place, without a temporary (the tables run to megabytes), and at a
-// cost that follows what the call before used.
+// cost that follows what the call before used. The tables are built in the
+// storage the loader has zeroed, writing nothing their large arrays do not
+// need, so the first call of a process touches only what its job reaches.
 //
 // A table is defined through Module_Storage, which registers its reset when the
 // program (or the shared library) is loaded:
@@ -17,12 +19,57 @@
 
 namespace kavro {
 
+// True while a table is built in zeroed static storage: see Indexed
+// (base/indexed.h), whose marked arrays then write no element.
+bool Building_In_Zeroed_Storage();
+void Begin_Zeroed_Storage_Build();
+void End_Zeroed_Storage_Build();
+
+// While one lives, arrays built by this thread are in zeroed static storage:
+// their elements are left as the loader zeroed them.
+class Zeroed_Storage_Build {
+public:
+    Zeroed_Storage_Build() { Begin_Zeroed_Storage_Build(); }
+    ~Zeroed_Storage_Build() { End_Zeroed_Storage_Build(); }
+    Zeroed_Storage_Build(const Zeroed_Storage_Build&) = delete;
+    Zeroed_Storage_Build& operator=(const Zeroed_Storage_Build&) = delete;
+};
+
+namespace storage_detail {
+struct Zeroed_Build_Begins {
+    Zeroed_Build_Begins() { Begin_Zeroed_Storage_Build(); }
+};
+// A T built in zeroed static storage: the member above it begins the build
+// before T is default-initialised, and the body ends it.
+template <class T>
+struct Zeroed_Built {
+    Zeroed_Build_Begins begins;
+    T object;
+    Zeroed_Built() { End_Zeroed_Storage_Build(); }
+};
+// Built when the program or library is loaded, so that a use needs no check
+// of whether it is built yet (no table is used before then).
+template <class T, class Use>
+struct Static_Object {
+    static inline Zeroed_Built<T> built;
+};
+}  // namespace storage_detail
+
+// The one object of type T for Use (a tag), in static storage: zeroed by the
+// loader, then default-initialised, so members without a default are 0 and
+// the pages of its large arrays stay untouched until a job writes them.
+template <class T, class Use>
+T& Static_Storage() {
+    return storage_detail::Static_Object<T, Use>::built.object;
+}
+
 // A fresh object of type T, as the table was when the program was loaded,
-// built on first use and kept for the resets.
+// built on first use and kept for the resets. The resets read none of its
+// marked arrays, so it costs the pages of its other members alone.
+struct Fresh_Copy;
 template <class T>
 const T& Fresh_Storage() {
-    static const std::unique_ptr<const T> fresh(new T());  // value-initialisation: zeros, then member defaults
-    return *fresh;
+    return Static_Storage<T, Fresh_Copy>();
 }
 
 // Puts s back to its load-time state. A copyable table is assigned from a fresh
@@ -59,8 +106,7 @@ class Module_Storage {
 public:
     static T& get() {
         (void)&registration_;
-        static T s;
-        return s;
+        return Static_Storage<T, Module_Storage>();
     }
 
 private:

@@ -5,6 +5,10 @@
 // out. The whole call: KGO on the 500-increment job, reading, echo, results
 // and files included. The reset at the start of a call, after a large job
 // and after the example. Formatting per number of the results tables' fields.
+// The heavy jobs of tests/data/heavy_jobs, their loading cases alone the same
+// way and their whole calls: a drilled shaft with nonlinear bending in clay
+// over sand at 500 increments (the file has 200) and at 400, and a shaft
+// socketed in weak rock.
 // Read the figures as ratios of one run: the machine's speed cancels.
 #include <cstdio>
 #include <filesystem>
@@ -47,17 +51,20 @@ std::string Read_Text(const fs::path& p) {
     return s.str();
 }
 
-// A scratch job directory: a copy of the example with n increments.
+const fs::path kExample = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile" / "input.dat";
+
+// A scratch job directory: a copy of an input data file with n increments.
 class Job_Dir {
 public:
-    Job_Dir(int n, const std::string& name) : dir_(fs::temp_directory_path() / (name + std::to_string(n))) {
+    Job_Dir(int n, const std::string& name, const fs::path& from = kExample)
+        : dir_(fs::temp_directory_path() / (name + std::to_string(n))) {
         fs::create_directories(dir_);
-        const fs::path example = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile";
-        std::string input = Read_Text(example / "input.dat");
-        const std::string key = "NumberPileIncrements\n100\n";
-        input.replace(input.find(key), key.size(), "NumberPileIncrements\n" + std::to_string(n) + "\n");
+        std::string input = Read_Text(from);
+        const std::string key = "NumberPileIncrements\n";
+        const auto at = input.find(key) + key.size();
+        input.replace(at, input.find('\n', at) - at, std::to_string(n));
         std::ofstream(dir_ / "input.dat") << input;
-        fs::copy_file(example / "NAMES.DAT", dir_ / "NAMES.DAT", fs::copy_options::overwrite_existing);
+        std::ofstream(dir_ / "NAMES.DAT") << "input.dat\nreport.out\nplot.out\nmessages.out\n";
     }
     ~Job_Dir() {
         std::error_code ec;
@@ -82,7 +89,7 @@ private:
 // the way a full analysis prepares them.
 class Job {
 public:
-    explicit Job(int n) : files_(n, "kavro_bench_"), dir_(files_.path()) {
+    explicit Job(int n, const fs::path& from = kExample) : files_(n, "kavro_bench_", from), dir_(files_.path()) {
         const fs::path here = fs::current_path();
         fs::current_path(dir_);
         job_control().b_Stop_After_Echo = true;
@@ -139,8 +146,8 @@ private:
     int iterations_ = 0;
 };
 
-void BM_CompleteAnalysis(benchmark::State& state) {
-    Job job(static_cast<int>(state.range(0)));
+// Every loading case of the job, from its set-up to convergence.
+void Time_Cases(benchmark::State& state, Job& job) {
     if (!job.error().empty()) {
         state.SkipWithError(job.error().c_str());
         return;
@@ -153,9 +160,23 @@ void BM_CompleteAnalysis(benchmark::State& state) {
         }
         solutions = job.take_iterations();
     }
-    state.counters["solutions"] = solutions;   // of both cases
+    state.counters["solutions"] = solutions;   // of all the cases
+}
+
+void BM_CompleteAnalysis(benchmark::State& state) {
+    Job job(static_cast<int>(state.range(0)));
+    Time_Cases(state, job);
 }
 BENCHMARK(BM_CompleteAnalysis)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A heavy job with n increments.
+void BM_HeavyJobCases(benchmark::State& state, const char* file, int n) {
+    Job job(n, fs::path(KAVRO_HEAVY_JOBS) / file);
+    Time_Cases(state, job);
+}
+BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_500, "heavy_shaft200.dat", 500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_400, "heavy_shaft400.dat", 400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeavyJobCases, rock_500, "heavy_rock500.dat", 500)->Unit(benchmark::kMillisecond);
 
 // One solution pass on the converged moduli of the last case.
 void BM_SolverPass(benchmark::State& state) {
@@ -191,9 +212,9 @@ void BM_PYPass(benchmark::State& state) {
 }
 BENCHMARK(BM_PYPass)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-// The whole call: reading, echo, both cases, results of every node, files.
-void BM_KGOCall(benchmark::State& state) {
-    const Job_Dir dir(static_cast<int>(state.range(0)), "kavro_bench_call_");
+// Whole calls of a job: reading, echo, the sections' bending stiffness, every
+// case, results of every node, files.
+void Time_Calls(benchmark::State& state, const Job_Dir& dir) {
     for (auto _ : state) {
         const int result = dir.Call_KGO();
         if (result != 0) {
@@ -202,7 +223,17 @@ void BM_KGOCall(benchmark::State& state) {
         }
     }
 }
+
+void BM_KGOCall(benchmark::State& state) {
+    Time_Calls(state, Job_Dir(static_cast<int>(state.range(0)), "kavro_bench_call_"));
+}
 BENCHMARK(BM_KGOCall)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_HeavyJobCall(benchmark::State& state, const char* file, int n) {
+    Time_Calls(state, Job_Dir(n, "kavro_bench_heavy_call_", fs::path(KAVRO_HEAVY_JOBS) / file));
+}
+BENCHMARK_CAPTURE(BM_HeavyJobCall, shaft_500, "heavy_shaft200.dat", 500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeavyJobCall, rock_500, "heavy_rock500.dat", 500)->Unit(benchmark::kMillisecond);
 
 // The reset at the start of a call, after a call of the example with n
 // increments (100: the example as it stands; 500: the large job).

@@ -1,6 +1,7 @@
 // A whole EI-only job of the largest size the tables hold: 20 drilled shafts
 // (36 in, 12 bars) at 100 axial thrusts each, through KGO with its input, its
-// report, plot file and 2000 moment-curvature data files.
+// report, plot file and 2000 moment-curvature data files; the time per point
+// of the curves it computed (per_point).
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kavro/kgo.h"
+#include "section/mei_tables.h"
 
 namespace {
 
@@ -42,19 +44,33 @@ fs::path Write_Job() {
     return dir;
 }
 
+// Points of the moment-curvature curves of the last call.
+int Curve_Points() {
+    const kavro::MEITables& t = kavro::mei_tables();
+    int points = 0;
+    for (int s = 1; s <= kSections; ++s)
+        for (int k = 1; k <= kThrusts; ++k) points += t.MEI_Num_Points(s, k);
+    return points;
+}
+
 void BM_EIOnlyJob(benchmark::State& state) {
     const fs::path dir = Write_Job();
     const fs::path here = fs::current_path();
     fs::current_path(dir);
+    int points = 0;
     for (auto _ : state) {
         const int result = KGO(9008, 1);
         if (result != 0) {
             state.SkipWithError(("the job ended with " + std::to_string(result)).c_str());
             break;
         }
+        points = Curve_Points();
     }
     fs::current_path(here);
     fs::remove_all(dir);
+    state.counters["points"] = points;
+    state.counters["per_point"] =
+        benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EIOnlyJob)->Unit(benchmark::kSecond)->Iterations(1);
 

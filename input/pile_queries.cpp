@@ -16,6 +16,23 @@ PileProps& pile_props() { return Module_Storage<PileProps>::get(); }
 
 namespace {
 
+// Node_Pile_Props of every node, with the depth each was found at.
+struct NodePileProps {
+    OneBased<PileProps, kNodeSlots> Props;
+    OneBased<double, kNodeSlots> Depth;
+    OneBased<bool, kNodeSlots> Known;
+};
+NodePileProps& node_pile_props() { return Module_Storage<NodePileProps>::get(); }
+
+// Node_Pile_Props of node i at depth x, found now.
+[[gnu::noinline]] const PileProps& Find_Node_Pile_Props(NodePileProps& c, int i, double x) {
+    Get_Pile_Props_at_Depth(x);
+    c.Props[i] = pile_props();
+    c.Depth[i] = x;
+    c.Known[i] = true;
+    return c.Props[i];
+}
+
 constexpr double kPiOver4 = 0.7853981633974483;
 constexpr double kPiOver64 = 0.04908738521234052;
 
@@ -168,6 +185,14 @@ void Get_Pile_Props_at_Depth(double x) {
     const SectionRecord& sec = ps.Section_Record[s];
     if (sec.Section_Type == kSectionElastic || sec.Section_Type == kSectionElasticPlastic)
         Apply_Shape_Rules(out, ps, sec, k, x);
+}
+
+const PileProps& Node_Pile_Props(int i) {
+    NodePileProps& c = node_pile_props();
+    const NodePileProps& known = c;
+    const double x = nodes().Node_Depth[i];
+    if (known.Known[i] && known.Depth[i] == x) return known.Props[i];
+    return Find_Node_Pile_Props(c, i, x);
 }
 
 double Tributary_Mean_Load(double x, std::span<const double> depth, std::span<const double> load) {

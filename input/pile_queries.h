@@ -24,6 +24,13 @@ PileProps& pile_props();
 // the last section's bottom values (no error). With no sections, zeros.
 void Get_Pile_Props_at_Depth(double x);
 
+// The properties of node i at its depth (Node_Depth), as the query above
+// gives them, found once while the node stays at that depth: the solution
+// passes ask for every node in every iteration. The section tables do not
+// change once nodes are solved. Leaves pile_props() as it is when the node's
+// properties are already known.
+const PileProps& Node_Pile_Props(int i);
+
 // The mean distributed-load intensity on the node at depth x from profile p:
 // the profile integrated over the node's share of the pile, [x - h/2, x + h/2]
 // clipped to the pile, divided by h (h/2 at the head and at the tip). No load

@@ -40,14 +40,16 @@ inline double Elastic_Plastic(double E, double fy, double e, bool& clipped) {
 template <class Compression>
 bool Concrete_Slices(const Section_Materials& m, int n, const SliceArray& strain, bool cracked, bool no_tension,
                      Compression compression, SliceArray& stress) {
+    // Read once: the stores below could, for all the compiler knows, change them.
+    const double fc = m.fc, e0 = m.e0, fr = m.fr;
     for (int i = 1; i <= n; ++i) {
         const double e = strain[i];
         double s = 0.0;
         if (e > 0.0) {
-            s = compression(e, m.fc, m.e0);
+            s = compression(e, fc, e0);
         } else if (!cracked) {
-            const double t = Concrete_Tension_Stress(e, m.fc, m.e0);
-            if (t < m.fr || no_tension)
+            const double t = Concrete_Tension_Stress(e, fc, e0);
+            if (t < fr || no_tension)
                 cracked = true;
             else
                 s = t;
@@ -125,36 +127,36 @@ bool Compute_Concrete_Stress(const Section_Materials& m, int n, const SliceArray
         stress.fill(1, n, 0.0);
         return false;
     }
-    return Concrete_Slices(m, n, strain, face_strain < m.et, m.no_concrete_tension, Concrete_Compression_Stress,
+    return Concrete_Slices(m, n, strain, face_strain < m.et, m.no_concrete_tension,
+                           [](double e, double fc, double e0) { return Concrete_Compression_Stress(e, fc, e0); },
                            stress);
 }
 
 bool Compute_Inner_Concrete_Stress(const Section_Materials& m, int n, const SliceArray& strain, double face_strain,
                                    bool cracked, SliceArray& stress) {
     if (m.core_concrete_model != kConcreteLaw) return cracked;
-    return Concrete_Slices(m, n, strain, cracked || face_strain < m.et, false, Core_Concrete_Compression_Stress,
+    return Concrete_Slices(m, n, strain, cracked || face_strain < m.et, false,
+                           [](double e, double fc, double e0) { return Core_Concrete_Compression_Stress(e, fc, e0); },
                            stress);
 }
 
-Steel_Conditions Compute_Rebar_Stress(const Section_Materials& m, int n, const SliceArray& strain,
-                                      const SliceArray& area, SliceArray& stress) {
+Steel_Conditions Compute_Rebar_Stress(const Section_Materials& m, std::span<const int> slices,
+                                      const SliceArray& strain, SliceArray& stress) {
     Steel_Conditions c;
     if (m.steel_model == kReinforcingBars) {
-        for (int i = 1; i <= n; ++i) {
+        for (int i : slices) {
             bool clipped = false;
-            const double s = Elastic_Plastic(m.bar_modulus, m.bar_yield, strain[i], clipped);
-            const bool bars = area[i] > 0.0;
+            stress[i] = Elastic_Plastic(m.bar_modulus, m.bar_yield, strain[i], clipped);
             // Tested on the elastic value, strictly.
-            c.service_exceeded |= bars & (std::fabs(m.bar_modulus * strain[i]) > m.service_limit);
-            c.yielded |= bars & clipped;
-            stress[i] = s;
+            c.service_exceeded |= std::fabs(m.bar_modulus * strain[i]) > m.service_limit;
+            c.yielded |= clipped;
         }
     } else if (m.steel_model >= kStrand250 && m.steel_model <= kDeformedBars) {
-        for (int i = 1; i <= n; ++i)
+        for (int i : slices)
             stress[i] = Strand_Stress_Ksi(m.steel_model, strain[i] + m.steel_initial_strain, m.strand_fpu_ksi) *
                         m.strand_to_section;
     } else {
-        stress.fill(1, n, 0.0);
+        for (int i : slices) stress[i] = 0.0;
     }
     return c;
 }

@@ -8,6 +8,8 @@
 // trial of every neutral-axis search.
 #pragma once
 
+#include <span>
+
 #include "section/section_working_set.h"
 
 namespace kavro {
@@ -84,10 +86,11 @@ struct Steel_Conditions {
     bool service_exceeded = false, yielded = false;
 };
 // Bars (model 2: elastic-perfectly plastic, no initial strain) or strands
-// (models 4 to 9: initial strain added, no conditions raised); zeros for a
-// model without a law.
-Steel_Conditions Compute_Rebar_Stress(const Section_Materials& m, int n, const SliceArray& strain,
-                                      const SliceArray& area, SliceArray& stress);
+// (models 4 to 9: initial strain added, no conditions raised) in the given
+// slices, those that hold bars or strands (SliceModel::Bar_Slice); zeros
+// there for a model without a law. The other slices keep their stresses.
+Steel_Conditions Compute_Rebar_Stress(const Section_Materials& m, std::span<const int> slices,
+                                      const SliceArray& strain, SliceArray& stress);
 // Casing or pipe wall over slices 1..n, and core pipe over its slices
 // top..bottom (nothing for a core without a wall or an empty range): elastic-
 // perfectly plastic. Return whether the steel yielded where it has area.

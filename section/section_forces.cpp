@@ -23,11 +23,13 @@ constexpr Shape_Row kShapes[] = {
     {11, {.concrete = true, .bars = true}},
 };
 
-// Slice forces and part forces of the stresses of one trial. One pass for
-// every part: each part's sum still adds its slices in order from the top, so
-// it is the sum of a pass of its own, while the additions of the parts
-// overlap. A part the shape lacks (or a casing or core without steel) keeps
-// force 0.
+// Slice forces and part forces of the stresses of one trial. Each part's
+// sum adds its slices in order from the top. The parts that span the slices
+// share one pass, so that their additions overlap; a section of concrete and
+// bars alone has a pass of its concrete. The bars are added only where
+// slices hold them: the others would add exact zeros (and keep the slice
+// force 0 the set-up gave them). A part the shape lacks (or a casing or core
+// without steel) keeps force 0.
 void Sum_Part_Forces(const Shape_Parts& p, const Section_Materials& mat, const SectionGeometry& g, const SliceModel& m,
                      SliceStresses& out) {
     const int n = m.Num_Slices;
@@ -37,20 +39,29 @@ void Sum_Part_Forces(const Shape_Parts& p, const Section_Materials& mat, const S
     // Only a filled core with a concrete law carries concrete.
     const bool filling = p.core_concrete && mat.core_concrete_model != kNoConcrete && g.b_Core_Filled;
     double concrete_sum = 0.0, casing_sum = 0.0, bar_sum = 0.0, core_sum = 0.0, filling_sum = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const double fc = p.concrete ? out.Concrete_Stress[i] * m.Slice_Area_Concrete[i] : 0.0;
-        const double fcas = casing ? m.Slice_Area_Casing[i] * out.Casing_Stress[i] : 0.0;
-        const double fbar = p.bars ? m.Slice_Area_Rebar[i] * out.Rebar_Stress[i] : 0.0;
-        const double fcore = i >= top && i <= bottom ? m.Slice_Area_Core[i] * out.Core_Steel_Stress[i] : 0.0;
-        const double ffill = filling ? out.Core_Concrete_Stress[i] * m.Slice_Area_Core_Concrete[i] : 0.0;
-        if (p.casing) out.Casing_Slice_Force[i] = fcas;
-        if (p.bars) out.Rebar_Slice_Force[i] = fbar;
-        if (p.core_steel) out.Core_Steel_Slice_Force[i] = fcore;
-        concrete_sum += fc;
-        casing_sum += fcas;
-        bar_sum += fbar;
-        core_sum += fcore;
-        filling_sum += ffill;
+    if (!p.casing && !p.core_steel && !filling) {
+        if (p.concrete)
+            for (int i = 1; i <= n; ++i) concrete_sum += out.Concrete_Stress[i] * m.Slice_Area_Concrete[i];
+    } else {
+        for (int i = 1; i <= n; ++i) {
+            const double fc = p.concrete ? out.Concrete_Stress[i] * m.Slice_Area_Concrete[i] : 0.0;
+            const double fcas = casing ? m.Slice_Area_Casing[i] * out.Casing_Stress[i] : 0.0;
+            const double fcore = i >= top && i <= bottom ? m.Slice_Area_Core[i] * out.Core_Steel_Stress[i] : 0.0;
+            const double ffill = filling ? out.Core_Concrete_Stress[i] * m.Slice_Area_Core_Concrete[i] : 0.0;
+            if (p.casing) out.Casing_Slice_Force[i] = fcas;
+            if (p.core_steel) out.Core_Steel_Slice_Force[i] = fcore;
+            concrete_sum += fc;
+            casing_sum += fcas;
+            core_sum += fcore;
+            filling_sum += ffill;
+        }
+    }
+    if (p.bars) {
+        for (int j = 1; j <= m.Num_Bar_Slices; ++j) {
+            const int i = m.Bar_Slice[j];
+            out.Rebar_Slice_Force[i] = m.Slice_Area_Rebar[i] * out.Rebar_Stress[i];
+            bar_sum += out.Rebar_Slice_Force[i];
+        }
     }
     out.Concrete_Force = concrete_sum;
     out.Casing_Force = casing_sum;
@@ -63,6 +74,16 @@ void Sum_Part_Forces(const Shape_Parts& p, const Section_Materials& mat, const S
 double Moment_About_Mid_Depth(int first, int last, double D, const SliceArray& center, const SliceArray& force) {
     double sum = 0.0;
     for (int i = first; i <= last; ++i) sum += force[i] * (D / 2.0 - center[i]);
+    return sum;
+}
+
+// The same over the slices that hold bars.
+double Bar_Moment_About_Mid_Depth(const SliceModel& m, double D, const SliceArray& force) {
+    double sum = 0.0;
+    for (int j = 1; j <= m.Num_Bar_Slices; ++j) {
+        const int i = m.Bar_Slice[j];
+        sum += force[i] * (D / 2.0 - m.Slice_Center[i]);
+    }
     return sum;
 }
 
@@ -93,7 +114,7 @@ double Compute_Axial_Thrust_Force(const Section_Materials& mat, const SectionGeo
     if (p.concrete) cracked = Compute_Concrete_Stress(mat, n, e, out.Face_Strain, out.Concrete_Stress);
     if (p.casing) yielded |= Compute_Casing_Stress(mat, n, e, m.Slice_Area_Casing, out.Casing_Stress);
     if (p.bars) {
-        const Steel_Conditions c = Compute_Rebar_Stress(mat, n, e, m.Slice_Area_Rebar, out.Rebar_Stress);
+        const Steel_Conditions c = Compute_Rebar_Stress(mat, m.Bar_Slices(), e, out.Rebar_Stress);
         yielded |= c.yielded;
         service |= c.service_exceeded;
     }
@@ -128,7 +149,7 @@ Part_Moments Sum_Part_Moments(const SectionGeometry& g, const SliceModel& m, con
     if (p.concrete) r.concrete = Moment_Of_Stresses(n, D, y, s.Concrete_Stress, m.Slice_Area_Concrete);
     if (p.core_concrete)
         r.core_concrete = Moment_Of_Stresses(n, D, y, s.Core_Concrete_Stress, m.Slice_Area_Core_Concrete);
-    if (p.bars) r.rebar = Moment_About_Mid_Depth(1, n, D, y, s.Rebar_Slice_Force);
+    if (p.bars) r.rebar = Bar_Moment_About_Mid_Depth(m, D, s.Rebar_Slice_Force);
     if (p.casing) r.casing = Moment_About_Mid_Depth(1, n, D, y, s.Casing_Slice_Force);
     if (p.core_steel)
         r.core = Moment_About_Mid_Depth(m.Core_Top_Slice, m.Core_Bottom_Slice, D, y, s.Core_Steel_Slice_Force);

@@ -16,6 +16,8 @@
 // them whole for every section.
 #pragma once
 
+#include <span>
+
 #include "base/indexed.h"
 
 namespace kavro {
@@ -118,6 +120,11 @@ struct SliceModel {
     SliceArray Slice_Center;            // depth of the centre below the compression face
     SliceArray Slice_Area_Concrete;     // outer (or only) concrete, net of everything inside it
     SliceArray Slice_Area_Rebar;        // bars or strands
+    // The slices whose bar or strand area is above 0, from the top: the steel
+    // law and the bar forces are taken in these alone.
+    OneBasedSwept<int, kMaxSlices> Bar_Slice;
+    int Num_Bar_Slices = 0;
+    std::span<const int> Bar_Slices() const { return {Bar_Slice.data(), static_cast<std::size_t>(Num_Bar_Slices)}; }
     SliceArray Slice_Area_Casing;       // permanent casing, or the wall of a steel pipe
     SliceArray Slice_Area_Core;         // steel core ring (the whole disc of a void)
     SliceArray Slice_Area_Core_Concrete;   // concrete filling inside the core

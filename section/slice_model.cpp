@@ -112,7 +112,14 @@ bool Compute_Rebar_Slice_Areas(const SectionGeometry& g, SliceModel& m, double& 
             return false;
     }
     Take_Out_Of_Concrete(m, m.Slice_Area_Rebar);
+    Index_Bar_Slices(m);
     return true;
+}
+
+void Index_Bar_Slices(SliceModel& m) {
+    m.Num_Bar_Slices = 0;
+    for (int i = 1; i <= m.Num_Slices; ++i)
+        if (m.Slice_Area_Rebar[i] > 0.0) m.Bar_Slice[++m.Num_Bar_Slices] = i;
 }
 
 bool Compute_Core_Slice_Areas(const SectionGeometry& g, int j, int core_concrete_model, SliceModel& m,
@@ -172,6 +179,7 @@ bool Compute_Slice_Areas(const SectionGeometry& g, int core_concrete_model, Slic
     for (SliceArray* a : {&m.Slice_Area_Concrete, &m.Slice_Area_Rebar, &m.Slice_Area_Casing, &m.Slice_Area_Core,
                           &m.Slice_Area_Core_Concrete, &m.Segment_Work})
         a->fill(0.0);
+    m.Num_Bar_Slices = 0;
     m.Core_Top_Slice = 1;
     m.Core_Bottom_Slice = 0;
 

@@ -30,6 +30,8 @@ void Set_Slice_Boundaries(SliceModel& m, double y_top, double depth);
 
 // The parts of the section, each taken out of the concrete around it.
 [[nodiscard]] bool Compute_Rebar_Slice_Areas(const SectionGeometry& g, SliceModel& m, double& failed_y);
+// Lists the slices that hold bars or strands (Bar_Slice) from their areas.
+void Index_Bar_Slices(SliceModel& m);
 [[nodiscard]] bool Compute_Core_Slice_Areas(const SectionGeometry& g, int j, int core_concrete_model, SliceModel& m,
                                             double& failed_y);
 [[nodiscard]] bool Compute_Casing_Slice_Areas(const SectionGeometry& g, SliceModel& m, double& failed_y);

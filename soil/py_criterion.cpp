@@ -71,8 +71,7 @@ bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, 
 
 // Solution mode at node j: the soil modulus from the curve at the node's
 // deflection relative to the soil, then the soil-movement load term.
-bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curve) {
-    NodeModel& nm = nodes();
+[[nodiscard]] bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curve, NodeModel& nm) {
     const int j = n.j;
     const double movement = kind.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
     const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
@@ -84,12 +83,11 @@ bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curv
     return true;
 }
 
-// The built curve of node j in this pass: the cached one while it is valid,
-// else built now into its slot. nullptr when the build ended the run.
-const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j) {
+// The built curve of node j in this pass, for the side it moves to: the
+// cached one while it is valid, else built now into its slot. nullptr when
+// the build ended the run.
+const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Deflection_Side side, bool rock_above) {
     PY_Curve_Cache& cache = py_data().Curve_Cache;
-    const Deflection_Side side = kind.directional ? Side_Of(kind, Direction_Sign(j, 1)) : Deflection_Side::Zero;
-    const bool rock_above = soil_state().Num_Rock_Layers_Above > 0;
     PY_Curve_Slot& s = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
     if (s.generation == cache.generation && s.layer == L && s.rock_above == rock_above && s.kind == &kind) {
         Count_Warnings(s.warnings);
@@ -108,7 +106,7 @@ const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j) {
 // curve is built for the pass and dropped.
 bool Solve_Uncached(const PY_Curve_Kind& kind, int L, int j) {
     PY_Curve_Slot s;
-    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, s.node, s.curve);
+    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, s.node, s.curve, nodes());
 }
 
 }  // namespace
@@ -245,15 +243,22 @@ bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
         for (std::string_view line : note) report().write().a(line);
         return true;
     }
+    // Neither changes within the layer's pass; a node moves the way it deflects.
+    const bool rock_above = soil_state().Num_Rock_Layers_Above > 0;
+    NodeModel& nm = nodes();
     for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
-        if (kind.directional) d.i_Move_Direction = 1;
-        if (kind.directional && Side_Of(kind, nodes().Deflection[j]) == Deflection_Side::Not_A_Number) {
+        Deflection_Side side = Deflection_Side::Zero;
+        if (kind.directional) {
+            d.i_Move_Direction = 1;
+            side = Side_Of(kind, nm.Deflection[j]);
+        }
+        if (side == Deflection_Side::Not_A_Number) {
             if (!Solve_Uncached(kind, L, j)) return false;
             continue;
         }
-        const PY_Curve_Slot* s = Curve_For_Pass(kind, L, j);
+        const PY_Curve_Slot* s = Curve_For_Pass(kind, L, j, side, rock_above);
         if (!s) return false;
-        if (!Store_Modulus(kind, s->node, s->curve)) return false;
+        if (!Store_Modulus(kind, s->node, s->curve, nm)) return false;
     }
     return true;
 }

@@ -78,6 +78,7 @@ struct Reese_Sand_Curve {
     bool cyclic = false, default_k = false;
     int shape = 0;   // 1 normal, 2 tri-linear, 3 bi-linear, 0 none of them
     double b = 0, kx = 0, Pu = 0, Pm = 0, m = 0, n_exp = 0, C = 0, Yk = 0, Pk = 0, y_m = 0, y_u = 0;
+    double root = 0;   // 1 / n_exp, the power of the parabola
     // Printed only.
     double phi_deg = 0, gamma = 0, k = 0, zeq = 0, Pst = 0, Psd = 0, A = 0, B = 0;
 
@@ -87,7 +88,7 @@ struct Reese_Sand_Curve {
     double p_curve(double y) const {
         if (y <= Yk && y < y_m) return kx * y;
         if (y > y_m) return y > y_u ? Pu : Pm + m * (y - y_m);
-        return n_exp == 0.0 ? 0.0 : C * std::pow(y, 1.0 / n_exp);
+        return n_exp == 0.0 ? 0.0 : C * std::pow(y, root);
     }
     double p(double y) const { return std::min(p_curve(y), kx * y); }
     // At rest the initial line k x is the modulus, without the multipliers.
@@ -195,9 +196,10 @@ bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings
     cv.m = (cv.Pu - cv.Pm) / (cv.y_u - cv.y_m);
     if (xg > 0.0) {
         cv.n_exp = cv.Pm / (cv.m * cv.y_m);
-        cv.C = cv.Pm / std::pow(cv.y_m, 1.0 / cv.n_exp);
+        cv.root = 1.0 / cv.n_exp;
+        cv.C = cv.Pm / std::pow(cv.y_m, cv.root);
         cv.Yk = std::pow(cv.C / kx, cv.n_exp / (cv.n_exp - 1.0));
-        cv.Pk = cv.C * std::pow(cv.Yk, 1.0 / cv.n_exp);
+        cv.Pk = cv.C * std::pow(cv.Yk, cv.root);
     }
     if (cv.Yk < cv.y_m && cv.y_m < cv.y_u) cv.shape = 1;
     else if (cv.y_m < cv.Yk && cv.Yk < cv.y_u) cv.shape = 2;

@@ -149,6 +149,23 @@ double Tip_Shear_At(double y_tip, double previous) {
 
 bool Elastic_Section(int type) { return type == 11 || type == 12; }
 
+// The deflection of node k, the imaginary nodes above the head included.
+double Node_Deflection(const NodeModel& nm, int k) {
+    if (k == 0) return nm.Head_Imaginary_Nodes[1];
+    if (k == -1) return nm.Head_Imaginary_Nodes[2];
+    return nm.Deflection[k];
+}
+
+// The moment of node k: its EI times the second difference of the deflections.
+double Moment_From_Deflections(const NodeModel& nm, int k, double h2) {
+    return nm.Node_EI[k] * (Node_Deflection(nm, k - 1) - 2.0 * Node_Deflection(nm, k) + Node_Deflection(nm, k + 1)) / h2;
+}
+
+// Node 2 of a nonlinear section bends with the head's stiffness.
+void Node_2_Takes_Head_EI(NodeModel& nm, int i) {
+    if (i <= 2 && !Elastic_Section(Node_Section_Type(i))) nm.Node_EI[2] = nm.Node_EI[1];
+}
+
 }  // namespace
 
 bool Check_Pass_Stability() {
@@ -352,6 +369,14 @@ bool Solve_Pile_Iteration(int iteration) {
     return true;
 }
 
+double Node_Bending_Moment(int i) {
+    NodeModel& nm = nodes();
+    Node_2_Takes_Head_EI(nm, i);
+    if (i >= nm.Num_Nodes) return 0.0;
+    const double h = nm.Increment_Length;
+    return Moment_From_Deflections(nm, i, h * h);
+}
+
 void Compute_Node_Response(int i) {
     NodeModel& nm = nodes();
     const int N = nm.Num_Nodes;
@@ -359,15 +384,10 @@ void Compute_Node_Response(int i) {
     const double Q = nm.Axial_Load;
     const double h2 = h * h;
     auto& R = nm.Node_EI;
-    auto Y = [&nm](int k) {
-        if (k == 0) return nm.Head_Imaginary_Nodes[1];
-        if (k == -1) return nm.Head_Imaginary_Nodes[2];
-        return nm.Deflection[k];
-    };
-    // Moment of node k from the deflections.
-    auto M_at = [&](int k) { return R[k] * (Y(k - 1) - 2.0 * Y(k) + Y(k + 1)) / h2; };
+    auto Y = [&nm](int k) { return Node_Deflection(nm, k); };
+    auto M_at = [&](int k) { return Moment_From_Deflections(nm, k, h2); };
 
-    if (i <= 2 && !Elastic_Section(Node_Section_Type(i))) R[2] = R[1];
+    Node_2_Takes_Head_EI(nm, i);
 
     double M = 0.0, V = 0.0, S = 0.0;
     if (i == 1) {
@@ -401,8 +421,7 @@ void Compute_Node_Response(int i) {
     nm.Node_Slope[i] = S;
 
     // Combined axial and bending stress at the extreme fibre.
-    Get_Pile_Props_at_Depth(nm.Node_Depth[i]);
-    const PileProps& pp = pile_props();
+    const PileProps& pp = Node_Pile_Props(i);
     double stress = 0.0;
     if (pp.Pile_I != 0.0 && pp.Pile_Area != 0.0) {
         double half_depth = pp.Pile_Width / 2.0;

@@ -86,4 +86,8 @@ struct GaussStatus {
 // of node i uses the stored moment of node i-1.
 void Compute_Node_Response(int i);
 
+// The moment of node i alone, as Compute_Node_Response computes it (0 at the
+// tip), with the same hold of node 2 to the head's EI; stores nothing else.
+double Node_Bending_Moment(int i);
+
 }  // namespace kavro

@@ -1,10 +1,12 @@
 #include "solver/nodal_stiffness.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/interpolation.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
+#include "base/storage.h"
 #include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -17,6 +19,20 @@ namespace kavro {
 
 namespace {
 
+// What the stiffness update keeps between its passes over the nodes: the
+// section whose curves apply at each node, found once while the node stays
+// at its depth (0: not yet); the interval of its curve that held each node's
+// curvature last, where the next search starts (the curvature moves little
+// from one iteration to the next); and whether each curve's curvatures
+// ascend (0: not yet known).
+struct NodalStiffnessState {
+    OneBased<int, kNodeSlots> Curve_Section;
+    OneBased<double, kNodeSlots> Curve_Section_Depth;
+    OneBased<int, kNodeSlots> Curve_Interval;
+    SectionThrustTable<signed char> Curve_Ascends;
+};
+NodalStiffnessState& nodal_stiffness_state() { return Module_Storage<NodalStiffnessState>::get(); }
+
 double Section_Top(int s) { return pile_sections().Section_Depth_Range[2 * s - 1]; }
 double Section_Bottom(int s) { return pile_sections().Section_Depth_Range[2 * s]; }
 
@@ -25,8 +41,7 @@ double Table_To_Job_Units() { return options().IUNITS == IUNITS_USCS ? 1000.0 : 
 
 // |y(i-1) - 2y(i) + y(i+1)| / h^2, with the imaginary node above the head, and
 // 0 at the tip, where the moment is zero.
-double Node_Curvature(int i) {
-    const NodeModel& nm = nodes();
+double Node_Curvature(const NodeModel& nm, int i) {
     if (i >= nm.Num_Nodes) return 0.0;
     const double above = i == 1 ? nm.Head_Imaginary_Nodes[1] : nm.Deflection[i - 1];
     const double h = nm.Increment_Length;
@@ -42,6 +57,15 @@ int Curve_Section_At(double x) {
     return ns;
 }
 
+// Curve_Section_At the depth of node i, found once while the node stays there.
+int Node_Curve_Section(NodalStiffnessState& st, const NodeModel& nm, int i) {
+    const NodalStiffnessState& known = st;
+    const double x = nm.Node_Depth[i];
+    if (known.Curve_Section[i] != 0 && known.Curve_Section_Depth[i] == x) return known.Curve_Section[i];
+    st.Curve_Section_Depth[i] = x;
+    return st.Curve_Section[i] = Curve_Section_At(x);
+}
+
 // Plastic moment of node i of an elastic-plastic section. The table holds the
 // nodes of the full pile; on a shorter trial pile (the study of deflection
 // versus pile length) node i lies elsewhere, and its capacity comes from its
@@ -52,14 +76,52 @@ double Node_Plastic_Moment(int i) {
     return mei_tables().Node_Moment_Capacity[i];
 }
 
+// Whether the curvatures of curve (s, k) never fall from one point to the
+// next: then the intervals (c(q), c(q+1)] do not overlap, and at most one
+// holds a curvature. An input M-EI curve need not ascend.
+bool Curve_Ascends(const MEITables& t, int s, int k, int n) {
+    signed char& known = nodal_stiffness_state().Curve_Ascends(s, k);
+    if (known == 0) {
+        known = 1;
+        for (int q = 1; q <= n - 1; ++q)
+            if (!(t.MEI_Curvature(s, k, q) <= t.MEI_Curvature(s, k, q + 1))) known = -1;
+    }
+    return known > 0;
+}
+
 }  // namespace
 
-int Node_Section_Type(int i) {
-    const PileSections& ps = pile_sections();
-    const int s = nodes().i_Node_Section[i];
+int Curvature_Interval(const MEITables& t, int s, int k, int n, double phi, int& last) {
+    int p = n - 1;
+    if (Curve_Ascends(t, s, k, n)) {
+        // From the node's last interval, down while phi <= c(p), then up
+        // while c(p+1) < phi: the one interval that holds phi, or the
+        // scan's answers where none does (n - 1 for a curvature that is not
+        // a number).
+        p = std::clamp(last, 1, n - 1);
+        while (p > 1 && !(t.MEI_Curvature(s, k, p) < phi)) --p;
+        while (p < n - 1 && !(phi <= t.MEI_Curvature(s, k, p + 1))) ++p;
+    } else {
+        for (int q = 1; q <= n - 1; ++q) {
+            if (t.MEI_Curvature(s, k, q) < phi && phi <= t.MEI_Curvature(s, k, q + 1)) {
+                p = q;
+                break;
+            }
+        }
+    }
+    last = p;
+    return p;
+}
+
+namespace {
+int Section_Type_Of_Node(const PileSections& ps, const NodeModel& nm, int i) {
+    const int s = nm.i_Node_Section[i];
     if (s < 1 || s > ps.Num_Sections || s > kMaxSections) return -1;
     return ps.Section_Record[s].Section_Type;
 }
+}  // namespace
+
+int Node_Section_Type(int i) { return Section_Type_Of_Node(pile_sections(), nodes(), i); }
 
 void Assign_Nodes_To_Sections(int n) {
     NodeModel& nm = nodes();
@@ -108,25 +170,20 @@ void Assign_Nodes_To_Sections(int n) {
     }
 }
 
-double fn_EI_From_Curvature(int i, int s, int k) {
-    NodeModel& nm = nodes();
-    const MEITables& t = mei_tables();
-    const double scale = Table_To_Job_Units();
+namespace {
+
+// fn_EI_From_Curvature on the tables and nodes given, with the scale of the
+// tables' units to the job's.
+double Secant_EI(NodeModel& nm, const MEITables& t, NodalStiffnessState& st, int i, int s, int k, double scale) {
     const int n = t.MEI_Num_Points(s, k);
     const double ei1 = t.MEI_Stiffness(s, k, 1) * scale;
     nm.Node_EI_Elastic[i] = ei1;
     if (n < 1) return ei1;   // a curve that was never filled
     if (t.MEI_Moment(s, k, 1) >= std::fabs(nm.Node_Moment[i])) return ei1;
-    const double phi = Node_Curvature(i);
+    const double phi = Node_Curvature(nm, i);
     if (t.MEI_Curvature(s, k, 1) >= phi) return ei1;
     if (phi >= t.MEI_Curvature(s, k, n)) return t.MEI_Moment(s, k, n) / phi * scale;
-    int p = n - 1;
-    for (int q = 1; q <= n - 1; ++q) {
-        if (t.MEI_Curvature(s, k, q) < phi && phi <= t.MEI_Curvature(s, k, q + 1)) {
-            p = q;
-            break;
-        }
-    }
+    const int p = Curvature_Interval(t, s, k, n, phi, st.Curve_Interval[i]);
     const double m0 = t.MEI_Moment(s, k, p);
     const double m1 = t.MEI_Moment(s, k, p + 1);
     double moment = m0;
@@ -138,24 +195,34 @@ double fn_EI_From_Curvature(int i, int s, int k) {
     return moment / phi * scale;
 }
 
+}  // namespace
+
+double fn_EI_From_Curvature(int i, int s, int k) {
+    return Secant_EI(nodes(), mei_tables(), nodal_stiffness_state(), i, s, k, Table_To_Job_Units());
+}
+
 void Update_Nodal_EI(int k, double P) {
     // Without thrusts, or without tables computed in this call, the nodes keep
     // their elastic EI.
     if (k == 0 || !job_control().b_MEI_Tables_Computed) return;
     NodeModel& nm = nodes();
+    const PileSections& ps = pile_sections();
     const MEITables& t = mei_tables();
     const Loading& ld = loading();
+    NodalStiffnessState& st = nodal_stiffness_state();
     const double scale = Table_To_Job_Units();
+    const bool between_thrusts = k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1];
     const int N = nm.Num_Nodes;
     for (int i = 1; i <= N; ++i) {
-        const int type = Node_Section_Type(i);
+        const int type = Section_Type_Of_Node(ps, nm, i);
         if (type == 11) continue;
-        const int s = Curve_Section_At(nm.Node_Depth[i]);
-        Compute_Node_Response(i);
-        const double pile_ei = pile_props().Pile_EI;
-        const double M = nm.Node_Moment[i] / scale;   // in-kips in US customary jobs
+        const int s = Node_Curve_Section(st, nm, i);
+        // The moment alone: the rest of the node's response is not read
+        // before the case's results compute it again.
+        const double M = Node_Bending_Moment(i) / scale;   // in-kips in US customary jobs
         nm.Node_Moment[i] = M;
         if (type == 12) {
+            const double pile_ei = Node_Pile_Props(i).Pile_EI;
             // Capacity and moment compared in the table's units; EI in job units.
             const double capacity = Node_Plastic_Moment(i);
             const double Mp = capacity / scale;
@@ -166,7 +233,7 @@ void Update_Nodal_EI(int k, double P) {
                 nm.Node_EI_Elastic[i] = pile_ei;
                 continue;
             }
-            const double phi = Node_Curvature(i);
+            const double phi = Node_Curvature(nm, i);
             if (i == N || phi == 0.0) {
                 nm.Node_EI[i] = pile_ei;
                 nm.Node_EI_Elastic[i] = pile_ei;
@@ -175,10 +242,9 @@ void Update_Nodal_EI(int k, double P) {
             }
             continue;
         }
-        const double ei_k = fn_EI_From_Curvature(i, s, k);
+        const double ei_k = Secant_EI(nm, t, st, i, s, k, scale);
         nm.Node_EI[i] = ei_k;
-        if (k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1])
-            nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k, fn_EI_From_Curvature(i, s, k + 1));
+        if (between_thrusts) nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k, Secant_EI(nm, t, st, i, s, k + 1, scale));
     }
 }
 

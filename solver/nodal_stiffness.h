@@ -2,6 +2,8 @@
 // from the moment-curvature tables of their sections.
 #pragma once
 
+#include "section/mei_tables.h"
+
 namespace kavro {
 
 // Assigns each of the first num_nodes nodes to the section that holds it and
@@ -13,12 +15,21 @@ int Node_Section_Type(int i);
 
 // Replaces the EI of every node by the secant EI of its moment-curvature curve
 // at thrust index k (into Axial_Thrust_List) for axial load P in the list's
-// units (kips or kN); interpolates between thrusts k and k+1. Does nothing
+// units (kips or kN); interpolates between thrusts k and k+1. Leaves the
+// moment of every node it updates in Node_Moment, in the tables' units
+// (in-kips or kN-m), and no other part of the nodes' response. Does nothing
 // when k is 0 or the tables were not computed in this call.
 void Update_Nodal_EI(int k, double P);
 
 // Secant EI of node i on curve (s, k) at the node's curvature, in job units;
 // sets Node_EI_Elastic(i) to the curve's initial EI.
 double fn_EI_From_Curvature(int i, int s, int k);
+
+// The first q of curve (s, k) of n points with c(q) < phi <= c(q+1), as a
+// scan from point 1 finds it (n - 1 when none does), for c(1) < phi < c(n)
+// or phi not a number. `last` is the interval found for the node before: the
+// search starts there on a curve whose curvatures ascend, and `last` takes
+// the interval found.
+int Curvature_Interval(const MEITables& t, int s, int k, int n, double phi, int& last);
 
 }  // namespace kavro

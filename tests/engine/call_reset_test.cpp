@@ -2,6 +2,8 @@
 // what it writes after a fresh start. The reset at the start of a call puts
 // back only what the call before could have touched, so a table it misses
 // shows here as a difference in the small job's files.
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,16 +45,37 @@ std::string Large_Job() {
 
 Local_Date_Time Fixed_Clock() { return Local_Date_Time{}; }
 
-// A job's three files with the run-time lines left out (they hold seconds).
+// A job's three files with the run-time lines left out (they hold seconds),
+// and the date line of the report (two processes' clocks).
 std::vector<std::string> Files_Of(const JobDir& job) {
     std::vector<std::string> files;
     for (const std::string& text : {job.report(), job.plot(), job.messages()}) {
         std::string kept;
         for (const std::string& line : Split_Lines(text))
-            if (line.find("untime") == std::string::npos) kept += line + "\n";
+            if (line.find("untime") == std::string::npos && line.find("Date:  ") == std::string::npos)
+                kept += line + "\n";
         files.push_back(kept);
     }
     return files;
+}
+
+// The first difference of two runs' files, or empty.
+std::string First_Difference(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+    const char* names[] = {"report", "plot file", "run-message file"};
+    for (std::size_t f = 0; f < 3; ++f) {
+        const std::vector<std::string> a = Split_Lines(want[f]);
+        const std::vector<std::string> b = Split_Lines(got[f]);
+        for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
+            const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+            if (x != y)
+                return std::string(names[f]) + " line " + std::to_string(i + 1) + ":\n  want: " + x + "\n  got:  " + y;
+        }
+    }
+    return {};
+}
+
+[[maybe_unused]] std::string Heavy_Job(const std::string& name) {
+    return test::Read_File(std::string(KAVRO_TEST_DATA) + "/heavy_jobs/" + name + ".dat");
 }
 
 TEST(CallReset, SmallJobAfterTheLargestWritesWhatItWritesAlone) {
@@ -70,17 +93,46 @@ TEST(CallReset, SmallJobAfterTheLargestWritesWhatItWritesAlone) {
     ASSERT_EQ(small.run(), 0) << small.report();
     const std::vector<std::string> after = Files_Of(small);
     Set_Local_Clock(kept);
-    const char* names[] = {"report", "plot file", "run-message file"};
-    for (int f = 0; f < 3; ++f) {
-        const std::vector<std::string> a = Split_Lines(alone[static_cast<std::size_t>(f)]);
-        const std::vector<std::string> b = Split_Lines(after[static_cast<std::size_t>(f)]);
-        EXPECT_EQ(a.size(), b.size()) << names[f];
-        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-            if (a[i] != b[i]) {
-                ADD_FAILURE() << names[f] << " line " << i + 1 << ":\n  alone: " << a[i] << "\n  after: " << b[i];
-                break;
-            }
+    EXPECT_EQ(First_Difference(alone, after), "");
+}
+
+// The first call of a process finds its tables as the loader zeroed them and
+// writes only what the job reaches; every later call starts from the reset.
+// A small job after larger ones must write what the kavro command writes for
+// it in a process of its own.
+TEST(CallReset, SmallJobAfterLargerOnesWritesWhatAFreshProcessWrites) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the command is started through a POSIX shell";
+#else
+    struct Sequence {
+        const char* name;
+        std::string small;
+        std::vector<std::string> before;
+    };
+    const Sequence sequences[] = {
+        {"the example after the largest job and a drilled shaft", Example_Input(),
+         {Large_Job(), Heavy_Job("heavy_shaft400")}},
+        {"a drilled shaft after a longer one and a rock socket", Heavy_Job("heavy_shaft200"),
+         {Heavy_Job("heavy_shaft400"), Heavy_Job("heavy_rock500"), Large_Job()}},
+    };
+    for (const Sequence& q : sequences) {
+        SCOPED_TRACE(q.name);
+        JobDir small;
+        small.write_job(q.small);
+        const std::string command = "\"" KAVRO_COMMAND "\" \"" + small.path().string() + "\" > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::vector<std::string> fresh = Files_Of(small);
+        EXPECT_NE(fresh[0].find("The analysis ended normally."), std::string::npos);
+
+        for (const std::string& input : q.before) {
+            JobDir large;
+            large.write_job(input);
+            EXPECT_EQ(large.run(), 0) << large.messages();
+        }
+        ASSERT_EQ(small.run(), 0) << small.report();
+        EXPECT_EQ(First_Difference(fresh, Files_Of(small)), "");
     }
+#endif
 }
 
 // Large arrays keep the highest index written; a fresh copy puts back exactly
@@ -148,6 +200,52 @@ TEST(CallReset, MarkedArraysGoBackWhereverTheyWereWritten) {
     EXPECT_EQ(c.layers.used(), 0);
     EXPECT_EQ(c.records.used(), 0);
     EXPECT_EQ(c.records[20].points.used(), 0);
+}
+
+// A table built in zeroed storage makes an element of a record, text or
+// nested array when it is first reached, whether to read or to write: what
+// it reads then is the fresh element. A copy of the table is whole, and so is
+// an array built anywhere else.
+TEST(CallReset, ElementsNeverReachedReadAsFresh) {
+    struct Probe {
+        OneBased<Curve_Record, 20> records;
+        OneBased<Layer_Default, 80> layers;
+        OneBased<FixedText<8>, 40> labels;
+        OneBased<double, 5000> values;
+    };
+    Probe& t = Module_Storage<Probe>::get();
+    const Probe& c = t;
+    auto Expect_Fresh = [&c](int k, const char* when) {
+        EXPECT_EQ(c.records[k].length, 1.5) << k << " " << when;
+        EXPECT_EQ(c.records[k].points[100][150], 0.0) << k << " " << when;
+        EXPECT_EQ(c.records[k].counts[2], 0) << k << " " << when;
+        EXPECT_EQ(c.layers[4 * k].weight, 2.5) << k << " " << when;
+        EXPECT_EQ(c.layers[4 * k].criterion, 4) << k << " " << when;
+        EXPECT_EQ(c.labels[2 * k].view(), "        ") << k << " " << when;
+    };
+    for (int k : {20, 1, 13}) Expect_Fresh(k, "never written");   // the last first: all below are made with it
+    EXPECT_EQ(c.records.used(), 0);
+
+    t.records[5].length = 8.0;
+    t.records[5].points[2][3] = 4.0;
+    t.layers[7].criterion = 12;
+    t.labels[3] = "kips";
+    const auto copy = std::make_unique<Probe>(t);
+    EXPECT_EQ(copy->records[5].length, 8.0);
+    EXPECT_EQ(copy->records[5].points[2][3], 4.0);
+    EXPECT_EQ(copy->layers[7].criterion, 12);
+    EXPECT_EQ(copy->labels[3].view(), "kips    ");
+    EXPECT_EQ(copy->records[18].length, 1.5);
+    EXPECT_EQ(copy->layers[79].weight, 2.5);
+    EXPECT_EQ(copy->labels[39].view(), "        ");
+
+    Reset_All_Storage();
+    for (int k : {5, 3, 19}) Expect_Fresh(k, "after the reset");
+    EXPECT_EQ(c.layers[7].criterion, 4);
+
+    const OneBased<Layer_Default, 80> local;
+    EXPECT_EQ(local[80].weight, 2.5);
+    EXPECT_EQ(local.used(), 0);
 }
 
 // Copying one marked array over another leaves no element of the target that

@@ -72,6 +72,33 @@ protected:
     }
 };
 
+// The solution passes ask for every node's properties in every iteration;
+// they are found once while a node stays at its depth, and found again when
+// it moves (a shorter trial pile of the study of deflection versus length).
+TEST_F(PileQueriesTest, NodePropertiesFollowTheNodesDepth) {
+    const double E = 29.0e6;
+    Add_Elastic(kShapeCircular, 480, E, 36, 24, 0, 0, kPi / 4 * 1296, kPi / 4 * 576, kPi / 64 * 1679616,
+                kPi / 64 * 331776);
+    auto inertia = [](double x) {   // the diameter runs linearly from 36 to 24
+        const double w = 36.0 - 12.0 * x / 480.0;
+        return kPi / 64 * w * w * w * w;
+    };
+    NodeModel& nm = nodes();
+    nm.Num_Nodes = 3;
+    const double depths[3] = {0.0, 240.0, 480.0};
+    for (int i = 1; i <= 3; ++i) nm.Node_Depth[i] = depths[i - 1];
+    for (int pass = 1; pass <= 2; ++pass)
+        for (int i = 1; i <= 3; ++i) {
+            const PileProps& p = Node_Pile_Props(i);
+            EXPECT_NEAR(p.Pile_I, inertia(depths[i - 1]), 1e-6 * inertia(depths[i - 1])) << i << " pass " << pass;
+            EXPECT_NEAR(p.Pile_EI, E * p.Pile_I, 1e-9 * E * p.Pile_I) << i;
+            EXPECT_NEAR(p.Pile_Width, 36.0 - 12.0 * depths[i - 1] / 480.0, 1e-12) << i;
+        }
+    nm.Node_Depth[2] = 120.0;   // the node of a shorter pile
+    EXPECT_NEAR(Node_Pile_Props(2).Pile_I, inertia(120.0), 1e-6 * inertia(120.0));
+    EXPECT_NEAR(Node_Pile_Props(2).Pile_Width, 33.0, 1e-12);
+}
+
 TEST_F(PileQueriesTest, TaperedCircularSectionFollowsItsDiameter) {
     // 36 at the head to 24 at 480: the end inertias come from the input table.
     const double E = 29.0e6;

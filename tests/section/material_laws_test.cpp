@@ -118,6 +118,13 @@ struct Laws {
             area[n] = 1.0;
         }
     }
+    // The slices that hold steel, as the slice model lists them.
+    std::vector<int> Steel_Slices() const {
+        std::vector<int> slices;
+        for (int i = 1; i <= n; ++i)
+            if (area[i] > 0.0) slices.push_back(i);
+        return slices;
+    }
     std::vector<double> Stresses() const {
         std::vector<double> s;
         for (int i = 1; i <= n; ++i) s.push_back(stress[i]);
@@ -192,7 +199,8 @@ TEST(ConcreteLaw, CoreConcreteCrackState) {
 }
 
 // Bars: Es = 32000, fy = 60, service limit 31.25 (products exact in binary).
-// The service and yield conditions come only from slices that hold bars.
+// The law runs only in slices that hold bars: elsewhere no stress is set and
+// no condition raised.
 TEST(SteelLaw, ReinforcingBarsServiceAndYield) {
     struct Case {
         const char* name;
@@ -207,7 +215,7 @@ TEST(SteelLaw, ReinforcingBarsServiceAndYield) {
         {"elastic in tension", -0.001, 1.0, -32.0, true, false},
         {"yield in compression", 0.0025, 1.0, 60.0, true, true},
         {"yield in tension", -0.0025, 1.0, -60.0, true, true},
-        {"yield where no bar is", 0.0025, 0.0, 60.0, false, false},
+        {"yield where no bar is", 0.0025, 0.0, 0.0, false, false},
     };
     for (const Case& c : cases) {
         Laws l;
@@ -218,7 +226,7 @@ TEST(SteelLaw, ReinforcingBarsServiceAndYield) {
         l.m.steel_initial_strain = 0.5;   // bars take none
         l.Strains({c.e});
         l.area[1] = c.area;
-        const Steel_Conditions got = Compute_Rebar_Stress(l.m, l.n, l.strain, l.area, l.stress);
+        const Steel_Conditions got = Compute_Rebar_Stress(l.m, l.Steel_Slices(), l.strain, l.stress);
         EXPECT_DOUBLE_EQ(l.stress[1], c.want) << c.name;
         EXPECT_EQ(got.service_exceeded, c.service) << c.name;
         EXPECT_EQ(got.yielded, c.yielded) << c.name;
@@ -227,6 +235,7 @@ TEST(SteelLaw, ReinforcingBarsServiceAndYield) {
 
 // Strands take the initial strain, convert ksi to kPa in SI jobs and raise
 // no conditions; the deformed bars read fpu from the section's yield stress.
+// A slice without strands keeps its stress.
 TEST(SteelLaw, StrandsThroughTheWorkingSet) {
     struct Case {
         int units, model;
@@ -250,9 +259,10 @@ TEST(SteelLaw, StrandsThroughTheWorkingSet) {
         Laws l;
         l.Strains({c.e, c.e});
         l.area[2] = 0.0;
-        const Steel_Conditions got = Compute_Rebar_Stress(m, l.n, l.strain, l.area, l.stress);
+        l.stress[2] = 9.0;
+        const Steel_Conditions got = Compute_Rebar_Stress(m, l.Steel_Slices(), l.strain, l.stress);
         EXPECT_NEAR(l.stress[1], c.want, 1e-9 * std::fabs(c.want)) << c.model << " " << c.units;
-        EXPECT_EQ(l.stress[2], l.stress[1]);   // every slice gets a stress
+        EXPECT_EQ(l.stress[2], 9.0);
         EXPECT_FALSE(got.service_exceeded || got.yielded);
     }
 }
@@ -292,7 +302,7 @@ TEST(SteelLaw, NotANumberStaysNotANumber) {
     l.m.bar_modulus = 29000;
     l.m.bar_yield = 60;
     l.Strains({std::numeric_limits<double>::quiet_NaN()});
-    Compute_Rebar_Stress(l.m, l.n, l.strain, l.area, l.stress);
+    Compute_Rebar_Stress(l.m, l.Steel_Slices(), l.strain, l.stress);
     EXPECT_TRUE(std::isnan(l.stress[1]));
 }
 

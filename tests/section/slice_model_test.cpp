@@ -2,6 +2,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,27 @@ TEST(SliceAreas, RoundPile) {
     EXPECT_GT(b.m.Slice_Area_Rebar[9], 0.0);
     EXPECT_GT(b.m.Slice_Area_Rebar[12], 0.0);
     EXPECT_EQ(b.m.Slice_Area_Rebar[13], 0.0);
+}
+
+// The steel law runs on the listed slices alone: every slice with bar area
+// is listed, from the top, and a model rebuilt for a section without bars
+// lists none of the slices its last section had.
+TEST(SliceAreas, SlicesHoldingBarsAreListed) {
+    Slicing s(3, 36);
+    Bars_On_Circle(s, 12, 14.436, 1.128, 1.0);
+    ASSERT_TRUE(s.Build());
+    std::vector<int> holding, listed;
+    for (int i = 1; i <= 100; ++i)
+        if (s.m.Slice_Area_Rebar[i] > 0.0) holding.push_back(i);
+    for (int j = 1; j <= s.m.Num_Bar_Slices; ++j) listed.push_back(s.m.Bar_Slice[j]);
+    EXPECT_EQ(listed, holding);
+    EXPECT_EQ(listed.front(), 9);   // the top bar's extent begins in slice 9
+    EXPECT_EQ(listed.back(), 92);
+
+    s.g.Section_Shape_Code = 9;   // a steel pipe: a wall, no bars
+    s.g.Casing_Wall_Thickness = 0.5;
+    ASSERT_TRUE(s.Build());
+    EXPECT_EQ(s.m.Num_Bar_Slices, 0);
 }
 
 TEST(SliceAreas, RectangularPileAndBarInsideOneSlice) {

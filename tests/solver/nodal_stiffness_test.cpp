@@ -128,6 +128,61 @@ TEST_F(NodalEITest, SecantEIOnOneCurve) {
     }
 }
 
+// The passes of a case follow the curvature from interval to interval of the
+// curve, down as well as up: every pass gives the secant EI of the curvature
+// it sees (moments interpolated in curvature between the points).
+TEST_F(NodalEITest, SecantEIAsTheCurvatureMovesBetweenPasses) {
+    struct Pass { double phi, moment; };   // in-kips, interpolated by hand
+    const Pass passes[] = {
+        {3e-4, 155.0},     // between points 2 and 3
+        {1.5e-4, 125.0},   // down to points 1 and 2: 100 + 50 x 0.5
+        {3.5e-4, 157.5},   // up again: 150 + 10 x 0.75
+        {1.2e-4, 110.0},   // 100 + 50 x 0.2
+        {2e-4, 150.0},     // point 2 itself
+    };
+    Set_Pile(1, 3e-4, 1e9);
+    for (const Pass& p : passes) {
+        NodeModel& nm = nodes();
+        for (int i = 1; i <= 42; ++i) nm.Deflection[i] = p.phi * (i - 1) * (i - 1) / 2.0;
+        nm.Head_Imaginary_Nodes[1] = p.phi / 2.0;
+        for (int i = 1; i <= 41; ++i) nm.Node_EI[i] = 1e9;
+        Update_Nodal_EI(1, 50.0);
+        const double want = p.moment / p.phi * 1000;
+        for (int i : {1, 10, 40}) EXPECT_NEAR(nm.Node_EI[i], want, 1e-9 * want) << "curvature " << p.phi << ", node " << i;
+    }
+}
+
+// On a curve whose curvatures do not ascend (an input M-EI curve may fall
+// back), the interval that holds a curvature is the first from point 1, as
+// a scan finds it, wherever the node's last interval was.
+TEST(CurvatureInterval, FirstIntervalFromPointOneOnEveryCurve) {
+    Reset_All_Storage();
+    MEITables& t = mei_tables();
+    const double ascending[6] = {1.0, 2.0, 2.0, 3.0, 5.0, 8.0};   // a repeated point: an empty interval
+    const double falling[6] = {1.0, 3.0, 2.0, 4.0, 3.5, 6.0};
+    for (int p = 1; p <= 6; ++p) {
+        t.MEI_Curvature(1, 1, p) = ascending[p - 1];
+        t.MEI_Curvature(1, 2, p) = falling[p - 1];
+    }
+    // The interval a scan from point 1 finds: the first q with c(q) < phi <= c(q+1).
+    auto scan = [&t](int k, double phi) {
+        for (int q = 1; q <= 5; ++q)
+            if (t.MEI_Curvature(1, k, q) < phi && phi <= t.MEI_Curvature(1, k, q + 1)) return q;
+        return 5;
+    };
+    const double phis[] = {1.5, 2.0, 2.5, 3.0, 3.25, 4.0, 5.0, 7.9, std::nan("")};
+    for (int k : {1, 2})
+        for (int last : {-3, 1, 2, 3, 4, 5, 9})
+            for (double phi : phis) {
+                int hint = last;
+                const int got = Curvature_Interval(t, 1, k, 6, phi, hint);
+                EXPECT_EQ(got, scan(k, phi)) << "curve " << k << ", last " << last << ", phi " << phi;
+                EXPECT_EQ(hint, got);
+            }
+    int hint = 4;   // where a search from the last interval would stop on the falling curve
+    EXPECT_EQ(Curvature_Interval(t, 1, 2, 6, 2.5, hint), 1);
+}
+
 TEST_F(NodalEITest, InterpolatedBetweenThrusts) {
     // Curve 2 (thrust 200) carries twice the moments of curve 1 (thrust 100).
     struct Case { int k; double P, want; };
