@@ -40,6 +40,7 @@
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
 #include "section/section_working_set.h"
+#include "soil/py_coefficients.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 
@@ -396,7 +397,7 @@ void Reset_Job_Model() {
 
     // Settings every call starts from.
     options().b_PrintAllTables = true;
-    soil_state().J_Default = 0.5;
+    soil_state().J_Default = kDefaultJ;
     soil_state().X_Eq[1] = 0.0;
     soil_state().X_Eq.fill(2, kMaxLayers, -10000.0);
     std::error_code ec;

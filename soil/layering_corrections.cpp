@@ -39,7 +39,6 @@ LayeringCorrections& layering_corrections() { return Module_Storage<LayeringCorr
 namespace {
 
 constexpr double kCyclicClay = 0.7211247851537042;    // 0.5 x 3^(1/3): the cyclic plateau over pu
-constexpr double kDefaultJ = 0.5;
 constexpr double kStepUS = 0.39370078740157477;       // the search step, one centimetre in inches
 constexpr double kStepSI = 0.01;                      // m
 constexpr double kNoResistance = 1e-14;               // an F0 within this of 0 has nothing to match

@@ -18,19 +18,13 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kRadToDeg = 180.0 / kPi;
-constexpr double kAtRest = 1e-14;   // below this deflection the initial line is the modulus
-constexpr double kSign = 1e-14;     // deflections within this of 0 have no side
-constexpr double kZeqThreshold = -1e-8;
-
 // A node moving less than 1e-14 has no side of the slope; one exactly at rest
 // on a slope falling toward positive y counts as moving with the fall.
 Deflection_Side API_Side(double d) {
-    if (d > kSign) return Deflection_Side::Positive;
-    if (d < -kSign) return Deflection_Side::Negative;
+    if (d > kSandNoSide) return Deflection_Side::Positive;
+    if (d < -kSandNoSide) return Deflection_Side::Negative;
     if (std::isnan(d)) return Deflection_Side::Not_A_Number;
-    if (d == 0.0 && problem_data().Effective_Slope > kSign) return Deflection_Side::Positive;
+    if (d == 0.0 && problem_data().Effective_Slope > kSandNoSide) return Deflection_Side::Positive;
     return Deflection_Side::Zero;
 }
 

@@ -26,24 +26,8 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRootHalf = 0.7071067811865476;
-constexpr double kJ = 0.5;
-constexpr double kAtRest = 1e-14;        // below this deflection the initial line is the modulus
 constexpr double kWedgeSign = 1e-14;     // sign band of the wedge's direction factor
 constexpr double kCohesionSign = 1e-20;  // sign band of the cohesive slope factor
-constexpr double kLevel = 1e-20;         // slopes within this of 0 are level ground
-constexpr double kZeqThreshold = -1e-8;
-
-// The cohesive default k by strength class (bounds 1, 2 and 4 ksf); the
-// Epsilon-50 of the class is not used here.
-constexpr Stiff_Clay_Classes kCohesiveDefaults = {
-    {47.8803, 95.7606, 191.5212},
-    {{0, 250, 100, 67861.8, 27144.71},
-     {0, 500, 200, 135723.6, 54289.4},
-     {0, 1000, 400, 271447.2, 108578.9},
-     {0, 2000, 800, 542894.4, 217157.7}},
-};
 
 // The frictional default k by friction angle class (up to 30, up to 36,
 // steeper), above the water table (heavier than 77.88 pcf, 12.225 kN/m3) or
@@ -63,7 +47,7 @@ double Frictional_Default_k(double phi_deg, double gamma, int units) {
 // has none, and the curve no initial line.
 double Subgrade_k(const PY_Node& n, double c, double phi_deg, double gamma) {
     if (soil_profile().Layer_k_Top[n.L] > 0.0) return fn_Layer_k_at_Depth(n.L, n.xv);
-    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kCohesiveDefaults, c, n.units);
+    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kCemented_Cohesive_Classes, c, n.units);
     if (!cls) return 0.0;
     return cls->k(n.cyclic, n.units == IUNITS_USCS) + Frictional_Default_k(phi_deg, gamma, n.units);
 }
@@ -249,9 +233,9 @@ bool Cemented_Curve::Build(const PY_Node& n, Cemented_Curve& cv, PY_Warnings&) {
     cv.Pu_phi = std::min(Pst, Psd);
 
     // Cohesive part: c b Nc with Nc = 3 + gamma xg / c + J z / b.
-    double cbNc = Clay_Wedge(c, b, gamma, kJ, xg, z);
+    double cbNc = Clay_Wedge(c, b, gamma, kDefaultJ, xg, z);
     if (sloping) {
-        const Stiff_Clay_Slope f = Stiff_Clay_Slope_Factors(Deflection_Side::Zero, n.slope, kRootHalf);
+        const Clay_Slope f = Clay_Slope_Factors(Deflection_Side::Zero, n.slope, kRootHalf);
         cbNc *= Slope_Factor(s, n.slope, kCohesionSign, f.Fa, f.Fb);
     }
     cv.Pu_c = std::min(cbNc, 9.0 * c * b);

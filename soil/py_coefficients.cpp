@@ -12,10 +12,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kPi = 3.141592653589793;
-constexpr double kLevel = 1e-20;   // slopes within this of 0 are level ground
-
 [[nodiscard]] bool Write_Runtime_Error_13() {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().nl(2).a("**** Runtime Error No. 13 ****").nl();
@@ -52,9 +48,9 @@ const Stiff_Clay_Class* Stiff_Clay_Class_Of(const Stiff_Clay_Classes& t, double 
     return &t.cls[k];
 }
 
-Stiff_Clay_Slope Stiff_Clay_Slope_Factors(Deflection_Side side, double t, double root_half) {
+Clay_Slope Clay_Slope_Factors(Deflection_Side side, double t, double root_half) {
     const double a = std::fabs(t);
-    Stiff_Clay_Slope s;
+    Clay_Slope s;
     s.Fa = 1.0 / (1.0 + std::tan(a));
     s.Fb = std::cos(a) * root_half / std::cos(kPiOver4 + a);
     const bool moves_positive = side == Deflection_Side::Positive;
@@ -107,8 +103,7 @@ double Sand_Flow_Resistance(const PY_Sand_Work& w, double gamma, double xg, doub
 }
 
 double Sand_Direction_Factor(Deflection_Side side, double slope, double slope_term) {
-    constexpr double kSign = 1e-14;
-    const bool falls_positive = slope > kSign, falls_negative = slope < -kSign;
+    const bool falls_positive = slope > kSandNoSide, falls_negative = slope < -kSandNoSide;
     const bool moves_positive = side == Deflection_Side::Positive, moves_negative = side == Deflection_Side::Negative;
     if ((moves_positive && falls_positive) || (moves_negative && falls_negative)) return 1.0 + slope_term;
     if ((moves_positive && falls_negative) || (moves_negative && falls_positive)) return 1.0 - slope_term;

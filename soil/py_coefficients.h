@@ -12,6 +12,31 @@
 
 namespace kavro {
 
+// ---- constants the criteria share ----------------------------------------------
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kPiOver4 = 0.7853981633974483;
+inline constexpr double kRadToDeg = 180.0 / kPi;
+// The square root of 1/2, in the factor of a clay wedge against the slope
+// (Clay_Slope_Factors). The soft clay and the stiff clay without free water
+// criteria take it to 11 digits: their curves on sloping ground, printed and
+// solved, move in their last printed digits with the full value.
+inline constexpr double kRootHalf = 0.7071067811865476;
+inline constexpr double kRootHalf11Digits = 0.70710678119;
+// Effective slopes within this of 0 (radians) are level ground.
+inline constexpr double kLevel = 1e-20;
+// Below this deflection a curve's initial line is its modulus: the secant
+// has no meaning at rest.
+inline constexpr double kAtRest = 1e-14;
+// Deflections within this of 0 give a sand curve no side of the slope.
+inline constexpr double kSandNoSide = 1e-14;
+// A layer 1 or 2 whose bottom lies more than this above the pile head
+// measures the equivalent depths of the curves below it from the top of the
+// profile (fn_Equivalent_Depth).
+inline constexpr double kZeqThreshold = -1e-8;
+// J of the clay wedge where the layer gives none.
+inline constexpr double kDefaultJ = 0.5;
+
 // ---- stiff clay ----------------------------------------------------------------
 
 // Empirical coefficients of the stiff clay with free water curves at depth
@@ -21,8 +46,7 @@ double fn_As_Stiff_Clay(double r);
 double fn_Ac_Stiff_Clay(double r);
 
 // Defaults of a stiff clay criterion by strength class (bounds 1, 2 and 4
-// ksf): Epsilon-50, and k for static and cyclic loading in pci and kN/m3. The
-// criteria keep the SI values to different digits.
+// ksf): Epsilon-50, and k for static and cyclic loading in pci and kN/m3.
 struct Stiff_Clay_Class {
     double e50, k_static_us, k_cyclic_us, k_static_si, k_cyclic_si;
     double k(bool cyclic, bool us) const {
@@ -33,19 +57,50 @@ struct Stiff_Clay_Classes {
     double bounds_si[3];   // kPa
     Stiff_Clay_Class cls[4];
 };
+// The tables of the three criteria that default by class. The k values in
+// kN/m3 are those in pci times 271.4471, and the SI bounds 1, 2 and 4 ksf in
+// kPa; each criterion states them to its own digits, kept as they are: k is
+// printed to three decimals and enters every curve, and a bound decides the
+// class of a strength that falls between two roundings of it.
+// Stiff clay with free water: the products in full.
+inline constexpr Stiff_Clay_Classes kFree_Water_Classes = {
+    {47.88025898033334, 95.76051796066668, 191.52103592133335},
+    {{0.011, 250, 100, 67861.775, 27144.71},
+     {0.007, 500, 200, 135723.55, 54289.42},
+     {0.005, 1000, 400, 271447.1, 108578.84},
+     {0.004, 2000, 800, 542894.2, 217157.68}},
+};
+// Stiff clay without free water: k to 0.1 kN/m3, the bounds to 8 decimals.
+inline constexpr Stiff_Clay_Classes kNo_Water_Classes = {
+    {47.88025694, 95.76051388, 191.5210278},
+    {{0.011, 250, 100, 67861.8, 27144.71},
+     {0.007, 500, 200, 135723.6, 54289.4},
+     {0.005, 1000, 400, 271447.2, 108578.9},
+     {0.004, 2000, 800, 542894.4, 217157.7}},
+};
+// The cohesive k of the cemented c-phi soil: k as without free water, the
+// bounds to 4 decimals; it takes no Epsilon-50 from the class.
+inline constexpr Stiff_Clay_Classes kCemented_Cohesive_Classes = {
+    {47.8803, 95.7606, 191.5212},
+    {{0, 250, 100, 67861.8, 27144.71},
+     {0, 500, 200, 135723.6, 54289.4},
+     {0, 1000, 400, 271447.2, 108578.9},
+     {0, 2000, 800, 542894.4, 217157.7}},
+};
+
 // The class of strength c (psi or kPa), or nullptr in a unit system without
 // classes.
 const Stiff_Clay_Class* Stiff_Clay_Class_Of(const Stiff_Clay_Classes& t, double c, int units);
 
-// The wedge factors of stiff clay on a slope of effective angle t (radians,
+// The wedge factors of a clay on a slope of effective angle t (radians,
 // signed): Fa = 1 / (1 + tan|t|) for a pile moving the way the ground falls,
 // Fb = cos|t| root_half / cos(45 deg + |t|) against it (root_half: the
-// criterion's value of the square root of 1/2), and F the applied one. A node
-// at rest counts as moving toward negative y.
-struct Stiff_Clay_Slope {
+// criterion's value of the square root of 1/2), and F the one the stiff clays
+// apply, for which a node at rest counts as moving toward negative y.
+struct Clay_Slope {
     double Fa = 1.0, Fb = 1.0, F = 1.0;
 };
-Stiff_Clay_Slope Stiff_Clay_Slope_Factors(Deflection_Side side, double t, double root_half);
+Clay_Slope Clay_Slope_Factors(Deflection_Side side, double t, double root_half);
 
 // ---- sand ------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "input/pile_queries.h"
 #include "input/problem_data.h"
 #include "input/soil_queries.h"
+#include "soil/py_coefficients.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 
@@ -130,7 +131,6 @@ void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
             return;
         case PY_Report_Item::Kind::Slope_Lines: {
             const ProblemData& pd = problem_data();
-            constexpr double kRadToDeg = 180.0 / 3.141592653589793;
             Write_py_Data_Real("Ground slope angle", pd.Ground_Slope * kRadToDeg, 3, "degrees");
             Write_py_Data_Real("Pile batter angle", pd.Pile_Batter * kRadToDeg, 3, "degrees");
             Write_py_Data_Real("Effective slope angle", pd.Effective_Slope * kRadToDeg, 3, "degrees");

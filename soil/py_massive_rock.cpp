@@ -15,6 +15,7 @@
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
+#include "soil/py_coefficients.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
@@ -22,12 +23,6 @@
 namespace kavro {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
-// Below this deflection the initial slope is the modulus, without the p-multiplier.
-constexpr double kSmallDeflection = 1e-14;
 
 std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
@@ -166,7 +161,7 @@ struct Massive_Rock_Curve {
     static bool Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warnings& w);
 
     double p(double y) const { return y > 0.0 ? y / (1.0 / K_i + y / p_u) : 0.0; }
-    bool Uses_Limiting_Modulus(double y) const { return y < kSmallDeflection; }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }   // without the p-multiplier
     double Limiting_Modulus(double, double ym) const { return K_i / ym; }
 
     PY_Point Printed_Point(int i, double pm, double ym) const {

@@ -21,15 +21,10 @@ namespace kavro {
 
 namespace {
 
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
-constexpr double kAtRest = 1e-14;       // below this deflection the initial line is the modulus
-constexpr double kSign = 1e-14;         // deflections within this of 0 have no side
-constexpr double kZeqThreshold = -1e-8;
-
 // A node moving less than 1e-14 has no side of the slope.
 Deflection_Side Reese_Side(double d) {
-    if (d > kSign) return Deflection_Side::Positive;
-    if (d < -kSign) return Deflection_Side::Negative;
+    if (d > kSandNoSide) return Deflection_Side::Positive;
+    if (d < -kSandNoSide) return Deflection_Side::Negative;
     if (std::isnan(d)) return Deflection_Side::Not_A_Number;
     return Deflection_Side::Zero;
 }

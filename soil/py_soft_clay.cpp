@@ -15,6 +15,7 @@
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
+#include "soil/py_coefficients.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
@@ -28,8 +29,6 @@ constexpr double kCyclicPlateau = 0.7211247851537042;       // 0.5 x 3^(1/3): p 
 constexpr double kTangentP = 0.010772173450159421;          // 0.5 x 0.00001^(1/3)
 constexpr double kTangentSpan = 3.0000000000000004e-05;     // 3 x 0.00001
 constexpr double kSmallDeflection = 0.00001;                // below this many y50 the tangent is used
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kLevel = 1e-20;                            // slopes below this are level ground
 
 // Texts and numbers that differ between the two criteria; [0] US customary, [1] SI.
 struct Soft_Clay_Texts {
@@ -187,8 +186,9 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
 
     const double slope = std::fabs(n.slope);
     if (slope >= kPiOver4) return Write_Slope_Too_Steep(n.L, "soft clay");
-    cv.f_down = 1.0 / (1.0 + std::tan(slope));                                // toward the slope
-    cv.f_up = std::cos(slope) * 0.70710678119 / std::cos(kPiOver4 + slope);   // against it
+    const Clay_Slope factors = Clay_Slope_Factors(n.side, n.slope, kRootHalf11Digits);
+    cv.f_down = factors.Fa;   // moving the way the ground falls
+    cv.f_up = factors.Fb;     // against it
     const double zeq_threshold = us ? -1e-8 : -2.54e-10;
 
     const double b = n.b, xv = n.xv, z = n.z;

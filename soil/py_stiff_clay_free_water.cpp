@@ -21,21 +21,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRootHalf = 0.7071067811865476;
-constexpr double kLevel = 1e-20;        // slopes within this of 0 are level ground
-constexpr double kAtRest = 1e-14;       // below this deflection the initial line is the modulus
-constexpr double kZeqThreshold = -1e-8;
-
-// Defaults by strength class.
-constexpr Stiff_Clay_Classes kClasses = {
-    {47.88025898033334, 95.76051796066668, 191.52103592133335},
-    {{0.011, 250, 100, 67861.775, 27144.71},
-     {0.007, 500, 200, 135723.55, 54289.42},
-     {0.005, 1000, 400, 271447.1, 108578.84},
-     {0.004, 2000, 800, 542894.2, 217157.68}},
-};
-
 [[nodiscard]] bool Write_Zero_Cohesion_Error() {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 14 ****").nl();
@@ -137,7 +122,7 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
     }
     d.PY_Work[3] = ca;
 
-    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kClasses, c, n.units);
+    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kFree_Water_Classes, c, n.units);
     double k = fn_Layer_k_at_Depth(n.L, xv);
     if (soil_profile().Layer_k_Top[n.L] <= 0.0 && cls) k = cls->k(n.cyclic, us);
     double e50 = fn_e50k(xv);
@@ -148,7 +133,7 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
     cv.Ac = fn_Ac_Stiff_Clay(zeq / b);
     // The overburden term takes the true depth, the wedge term the equivalent one.
     double pct = 2.0 * ca * b + gamma * b * z + 2.83 * ca * zeq;
-    const Stiff_Clay_Slope s = Stiff_Clay_Slope_Factors(n.side, n.slope, kRootHalf);
+    const Clay_Slope s = Clay_Slope_Factors(n.side, n.slope, kRootHalf);
     if (std::fabs(n.slope) > kLevel) pct *= s.F;
     const double pcd = 11.0 * c * b;
 

@@ -24,20 +24,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kRootHalf = 0.70710678119;
-constexpr double kLevel = 1e-20;     // slopes within this of 0 are level ground
-constexpr double kAtRest = 1e-14;    // with k: below this deflection the initial line is the modulus
-constexpr double kZeqThreshold = -1e-8;
-
-// Defaults by strength class.
-constexpr Stiff_Clay_Classes kClasses = {
-    {47.88025694, 95.76051388, 191.5210278},
-    {{0.011, 250, 100, 67861.8, 27144.71},
-     {0.007, 500, 200, 135723.6, 54289.4},
-     {0.005, 1000, 400, 271447.2, 108578.9},
-     {0.004, 2000, 800, 542894.4, 217157.7}},
-};
 
 // What differs between the two criteria.
 struct No_Water_Texts {
@@ -159,7 +145,7 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
     d.PY_Work[4] = gamma;
-    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kClasses, c, n.units);
+    const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kNo_Water_Classes, c, n.units);
     double e50 = fn_e50k(xv);
     if (e50 <= 0.0 && cls) e50 = cls->e50;
     double k = 0.0;
@@ -172,7 +158,7 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
     const double zeq = fn_Equivalent_Depth(n.L, xv, z, kZeqThreshold);
     // The overburden term takes the true depth, the wedge term the equivalent one.
     double pct = 3.0 * c * b + gamma * b * z + 0.5 * c * zeq;
-    const Stiff_Clay_Slope s = Stiff_Clay_Slope_Factors(n.side, n.slope, kRootHalf);
+    const Clay_Slope s = Clay_Slope_Factors(n.side, n.slope, kRootHalf11Digits);
     if (std::fabs(n.slope) > kLevel) pct *= s.F;
     const double pcd = 9.0 * c * b;
 

@@ -6,6 +6,7 @@
 #include "base/run_status.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
+#include "soil/py_coefficients.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
@@ -19,10 +20,6 @@ constexpr std::string_view kLine7[2] = {"Vuggy limestone p-y curve depth (in), n
                                         "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "};
 constexpr std::string_view kLine8[2] = {"): y(in), p(lb/in), for vuggy limestone rock",
                                         "): y(m),  p(kN/m),  for vuggy limestone rock"};
-
-// Below this deflection the secant has no meaning: the initial slope is the
-// modulus, without the p-multiplier.
-constexpr double kSmallDeflection = 1e-14;
 
 // The field tests behind the curve had strengths of 1,000 to 2,500 psi
 // (6,895 to 17,237 kPa); half the low end bounds s_u.
@@ -68,7 +65,7 @@ struct Vuggy_Limestone_Curve {
         if (y <= y2) return 0.8 * b * su + 100.0 * su * (y - 0.0004 * b);
         return residual;
     }
-    bool Uses_Limiting_Modulus(double y) const { return y < kSmallDeflection; }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }   // without the p-multiplier
     double Limiting_Modulus(double, double ym) const { return k / ym; }
 
     // 0, y1, then 15 equal steps up to y2: the two lines before failure.
