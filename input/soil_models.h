@@ -116,6 +116,12 @@ struct Soil_Model {
     bool gives_resistance;           // false: the layer's nodes keep their starting modulus
     const PY_Curve_Kind* curve;      // nullptr: no criterion (the nodes keep their starting modulus)
     int curves_two_directions;       // printed curves per depth on sloping ground
+    // The layering corrections: the model's ultimate resistance has a shallow
+    // (wedge) and a deep (flow) expression, so a layer of it below another
+    // soil takes an equivalent depth; and the model is rock to them, so that
+    // from the first such layer down every layer keeps its true depth.
+    bool equivalent_depth;
+    bool layering_rock;
 };
 
 // The row of a code; codes outside 1..20 get the row of no model (code 0).

@@ -26,9 +26,7 @@
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
-#include "soil/liquefied_sand.h"
 #include "soil/py_coefficients.h"
-#include "soil/py_loess.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 
@@ -38,7 +36,6 @@ LayeringCorrections& layering_corrections() { return Module_Storage<LayeringCorr
 
 namespace {
 
-constexpr double kCyclicClay = 0.7211247851537042;    // 0.5 x 3^(1/3): the cyclic plateau over pu
 constexpr double kStepUS = 0.39370078740157477;       // the search step, one centimetre in inches
 constexpr double kStepSI = 0.01;                      // m
 constexpr double kNoResistance = 1e-14;               // an F0 within this of 0 has nothing to match
@@ -69,115 +66,18 @@ constexpr std::string_view kTableNotes[] = {
     "       non-liquefied sands, and cemented c-phi soil. ",
 };
 
-bool Is_Rock_Like(int code) {
-    return code == Soil_Weak_Rock || code == Soil_Vuggy_Limestone || code == Soil_Piedmont ||
-           code == Soil_Massive_Rock || code == Soil_Frozen;
-}
+// The layer's criterion as the soil model row names it; nullptr for a model
+// without one ("Frz Soil"), which resists nothing here.
+const PY_Curve_Kind* Layer_Curve(int L) { return Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]).curve; }
 
-bool Has_Equivalent_Depth(int code) {
-    return (code >= Soil_Soft_Clay && code <= Soil_API_Sand) || code == Soil_Cemented_Silt;
-}
-
-bool Is_Clay(int code) { return code >= Soil_Soft_Clay && code <= Soil_Stiff_Clay_No_Water_K; }
-bool Is_Sand_Type(int code) { return code == Soil_Sand || code == Soil_API_Sand || code == Soil_Cemented_Silt; }
-
-// The wedge coefficients of a sand on level ground: Pus = gamma z (C1 z +
-// C2 b) and Pud = C3 b gamma z.
-struct Wedge_Coefficients {
-    double C1 = 0, C2 = 0, C3 = 0;
-};
-Wedge_Coefficients Level_Wedge_Coefficients(const PY_Sand_Work& w) {
-    const double tb = std::tan(w.beta), tan_phi = std::tan(w.phi), tan_alpha = std::tan(w.alpha);
-    const double tb2 = tb * tb, tb4 = tb2 * tb2;
-    Wedge_Coefficients k;
-    k.C1 = tb * (tb2 * tan_alpha + w.K0 * (tan_phi * std::sin(w.beta) * (1.0 + 1.0 / std::cos(w.alpha)) - tan_alpha));
-    k.C2 = tb2 - w.Ka;
-    k.C3 = tb4 * tb2 + w.K0 * tan_phi * tb4 - w.Ka;
-    return k;
-}
-
-// The soil of one layer at one depth, as its ultimate resistance reads it.
-struct Soil_Values {
-    int code = 0;
-    bool cyclic = false;
-    double b = 0, gamma = 0;
-    double c = 0;         // cohesion of the clay wedge and of the deep cap
-    double c_wedge = 0;   // cohesion of the wedge of stiff clay with free water
-    double J = kDefaultJ;
-    PY_Sand_Work w;
-    Wedge_Coefficients k;
-};
-
-// The ultimate resistance per length of the layer's soil at depth z below the
-// ground surface and equivalent depth ze (the search takes both as its own
-// depth). `api_a_by_loading`: API sand's A is 0.9 under cyclic loading (the
-// integral of a layer), else the static A at either loading (the search).
-// Soils without a shallow and a deep expression give 0 here.
-double Ultimate_Resistance(const Soil_Values& v, double z, double ze, bool api_a_by_loading) {
-    const double b = v.b, gamma = v.gamma, c = v.c;
-    switch (v.code) {
-        case Soil_Soft_Clay:
-        case Soil_Soft_Clay_J: {
-            const double pu = std::min(Clay_Wedge(c, b, gamma, v.J, z, ze), 9.0 * c * b);
-            if (!v.cyclic) return pu;
-            // Cyclic loading degrades the plateau linearly up to the
-            // transition depth xr, and no further below it.
-            const double xr = 6.0 * c * b / (gamma * b + v.J * c);
-            return kCyclicClay * pu * (xr > 0.0 ? std::min(ze / xr, 1.0) : 1.0);
-        }
-        case Soil_Stiff_Clay_Free_Water: {
-            const double cw = v.c_wedge;
-            const double pc = std::min(2.0 * cw * b + 2.83 * cw * ze + gamma * b * z, 11.0 * c * b);
-            const double As = fn_As_Stiff_Clay(ze / b);
-            if (!v.cyclic) return pc * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
-            return pc * (0.936 * fn_Ac_Stiff_Clay(ze / b) - 0.4182 * As);
-        }
-        case Soil_Stiff_Clay_No_Water:
-        case Soil_Stiff_Clay_No_Water_K:
-            return std::min(Clay_Wedge(c, b, gamma, kDefaultJ, z, ze), 9.0 * c * b);
-        case Soil_Sand: {
-            double A = 0.0, B = 0.0;
-            fn_Sand_AB_Coefficients(ze, b, v.cyclic, A, B);
-            const double Pst = Sand_Wedge_Resistance(v.w, gamma, z, ze, b, v.w.Ka, 1.0, 0.0);
-            const double Psd = Sand_Flow_Resistance(v.w, gamma, z, b);
-            return A * std::min(Pst, Psd);
-        }
-        case Soil_API_Sand: {
-            const double A = api_a_by_loading && v.cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b);
-            return A * std::min(gamma * z * (v.k.C1 * ze + v.k.C2 * b), v.k.C3 * b * gamma * z);
-        }
-        case Soil_Cemented_Silt: {
-            // The frictional part alone: the cohesion takes no part.
-            const double A = fn_Interp_Coeff_Table(ze, b, v.cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_XB_Points);
-            return A * std::min(gamma * ze * (v.k.C1 * ze + v.k.C2 * b), gamma * b * z * v.k.C3);
-        }
-        default:
-            return 0.0;
-    }
-}
-
-// The deep expression already governs at the layer's true top depth zt: the
-// layer's own curves are deep ones, and its true depth stands.
-bool Deep_Governs(const Soil_Values& v, double zt) {
-    const double b = v.b, gamma = v.gamma, c = v.c;
-    switch (v.code) {
-        case Soil_Soft_Clay:
-        case Soil_Soft_Clay_J:
-            return zt > 6.0 * c * b / (gamma * b + v.J * c);
-        case Soil_Stiff_Clay_Free_Water:
-            return (2.0 * v.c_wedge + gamma * zt) * b + 2.83 * v.c_wedge * zt > 11.0 * c * b;
-        case Soil_Stiff_Clay_No_Water:
-        case Soil_Stiff_Clay_No_Water_K:
-            return Clay_Wedge(c, b, gamma, kDefaultJ, zt, zt) > 9.0 * c * b;
-        case Soil_Sand:
-            return Sand_Wedge_Resistance(v.w, gamma, zt, zt, b, v.w.Ka, 1.0, 0.0) >
-                   Sand_Flow_Resistance(v.w, gamma, zt, b);
-        case Soil_API_Sand:
-        case Soil_Cemented_Silt:
-            return gamma * zt * (v.k.C1 * zt + v.k.C2 * b) > v.k.C3 * b * gamma * zt;
-        default:
-            return false;
-    }
+// The ultimate resistance of layer L's soil on level ground at the depths
+// and with the soil values of `s`; 0 for a criterion that gives none. A
+// resistance that is not a number adds nothing.
+double Level_Resistance(int L, const PY_Level_Soil& s) {
+    const PY_Curve_Kind* kind = Layer_Curve(L);
+    if (!kind || !kind->level_resistance) return 0.0;
+    const double p = kind->level_resistance(s).pu;
+    return std::isnan(p) ? 0.0 : p;
 }
 
 // The layer depths are vertical: a battered pile meets depth x at x /
@@ -186,35 +86,35 @@ bool Deep_Governs(const Soil_Values& v, double zt) {
 double Along_Pile(double x) { return x / std::cos(problem_data().Pile_Batter); }
 double Tip_Depth() { return pile_sections().Pile_Length * std::cos(problem_data().Pile_Batter); }
 
-void Set_Friction(Soil_Values& v, double phi_deg) {
-    v.w = Sand_Friction_Terms(phi_deg);
-    v.k = Level_Wedge_Coefficients(v.w);
-}
-
-// The search reads the layer's soil once, at its top: the stored cohesion and
-// friction angle of the top point, the mean unit weight and pile width there.
-[[nodiscard]] bool Top_Values(int L, Soil_Values& v) {
+// The soil values the layer's own criterion may read. The search reads the
+// layer's soil once, at its top: the cohesion and friction angle stored for
+// the top point, J there (0.5 where it is not positive), the mean cohesion
+// above the top, the mean unit weight and pile width there.
+[[nodiscard]] bool Top_Values(int L, PY_Level_Soil& s) {
     const SoilProfile& sp = soil_profile();
+    const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
     const int top = 2 * L - 1;
     const double x = sp.XLayerTop[L];
-    v.code = sp.i_SoilLayer_py_Type[L];
-    v.cyclic = options().b_Loading_Cyclic;
+    s.L = L;
+    s.units = options().IUNITS;
+    s.cyclic = options().b_Loading_Cyclic;
+    s.cycles = options().Num_Cycles;
+    s.search = true;
+    s.x = x;
     Get_Pile_Props_at_Depth(Along_Pile(x));
-    v.b = pile_props().Pile_Width;
-    v.gamma = fn_Avg_Gamma_to_Depth(x);
+    s.b = pile_props().Pile_Width;
+    s.gamma = fn_Avg_Gamma_to_Depth(x);
     if (Run_Failed()) return false;
-    v.c = v.c_wedge = sp.Layer_Cohesion[top];
-    Set_Friction(v, sp.Layer_Phi[top]);
-    if (v.code == Soil_Soft_Clay_J) {
-        v.J = fn_J_at_Depth(x);
-        if (!(v.J > 0.0)) v.J = kDefaultJ;
-    } else if (v.code == Soil_Stiff_Clay_Free_Water) {
-        v.c_wedge = fn_c_average(x);
+    s.c = sp.Layer_Cohesion[top];
+    s.phi_deg = sp.Layer_Phi[top];
+    s.J = kDefaultJ;
+    if (Parameter_In_Column(m, Layer_Column::J)) {
+        s.J = fn_J_at_Depth(x);
+        if (!(s.J > 0.0)) s.J = kDefaultJ;
     }
+    s.c_avg = fn_c_average(x);
     return !Run_Failed();
 }
-
-double Not_A_Number_As_Zero(double p) { return std::isnan(p) ? 0.0 : p; }
 
 // X_Eq(L): march down from the ground surface, integrating the layer's own
 // resistance by the trapezoid rule in one-centimetre steps, until it reaches
@@ -225,72 +125,42 @@ double Not_A_Number_As_Zero(double p) { return std::isnan(p) ? 0.0 : p; }
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
     const double zt = sp.XLayerTop[L] - sp.Ground_Surface_Depth;
-    Soil_Values v;
-    if (!Top_Values(L, v)) return false;
+    PY_Level_Soil s;
+    if (!Top_Values(L, s)) return false;
     const double F0 = layering_corrections().F0[L];
     if (std::fabs(F0) <= kNoResistance) return true;
-    if (Deep_Governs(v, zt)) return true;
+    // The deep expression already governs at the layer's true top depth: the
+    // layer's own curves are deep ones, and its true depth stands.
+    s.z = s.ze = zt;
+    const PY_Curve_Kind* kind = Layer_Curve(L);
+    if (kind && kind->level_resistance && kind->level_resistance(s).deep_governs) return true;
 
+    auto p_at = [&](double depth) {
+        s.z = s.ze = depth;
+        return Level_Resistance(L, s);
+    };
     const int units = options().IUNITS;
     const double h = units == IUNITS_USCS ? kStepUS : units == IUNITS_SI ? kStepSI : 0.0;
     const double bound = Tip_Depth() - sp.Ground_Surface_Depth;
     if (h > 0.0) {
         double s_prev = 0.0, S_prev = -F0;
-        double p_prev = Not_A_Number_As_Zero(Ultimate_Resistance(v, 0.0, 0.0, false));
+        double p_prev = p_at(0.0);
         for (int k = 1;; ++k) {
-            const double s = k * h;
-            const double p = Not_A_Number_As_Zero(Ultimate_Resistance(v, s, s, false));
+            const double depth = k * h;
+            const double p = p_at(depth);
             const double S = S_prev + (p_prev + p) * h / 2.0;
             if (S >= 0.0) {
                 st.X_Eq[L] = s_prev - h * S_prev / (S - S_prev);
                 return true;
             }
-            if (!(s <= bound)) break;
-            s_prev = s;
+            if (!(depth <= bound)) break;
+            s_prev = depth;
             S_prev = S;
             p_prev = p;
         }
     }
     Count_Warning(kNotFoundWarning);
     return true;
-}
-
-// The dilative resistance of liquefied sand in the job's units.
-double Liquefied_Sand_Resistance(int L, bool us, double b, double gamma, double z) {
-    const double p = Make_Dilative_Half(L, us, b, gamma, z).pu;
-    return us ? hybrid_units::kLbPerInPerKNPerM * p : p;
-}
-
-// The hybrid model's resistance: the smaller of the residual plateau (the
-// soft clay form with the residual strength Sr) and the dilative one.
-double Hybrid_Liquefied_Sand_Resistance(int L, bool us, double x, double b, double gamma, double z) {
-    const SoilProfile& sp = soil_profile();
-    const int top = 2 * L - 1, bottom = 2 * L;
-    const double xt = sp.XLayerTop[L], xb = sp.XLayerBottom[L];
-    double sr = 0.0;
-    if (sp.Layer_Residual_Strength[top] <= 0.0 && sp.Layer_Residual_Strength[bottom] <= 0.0) {
-        const double N = Interpolate_Fraction_First(x, xt, xb, sp.Layer_SPT_N[top], sp.Layer_SPT_N[bottom]);
-        const Residual_Strength s = Residual_Strength_From_N(N);
-        sr = us ? s.psi : s.kPa;
-    } else {
-        sr = Interpolate_Fraction_First(x, xt, xb, sp.Layer_Residual_Strength[top], sp.Layer_Residual_Strength[bottom]);
-    }
-    // A sand without residual strength resists nothing, as its curve does.
-    if (!(sr > 0.0)) return 0.0;
-    const double residual = std::min(9.0 * sr * b, Clay_Wedge(sr, b, gamma, kDefaultJ, z, z));
-    return std::min(residual, Liquefied_Sand_Resistance(L, us, b, gamma, z));
-}
-
-// The largest resistance of the layer's user curves, linear between the
-// depths of its top and bottom curves.
-double User_Curve_Resistance(int L, double x) {
-    const SoilProfile& sp = soil_profile();
-    const UserPYCurve& t = sp.User_py_Curves[2 * L - 1];
-    const UserPYCurve& u = sp.User_py_Curves[2 * L];
-    const double pt = t.Num_Points > 0 ? t.p[t.Num_Points] : 0.0;
-    const double pb = u.Num_Points > 0 ? u.p[u.Num_Points] : 0.0;
-    if (u.Depth == t.Depth) return pt;
-    return Interpolate_Difference_First(x, t.Depth, u.Depth, pt, pb);
 }
 
 void Write_Layering_Table() {
@@ -342,22 +212,6 @@ void Write_Layering_Table() {
 
 }  // namespace
 
-void fn_Sand_AB_Coefficients(double x, double b, bool cyclic, double& A, double& B) {
-    const double r = x / b;
-    if (r > 4.5) {
-        A = 0.88;
-        B = cyclic ? 0.55 : 0.5;
-        return;
-    }
-    if (!cyclic) {
-        A = ((0.0045936285796 * r + 0.074871794968) * r - 0.870099479427) * r + 2.8640755231;
-        B = (((0.0025501165889 * r - 0.024445998838) * r + 0.15396620175) * r - 0.81524631159) * r + 2.231503527;
-    } else {
-        A = (((0.085777777176 - 0.006414918343 * r) * r - 0.39451281907) * r + 0.66530380578) * r + 0.69106991751;
-        B = (((0.031137529453 - 0.00022843825948 * r) * r - 0.25846270511) * r + 0.56156876456) * r + 0.51513983583;
-    }
-}
-
 bool Compute_F1(int L) {
     const SoilProfile& sp = soil_profile();
     LayeringCorrections& lc = layering_corrections();
@@ -365,7 +219,6 @@ bool Compute_F1(int L) {
     const double tip = Tip_Depth();
     const double gs = sp.Ground_Surface_Depth;
     const int code = sp.i_SoilLayer_py_Type[L];
-    const bool us = o.IUNITS == IUNITS_USCS;
 
     // Grid: x below the pile head, z below the ground surface, ze the
     // equivalent depth, down to the pile tip. With the ground surface above
@@ -385,41 +238,43 @@ bool Compute_F1(int L) {
     }
     if (!(h1 > 0.0)) return true;
 
-    Soil_Values v;
-    v.code = code;
-    v.cyclic = o.b_Loading_Cyclic;
+    // At every point its own soil values: the layer's own cohesion, also at
+    // its bounds, where the strength query would blend in the neighbour's
+    // (or, next to a soil without a strength rule, end the run); J and the
+    // friction angle by their queries where the model has them; the mean
+    // cohesion of a stiff clay's wedge is the point's own.
+    const Soil_Model& m = Soil_Model_Of(code);
+    const bool cohesion = Parameter_In_Column(m, Layer_Column::Cohesion) != nullptr;
+    const bool has_J = Parameter_In_Column(m, Layer_Column::J) != nullptr;
+    const bool friction = Parameter_In_Column(m, Layer_Column::Phi) != nullptr;
+    PY_Level_Soil s;
+    s.L = L;
+    s.units = o.IUNITS;
+    s.cyclic = o.b_Loading_Cyclic;
+    s.cycles = o.Num_Cycles;
     double odd = 0.0, even = 0.0, ends = 0.0;
     for (int i = 0; i <= kPanels; ++i) {
-        const double x = x0 + i * h1, z = x - gs, ze = ze0 + i * h1;
+        const double x = x0 + i * h1;
+        s.x = x;
+        s.z = x - gs;
+        s.ze = ze0 + i * h1;
         Get_Pile_Props_at_Depth(Along_Pile(x));
-        v.b = pile_props().Pile_Width;
-        v.gamma = fn_Avg_Gamma_to_Depth(x);
+        s.b = pile_props().Pile_Width;
+        s.gamma = fn_Avg_Gamma_to_Depth(x);
         if (Run_Failed()) return false;
-        if (Is_Clay(code)) {
-            // The layer's own strength, also at its bounds, where the
-            // strength query would blend in the neighbour's (or, next to a
-            // soil without a strength rule, end the run).
-            v.c = v.c_wedge = Interpolate_Difference_First(x, sp.XLayerTop[L], sp.XLayerBottom[L],
-                                                           sp.Layer_Cohesion[2 * L - 1], sp.Layer_Cohesion[2 * L]);
-            v.J = code == Soil_Soft_Clay_J ? fn_J_at_Depth(x) : kDefaultJ;
-        } else if (Is_Sand_Type(code)) {
+        if (cohesion)
+            s.c = s.c_avg = Interpolate_Difference_First(x, sp.XLayerTop[L], sp.XLayerBottom[L],
+                                                         sp.Layer_Cohesion[2 * L - 1], sp.Layer_Cohesion[2 * L]);
+        s.J = has_J ? fn_J_at_Depth(x) : kDefaultJ;
+        if (friction) {
+            // The one criterion whose integral notes a point below the tip.
             if (code == Soil_Sand && x > tip)
                 messages().write().a(kBelowTip).i(i).a(" at ").f(x, 0, 4).a(" ").a(unit_labels().Unit_Length.trimmed());
-            Set_Friction(v, fn_Phi_at_Depth(x));
+            s.phi_deg = fn_Phi_at_Depth(x);
         }
         if (Run_Failed()) return false;
 
-        double p = 0.0;
-        switch (code) {
-            case Soil_Liquefied_Sand: p = Liquefied_Sand_Resistance(L, us, v.b, v.gamma, z); break;
-            case Soil_Hybrid_Liquefied_Sand: p = Hybrid_Liquefied_Sand_Resistance(L, us, x, v.b, v.gamma, z); break;
-            case Soil_User_py: p = User_Curve_Resistance(L, x); break;
-            case Soil_Loess:
-                p = Loess_Resistance_At(fn_Qc_at_Depth(L, o.IUNITS, x), v.b, z, o.Num_Cycles).pu;
-                break;
-            default: p = Ultimate_Resistance(v, z, ze, true); break;
-        }
-        p = Not_A_Number_As_Zero(p);
+        const double p = Level_Resistance(L, s);
         if (i == 0 || i == kPanels) ends += p;
         else if (i % 2 == 1) odd += p;
         else even += p;
@@ -443,7 +298,7 @@ bool Compute_Layering_Corrections() {
     lc = LayeringCorrections{};
     bool rock = false;
     for (int L = 1; L <= n; ++L) {
-        rock = rock || Is_Rock_Like(sp.i_SoilLayer_py_Type[L]);
+        rock = rock || Soil_Model_Of(sp.i_SoilLayer_py_Type[L]).layering_rock;
         lc.b_Rock[L] = rock;
     }
 
@@ -457,7 +312,7 @@ bool Compute_Layering_Corrections() {
             // from there.
             lc.b_Same_Type[L] = true;
             st.X_Eq[L] = st.X_Eq[L - 1] + (sp.XLayerBottom[L - 1] - sp.XLayerTop[L - 1]);
-        } else if (Has_Equivalent_Depth(code)) {
+        } else if (Soil_Model_Of(code).equivalent_depth) {
             if (!Search_Equivalent_Depth(L)) return false;
         }
         if (L < n) {

@@ -17,10 +17,6 @@ struct LayeringCorrections {
 };
 LayeringCorrections& layering_corrections();
 
-// The Reese sand coefficients A and B at depth x for pile width b as the
-// smooth fits of their tables (static or cyclic): constant beyond x = 4.5 b.
-void fn_Sand_AB_Coefficients(double x, double b, bool cyclic, double& A, double& B);
-
 // F1 of layer L by Simpson's rule over 100 panels. The property queries end
 // the run on an error: false then.
 [[nodiscard]] bool Compute_F1(int L);

@@ -56,6 +56,24 @@ Deflection_Side API_Side(double d) {
     return Stop_Input_Error(2);
 }
 
+// The API coefficient A: 0.9 under cyclic loading, 3 - 0.8 z / b (at least
+// 0.9) under static loading, at depth z below the ground.
+double API_A(bool cyclic, double z, double b) { return cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b); }
+
+// The wedge (C1 ze + C2 b) gamma z and the flow C3 b gamma z of the API sand
+// on level ground, at depth z below the ground and wedge depth ze.
+struct API_Level_Wedge {
+    Sand_Wedge_Coefficients k;
+    double Pus = 0.0, Pud = 0.0;
+};
+API_Level_Wedge API_Level_Ultimate(const PY_Sand_Work& w, double gamma, double z, double ze, double b) {
+    API_Level_Wedge r;
+    r.k = Sand_Coefficients_C(w, w.Ka);
+    r.Pus = (r.k.C1 * ze + r.k.C2 * b) * gamma * z;
+    r.Pud = r.k.C3 * b * gamma * z;
+    return r;
+}
+
 struct API_Sand_Curve {
     bool cyclic = false, default_k = false;
     double xg = 0, kx = 0, A = 0, pu = 0;
@@ -81,6 +99,13 @@ struct API_Sand_Curve {
         return {y * ym, p(y) * pm};
     }
     void Report(const PY_Node& n, PY_Report& r) const;
+
+    // On level ground: A times the smaller of the wedge and the flow. The
+    // equivalent-depth search takes the static A at either loading.
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const API_Level_Wedge u = API_Level_Ultimate(Sand_Friction_Terms(s.phi_deg), s.gamma, s.z, s.ze, s.b);
+        return {API_A(s.cyclic && !s.search, s.z, s.b) * std::min(u.Pus, u.Pud), u.Pus > u.Pud};
+    }
 };
 
 bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w) {
@@ -105,10 +130,7 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
     };
 
     const double zeq = fn_Equivalent_Depth(n.L, xv, xg, kZeqThreshold);
-    const double tan_beta = std::tan(s.beta), tan_phi = std::tan(s.phi), tan_alpha = std::tan(s.alpha);
-    const double tb2 = tan_beta * tan_beta, tb4 = tb2 * tb2;
-    const double C1 = tan_beta * (tb2 * tan_alpha +
-                                  s.K0 * (tan_phi * std::sin(s.beta) * (1.0 + 1.0 / std::cos(s.alpha)) - tan_alpha));
+    const double tan_beta = std::tan(s.beta);
     const double theta = std::fabs(n.slope);
     double Pus = 0.0, Pud = 0.0, Ka = s.Ka;
     if (theta > 1e-10) {
@@ -125,23 +147,26 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
         // Against a slope as steep as the wedge, only the flow remains.
         if (F <= 1e-10) Pus = Pud;
     } else {
-        Pus = (C1 * zeq + (tb2 - Ka) * b) * gamma * xg;
-        Pud = (tb4 * tb2 + s.K0 * tan_phi * tb4 - Ka) * b * gamma * xg;
+        const API_Level_Wedge u = API_Level_Ultimate(s, gamma, xg, zeq, b);
+        Pus = u.Pus;
+        Pud = u.Pud;
         if (!take_default_k()) return false;
     }
+    // Printed with the active coefficient of the slope where the ground slopes.
+    const Sand_Wedge_Coefficients C = Sand_Coefficients_C(s, Ka);
 
     cv.cyclic = n.cyclic;
     cv.xg = xg;
     cv.kx = k * xg;
     cv.pu = std::min(Pus, Pud);
-    cv.A = n.cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * xg / b);
+    cv.A = API_A(n.cyclic, xg, b);
     cv.phi_deg = phi_deg;
     cv.gamma = gamma;
     cv.k = k;
     cv.zeq = zeq;
-    cv.C1 = C1;
-    cv.C2 = tb2 - Ka;
-    cv.C3 = tb4 * tb2 + s.K0 * tan_phi * tb4 - Ka;
+    cv.C1 = C.C1;
+    cv.C2 = C.C2;
+    cv.C3 = C.C3;
     cv.Pus = Pus;
     cv.Pud = Pud;
     // Without k x the curve gives no scale of its own: 0.05 in, or 0.00127 m.

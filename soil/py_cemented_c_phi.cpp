@@ -134,6 +134,17 @@ struct Cemented_Curve {
 
     static bool Build(const PY_Node& n, Cemented_Curve& cv, PY_Warnings&);
 
+    // On level ground, the frictional part alone (the cohesion takes no
+    // part): A at the wedge depth ze times the smaller of the wedge, its
+    // overburden at ze too, and the flow at the depth z below the ground.
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const PY_Sand_Work w = Sand_Friction_Terms(s.phi_deg);
+        const double A = fn_Interp_Coeff_Table(s.ze, s.b, s.cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_XB_Points);
+        const double Pst = Sand_Wedge_Resistance(w, s.gamma, s.ze, s.ze, s.b, w.Ka, 1.0, 0.0);
+        const double Psd = Sand_Flow_Resistance(w, s.gamma, s.z, s.b);
+        return {A * std::min(Pst, Psd), Pst > Psd};
+    }
+
     double p(double y) const {
         switch (shape) {
             case 1:

@@ -102,6 +102,32 @@ double Sand_Flow_Resistance(const PY_Sand_Work& w, double gamma, double xg, doub
     return b * gamma * xg * (w.Ka * (tb4 * tb4 - 1.0) + w.K0 * std::tan(w.phi) * tb4);
 }
 
+Sand_Wedge_Coefficients Sand_Coefficients_C(const PY_Sand_Work& w, double Ka) {
+    const double tb = std::tan(w.beta), tan_phi = std::tan(w.phi), tan_alpha = std::tan(w.alpha);
+    const double tb2 = tb * tb, tb4 = tb2 * tb2;
+    Sand_Wedge_Coefficients k;
+    k.C1 = tb * (tb2 * tan_alpha + w.K0 * (tan_phi * std::sin(w.beta) * (1.0 + 1.0 / std::cos(w.alpha)) - tan_alpha));
+    k.C2 = tb2 - Ka;
+    k.C3 = tb4 * tb2 + w.K0 * tan_phi * tb4 - Ka;
+    return k;
+}
+
+void fn_Sand_AB_Coefficients(double x, double b, bool cyclic, double& A, double& B) {
+    const double r = x / b;
+    if (r > 4.5) {
+        A = 0.88;
+        B = cyclic ? 0.55 : 0.5;
+        return;
+    }
+    if (!cyclic) {
+        A = ((0.0045936285796 * r + 0.074871794968) * r - 0.870099479427) * r + 2.8640755231;
+        B = (((0.0025501165889 * r - 0.024445998838) * r + 0.15396620175) * r - 0.81524631159) * r + 2.231503527;
+    } else {
+        A = (((0.085777777176 - 0.006414918343 * r) * r - 0.39451281907) * r + 0.66530380578) * r + 0.69106991751;
+        B = (((0.031137529453 - 0.00022843825948 * r) * r - 0.25846270511) * r + 0.56156876456) * r + 0.51513983583;
+    }
+}
+
 double Sand_Direction_Factor(Deflection_Side side, double slope, double slope_term) {
     const bool falls_positive = slope > kSandNoSide, falls_negative = slope < -kSandNoSide;
     const bool moves_positive = side == Deflection_Side::Positive, moves_negative = side == Deflection_Side::Negative;

@@ -113,6 +113,12 @@ inline constexpr Sand_Table Sand_B_Static = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86,
 inline constexpr Sand_Table Sand_A_Cyclic = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
 inline constexpr Sand_Table Sand_B_Cyclic = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
 
+// The Reese sand coefficients A and B at depth x for pile width b as the
+// smooth fits of their tables (static or cyclic): constant beyond x = 4.5 b.
+// The layering corrections integrate the sand's resistance with them; its
+// curves take the tables' points.
+void fn_Sand_AB_Coefficients(double x, double b, bool cyclic, double& A, double& B);
+
 // The table y at r = a / b over the abscissae x: its last value beyond the
 // last abscissa, linear between points, extrapolated along the first segment
 // below the first.
@@ -141,6 +147,15 @@ double Sand_Wedge_Resistance(const PY_Sand_Work& w, double gamma, double xg, dou
                              double F, double slope_term);
 // Ultimate resistance of the flow around the pile at depth xg (level-ground Ka).
 double Sand_Flow_Resistance(const PY_Sand_Work& w, double gamma, double xg, double b);
+
+// The wedge and flow coefficients of a sand with the active coefficient Ka:
+// the wedge gamma z (C1 ze + C2 b) and the flow C3 b gamma z at depth z below
+// the ground and wedge depth ze (on level ground these are the wedge and flow
+// resistances above, written out).
+struct Sand_Wedge_Coefficients {
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
+};
+Sand_Wedge_Coefficients Sand_Coefficients_C(const PY_Sand_Work& w, double Ka);
 
 // The clay wedge c b (3 + gamma z / c + J ze / b) at overburden depth z and
 // wedge depth ze, written without dividing by c: a soil with no cohesion at a

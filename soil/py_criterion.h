@@ -27,6 +27,11 @@
 //   bool Check_Modulus(const PY_Node&, double Es) const;   a stored modulus the curve cannot
 //                                                           stand (a negative one, say): its
 //                                                           message; false ends the run
+//   static PY_Level_Resistance Level_Resistance(const PY_Level_Soil&);
+//                                                           its ultimate resistance on level ground,
+//                                                           for the layering corrections (without it
+//                                                           the criterion adds none to the layers
+//                                                           below)
 // and
 //   static bool Enter(int L);                               what the criterion does once per
 //                                                           call, before its node loop (also
@@ -80,6 +85,32 @@ struct PY_Node {
     bool cyclic = false;       // cyclic loading
     double cycles = 0.0;       // number of cycles (below 2: static)
     double slope = 0.0;        // effective slope of the ground, radians
+};
+
+// The soil at one depth as an ultimate resistance on level ground reads it.
+// The layering corrections integrate that resistance down a layer and search
+// for the depth at which a layer's own soil would have built up what the
+// layers above hold; the soil values are theirs to choose (the layer top's,
+// or the point's own).
+struct PY_Level_Soil {
+    int L = 0;                 // layer
+    int units = 0;             // IUNITS
+    bool cyclic = false;       // cyclic loading
+    bool search = false;       // the equivalent-depth search, not the layer's integral
+    double cycles = 0.0;       // number of cycles of loading
+    double x = 0.0;            // depth below the pile head
+    double z = 0.0;            // depth below the ground surface: the overburden
+    double ze = 0.0;           // equivalent depth: the wedge
+    double b = 0.0;            // pile width
+    double gamma = 0.0;        // mean effective unit weight above the depth
+    double c = 0.0;            // cohesion
+    double c_avg = 0.0;        // mean cohesion above the depth (a stiff clay's wedge)
+    double J = 0.5;            // J of a soft clay wedge
+    double phi_deg = 0.0;      // friction angle, degrees
+};
+struct PY_Level_Resistance {
+    double pu = 0.0;             // force per length of pile
+    bool deep_governs = false;   // the deep (flow) expression gives pu
 };
 
 // The resistance factor on sloping ground: `same` when the node moves the way
@@ -229,6 +260,9 @@ struct PY_Curve_Kind {
     // anything): write the criterion's message and return false when it ends
     // the run.
     bool (*check_modulus)(const void* curve, const PY_Node&, double Es) = nullptr;
+    // The ultimate resistance on level ground (nullptr: none the layering
+    // corrections count).
+    PY_Level_Resistance (*level_resistance)(const PY_Level_Soil&) = nullptr;
 };
 
 namespace py_detail {
@@ -271,6 +305,10 @@ concept Has_Entry = requires(int L) {
     { C::Enter(L) } -> std::same_as<bool>;
 };
 template <class C>
+concept Has_Level_Resistance = requires(const PY_Level_Soil& s) {
+    { C::Level_Resistance(s) } -> std::same_as<PY_Level_Resistance>;
+};
+template <class C>
 concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiting) {
     { c.Not_A_Number(n, limiting) } -> std::same_as<bool>;
 };
@@ -284,9 +322,15 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*s
     bool (*check_modulus)(const void*, const PY_Node&, double) = nullptr;
     if constexpr (py_detail::Checks_Not_A_Number<C>) not_a_number = py_detail::Not_A_Number<C>;
     if constexpr (py_detail::Has_Entry<C>) enter = C::Enter;
+    PY_Level_Resistance (*level_resistance)(const PY_Level_Soil&) = nullptr;
     if constexpr (py_detail::Checks_Modulus<C>) check_modulus = py_detail::Check_Modulus<C>;
-    return {directional,           side_of,             not_a_number,          relative_to_soil, py_detail::Build<C>,
-            py_detail::Modulus<C>, py_detail::Point<C>, py_detail::Report<C>, enter,            check_modulus};
+    if constexpr (py_detail::Has_Level_Resistance<C>) level_resistance = C::Level_Resistance;
+    return {directional,          side_of,
+            not_a_number,         relative_to_soil,
+            py_detail::Build<C>,  py_detail::Modulus<C>,
+            py_detail::Point<C>,  py_detail::Report<C>,
+            enter,                check_modulus,
+            level_resistance};
 }
 
 // Writes one item of a curve's report block for the curve of node n (also

@@ -48,6 +48,38 @@ constexpr std::string_view kNote4[] = {
     "of the p-y curve is defined by the peak strength of the dilative curve for ",
     "liquefied sand. The intersection points of the two curves are detailed above."};
 
+// The residual shear strength of layer L at depth x below the pile head, in
+// the job's stress unit, and the blow count there: from the blow count when
+// the layer gives no residual strength at its top or bottom, else the
+// layer's strength (one given at the top only is interpolated towards the
+// bottom's 0, not replaced by the correlation).
+struct Hybrid_Residual {
+    bool from_n = false;
+    double N = 0.0, sr = 0.0, sr_printed = 0.0;
+};
+Hybrid_Residual Hybrid_Residual_At(int L, bool us, double x) {
+    const SoilProfile& sp = soil_profile();
+    const int top = 2 * L - 1, bottom = 2 * L;
+    Hybrid_Residual h;
+    h.N = Interpolate_Fraction_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], sp.Layer_SPT_N[top], sp.Layer_SPT_N[bottom]);
+    h.from_n = sp.Layer_Residual_Strength[top] <= 0.0 && sp.Layer_Residual_Strength[bottom] <= 0.0;
+    if (h.from_n) {
+        const Residual_Strength s = Residual_Strength_From_N(h.N);
+        h.sr = us ? s.psi : s.kPa;
+        h.sr_printed = us ? s.psi * kPsfPerPsi : s.kPa;
+    } else {
+        h.sr = Interpolate_Fraction_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], sp.Layer_Residual_Strength[top],
+                                          sp.Layer_Residual_Strength[bottom]);
+    }
+    return h;
+}
+
+// The residual curve's plateau: the soft clay form with Sr (J 0.5), in the
+// job's units.
+double Hybrid_Residual_pu(double sr, double b, double gamma, double z) {
+    return std::min(sr * b * (3.0 + gamma * z / sr + 0.5 * z / b), 9.0 * sr * b);
+}
+
 struct Hybrid_Liquefied_Sand_Curve {
     bool us = false;
     bool sr_from_n = false;    // Sr from the blow count, not the layer's residual strength
@@ -61,6 +93,16 @@ struct Hybrid_Liquefied_Sand_Curve {
     double y_int = 0, p_int = 0, y_2 = 0, y_3 = 0;
 
     static bool Build(const PY_Node& n, Hybrid_Liquefied_Sand_Curve& cv, PY_Warnings&);
+
+    // The smaller of the residual plateau and the dilative peak, in the job's
+    // units; a sand without residual strength resists nothing, as its curve.
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const bool us = s.units == IUNITS_USCS;
+        const double sr = Hybrid_Residual_At(s.L, us, s.x).sr;
+        if (!(sr > 0.0)) return {};
+        const double p = Make_Dilative_Half(s.L, us, s.b, s.gamma, s.z).pu;
+        return {std::min(Hybrid_Residual_pu(sr, s.b, s.gamma, s.z), us ? kLbPerInPerKNPerM * p : p), false};
+    }
 
     // p in kN/m at y in metres.
     double p_metric(double y) const {
@@ -89,8 +131,7 @@ struct Hybrid_Liquefied_Sand_Curve {
 };
 
 bool Hybrid_Liquefied_Sand_Curve::Build(const PY_Node& n, Hybrid_Liquefied_Sand_Curve& cv, PY_Warnings&) {
-    const SoilProfile& sp = soil_profile();
-    const int L = n.L, top = 2 * L - 1, bottom = 2 * L;
+    const int L = n.L;
     const double x = n.xv, xg = n.z;
     cv.us = n.units == IUNITS_USCS;
     const bool us = cv.us;
@@ -103,28 +144,18 @@ bool Hybrid_Liquefied_Sand_Curve::Build(const PY_Node& n, Hybrid_Liquefied_Sand_
 
     const Dilative_Half dilative = Make_Dilative_Half(L, us, cv.b, cv.gamma, xg);
     cv.b_m = dilative.b_m;
-    cv.N = Interpolate_Fraction_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], sp.Layer_SPT_N[top], sp.Layer_SPT_N[bottom]);
-
-    // Residual shear strength, in the job's stress unit.
-    double sr = 0.0;
-    cv.sr_from_n = sp.Layer_Residual_Strength[top] <= 0.0 && sp.Layer_Residual_Strength[bottom] <= 0.0;
-    if (cv.sr_from_n) {
-        const Residual_Strength s = Residual_Strength_From_N(cv.N);
-        sr = us ? s.psi : s.kPa;
-        cv.sr_printed = us ? s.psi * kPsfPerPsi : s.kPa;
-    } else {
-        // A strength given at the top only is interpolated towards the
-        // bottom's 0, not replaced by the correlation.
-        sr = Interpolate_Fraction_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], sp.Layer_Residual_Strength[top],
-                                        sp.Layer_Residual_Strength[bottom]);
-    }
+    const Hybrid_Residual residual = Hybrid_Residual_At(L, us, x);
+    cv.N = residual.N;
+    cv.sr_from_n = residual.from_n;
+    if (residual.from_n) cv.sr_printed = residual.sr_printed;
+    const double sr = residual.sr;
 
     cv.e50_input = e50_layer > 0.0;
     cv.e50 = cv.e50_input ? e50_layer : Epsilon_50_From_N(cv.N);
 
     // Residual curve: the soft clay form with Sr, in the job's units, then kN/m.
     cv.no_strength = !(sr > 0.0);
-    if (!cv.no_strength) cv.pu_r_job = std::min(sr * cv.b * (3.0 + cv.gamma * xg / sr + 0.5 * xg / cv.b), 9.0 * sr * cv.b);
+    if (!cv.no_strength) cv.pu_r_job = Hybrid_Residual_pu(sr, cv.b, cv.gamma, xg);
     cv.pu_r = us ? cv.pu_r_job / kLbPerInPerKNPerM : cv.pu_r_job;
     cv.y50 = 2.5 * cv.b_m * cv.e50;
 

@@ -37,6 +37,15 @@ struct Liquefied_Sand_Curve {
     Rollins_Curve r;
     double pu = 0, yu = 0;
 
+    // The dilative peak Pd pmax, which the layering corrections take from the
+    // hybrid model's half of the curve (its normalized depth and unit factor,
+    // carried to more digits than this curve's).
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const bool us = s.units == IUNITS_USCS;
+        const double p = Make_Dilative_Half(s.L, us, s.b, s.gamma, s.z).pu;
+        return {us ? hybrid_units::kLbPerInPerKNPerM * p : p, false};
+    }
+
     static bool Build(const PY_Node& n, Liquefied_Sand_Curve& cv, PY_Warnings&) {
         AnalysisOptions& o = options();
         if (o.Num_Cycles <= 0.0) o.Num_Cycles = 1.0;

@@ -13,7 +13,6 @@
 #include "input/soil_queries.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
-#include "soil/py_loess.h"
 #include "soil/py_shared.h"
 
 namespace kavro {
@@ -43,6 +42,28 @@ constexpr double kPointsInYRef[kPYCurvePoints] = {0,  0.25, 0.5, 0.75, 1,  1.5, 
     return Stop_On_Error("INP00070", 170);
 }
 
+// The ultimate resistance of loess from the cone tip resistance, at depth z
+// below the ground surface, pile width b and N cycles of loading (fewer than
+// one count as one): the curve's and the layering corrections' alike.
+struct Loess_Resistance {
+    bool adjusted = false;   // within two widths of the ground surface
+    double qc = 0.0;         // cone tip resistance, scaled near the surface
+    double pu0 = 0.0;        // 0.409 qc
+    double pu = 0.0;         // b pu0 / (1 + 0.24 ln N)
+};
+Loess_Resistance Loess_Resistance_At(double qc, double b, double z, double cycles) {
+    Loess_Resistance r;
+    // Near the ground surface the cone resistance overstates the lateral
+    // support: within two widths of the surface it is scaled from one half at
+    // the surface to the full value at 2b.
+    r.adjusted = 2.0 * b > z;
+    r.qc = r.adjusted ? qc * (0.5 + z / (4.0 * b)) : qc;
+    r.pu0 = 0.409 * r.qc;
+    // A job without cycles of loading is one cycle (ln 1 = 0).
+    r.pu = b * r.pu0 / (1.0 + 0.24 * std::log(std::max(1.0, cycles)));
+    return r;
+}
+
 struct Loess_Curve {
     // A job that gives no cycles of loading is one cycle from here on; more
     // than the method's ten (with a margin) ends the run before any node.
@@ -55,6 +76,10 @@ struct Loess_Curve {
 
     double qc = 0, pu0 = 0, pu = 0, Ei = 0, yref = 0;
     bool adjusted = false;
+
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        return {Loess_Resistance_At(fn_Qc_at_Depth(s.L, s.units, s.x), s.b, s.z, s.cycles).pu, false};
+    }
 
     static bool Build(const PY_Node& n, Loess_Curve& cv, PY_Warnings&) {
         const Loess_Resistance r = Loess_Resistance_At(fn_Qc_at_Depth(n.L, n.units, n.xv), n.b, n.z, n.cycles);
@@ -98,19 +123,6 @@ struct Loess_Curve {
 };
 
 }  // namespace
-
-Loess_Resistance Loess_Resistance_At(double qc, double b, double z, double cycles) {
-    Loess_Resistance r;
-    // Near the ground surface the cone resistance overstates the lateral
-    // support: within two widths of the surface it is scaled from one half at
-    // the surface to the full value at 2b.
-    r.adjusted = 2.0 * b > z;
-    r.qc = r.adjusted ? qc * (0.5 + z / (4.0 * b)) : qc;
-    r.pu0 = 0.409 * r.qc;
-    // A job without cycles of loading is one cycle (ln 1 = 0).
-    r.pu = b * r.pu0 / (1.0 + 0.24 * std::log(std::max(1.0, cycles)));
-    return r;
-}
 
 extern const PY_Curve_Kind kLoess_Curve = Make_PY_Curve_Kind<Loess_Curve>(false);
 

@@ -131,6 +131,17 @@ struct Reese_Sand_Curve {
     }
     void Report(const PY_Node& n, PY_Report& r) const;
     bool Not_A_Number(const PY_Node& n, bool limiting) const;
+
+    // On level ground: A times the smaller of the wedge and the flow, with A
+    // as the smooth fit of its table.
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const PY_Sand_Work w = Sand_Friction_Terms(s.phi_deg);
+        double A = 0.0, B = 0.0;
+        fn_Sand_AB_Coefficients(s.ze, s.b, s.cyclic, A, B);
+        const double Pst = Sand_Wedge_Resistance(w, s.gamma, s.z, s.ze, s.b, w.Ka, 1.0, 0.0);
+        const double Psd = Sand_Flow_Resistance(w, s.gamma, s.z, s.b);
+        return {A * std::min(Pst, Psd), Pst > Psd};
+    }
 };
 
 bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings& w) {

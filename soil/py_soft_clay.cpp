@@ -141,6 +141,21 @@ double Point_In_Y50(const Soft_Clay_Texts& t, bool cyclic, int i) {
     return Stop_Without_End_Line(200 + error);
 }
 
+// The ultimate resistance of a soft clay at depth z below the ground (the
+// overburden) and wedge depth ze: the wedge c b N, N = 3 + gamma z / c +
+// J ze / b times the factor F of a sloping ground (1 on level ground), up to
+// the flow around the pile, 9 c b. N_flat is N on level ground.
+struct Soft_Clay_Resistance {
+    double N_flat = 0.0, pu = 0.0;
+};
+Soft_Clay_Resistance Soft_Clay_Ultimate(double c, double b, double gamma, double J, double z, double ze, double F) {
+    Soft_Clay_Resistance r;
+    r.N_flat = 3.0 + gamma * z / c + J * ze / b;
+    const double N = r.N_flat * F;
+    r.pu = N < 9.0 ? N * c * b : 9.0 * c * b;
+    return r;
+}
+
 // Matlock's curve at one node and direction, with what its report prints.
 struct Soft_Clay_Curve {
     const Soft_Clay_Texts* t = nullptr;
@@ -167,6 +182,20 @@ struct Soft_Clay_Curve {
     bool Not_A_Number(const PY_Node& n, bool limiting) const {
         if (limiting) return Write_Not_A_Number_Error(t->nan_limiting_header, t->nan_limiting_text, n.j, t->nan_limiting);
         return Write_Not_A_Number_Error(t->nan_secant_header, t->nan_secant_text, n.j, t->nan_secant);
+    }
+
+    // On level ground; cyclic loading degrades the plateau 0.72 pu linearly
+    // from the ground surface down to the transition depth 6 c b / (gamma b +
+    // J c), and no further below it (the layering takes the depth without
+    // the curve's floor of 2.5 b).
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const double c = s.c, b = s.b;
+        const Soft_Clay_Resistance u = Soft_Clay_Ultimate(c, b, s.gamma, s.J, s.z, s.ze, 1.0);
+        PY_Level_Resistance r{u.pu, u.N_flat > 9.0};
+        if (!s.cyclic) return r;
+        const double xr = 6.0 * c * b / (s.gamma * b + s.J * c);
+        r.pu = kCyclicPlateau * u.pu * (xr > 0.0 ? std::min(s.ze / xr, 1.0) : 1.0);
+        return r;
     }
 };
 
@@ -228,10 +257,10 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     cv.zeq = fn_Equivalent_Depth(n.L, xv, z, zeq_threshold);
     if (!t.with_j && n.L > 1 && xv > cv.Xr) cv.zeq = z;
     // The overburden term uses the true depth, the wedge term the equivalent one.
-    cv.N_flat = 3.0 + gamma * z / c + J * cv.zeq / b;
     cv.F = Sloping_Ground_Factor(n.side, cv.f_down, cv.f_up);
-    const double N = slope > kLevel ? cv.N_flat * cv.F : cv.N_flat;
-    cv.pu = N < 9.0 ? N * c * b : 9.0 * c * b;
+    const Soft_Clay_Resistance u = Soft_Clay_Ultimate(c, b, gamma, J, z, cv.zeq, slope > kLevel ? cv.F : 1.0);
+    cv.N_flat = u.N_flat;
+    cv.pu = u.pu;
     cv.pc = kCyclicPlateau * cv.pu;
     cv.pz = cv.pc * cv.zeq / cv.Xr;
     if (!t.with_j) cv.pz = std::min(cv.pc, cv.pz);

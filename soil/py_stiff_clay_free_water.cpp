@@ -33,6 +33,31 @@ namespace {
     return Stop_Input_Error(14);
 }
 
+// The ultimate resistance of stiff clay with free water at depth z below the
+// ground (the overburden) and wedge depth ze, with the mean cohesion ca above
+// the depth in the wedge and the cohesion c at it in the flow: pc, the
+// smaller of the wedge 2 ca b + gamma b z + 2.83 ca ze times the factor F of
+// a sloping ground (1 on level ground) and the flow 11 c b, and the
+// coefficients As and Ac at ze / b. The curve's ultimate value pu is pc times
+// 0.5 sqrt(6 As) - 0.411 - 0.75 As (static) or 0.936 Ac - 0.4182 As (cyclic).
+struct Free_Water_Resistance {
+    double pct = 0.0, pcd = 0.0, pc = 0.0, As = 0.0, Ac = 0.0;
+    double pu(bool cyclic) const {
+        // 1.224744872 is 0.5 sqrt(6) to ten digits: the layering integrals,
+        // printed to ten figures, move with the full value.
+        return cyclic ? pc * (0.936 * Ac - 0.4182 * As) : pc * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
+    }
+};
+Free_Water_Resistance Free_Water_Ultimate(double c, double ca, double b, double gamma, double z, double ze, double F) {
+    Free_Water_Resistance r;
+    r.As = fn_As_Stiff_Clay(ze / b);
+    r.Ac = fn_Ac_Stiff_Clay(ze / b);
+    r.pct = (2.0 * ca * b + gamma * b * z + 2.83 * ca * ze) * F;
+    r.pcd = 11.0 * c * b;
+    r.pc = std::min(r.pct, r.pcd);
+    return r;
+}
+
 struct Stiff_Clay_Free_Water_Curve {
     bool cyclic = false;
     double pc = 0, As = 0, Ac = 0, y50 = 0, kz = 0;
@@ -63,7 +88,16 @@ struct Stiff_Clay_Free_Water_Curve {
     double Limiting_Modulus(double, double) const { return kz; }
 
     double pu() const {
-        return cyclic ? pc * (0.936 * Ac - 0.4182 * As) : pc * (0.5 * std::sqrt(6.0 * As) - 0.411 - 0.75 * As);
+        Free_Water_Resistance u;
+        u.pc = pc;
+        u.As = As;
+        u.Ac = Ac;
+        return u.pu(cyclic);
+    }
+    // On level ground.
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const Free_Water_Resistance u = Free_Water_Ultimate(s.c, s.c_avg, s.b, s.gamma, s.z, s.ze, 1.0);
+        return {u.pu(s.cyclic), u.pct > u.pcd};
     }
     PY_Point Printed_Point(int i, double pm, double ym) const {
         static constexpr double kStaticTail[4] = {10.0, 14.0, 18.0, 19.0};   // in As y50
@@ -129,16 +163,15 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
     if (e50 <= 0.0 && cls) e50 = cls->e50;
 
     const double zeq = fn_Equivalent_Depth(n.L, xv, z, kZeqThreshold);
-    cv.As = fn_As_Stiff_Clay(zeq / b);
-    cv.Ac = fn_Ac_Stiff_Clay(zeq / b);
     // The overburden term takes the true depth, the wedge term the equivalent one.
-    double pct = 2.0 * ca * b + gamma * b * z + 2.83 * ca * zeq;
     const Clay_Slope s = Clay_Slope_Factors(n.side, n.slope, kRootHalf);
-    if (std::fabs(n.slope) > kLevel) pct *= s.F;
-    const double pcd = 11.0 * c * b;
+    const Free_Water_Resistance u = Free_Water_Ultimate(c, ca, b, gamma, z, zeq, std::fabs(n.slope) > kLevel ? s.F : 1.0);
+    const double pct = u.pct, pcd = u.pcd;
 
     cv.cyclic = n.cyclic;
-    cv.pc = std::min(pct, pcd);
+    cv.As = u.As;
+    cv.Ac = u.Ac;
+    cv.pc = u.pc;
     cv.y50 = e50 * b;
     cv.kz = k * z;
     cv.c = c;

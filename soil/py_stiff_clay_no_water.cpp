@@ -63,6 +63,21 @@ constexpr No_Water_Texts kWithK = {
     return Stop_Input_Error(13);
 }
 
+// The ultimate resistance of stiff clay above the water at depth z below the
+// ground (the overburden) and wedge depth ze: the smaller of the wedge
+// 3 c b + gamma b z + 0.5 c ze times the factor F of a sloping ground (1 on
+// level ground) and the flow 9 c b.
+struct No_Water_Resistance {
+    double pct = 0.0, pcd = 0.0, pu = 0.0;
+};
+No_Water_Resistance No_Water_Ultimate(double c, double b, double gamma, double z, double ze, double F) {
+    No_Water_Resistance r;
+    r.pct = (3.0 * c * b + gamma * b * z + 0.5 * c * ze) * F;
+    r.pcd = 9.0 * c * b;
+    r.pu = std::min(r.pct, r.pcd);
+    return r;
+}
+
 struct No_Water_Curve {
     const No_Water_Texts* t = nullptr;
     bool cyclic = false;
@@ -101,6 +116,12 @@ struct No_Water_Curve {
         return {y * ym, p(y) * pm};
     }
     void Report(const PY_Node& n, PY_Report& r) const;
+
+    // On level ground, static and cyclic alike.
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const No_Water_Resistance u = No_Water_Ultimate(s.c, s.b, s.gamma, s.z, s.ze, 1.0);
+        return {u.pu, u.pct > u.pcd};
+    }
 };
 
 struct Stiff_Clay_No_Water_Curve : No_Water_Curve {
@@ -157,13 +178,12 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
 
     const double zeq = fn_Equivalent_Depth(n.L, xv, z, kZeqThreshold);
     // The overburden term takes the true depth, the wedge term the equivalent one.
-    double pct = 3.0 * c * b + gamma * b * z + 0.5 * c * zeq;
     const Clay_Slope s = Clay_Slope_Factors(n.side, n.slope, kRootHalf11Digits);
-    if (std::fabs(n.slope) > kLevel) pct *= s.F;
-    const double pcd = 9.0 * c * b;
+    const No_Water_Resistance u = No_Water_Ultimate(c, b, gamma, z, zeq, std::fabs(n.slope) > kLevel ? s.F : 1.0);
+    const double pct = u.pct, pcd = u.pcd;
 
     cv.cyclic = n.cyclic;
-    cv.pu = std::min(pct, pcd);
+    cv.pu = u.pu;
     cv.y50 = 2.5 * e50 * b;
     cv.yc = cv.y50 * (1.0 + 0.6 * std::log10(cycles));
     cv.kz = k * z;

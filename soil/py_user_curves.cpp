@@ -66,6 +66,18 @@ struct User_Curve_At_Depth {
     double x = 0.0, b = 0.0;
     double s = 0.0;   // the secant to each curve's second point, by depth
 
+    // The largest resistance of the layer's curves (their last points),
+    // linear between the depths of its top and bottom curves.
+    static PY_Level_Resistance Level_Resistance(const PY_Level_Soil& s) {
+        const SoilProfile& sp = soil_profile();
+        const UserPYCurve& t = sp.User_py_Curves[2 * s.L - 1];
+        const UserPYCurve& u = sp.User_py_Curves[2 * s.L];
+        const double pt = t.Num_Points > 0 ? t.p[t.Num_Points] : 0.0;
+        const double pb = u.Num_Points > 0 ? u.p[u.Num_Points] : 0.0;
+        if (u.Depth == t.Depth) return {pt, false};
+        return {Interpolate_Difference_First(s.x, t.Depth, u.Depth, pt, pb), false};
+    }
+
     static bool Build(const PY_Node& n, User_Curve_At_Depth& cv, PY_Warnings&) {
         const SoilProfile& sp = soil_profile();
         cv.top_point = 2 * n.L - 1;

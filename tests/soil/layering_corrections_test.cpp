@@ -15,8 +15,11 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "soil/layering_corrections.h"
+#include "soil/py_coefficients.h"
+#include "soil/py_criterion.h"
 #include "soil/soil_state.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/sand_expect.h"
@@ -408,6 +411,32 @@ TEST(LayeringCorrections, DriverEdgeCases) {
         ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
         ec.check(job);
     }
+}
+
+// The corrections ask each model's row whether it takes an equivalent depth
+// and whether it is rock to them, and its criterion for its resistance: a
+// model that takes an equivalent depth has a level-ground resistance whose
+// deep expression can govern, and a rock resists nothing in the integrals
+// (layer 1 is integrated whatever it is).
+TEST(LayeringCorrections, ModelRowsAndTheirCriteriaAgree) {
+    for (int code = 1; code <= kNumSoilModels; ++code) {
+        const Soil_Model& m = Soil_Model_Of(code);
+        SCOPED_TRACE(m.label);
+        const PY_Curve_Kind* kind = m.curve;
+        const bool resists = kind && kind->level_resistance;
+        if (m.equivalent_depth) {
+            ASSERT_TRUE(resists);
+            EXPECT_FALSE(m.layering_rock);
+        }
+        if (m.layering_rock) {
+            EXPECT_FALSE(resists);
+        }
+    }
+    // The rocks of the corrections are not the dispatcher's: an elastic
+    // subgrade is marked there, frozen soil is not.
+    EXPECT_FALSE(Soil_Model_Of(Soil_Elastic_Subgrade).layering_rock);
+    EXPECT_TRUE(Soil_Model_Of(Soil_Frozen).layering_rock);
+    EXPECT_TRUE(Soil_Model_Of(Soil_Piedmont).layering_rock);
 }
 
 // A pile of 480 in battered 25 degrees stands 435.0 in deep at its tip and
