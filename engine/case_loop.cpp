@@ -356,8 +356,7 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
         }
         // The elastic EI too: a case must not start from the EI that an
         // earlier case (or a shorter trial pile) left at these nodes.
-        Get_Pile_Props_at_Depth(nm.Node_Depth[i]);
-        nm.Node_EI[i] = pile_props().Pile_EI;
+        nm.Node_EI[i] = Get_Pile_Props_at_Depth(nm.Node_Depth[i]).Pile_EI;
         nm.Node_EI_Elastic[i] = nm.Node_EI[i];
     }
     // The tip sits at the pile length exactly; its vertical depth keeps the

@@ -12,9 +12,10 @@
 
 namespace kavro {
 
-PileProps& pile_props() { return Module_Storage<PileProps>::get(); }
-
 namespace {
+
+// The answer of the last query, whose pole diameter a section point keeps.
+PileProps& last_pile_props() { return Module_Storage<PileProps>::get(); }
 
 // Node_Pile_Props of every node, with the depth each was found at.
 struct NodePileProps {
@@ -26,8 +27,7 @@ NodePileProps& node_pile_props() { return Module_Storage<NodePileProps>::get(); 
 
 // Node_Pile_Props of node i at depth x, found now.
 [[gnu::noinline]] const PileProps& Find_Node_Pile_Props(NodePileProps& c, int i, double x) {
-    Get_Pile_Props_at_Depth(x);
-    c.Props[i] = pile_props();
+    c.Props[i] = Get_Pile_Props_at_Depth(x);
     c.Depth[i] = x;
     c.Known[i] = true;
     return c.Props[i];
@@ -145,13 +145,13 @@ void Line_Through_Points(double x1, double x2, double y1, double y2, double& slo
     intercept = y2 - slope * x2;
 }
 
-void Get_Pile_Props_at_Depth(double x) {
-    PileProps& out = pile_props();
+PileProps Get_Pile_Props_at_Depth(double x) {
+    PileProps& out = last_pile_props();
     const PileSections& ps = pile_sections();
     const int N = std::min(ps.Num_Section_Points, kMaxSectionPoints);
     if (N < 2) {
         out = PileProps{};
-        return;
+        return out;
     }
     int k = 0;
     for (int j = 2; j <= N; ++j) {
@@ -162,7 +162,7 @@ void Get_Pile_Props_at_Depth(double x) {
     }
     if (k == 0 || x == ps.Section_Depth_Range[N]) {
         Set_Point_Values(out, ps, N);
-        return;
+        return out;
     }
     const double d0 = ps.Section_Depth_Range[k - 1];
     const double d1 = ps.Section_Depth_Range[k];
@@ -185,6 +185,7 @@ void Get_Pile_Props_at_Depth(double x) {
     const SectionRecord& sec = ps.Section_Record[s];
     if (sec.Section_Type == kSectionElastic || sec.Section_Type == kSectionElasticPlastic)
         Apply_Shape_Rules(out, ps, sec, k, x);
+    return out;
 }
 
 const PileProps& Node_Pile_Props(int i) {

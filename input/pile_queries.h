@@ -7,8 +7,7 @@
 
 namespace kavro {
 
-// What Get_Pile_Props_at_Depth leaves for the depth last asked; the caller
-// reads it right after the call.
+// The pile's properties at a depth.
 struct PileProps {
     double Pile_Width = 0.0;           // width used for the p-y curves
     double Pile_I = 0.0;               // moment of inertia
@@ -16,19 +15,20 @@ struct PileProps {
     double Pile_EI = 0.0;              // bending stiffness
     double Pile_Pole_Diameter = 0.0;   // pole of an embedded-pole section
 };
-PileProps& pile_props();
 
 // Width, inertia, area and EI at depth x: linear between the section points
 // around x, with the exact shape formulas across a tapered elastic section.
 // At a section boundary the upper section's bottom values hold; below the tip
-// the last section's bottom values (no error). With no sections, zeros.
-void Get_Pile_Props_at_Depth(double x);
+// the last section's bottom values (no error). With no sections, zeros. The
+// section points carry no pole diameter: an embedded pole keeps its top
+// diameter along its length, so at a point the query keeps the diameter of
+// the query before it.
+[[nodiscard]] PileProps Get_Pile_Props_at_Depth(double x);
 
 // The properties of node i at its depth (Node_Depth), as the query above
 // gives them, found once while the node stays at that depth: the solution
 // passes ask for every node in every iteration. The section tables do not
-// change once nodes are solved. Leaves pile_props() as it is when the node's
-// properties are already known.
+// change once nodes are solved.
 const PileProps& Node_Pile_Props(int i);
 
 // The mean distributed-load intensity on the node at depth x from profile p:

@@ -101,8 +101,7 @@ double Tip_Depth() { return pile_sections().Pile_Length * std::cos(problem_data(
     s.cycles = options().Num_Cycles;
     s.search = true;
     s.x = x;
-    Get_Pile_Props_at_Depth(Along_Pile(x));
-    s.b = pile_props().Pile_Width;
+    s.b = Get_Pile_Props_at_Depth(Along_Pile(x)).Pile_Width;
     s.gamma = fn_Avg_Gamma_to_Depth(x);
     if (Run_Failed()) return false;
     s.c = sp.Layer_Cohesion[top];
@@ -258,8 +257,7 @@ bool Compute_F1(int L) {
         s.x = x;
         s.z = x - gs;
         s.ze = ze0 + i * h1;
-        Get_Pile_Props_at_Depth(Along_Pile(x));
-        s.b = pile_props().Pile_Width;
+        s.b = Get_Pile_Props_at_Depth(Along_Pile(x)).Pile_Width;
         s.gamma = fn_Avg_Gamma_to_Depth(x);
         if (Run_Failed()) return false;
         if (cohesion)

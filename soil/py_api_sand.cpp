@@ -20,11 +20,11 @@ namespace {
 
 // A node moving less than 1e-14 has no side of the slope; one exactly at rest
 // on a slope falling toward positive y counts as moving with the fall.
-Deflection_Side API_Side(double d) {
+Deflection_Side API_Side(double d, double slope) {
     if (d > kSandNoSide) return Deflection_Side::Positive;
     if (d < -kSandNoSide) return Deflection_Side::Negative;
     if (std::isnan(d)) return Deflection_Side::Not_A_Number;
-    if (d == 0.0 && problem_data().Effective_Slope > kSandNoSide) return Deflection_Side::Positive;
+    if (d == 0.0 && slope > kSandNoSide) return Deflection_Side::Positive;
     return Deflection_Side::Zero;
 }
 
@@ -112,7 +112,6 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
     const double b = n.b, xv = n.xv, xg = n.z;
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
-    py_data().PY_Work[4] = gamma;
     const double phi_deg = fn_Phi_at_Depth(xv);
     if (Run_Failed()) return false;
     const PY_Sand_Work s = Sand_Friction_Terms(phi_deg);

@@ -72,7 +72,7 @@ double Slope_Factor(double s, double t, double band, double same, double opposit
 // 1e-14 both see a positive deflection, below 1e-20 (zero included) both a
 // negative one; in between they disagree, and such a curve (like one of a
 // deflection that is not a number) is built for the pass and dropped.
-Deflection_Side Cemented_Side(double d) {
+Deflection_Side Cemented_Side(double d, double) {
     if (d > kWedgeSign) return Deflection_Side::Positive;
     if (d < kCohesionSign) return Deflection_Side::Negative;
     return Deflection_Side::Not_A_Number;
@@ -191,14 +191,11 @@ struct Cemented_Curve {
 };
 
 bool Cemented_Curve::Build(const PY_Node& n, Cemented_Curve& cv, PY_Warnings&) {
-    PYCriterionData& d = py_data();
     const double b = n.b, xv = n.xv, xg = n.z;
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
-    d.PY_Work[4] = gamma;
     const double c = fn_c(xv);
     if (Run_Failed()) return false;
-    d.PY_Work[2] = c;
     // The layer top may sit on an interface with a soil of no cohesion; below
     // it the soil needs one.
     if (c < 1e-10 && xv > soil_profile().XLayerTop[n.L]) return Write_Zero_Cohesion(n.L, xv, c);

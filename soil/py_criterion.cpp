@@ -1,6 +1,7 @@
 // The driver shared by every p-y criterion.
 #include "soil/py_criterion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/channels.h"
@@ -9,6 +10,7 @@
 #include "base/run_status.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
+#include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_queries.h"
 #include "soil/py_coefficients.h"
@@ -23,7 +25,36 @@ namespace {
 constexpr double kNoDirection = 1e-20;
 
 Deflection_Side Side_Of(const PY_Curve_Kind& kind, double d) {
-    return kind.side_of ? kind.side_of(d) : Deflection_Side_Of(d);
+    return kind.side_of ? kind.side_of(d, problem_data().Effective_Slope) : Deflection_Side_Of(d);
+}
+
+// The pile's elastic bending stiffness for the curve of node (or output
+// depth) j of PY_Node n.
+double Curve_EI(const PY_Node& n) {
+    const NodeModel& nm = nodes();
+    if (!n.report) {
+        // A node without a number takes the nearest one above it, in this
+        // layer or above it, or else the nearest below: an EI of 0 would
+        // leave a rock without an initial modulus, resisting nothing.
+        for (int i = n.j; i >= 1; --i)
+            if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
+        for (int i = n.j + 1; i <= nm.Num_Nodes; ++i)
+            if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
+        return 0.0;
+    }
+    // Printed curves: the first node of the first section reaching the depth;
+    // when there is none (the tip, past the last section by rounding) or the
+    // section holds no node, the node nearest the depth.
+    const PileSections& ps = pile_sections();
+    for (int s = 1; s <= ps.Num_Sections; ++s) {
+        if (ps.Section_Depth_Range[2 * s] < n.xv) continue;
+        const int first = nm.i_Section_First_Node[s];
+        if (first >= 1 && first <= nm.i_Section_Last_Node[s]) return nm.Node_EI_Elastic[first];
+        break;
+    }
+    int i = nm.Increment_Length > 0.0 ? static_cast<int>(std::lround(n.x / nm.Increment_Length)) + 1 : 1;
+    i = std::clamp(i, 1, std::max(1, nm.Num_Nodes));
+    return nm.Node_EI_Elastic[i];
 }
 
 // The node's properties that every criterion takes, in the order the
@@ -43,9 +74,7 @@ PY_Node Node_Properties(int L, int j, int k, const PY_Curve_Kind& kind) {
     n.x = cd.x;
     n.xv = cd.xv;
     n.z = cd.z;
-    Get_Pile_Props_at_Depth(cd.x);
-    n.b = pile_props().Pile_Width;
-    py_data().PY_Work[1] = n.b;
+    n.b = Get_Pile_Props_at_Depth(cd.x).Pile_Width;
     n.pm = fn_PMult_at_Depth(cd.xv);
     n.ym = fn_YMult_at_Depth(cd.xv);
     const AnalysisOptions& o = options();
@@ -53,6 +82,7 @@ PY_Node Node_Properties(int L, int j, int k, const PY_Curve_Kind& kind) {
     n.cyclic = o.b_Loading_Cyclic;
     n.cycles = o.Num_Cycles;
     n.slope = problem_data().Effective_Slope;
+    n.EI = Curve_EI(n);
     return n;
 }
 
@@ -215,8 +245,7 @@ Deflection_Side Deflection_Side_Of(double d) {
     return Deflection_Side::Not_A_Number;
 }
 
-double Sloping_Ground_Factor(Deflection_Side side, double same, double opposite) {
-    const double s = problem_data().Effective_Slope;
+double Sloping_Ground_Factor(Deflection_Side side, double s, double same, double opposite) {
     switch (side) {
         case Deflection_Side::Zero: return 1.0;
         case Deflection_Side::Positive: return s > kNoDirection ? same : opposite;

@@ -85,6 +85,11 @@ struct PY_Node {
     bool cyclic = false;       // cyclic loading
     double cycles = 0.0;       // number of cycles (below 2: static)
     double slope = 0.0;        // effective slope of the ground, radians
+    // The pile's elastic bending stiffness at the curve: the node's (in
+    // solution mode the nearest node above with a number, else below); for
+    // a printed curve the first node of the section that reaches its depth,
+    // else the node nearest it.
+    double EI = 0.0;
 };
 
 // The soil at one depth as an ultimate resistance on level ground reads it.
@@ -113,9 +118,10 @@ struct PY_Level_Resistance {
     bool deep_governs = false;   // the deep (flow) expression gives pu
 };
 
-// The resistance factor on sloping ground: `same` when the node moves the way
-// the effective slope falls, `opposite` when against it, 1 at zero deflection.
-double Sloping_Ground_Factor(Deflection_Side side, double same, double opposite);
+// The resistance factor on sloping ground of effective slope `slope`
+// (radians): `same` when the node moves the way the slope falls, `opposite`
+// when against it, 1 at zero deflection.
+double Sloping_Ground_Factor(Deflection_Side side, double slope, double same, double opposite);
 
 // Warnings a curve counts each time it is used: the driver counts them once
 // per node, direction and pass, as often as the curve is evaluated.
@@ -237,10 +243,11 @@ struct PY_Curve_Kind {
     // The curve depends on the side of the slope the node moves to, and the
     // criterion prints a curve per direction on sloping ground.
     bool directional = false;
-    // The side of a deflection for this criterion, where its own bands differ
-    // from Deflection_Side_Of (nullptr: those). Curves are kept by side, so a
-    // curve must depend on the deflection only through this side.
-    Deflection_Side (*side_of)(double d) = nullptr;
+    // The side of a deflection d on a ground of effective slope `slope` for
+    // this criterion, where its own bands differ from Deflection_Side_Of
+    // (nullptr: those). Curves are kept by side, so a curve must depend on the
+    // deflection only through this side.
+    Deflection_Side (*side_of)(double d, double slope) = nullptr;
     // What a soil modulus that is not a number does (nullptr: it is stored as
     // it is): write the criterion's message and return false when that ends
     // the run. `limiting`: the limiting modulus, not the secant.
@@ -315,7 +322,7 @@ concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiti
 }  // namespace py_detail
 
 template <PY_Curve C>
-constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*side_of)(double) = nullptr,
+constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*side_of)(double, double) = nullptr,
                                            bool relative_to_soil = true) {
     bool (*not_a_number)(const void*, const PY_Node&, bool) = nullptr;
     bool (*enter)(int) = nullptr;

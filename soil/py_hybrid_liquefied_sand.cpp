@@ -138,7 +138,6 @@ bool Hybrid_Liquefied_Sand_Curve::Build(const PY_Node& n, Hybrid_Liquefied_Sand_
     cv.b = n.b;
     cv.gamma = fn_Avg_Gamma_to_Depth(x);
     if (Run_Failed()) return false;
-    py_data().PY_Work[4] = cv.gamma;
     const double e50_layer = fn_e50k(x);
     if (Run_Failed()) return false;
 

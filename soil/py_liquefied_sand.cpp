@@ -53,7 +53,6 @@ struct Liquefied_Sand_Curve {
         cv.b = n.b;
         cv.gamma = fn_Avg_Gamma_to_Depth(n.xv);
         if (Run_Failed()) return false;
-        py_data().PY_Work[4] = cv.gamma;
         const double xg = n.z;
         cv.b_m = cv.us ? n.b * kMPerIn : n.b;
         // Below the first layer the depth is the effective stress over 10 kN/m3.

@@ -118,34 +118,6 @@ bool Checked_Layer_Value(int L, double D, const Column& column, const Range_Erro
     return true;
 }
 
-// The pile's elastic bending stiffness for the curve of node (or output depth) j.
-double Curve_EI(const PY_Node& n) {
-    const NodeModel& nm = nodes();
-    if (!n.report) {
-        // A node without a number takes the nearest one above it, in this
-        // layer or above it, or else the nearest below: an EI of 0 would
-        // leave the rock without an initial modulus, resisting nothing.
-        for (int i = n.j; i >= 1; --i)
-            if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
-        for (int i = n.j + 1; i <= nm.Num_Nodes; ++i)
-            if (!std::isnan(nm.Node_EI_Elastic[i])) return nm.Node_EI_Elastic[i];
-        return 0.0;
-    }
-    // Printed curves: the first node of the first section reaching the depth;
-    // when there is none (the tip, past the last section by rounding) or the
-    // section holds no node, the node nearest the depth.
-    const PileSections& ps = pile_sections();
-    for (int s = 1; s <= ps.Num_Sections; ++s) {
-        if (ps.Section_Depth_Range[2 * s] < n.xv) continue;
-        const int first = nm.i_Section_First_Node[s];
-        if (first >= 1 && first <= nm.i_Section_Last_Node[s]) return nm.Node_EI_Elastic[first];
-        break;
-    }
-    int i = nm.Increment_Length > 0.0 ? static_cast<int>(std::lround(n.x / nm.Increment_Length)) + 1 : 1;
-    i = std::clamp(i, 1, std::max(1, nm.Num_Nodes));
-    return nm.Node_EI_Elastic[i];
-}
-
 // [0] US customary, [1] every other unit system.
 constexpr std::string_view kLine7[2] = {"Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
                                         "Massive rock p-y curve depth (m), no. p-y points on curve no. "};
@@ -181,10 +153,9 @@ bool Massive_Rock_Curve::Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warn
     Massive_Rock_Input& in = cv.in;
     in.us = n.units == IUNITS_USCS;
     in.b = n.b;
-    in.EI = Curve_EI(n);
+    in.EI = n.EI;
     in.gamma = fn_Avg_Gamma_to_Depth(D);
     if (Run_Failed()) return false;
-    py_data().PY_Work[4] = in.gamma;
     in.qu = fn_HB_qu_at_Depth_X(D);
     if (Run_Failed()) return false;
     in.mi = sp.Layer_HB_mi[2 * L - 1];

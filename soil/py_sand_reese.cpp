@@ -22,7 +22,7 @@ namespace kavro {
 namespace {
 
 // A node moving less than 1e-14 has no side of the slope.
-Deflection_Side Reese_Side(double d) {
+Deflection_Side Reese_Side(double d, double) {
     if (d > kSandNoSide) return Deflection_Side::Positive;
     if (d < -kSandNoSide) return Deflection_Side::Negative;
     if (std::isnan(d)) return Deflection_Side::Not_A_Number;
@@ -148,7 +148,6 @@ bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings
     const double b = n.b, xv = n.xv, xg = n.z;
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
-    py_data().PY_Work[4] = gamma;
     const double phi_deg = fn_Phi_at_Depth(xv);
     if (Run_Failed()) return false;
     const PY_Sand_Work s = Sand_Friction_Terms(phi_deg);

@@ -34,11 +34,6 @@ struct PYCriterionData {
     int i_Move_Direction = 0;       // the criterion sets it: 1 positive, 2 negative
     int Move_Direction_Count = 1;   // 2 only while curves are printed on sloping ground
 
-    // The curve in progress: (1) pile width b, (2) c, (3) mean c from the
-    // ground surface, (4) mean effective unit weight from the ground surface.
-    OneBased<double, 4> PY_Work;
-    double PY_J_Work = 0.0;         // J of the soft clay curve in progress
-
     // Depths of the printed curves while the report pass runs.
     OneBased<double, kMaxPYOutputDepths> PY_Output_Node_Depth;
 

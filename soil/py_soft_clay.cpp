@@ -209,7 +209,6 @@ struct Soft_Clay_With_J_Curve : Soft_Clay_Curve {
 };
 
 bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Soft_Clay_Curve& cv, PY_Warnings& w) {
-    PYCriterionData& d = py_data();
     const bool us = n.units == IUNITS_USCS;
     cv.t = &t;
 
@@ -224,13 +223,10 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     const double c = fn_c(xv);
     if (Run_Failed()) return false;
     const bool at_point = soil_queries().b_AtNode;
-    d.PY_Work[2] = c;
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
-    d.PY_Work[4] = gamma;
     const double J = t.with_j ? fn_J_at_Depth(xv) : soil_state().J_Default;
     if (Run_Failed()) return false;
-    d.PY_J_Work = J;
 
     double e50 = 0.0;
     auto take_e50 = [&]() {
@@ -257,7 +253,7 @@ bool Soft_Clay_Curve::Build_With(const Soft_Clay_Texts& t, const PY_Node& n, Sof
     cv.zeq = fn_Equivalent_Depth(n.L, xv, z, zeq_threshold);
     if (!t.with_j && n.L > 1 && xv > cv.Xr) cv.zeq = z;
     // The overburden term uses the true depth, the wedge term the equivalent one.
-    cv.F = Sloping_Ground_Factor(n.side, cv.f_down, cv.f_up);
+    cv.F = Sloping_Ground_Factor(n.side, n.slope, cv.f_down, cv.f_up);
     const Soft_Clay_Resistance u = Soft_Clay_Ultimate(c, b, gamma, J, z, cv.zeq, slope > kLevel ? cv.F : 1.0);
     cv.N_flat = u.N_flat;
     cv.pu = u.pu;

@@ -121,14 +121,12 @@ struct Stiff_Clay_Free_Water_Curve {
 };
 
 bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_Curve& cv, PY_Warnings& w) {
-    PYCriterionData& d = py_data();
     const bool us = n.units == IUNITS_USCS, si = n.units == IUNITS_SI;
     if (std::fabs(n.slope) >= kPiOver4) return Write_Slope_Too_Steep(n.L, "stiff clay");
     const double b = n.b, xv = n.xv, z = n.z;
     const double c = fn_c(xv);
     if (Run_Failed()) return false;
     const bool at_point = soil_queries().b_AtNode;
-    d.PY_Work[2] = c;
     // The top node of a layer may sit on an interface with a soil of no
     // strength; below it the clay needs one.
     if (!n.first_in_layer && c < 1e-10) return Write_Zero_Cohesion_Error();
@@ -141,7 +139,6 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
 
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
-    d.PY_Work[4] = gamma;
     // The mean strength: from the ground surface in the top layer; below it
     // the mean of this curve's c and the previous curve's (the node above, or
     // this node in the first direction).
@@ -154,7 +151,6 @@ bool Stiff_Clay_Free_Water_Curve::Build(const PY_Node& n, Stiff_Clay_Free_Water_
         if (Run_Failed()) return false;
         ca = (c + c_above) / 2.0;
     }
-    d.PY_Work[3] = ca;
 
     const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kFree_Water_Classes, c, n.units);
     double k = fn_Layer_k_at_Depth(n.L, xv);

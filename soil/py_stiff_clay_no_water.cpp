@@ -136,7 +136,6 @@ struct Stiff_Clay_No_Water_K_Curve : No_Water_Curve {
 };
 
 bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Water_Curve& cv, PY_Warnings& w) {
-    PYCriterionData& d = py_data();
     const bool us = n.units == IUNITS_USCS, si = n.units == IUNITS_SI;
     cv.t = &t;
     // The number of cycles goes into log10: without k it is at least 1; with
@@ -152,7 +151,6 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
     const double c = fn_c(xv);
     if (Run_Failed()) return false;
     const bool at_point = soil_queries().b_AtNode;
-    d.PY_Work[2] = c;
     // The top node of a layer may sit on an interface with a soil of no
     // strength; below it the clay needs one.
     if (!n.first_in_layer && c < 1e-10) return Write_Zero_Cohesion_Error(t.with_k);
@@ -165,7 +163,6 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
 
     const double gamma = fn_Avg_Gamma_to_Depth(xv);
     if (Run_Failed()) return false;
-    d.PY_Work[4] = gamma;
     const Stiff_Clay_Class* cls = Stiff_Clay_Class_Of(kNo_Water_Classes, c, n.units);
     double e50 = fn_e50k(xv);
     if (e50 <= 0.0 && cls) e50 = cls->e50;

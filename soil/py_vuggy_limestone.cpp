@@ -31,16 +31,13 @@ struct Vuggy_Limestone_Curve {
     double k = 0, y1 = 0, y2 = 0, residual = 0;
 
     static bool Build(const PY_Node& n, Vuggy_Limestone_Curve& cv, PY_Warnings& w) {
-        PYCriterionData& d = py_data();
         cv.b = n.b;
         cv.z = n.z;
         cv.qu = fn_c(n.xv);
         if (Run_Failed()) return false;
         cv.su = cv.qu / 2.0;
-        d.PY_Work[2] = cv.su;
         cv.gamma = fn_Avg_Gamma_to_Depth(n.xv);
         if (Run_Failed()) return false;
-        d.PY_Work[4] = cv.gamma;
 
         // The layer's top may lie on an interface with weaker ground.
         if (n.xv > soil_profile().XLayerTop[n.L]) {

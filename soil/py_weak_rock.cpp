@@ -219,7 +219,6 @@ struct Weak_Rock_Curve {
 };
 
 bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& w) {
-    PYCriterionData& d = py_data();
     const SoilProfile& sp = soil_profile();
     AnalysisOptions& o = options();
     if (o.Num_Cycles <= 0.0) o.Num_Cycles = 1.0;
@@ -258,7 +257,6 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
 
     cv.gamma = fn_Avg_Gamma_to_Depth(D);
     if (Run_Failed()) return false;
-    d.PY_Work[4] = cv.gamma;
     cv.krm = fn_krm_at_Depth(D, L);
     if (cv.krm <= 0.0 || cv.krm > 0.01) {
         return Write_Input_Data_Error_63(L, D);

@@ -60,15 +60,14 @@ protected:
     struct Want {
         double x, width, inertia, area, ei;
     };
-    static void Expect_At(const Want& w, const char* what) {
-        double x = w.x;
-        Get_Pile_Props_at_Depth(x);
-        const PileProps& p = pile_props();
+    static PileProps Expect_At(const Want& w, const char* what) {
+        const PileProps p = Get_Pile_Props_at_Depth(w.x);
         const double tol = 1e-9 * std::max(1.0, std::fabs(w.ei));
         EXPECT_NEAR(p.Pile_Width, w.width, 1e-9) << what << " at " << w.x;
         EXPECT_NEAR(p.Pile_I, w.inertia, 1e-7) << what << " at " << w.x;
         EXPECT_NEAR(p.Pile_Area, w.area, 1e-9) << what << " at " << w.x;
         EXPECT_NEAR(p.Pile_EI, w.ei, tol) << what << " at " << w.x;
+        return p;
     }
 };
 
@@ -134,16 +133,16 @@ TEST_F(PileQueriesTest, TaperedShapes) {
     pile_sections().Section_Width_Range[1] = pile_sections().Section_Width_Range[2] = 30;
     pile_sections().Section_Pole_Diameter_Range[1] = 10;
     pile_sections().Section_Pole_Diameter_Range[2] = 14;
-    Expect_At({25, 30, 490.9 + 0.25 * (1885.7 - 490.9), 78.5 + 0.25 * (153.9 - 78.5),
-               E * (490.9 + 0.25 * (1885.7 - 490.9))},
-              "tapered pole");
-    EXPECT_EQ(pile_props().Pile_Pole_Diameter, 10);
+    const PileProps tapered = Expect_At({25, 30, 490.9 + 0.25 * (1885.7 - 490.9), 78.5 + 0.25 * (153.9 - 78.5),
+                                         E * (490.9 + 0.25 * (1885.7 - 490.9))},
+                                        "tapered pole");
+    EXPECT_EQ(tapered.Pile_Pole_Diameter, 10);
     // The point values at and below the tip carry no pole diameter: the tip
     // node keeps the top diameter the pole has along its length.
     for (double x : {100.0, 150.0}) {
-        Get_Pile_Props_at_Depth(x);
-        EXPECT_EQ(pile_props().Pile_Pole_Diameter, 10) << x;
-        EXPECT_EQ(pile_props().Pile_I, 1885.7) << x;
+        const PileProps p = Get_Pile_Props_at_Depth(x);
+        EXPECT_EQ(p.Pile_Pole_Diameter, 10) << x;
+        EXPECT_EQ(p.Pile_I, 1885.7) << x;
     }
 }
 
@@ -153,16 +152,15 @@ TEST_F(PileQueriesTest, ShapeFormulasInTheirWrittenOrder) {
     const double E = 4.0e6;
     Add_Elastic(kShapeCircular, 480, E, 36, 24, 0, 0, 1017.9, 452.4, 82448, 16286);
     const double sc = (24.0 - 36.0) / 480.0, w = sc * 13.0 + (24.0 - sc * 480.0);
-    Get_Pile_Props_at_Depth(13.0);
-    EXPECT_EQ(pile_props().Pile_Area, 0.7853981633974483 * (w * w));
-    EXPECT_EQ(pile_props().Pile_I, 0.04908738521234052 * (w * w * w * w));
+    const PileProps circle = Get_Pile_Props_at_Depth(13.0);
+    EXPECT_EQ(circle.Pile_Area, 0.7853981633974483 * (w * w));
+    EXPECT_EQ(circle.Pile_I, 0.04908738521234052 * (w * w * w * w));
 
     SetUp();
     Add_Elastic(kShapeRectangular, 100, E, 12, 13, 18, 12, 216, 156, 5832, 1872);
     const double sw = (13.0 - 12.0) / 100.0, sd = (12.0 - 18.0) / 100.0;
     const double wr = sw * 1.0 + (13.0 - sw * 100.0), t = sd * 1.0 + (12.0 - sd * 100.0);
-    Get_Pile_Props_at_Depth(1.0);
-    EXPECT_EQ(pile_props().Pile_I, wr * (t * t * t) / 12.0);
+    EXPECT_EQ(Get_Pile_Props_at_Depth(1.0).Pile_I, wr * (t * t * t) / 12.0);
 }
 
 TEST_F(PileQueriesTest, UniformElasticSectionsKeepTheirTableValues) {
@@ -208,7 +206,9 @@ TEST_F(PileQueriesTest, LinearBetweenPointsOfOtherSections) {
 TEST_F(PileQueriesTest, NoSectionPointsGiveZeros) {
     for (int points : {0, -4, 1}) {
         SetUp();
-        pile_props().Pile_Width = 5;
+        // A query before, on a section, leaves nothing behind.
+        Add(1, 100, 30, 40);
+        EXPECT_EQ(Get_Pile_Props_at_Depth(25).Pile_Width, 32.5);
         pile_sections().Num_Section_Points = points;
         Expect_At({10, 0, 0, 0, 0}, "no sections");
     }
