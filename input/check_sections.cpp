@@ -8,6 +8,7 @@
 #include "input/input_mei_curves.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -16,12 +17,22 @@ namespace {
 // The reader fills an elastic EI only for steel pipes (4), elastic (11) and
 // elastic-plastic (12) sections; the others get theirs from the moment-curvature
 // tables. Micropiles (14) are rejected elsewhere.
-bool Needs_Bending_Analysis(int type) { return (type >= 0 && type <= 3) || (type >= 5 && type <= 10) || type == 13; }
+bool Needs_Bending_Analysis(int type) {
+    const Section_Type* row = Find_Section_Type(type);
+    if (!row) return false;
+    const Section_Body b = row->body;
+    return b == Section_Body::Concrete_Bars || b == Section_Body::Concrete_Strands || b == Section_Body::Input_Curves;
+}
 
 constexpr const char* kError64 = "**** Input Data Error No. 64 ****";
 
 // Sections whose curves the section computations build at the run's thrusts.
-bool Computed_At_Run_Thrusts(int type) { return type >= 0 && type <= 10; }
+bool Computed_At_Run_Thrusts(int type) {
+    const Section_Type* row = Find_Section_Type(type);
+    if (!row) return false;
+    const Section_Body b = row->body;
+    return b == Section_Body::Concrete_Bars || b == Section_Body::Steel_Pipe || b == Section_Body::Concrete_Strands;
+}
 
 bool Same_Thrusts(const SectionRecord& a, const SectionRecord& b) {
     if (a.Input_MEI_Num_Curves != b.Input_MEI_Num_Curves) return false;

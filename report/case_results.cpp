@@ -19,6 +19,7 @@
 #include "report/case_tables.h"
 #include "report/output_verification.h"
 #include "report/report_writer.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -189,7 +190,7 @@ void Write_Stress_Note() {
     const PileSections& ps = pile_sections();
     bool nonlinear = false;
     for (int s = 1; s <= ps.Num_Sections && s <= kMaxSections; ++s)
-        if (ps.Section_Record[s].Section_Type != 11) nonlinear = true;
+        if (!Bends_Linearly(ps.Section_Record[s].Section_Type)) nonlinear = true;
     Channel& rep = report();
     if (!nonlinear) {
         rep.write().nl().a("* The above values of total stress are combined axial and bending stresses. ").nl();

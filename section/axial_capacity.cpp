@@ -7,18 +7,17 @@
 #include "input/options.h"
 #include "section/section_setup.h"
 #include "section/section_working_set.h"
+#include "section/material_laws.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
 namespace {
 
 // Slice-shape codes of the sections whose capacities are computed here.
-constexpr int kShapeSquare = 1, kShapeRound = 3, kShapeCased = 6, kShapeCasedCore = 7, kShapeSteelPipe = 9;
-constexpr int kSteelBars = 2;
 
 // f'c in ksi per kPa.
 constexpr double kKsiPerKPa = 0.000145037738;
-constexpr double kKPaPerKsi = 6894.757291;
 
 constexpr std::string_view kConcreteCapacityLabel = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
 constexpr std::string_view kPipeCapacityLabel = "Nom. Axial Structural Capacity = Fy As";
@@ -71,7 +70,7 @@ void Write_Axial_Capacities() {
             pn = 0.85 * fc * (g.Section_Nominal_Width * g.Section_Nominal_Depth - As) + fy * As;
             break;
         case kShapeRound:
-            if (w.i_Steel_Model != kSteelBars) return;
+            if (w.i_Steel_Model != kReinforcingBars) return;
             pn = 0.85 * fc * (a.gross - As) + fy * As;
             break;
         case kShapeCased:
@@ -132,7 +131,7 @@ void Write_Tensile_Capacity() {
             nt = -fy * As;
             break;
         case kShapeRound:
-            if (w.i_Steel_Model != kSteelBars) return;
+            if (w.i_Steel_Model != kReinforcingBars) return;
             stiffness = Es * As + Ec * (a.gross - As);
             nt = -fy * As;
             break;

@@ -10,12 +10,12 @@
 #include "section/mei_tables.h"
 #include "section/section_moment.h"
 #include "section/section_working_set.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr int kShapeSteelPipe = 9;
 constexpr double kResistanceFactors[] = {0.65, 0.70, 0.75};
 
 constexpr std::string_view kConcreteNotes[] = {

@@ -12,6 +12,7 @@
 #include "section/axial_capacity.h"
 #include "section/bar_placement.h"
 #include "section/bar_tables.h"
+#include "section/material_laws.h"
 #include "section/section_types.h"
 #include "section/section_working_set.h"
 
@@ -21,10 +22,8 @@ namespace {
 
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
 constexpr int kNoConcrete = 1, kConcrete = 2;
-constexpr int kNoBars = 1, kBars = 2;
 
 constexpr double kInchesPerFoot = 12.0;
-constexpr double kKPaPerKsi = 6894.757291;
 
 double Circle_Area(double d) { return PI / 4.0 * d * d; }
 double Circle_Inertia(double d) { return PI / 64.0 * d * d * d * d; }
@@ -145,7 +144,7 @@ void Load_Working_Variables(const SectionRecord& sec, int type) {
     if (type == kSectionRectangularConcrete) g.Section_Nominal_Width = sec.Rect_Width;
     w.i_Concrete_Model = pipe ? kNoConcrete : kConcrete;
     w.i_Core_Concrete_Model = type == 3 ? kConcrete : kNoConcrete;
-    w.i_Steel_Model = pipe ? kNoBars : kBars;
+    w.i_Steel_Model = pipe ? kNoBars : kReinforcingBars;
     if (pipe) {
         // A pipe has no bars; another section's must not count in its areas.
         g.Num_Bars = 0;
@@ -307,8 +306,9 @@ void Write_Pipe_Block(const SectionRecord& sec, const BlockLines& out) {
 void Write_Section_Head(const Section_Type& row, const SectionRecord& sec) {
     const bool hollow = !row.title_hollow_core.empty() && !sec.b_FillCoreWithConcrete;
     Channel& rep = report();
-    rep.write().nl().a(hollow ? row.title_hollow_core : row.title);
-    rep.write().a(std::string(row.rule, '-')).nl();
+    const std::string_view title = hollow ? row.title_hollow_core : row.title;
+    rep.write().nl().a(title);
+    rep.write().a(std::string(title.size(), '-')).nl();
     rep.write().a("Length of Section").t(56).a("= ").stay();
     const bool us = section_working_set().i_Section_Units == IUNITS_USCS;
     Write_Real_Width(us ? sec.Section_Length / kInchesPerFoot : sec.Section_Length, row.length_columns);

@@ -23,6 +23,9 @@ constexpr int kNoBars = 1, kReinforcingBars = 2;
 constexpr int kUnknownStrand = 3;
 constexpr int kStrand250 = 4, kStrand270 = 5, kStrand300 = 6, kSmoothBars145 = 7, kSmoothBars160 = 8,
               kDeformedBars = 9;
+// The section's steel is prestressed: strands or prestressing bars, or a
+// strand type the catalogue does not know.
+constexpr bool Prestressing_Steel(int steel_model) { return steel_model >= kUnknownStrand; }
 
 // End of the compression range of the concrete law, and what crushed concrete
 // still carries (in the section's stress unit: a tiny positive value, so a

@@ -21,12 +21,12 @@
 #include "section/section_driver.h"
 #include "section/section_moment.h"
 #include "section/section_setup.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr int kShapeSquare = 1, kShapeRound = 3, kShapeCased = 6, kShapeCasedCore = 7, kShapeSteelPipe = 9;
 
 // The strain of the concrete's compression edge at which the nominal
 // capacity is read, and the one at which a curve ends (the concrete law's
@@ -145,7 +145,7 @@ struct Recorded_Peaks {
 Recorded_Peaks Peaks_Of(const SectionWorkingSet& w) {
     const int shape = w.Geometry.Section_Shape_Code;
     const bool bars = w.i_Steel_Model == kReinforcingBars;
-    const bool strands = w.i_Steel_Model >= 3;
+    const bool strands = Prestressing_Steel(w.i_Steel_Model);
     Recorded_Peaks r;
     const bool concrete_and_steel =
         strands || shape == kShapeCasedCore || (bars && (shape == kShapeSquare || shape == kShapeRound || shape == kShapeCased));
@@ -189,7 +189,7 @@ void Write_Too_Many_Points(int n, int k) {
     SectionWorkingSet& w = section_working_set();
     const SectionGeometry& g = w.Geometry;
     const bool pipe = g.Section_Shape_Code == kShapeSteelPipe;
-    const bool strands = w.i_Steel_Model >= 3;
+    const bool strands = Prestressing_Steel(w.i_Steel_Model);
     const double T = w.Section_Thrust_List[k];
     w.i_Axial_Thrust = k;
 
@@ -430,7 +430,7 @@ bool Compute_Moment_Curvature(int mode) {
 
     const double s0 = First_Curvature_Step(w.i_Section_Units, sec.Section_Diameter);
     if (!Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
-    if (w.i_Steel_Model >= 3) {
+    if (Prestressing_Steel(w.i_Steel_Model)) {
         const double to_record = us ? 1000.0 : 1.0;
         sec.Section_Axial_Cap_Compression = w.Nominal_Axial_Capacity * to_record;
         sec.Section_Axial_Cap_Tension = w.Axial_Tensile_Capacity * to_record;

@@ -10,13 +10,13 @@
 #include "base/storage.h"
 #include "input/options.h"
 #include "section/section_working_set.h"
+#include "section/material_laws.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr int kShapeSquare = 1, kShapeSquareCore = 2, kShapeRound = 3, kShapeRoundCore = 5, kShapeCased = 6,
-              kShapeCasedCore = 7, kShapeSteelPipe = 9, kShapeOutline = 10, kShapeOutlineCores = 11;
 
 constexpr int kRunMessages = 9;
 
@@ -58,7 +58,7 @@ bool Prestressed_Shape(int shape) {
 std::span<const int> Columns_Of(const SectionWorkingSet& w, bool narrow) {
     if (narrow) return kNarrowColumns;
     const int shape = w.Geometry.Section_Shape_Code;
-    if (w.i_Steel_Model >= 3 && Prestressed_Shape(shape)) return kBarsColumns;
+    if (Prestressing_Steel(w.i_Steel_Model) && Prestressed_Shape(shape)) return kBarsColumns;
     if (shape == kShapeCased) return kCasedColumns;
     if (shape == kShapeCasedCore) return kCasedCoreColumns;
     if (shape == kShapeSteelPipe) return kPipeColumns;
@@ -132,7 +132,7 @@ void Write_Concrete_Properties() {
     };
     line("Compressive Strength of Concrete", w.Concrete_Strength * to_psi, stress);
     line("Modulus of Elasticity of Concrete", w.Concrete_Modulus * to_psi, stress);
-    line(w.i_Steel_Model == 2 ? "Modulus of Rupture of Concrete" : "Modulus of Rupture of Prestressed Concrete",
+    line(w.i_Steel_Model == kReinforcingBars ? "Modulus of Rupture of Concrete" : "Modulus of Rupture of Prestressed Concrete",
          w.Modulus_Of_Rupture * to_psi, stress);
     line("Compression Strain at Peak Stress", w.Strain_At_Peak_Stress, "");
     line("Tensile Strain at Fracture of Concrete", w.Tensile_Fracture_Strain, "");

@@ -1,11 +1,11 @@
 #include "section/section_moment.h"
 
 #include "section/section_forces.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
 namespace {
-constexpr int kShapeSteelPipe = 9;
 }
 
 void Compute_Total_Moment(int k) {

@@ -14,6 +14,7 @@
 #include "section/section_outlines.h"
 #include "section/section_working_set.h"
 #include "section/slice_model.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -22,8 +23,6 @@ namespace {
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
 
 // Slice-shape codes.
-constexpr int kShapeSquare = 1, kShapeSquareCore = 2, kShapeRound = 3, kShapeRoundCore = 5, kShapeCased = 6,
-              kShapeCasedCore = 7, kShapeSteelPipe = 9, kShapeOutline = 10, kShapeOutlineCores = 11;
 
 // Positions within this fraction of the depth of a face touch it.
 constexpr double kTouching = 1e-9;
@@ -116,7 +115,7 @@ void Compute_Mander_Params(int concrete_model) {
         return;
     }
     if (concrete_model < 2 || concrete_model > 4) return;
-    const ConcreteParameters p = Concrete_Law_Parameters(fc, fy, w.i_Steel_Model == 2);
+    const ConcreteParameters p = Concrete_Law_Parameters(fc, fy, w.i_Steel_Model == kReinforcingBars);
     const double to_section = si ? kKPaPerKsi : 1.0;
     w.Concrete_Modulus = p.Concrete_Modulus * to_section;
     w.Modulus_Of_Rupture = p.Modulus_Of_Rupture * to_section;
@@ -132,8 +131,8 @@ bool Check_Section_Values() {
     const double D = g.Current_Depth;
     // Stresses are printed as the input gives them: psi in US customary jobs.
     const double stress_input = w.i_Section_Units == IUNITS_USCS ? 1000.0 : 1.0;
-    const bool strands = w.i_Steel_Model >= 3;
-    const bool bars = g.Num_Bars > 0 && w.i_Steel_Model != 1;
+    const bool strands = Prestressing_Steel(w.i_Steel_Model);
+    const bool bars = g.Num_Bars > 0 && w.i_Steel_Model != kNoBars;
     const bool pipe = code == kShapeSteelPipe;
     const bool casing = Has_Casing(code) && g.Casing_Wall_Thickness > 0.0;
     const bool core_steel = code == kShapeCasedCore && g.Core_Wall_Thickness[1] > 0.0;
@@ -279,7 +278,7 @@ bool Initialize_EI_Vars(double t, int concrete_model) {
     Reset_Storage(w.Stresses);   // no stress of an earlier section survives in a part this one lacks
     Compute_Mander_Params(concrete_model);
     // The single bending angle is the first: prestrains are computed here.
-    if (w.i_Steel_Model >= 3 && !Calc_Bending_Strains_Due_To_Prestressing()) return false;
+    if (Prestressing_Steel(w.i_Steel_Model) && !Calc_Bending_Strains_Due_To_Prestressing()) return false;
     return true;
 }
 

@@ -54,6 +54,19 @@ enum class Axial_Capacities {
     From_Prestressing, // stored by the moment-curvature analysis from the prestressing
 };
 
+// How a section is sliced (Section_Shape_Code).
+enum Slice_Shape : int {
+    kShapeSquare = 1,          // a rectangle of concrete (bars or strands)
+    kShapeSquareCore = 2,      // a square with a hollow core
+    kShapeRound = 3,           // a circle of concrete
+    kShapeRoundCore = 5,       // a circle with a hollow core
+    kShapeCased = 6,           // a circle of concrete in a steel casing
+    kShapeCasedCore = 7,       // a cased circle around a steel core
+    kShapeSteelPipe = 9,       // a steel pipe alone
+    kShapeOutline = 10,        // a polygon (octagon, chamfered square)
+    kShapeOutlineCores = 11,   // a polygon with a hollow core
+};
+
 // A routine of the section driver for section s: false when it ended the run.
 using Section_Routine = bool (*)(int s);
 
@@ -66,14 +79,14 @@ struct Section_Type {
     std::span<const Section_Line> lines;
     Section_Body body;
     int calc_code;                      // Section_Calc_Code; 0 keeps the previous section's
-    int shape_code;                     // Section_Shape_Code; 0 keeps the previous section's
+    int shape_code;                     // Section_Shape_Code (a Slice_Shape); 0 keeps the previous section's
     int square_shape_code;              // the shape without a corner chamfer; 0 when the same
     // The "Dimensions and Properties" block: the whole title line (for type 3
-    // with a hollow core the second), the dashes under it, the columns of the
-    // length value, and whether US customary stresses are printed in psi as
-    // the input gives them (else in ksi).
+    // with a hollow core the second), underlined by as many dashes, the
+    // columns of the length value, and whether US customary stresses are
+    // printed in psi as the input gives them (else in ksi).
     std::string_view title, title_hollow_core;
-    int rule, length_columns;
+    int length_columns;
     bool stress_lines_in_psi;
     Axial_Capacities capacities;
     Section_Routine set_up;             // working set and report block; nullptr: none
@@ -87,6 +100,24 @@ constexpr int kMaxSectionType = 14;
 
 // The row of type code t, or nullptr outside 0..14.
 const Section_Type* Find_Section_Type(int t);
+
+// The section bends with its elastic EI: at every moment (an elastic
+// section) or up to its plastic moment (elastic-plastic); the others bend by
+// their moment-curvature curves.
+inline bool Bends_Elastically(const Section_Type& row) {
+    return row.body == Section_Body::Elastic || row.body == Section_Body::Elastic_Plastic;
+}
+// The same for type code t; false for a code without a row (a node without
+// a section).
+inline bool Bends_Elastically(int t) {
+    const Section_Type* row = Find_Section_Type(t);
+    return row && Bends_Elastically(*row);
+}
+// The section's bending stiffness never changes: an elastic section.
+inline bool Bends_Linearly(int t) {
+    const Section_Type* row = Find_Section_Type(t);
+    return row && row->body == Section_Body::Elastic;
+}
 
 // The diameter of the circle the bars of a round section are placed in: the
 // outside diameter D, or the inside of the casing (D - 2 t) for the drilled

@@ -9,6 +9,7 @@
 #include "base/run_status.h"
 #include "section/section_driver.h"
 #include "section/section_outlines.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
 
 // Shape codes of the slice model.
-constexpr int kShapeSquare = 1, kShapeSquareCore = 2, kShapeRound = 3, kShapeRoundCore = 5, kShapeCased = 6,
-              kShapeCasedCore = 7, kShapeSteelPipe = 9, kShapeOutline = 10, kShapeOutlineCores = 11;
 
 // Bars closer than this (clear distance) are one bundle for the spacing.
 constexpr double kBundledBars = 1e-4;

@@ -19,6 +19,7 @@
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -147,8 +148,6 @@ double Tip_Shear_At(double y_tip, double previous) {
     return y_tip < 0.0 ? -v : v;
 }
 
-bool Elastic_Section(int type) { return type == 11 || type == 12; }
-
 // The deflection of node k, the imaginary nodes above the head included.
 double Node_Deflection(const NodeModel& nm, int k) {
     if (k == 0) return nm.Head_Imaginary_Nodes[1];
@@ -163,7 +162,7 @@ double Moment_From_Deflections(const NodeModel& nm, int k, double h2) {
 
 // Node 2 of a nonlinear section bends with the head's stiffness.
 void Node_2_Takes_Head_EI(NodeModel& nm, int i) {
-    if (i <= 2 && !Elastic_Section(Node_Section_Type(i))) nm.Node_EI[2] = nm.Node_EI[1];
+    if (i <= 2 && !Bends_Elastically(Node_Section_Type(i))) nm.Node_EI[2] = nm.Node_EI[1];
 }
 
 }  // namespace
@@ -227,7 +226,7 @@ bool Solve_Pile_Iteration(int iteration) {
     hs.b.fill(0.0);
 
     // 1. Node 2 of a nonlinear section bends with the head's stiffness.
-    if (!Elastic_Section(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
+    if (!Bends_Elastically(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
     if (iteration == 1) nm.Previous_Deflection_Change = 0.0;
     auto& R0 = nm.Node_EI;
     auto R = [&R0](int m) { return R0[m < 1 ? 1 : m]; };   // R(0) = R(1) above the head
@@ -429,7 +428,7 @@ void Compute_Node_Response(int i) {
         if (sec >= 1 && sec <= kMaxSections) {
             const SectionRecord& rec = pile_sections().Section_Record[sec];
             // An embedded pole bends on the pole, not on the drilled hole.
-            if (Elastic_Section(rec.Section_Type) && rec.Elastic_Shape == 6) half_depth = pp.Pile_Pole_Diameter / 2.0;
+            if (Bends_Elastically(rec.Section_Type) && rec.Elastic_Shape == kShapeEmbeddedPole) half_depth = pp.Pile_Pole_Diameter / 2.0;
         }
         stress = std::fabs(Q) / pp.Pile_Area + std::fabs(M) * half_depth / pp.Pile_I;
     }

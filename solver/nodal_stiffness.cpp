@@ -14,6 +14,7 @@
 #include "input/pile_sections.h"
 #include "section/elastic_sections.h"
 #include "section/mei_tables.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -215,13 +216,13 @@ void Update_Nodal_EI(int k, double P) {
     const int N = nm.Num_Nodes;
     for (int i = 1; i <= N; ++i) {
         const int type = Section_Type_Of_Node(ps, nm, i);
-        if (type == 11) continue;
+        if (Bends_Linearly(type)) continue;
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
         // before the case's results compute it again.
         const double M = Node_Bending_Moment(i) / scale;   // in-kips in US customary jobs
         nm.Node_Moment[i] = M;
-        if (type == 12) {
+        if (Bends_Elastically(type)) {   // up to its plastic moment
             const double pile_ei = Node_Pile_Props(i).Pile_EI;
             // Capacity and moment compared in the table's units; EI in job units.
             const double capacity = Node_Plastic_Moment(i);
