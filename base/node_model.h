@@ -23,6 +23,29 @@ struct NodeResponse {
     double Combined_Stress = 0.0;
 };
 
+// The pile-head condition of a loading case: which two values of the head
+// it gives. The numbers are the load types of the input.
+enum class Head_Condition : int {
+    Shear_Moment = 1,
+    Shear_Slope = 2,
+    Shear_Rotational_Stiffness = 3,   // the moment is Kr times the slope
+    Deflection_Moment = 4,
+    Deflection_Slope = 5,
+};
+// Load type t of the input names a head condition.
+constexpr bool Is_Head_Condition(int t) { return t >= 1 && t <= 5; }
+constexpr int Load_Type_Of(Head_Condition h) { return static_cast<int>(h); }
+// The head's deflection is given, so its shear is a result.
+constexpr bool Gives_Head_Deflection(Head_Condition h) {
+    return h == Head_Condition::Deflection_Moment || h == Head_Condition::Deflection_Slope;
+}
+// The head's moment is a result: its slope (or the rotational stiffness that
+// ties the moment to it) is given in its place.
+constexpr bool Gives_Head_Slope(Head_Condition h) {
+    return h == Head_Condition::Shear_Slope || h == Head_Condition::Shear_Rotational_Stiffness ||
+           h == Head_Condition::Deflection_Slope;
+}
+
 struct NodeModel {
     int Num_Nodes = 0;
     double Increment_Length = 0.0;
@@ -56,7 +79,7 @@ struct NodeModel {
     // The loading case in progress and its pile-head boundary values.
     int i_Load_Case = 0;
     int i_DistLoad_Profile = 0;
-    int i_Type_BC = 0;   // 1 V,M  2 V,S  3 V,Kr  4 y,M  5 y,S
+    Head_Condition i_Type_BC = Head_Condition::Shear_Moment;
     double Head_Shear = 0.0;
     double Head_Moment = 0.0;
     double Head_Slope = 0.0;

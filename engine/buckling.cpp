@@ -68,6 +68,16 @@ Section1_Capacities Section1_Capacity() {
     return c;
 }
 
+// The trials' head condition by the block's code: 0 shear and moment, 1 shear
+// and slope, 2 shear and rotational restraint (the reader accepts no other).
+Head_Condition Trial_Head_Condition(const BucklingData& bk) {
+    switch (bk.Head_Condition) {
+        case 0: return Head_Condition::Shear_Moment;
+        case 1: return Head_Condition::Shear_Slope;
+        default: return Head_Condition::Shear_Rotational_Stiffness;
+    }
+}
+
 // Load 2 of the trials by the head condition: moment, slope or rotational
 // restraint.
 double Head_Load2(const BucklingData& bk) {
@@ -91,7 +101,7 @@ double Head_Load2(const BucklingData& bk) {
     points = 0;
     for (int t = 1; t <= n; ++t) {
         const double P = Buckling_Trial_Thrust(t, n, pmax);
-        Set_Trial_Row(t, bk.Head_Condition + 1, bk.Head_Shear, Head_Load2(bk), P);
+        Set_Trial_Row(t, Trial_Head_Condition(bk), bk.Head_Shear, Head_Load2(bk), P);
         Set_Up_Full_Length_Trial(dist_profile);
         if (Run_Failed()) return false;
         messages().write().a("Computing lateral response of pile buckling trial ").i(t);

@@ -304,16 +304,16 @@ void Set_Case_Head_Values(int c) {
     const Loading& ld = loading();
     const double load1 = ld.LoadCase_Table[c][kLoadColumn1];
     const double load2 = ld.LoadCase_Table[c][kLoadColumn2];
-    const int type = ld.i_Load_Type[c];
+    const auto type = static_cast<Head_Condition>(ld.i_Load_Type[c]);
     nm.Tip_Shear_Force = 0.0;
     nm.i_Type_BC = type;
     nm.Axial_Load = ld.LoadCase_Table[c][kAxialLoadColumn];
     switch (type) {
-        case 1: nm.Head_Shear = load1; nm.Head_Moment = load2; break;
-        case 2: nm.Head_Shear = load1; nm.Head_Slope = load2; break;
-        case 3: nm.Head_Shear = load1; nm.Head_Rot_Stiffness = load2; break;
-        case 4: nm.Head_Deflection = load1; nm.Head_Moment = load2; break;
-        case 5: nm.Head_Deflection = load1; nm.Head_Slope = load2; break;
+        case Head_Condition::Shear_Moment: nm.Head_Shear = load1; nm.Head_Moment = load2; break;
+        case Head_Condition::Shear_Slope: nm.Head_Shear = load1; nm.Head_Slope = load2; break;
+        case Head_Condition::Shear_Rotational_Stiffness: nm.Head_Shear = load1; nm.Head_Rot_Stiffness = load2; break;
+        case Head_Condition::Deflection_Moment: nm.Head_Deflection = load1; nm.Head_Moment = load2; break;
+        case Head_Condition::Deflection_Slope: nm.Head_Deflection = load1; nm.Head_Slope = load2; break;
         default: break;   // the reader accepts only 1 to 5
     }
 }
@@ -322,7 +322,7 @@ void Set_LRFD_Head_Values(int c) {
     NodeModel& nm = nodes();
     const OneBased<double, 3>& v = loading().LRFD_Factored_Loads[c];
     nm.Tip_Shear_Force = 0.0;
-    nm.i_Type_BC = kLoadShearMoment;
+    nm.i_Type_BC = Head_Condition::Shear_Moment;
     nm.Head_Shear = v[kLRFDShear];
     nm.Head_Moment = v[kLRFDMoment];
     nm.Axial_Load = v[kLRFDAxial];

@@ -83,7 +83,7 @@ int Step_Count(const PushoverData& po) {
 void Record_Step(int c) {
     const NodeModel& nm = nodes();
     PushoverResults& pr = optional_analyses().Pushover;
-    if (nm.i_Type_BC == kLoadDeflectionMoment) ++pr.Num_Free_Head_Steps;
+    if (nm.i_Type_BC == Head_Condition::Deflection_Moment) ++pr.Num_Free_Head_Steps;
     else ++pr.Num_Fixed_Head_Steps;
     // Ties go to the deeper node.
     const Trial_Extremes e = Find_Trial_Extremes(true);
@@ -150,7 +150,7 @@ void Write_Table_Row(int c) {
     const int type = loading().i_Load_Type[c];
     const double depth_unit = us ? kInchesPerFoot : 1.0;
     Channel& rep = report();
-    rep.write().i(c, 5).x(3).x(gap).a(type == kLoadDeflectionMoment ? " Free-head" : "Fixed-head").stay();
+    rep.write().i(c, 5).x(3).x(gap).a(type == Load_Type_Of(Head_Condition::Deflection_Moment) ? " Free-head" : "Fixed-head").stay();
     const double values[6] = {s.Head_Deflection, s.Head_Shear, s.Max_Moment, s.Max_Shear,
                               s.Max_Moment_Depth / depth_unit, s.Max_Shear_Depth / depth_unit};
     for (int k = 3; k <= cols; ++k) {
@@ -179,10 +179,10 @@ bool Compute_Pushover_Analysis() {
     if (steps > 0) {
         for (int j = 1; j <= n; ++j) {
             const double y = Pushover_Step_Deflection(po, j);
-            Set_Trial_Row(j, po.Head_Fixity == 1 ? kLoadDeflectionSlope : kLoadDeflectionMoment, y, 0.0,
+            Set_Trial_Row(j, po.Head_Fixity == 1 ? Head_Condition::Deflection_Slope : Head_Condition::Deflection_Moment, y, 0.0,
                           po.Axial_Thrust);
             // Both fixities: the fixed-head steps repeat the free-head schedule.
-            if (po.Head_Fixity == 2) Set_Trial_Row(n + j, kLoadDeflectionSlope, y, 0.0, po.Axial_Thrust);
+            if (po.Head_Fixity == 2) Set_Trial_Row(n + j, Head_Condition::Deflection_Slope, y, 0.0, po.Axial_Thrust);
         }
     }
     Loading& ld = loading();

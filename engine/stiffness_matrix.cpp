@@ -64,8 +64,8 @@ bool Build_Stiffness_Cases() {
             if (std::fabs(V) < kTinyLoad) V = us ? kStandInShearUS : kStandInShearSI;
             if (std::fabs(M) < kTinyLoad) M = us ? kStandInMomentUS : kStandInMomentSI;
             for (int j = 1; j <= n; ++j) {
-                Set_Trial_Row(j, kLoadShearSlope, member(V, j), 0.0, axial);
-                Set_Trial_Row(n + j, kLoadDeflectionMoment, 0.0, member(M, j), axial);
+                Set_Trial_Row(j, Head_Condition::Shear_Slope, member(V, j), 0.0, axial);
+                Set_Trial_Row(n + j, Head_Condition::Deflection_Moment, 0.0, member(M, j), axial);
             }
             return true;
         }
@@ -79,8 +79,8 @@ bool Build_Stiffness_Cases() {
                 std::fabs(R) * job_control().Pile_Length_Kept <= kRoundOffRotationShare * std::fabs(Y))
                 R = 0.0;
             for (int j = 1; j <= n; ++j) {
-                Set_Trial_Row(j, kLoadDeflectionSlope, member(Y, j), 0.0, axial);
-                Set_Trial_Row(n + j, kLoadDeflectionSlope, 0.0, member(R, j), axial);
+                Set_Trial_Row(j, Head_Condition::Deflection_Slope, member(Y, j), 0.0, axial);
+                Set_Trial_Row(n + j, Head_Condition::Deflection_Slope, 0.0, member(R, j), axial);
             }
             return true;
         }
@@ -114,7 +114,7 @@ void Write_Converged_Case(int c) {
         CaseHeadResults{nm.Deflection[1], nm.Head_Rotation_Result, nm.Node_Moment[1], nm.Node_Shear[1]};
     optional_analyses().Stiffness.Case_Converged[c] = true;
     Channel& msg = messages();
-    msg.write().a("   i_Type_BC             = ").i(nm.i_Type_BC, 12);
+    msg.write().a("   i_Type_BC             = ").i(Load_Type_Of(nm.i_Type_BC), 12);
     msg.write().a("   Pile-head deflection  = ").e(nm.Deflection[1], 12, 3);
     msg.write().a("   Pile-head moment      = ").e(nm.Node_Moment[1], 12, 3);
     msg.write().a("   Pile-head shear force = ").e(nm.Node_Shear[1], 12, 3);

@@ -15,13 +15,6 @@ constexpr int kMaxLRFDGroupDistPoints = 100;
 constexpr int kMaxLRFDCombinations = 100;
 constexpr int kNumLRFDLoadTypes = 13;       // dead, live, earthquake ... special
 
-// Pile-head load types: which two values Load 1 and Load 2 are.
-constexpr int kLoadShearMoment = 1;
-constexpr int kLoadShearSlope = 2;
-constexpr int kLoadShearRotStiffness = 3;
-constexpr int kLoadDeflectionMoment = 4;
-constexpr int kLoadDeflectionSlope = 5;
-
 // Profile 0 serves every loading case, profile k loading case k. A count of 0
 // or less means no profile. Depths are below the pile head along the pile.
 struct DistLoadProfile {

@@ -19,6 +19,7 @@
 #include "base/run_status.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
+#include "base/node_model.h"
 #include "input/loading.h"
 #include "input/options.h"
 
@@ -299,7 +300,7 @@ bool Check_Loading_At_End() {
     const Loading& ld = loading();
     for (int i = 1; i <= ld.Num_Load_Cases; ++i) {
         const int type = ld.i_Load_Type[i];
-        if (type >= kLoadShearMoment && type <= kLoadDeflectionSlope) continue;
+        if (Is_Head_Condition(type)) continue;
         return Stop_Unrecognized_Line(ld.Load_Case_Line[i].view());
     }
     return true;

@@ -151,8 +151,8 @@ void Write_Head_Conditions(int c) {
     const int units = options().IUNITS;
     const Loading& ld = loading();
     const bool combination = options().b_UseLRFD && c >= 1 && c <= kMaxLRFDCombinations;
-    const int type = combination ? kLoadShearMoment : ld.i_Load_Type[c];
-    if (type < 1 || type > 5) return;
+    const int type = combination ? Load_Type_Of(Head_Condition::Shear_Moment) : ld.i_Load_Type[c];
+    if (!Is_Head_Condition(type)) return;
     auto value = [&](int k) {
         if (!combination) return ld.LoadCase_Table[c][k];
         const int column[4] = {0, kLRFDShear, kLRFDMoment, kLRFDAxial};

@@ -120,9 +120,9 @@ void Write_Case_Row(int c) {
     const Loading& ld = loading();
     const CaseSummaryResults& r = case_tables().Case_Summary_Results[c];
     const int type = ld.i_Load_Type[c];
-    nodes().i_Type_BC = type;
+    nodes().i_Type_BC = static_cast<Head_Condition>(type);
     const int u = options().IUNITS == IUNITS_SI ? 1 : 0;
-    const bool known = type >= 1 && type <= 5;
+    const bool known = Is_Head_Condition(type);
     const int W = rs.Summary_Field_Width;
     Write_Summary_Row([&](int code) {
         switch (code) {
@@ -178,7 +178,7 @@ void Write_LRFD_Summary_Header(int units) {
 // A combination runs as shear and moment loading on its factored loads.
 void Write_LRFD_Case_Row(int c) {
     const CaseSummaryResults& r = case_tables().Case_Summary_Results[c];
-    nodes().i_Type_BC = kLoadShearMoment;
+    nodes().i_Type_BC = Head_Condition::Shear_Moment;
     const bool narrow = options().b_PrintNarrowReport;
     const int W = narrow ? 13 : 14;
     report().write().i(c, 3).a(" ").stay();

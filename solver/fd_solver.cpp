@@ -104,19 +104,17 @@ void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, do
 // head system itself (imaginary nodes) is not symmetric and proves nothing.
 constexpr int kFirstHeadFreeRow = 4;
 
-bool Pivot_Proves_Buckling(int m) {
-    const NodeModel& nm = nodes();
-    const int N = nm.Num_Nodes;
-    const auto& R = nm.Node_EI;
-    const auto& Es = nm.Soil_Modulus;
-    if (!(nm.Axial_Load > 0.0) || m < kFirstHeadFreeRow || m > N) return false;
+bool Pivot_Proves_Buckling(const Pile_Rows& p, int m) {
+    const int N = p.N;
+    const auto& R = *p.EI;
+    const auto& Es = *p.Es;
+    if (!(p.Q > 0.0) || m < kFirstHeadFreeRow || m > N) return false;
     for (int k = m - 1; k <= N; ++k)
         if (!(R[k] > 0.0) || !std::isfinite(R[k])) return false;
     for (int k = m; k <= N; ++k)
         if (!(Es[k] >= 0.0) || !std::isfinite(Es[k])) return false;
     return true;
 }
-
 
 // Shear at the tip from the tip-shear curve at the tip deflection of the
 // previous pass, with the sign of that deflection.
@@ -201,170 +199,234 @@ bool Solve_Head_System(int n) {
     return true;
 }
 
-bool Solve_Pile_Iteration(int iteration) {
-    NodeModel& nm = nodes();
-    SolverStorage& ss = solver_storage();
-    SolverCoefficients& co = ss.Solver_Coefficients;
-    HeadSystem& hs = ss.Head_System;
+Tip_Elimination_Status Eliminate_From_Tip(const Pile_Rows& p, SolverCoefficients& co) {
     auto& e = co.e;
     auto& a = co.a;
     auto& b = co.b;
     auto& c = co.c;
     auto& d = co.d;
-    auto& y = nm.Deflection;
-    const auto& Es = nm.Soil_Modulus;
-    const auto& W = nm.Node_Lateral_Load;
-    const int N = nm.Num_Nodes;
-    const double h = nm.Increment_Length;
-    const double Q = nm.Axial_Load;
+    const auto& R0 = *p.EI;
+    const auto& Es = *p.Es;
+    const auto& W = *p.W;
+    auto R = [&R0](int m) { return R0[m < 1 ? 1 : m]; };   // R(0) = R(1) above the head
+    const int N = p.N;
+    const double Q = p.Q, h = p.h;
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h2 * h2;
-
-    // The head storage shows only this solve in a failure dump.
-    hs.A.fill(0.0);
-    hs.b.fill(0.0);
-
-    // 1. Node 2 of a nonlinear section bends with the head's stiffness.
-    if (!Bends_Elastically(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
-    if (iteration == 1) nm.Previous_Deflection_Change = 0.0;
-    auto& R0 = nm.Node_EI;
-    auto R = [&R0](int m) { return R0[m < 1 ? 1 : m]; };   // R(0) = R(1) above the head
-
-    // 2. Tip shear at the previous tip deflection.
-    const double vt_tip = Tip_Shear_At(y[N], nm.Tip_Shear_Force);
-    nm.Tip_Shear_Force = vt_tip;
-
-    // 4. Tip row: zero moment and the tip shear folded into the equation at N.
-    // The shear is the change of the moments about the tip, each with its own
-    // node's EI (an EI that changes along the pile bends the shear too), so
-    // the tip's equation holds node N-1's EI alone, twice where a uniform
-    // pile's held R(N) + R(N-1): summed in the same order, to the last bit.
-    const double RT = R(N - 1) + R(N - 1);
-    e[N] = Es[N] * h4 + R(N - 1) + R(N - 1) - 2.0 * Q * h2;
+    Tip_Elimination_Status st;
     // The first pivot of 0 or less may prove that the pile buckled: it is
     // kept, and a case that converges on it ends there (a pass on the way
     // to convergence may be unstable and the next not).
-    ss.Buckling_Pivot_Node = 0;
-    ss.Buckling_Pivot_Value = 0.0;
-    auto note_pivot = [&](int m) {
-        if (ss.Buckling_Pivot_Node != 0 || e[m] > 0.0) return false;
-        ss.Buckling_Pivot_Node = Pivot_Proves_Buckling(m) ? m : -1;   // -1: a first that proves nothing
-        ss.Buckling_Pivot_Value = e[m];
-        return ss.Buckling_Pivot_Node > 0;
+    auto note = [&](int m) {
+        if (st.first_nonpositive_row != 0 || e[m] > 0.0) return;
+        st.first_nonpositive_row = m;
+        st.first_nonpositive = e[m];
+        st.proves_buckling = Pivot_Proves_Buckling(p, m);
     };
-    if (Pivot_Too_Small(e[N])) return Stop_Small_Pivot(N, e[N], note_pivot(N));
-    note_pivot(N);
+    auto stop = [&](int m) {
+        st.small_pivot_row = m;
+        st.small_pivot = e[m];
+        return st;
+    };
+
+    // The tip row: zero moment and the tip shear folded into the equation at
+    // N. The shear is the change of the moments about the tip, each with its
+    // own node's EI (an EI that changes along the pile bends the shear too),
+    // so the tip's equation holds node N-1's EI alone, twice where a uniform
+    // pile's held R(N) + R(N-1): summed in the same order, to the last bit.
+    const double RT = R(N - 1) + R(N - 1);
+    e[N] = Es[N] * h4 + R(N - 1) + R(N - 1) - 2.0 * Q * h2;
+    note(N);
+    if (Pivot_Too_Small(e[N])) return stop(N);
     a[N] = 2.0 * (RT - Q * h2) / e[N];
     b[N] = RT / e[N];
     c[N] = W[N] * h4 / e[N];
-    d[N] = -2.0 * vt_tip * h3 / e[N];
+    d[N] = -2.0 * p.tip_shear * h3 / e[N];
     // Node N+1 stands for the zero-moment condition y(N+1) = 2y(N) - y(N-1).
     a[N + 1] = 2.0;
     b[N + 1] = 1.0;
     c[N + 1] = 0.0;
     d[N + 1] = 0.0;
 
-    // 5. Rows N-1 down to 1.
+    // Rows N-1 down to 1.
     for (int m = N - 1; m >= 1; --m) {
         const double K = 2.0 * R(m) + (2.0 - a[m + 2]) * R(m + 1) - Q * h2;
         e[m] = Es[m] * h4 + R(m - 1) + R(m + 1) * (1.0 - b[m + 2] - a[m + 1] * (2.0 - a[m + 2])) +
                (2.0 * R(m) - Q * h2) * (2.0 - a[m + 1]);
-        const bool buckled = note_pivot(m);
-        if (Pivot_Too_Small(e[m])) return Stop_Small_Pivot(m, e[m], buckled);
+        note(m);
+        if (Pivot_Too_Small(e[m])) return stop(m);
         a[m] = (2.0 * R(m) + 2.0 * R(m - 1) - Q * h2 - b[m + 1] * K) / e[m];
         b[m] = R(m - 1) / e[m];
         c[m] = (W[m] * h4 + c[m + 1] * K - c[m + 2] * R(m + 1)) / e[m];
         d[m] = (d[m + 1] * K - d[m + 2] * R(m + 1)) / e[m];
     }
+    return st;
+}
 
-    // 6. Pile-head system.
-    auto s = [&](int m) { return c[m] + d[m]; };
-    const int type = nm.i_Type_BC;
-    const double R1 = R(1);
-    const double Vt = nm.Head_Shear;
-    const double Mt = nm.Head_Moment;
-    const double St = nm.Head_Slope;
-    const double Kr = nm.Head_Rot_Stiffness;
-    const double yt = nm.Head_Deflection;
-    double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
-    if (type == 5) {
-        const double pivot = 1.0 + b[2];
-        if (Pivot_Too_Small(pivot)) return Stop_Small_Pivot(2, pivot);
-        if (Pivot_Too_Small(b[1])) return Stop_Small_Pivot(1, b[1]);
-        y1 = yt + nm.Node_Soil_Movement[1];
-        y2 = (a[2] * y1 + 2.0 * h * St * b[2] + s(2)) / pivot;
-        y0 = y2 - 2.0 * h * St;
-        ym1 = (a[1] * y0 + s(1) - y1) / b[1];
-    } else {
-        if (Pivot_Too_Small(R1)) return Stop_Small_Pivot(1, R1);
-        // One row of the head system: its coefficients and right-hand side.
-        auto row = [&hs](int r, std::initializer_list<double> coefficients, double rhs) {
-            int j = 0;
-            for (double v : coefficients) hs.A(r, ++j) = v;
-            hs.b[r] = rhs;
-        };
-        if (type == 4) {
-            // Variables y(2), y(1), y(0), y(-1).
-            row(1, {1.0, -2.0, 1.0, 0.0}, Mt * h2 / R1);   // moment
-            row(2, {0.0, 1.0, 0.0, 0.0}, yt);              // deflection
-            row(3, {1.0, -a[2], b[2], 0.0}, s(2));         // recursion at node 2
-            row(4, {0.0, 1.0, -a[1], b[1]}, s(1));         // recursion at node 1
-            if (!Solve_Head_System(4)) return false;
-            y2 = hs.x[1];
-            y1 = hs.x[2];
-            y0 = hs.x[3];
-            ym1 = hs.x[4];
-        } else {
-            // Variables y(3), y(2), y(1), y(0), y(-1).
-            const double g = 2.0 - Q * h2 / R1;
-            // Shear at the head: (M(2) - M(0)) / 2h + Q slope, each moment
-            // with its node's EI (the node above the head takes the head's);
-            // dr = 0 on a pile whose EI does not change below the head.
-            const double dr = (R(2) - R1) / R1;
-            row(1, {1.0 + dr, -g - 2.0 * dr, dr, g, -1.0}, 2.0 * Vt * h3 / R1);
-            row(2, {1.0, -a[3], b[3], 0.0, 0.0}, s(3));             // recursion at node 3
-            row(3, {0.0, 1.0, -a[2], b[2], 0.0}, s(2));             // recursion at node 2
-            if (type == 2) {
-                row(4, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * St);   // slope
-            } else if (type == 3) {
-                // moment = Kr x slope
-                row(4, {0.0, 1.0 - h * Kr / (2.0 * R1), -2.0, 1.0 + h * Kr / (2.0 * R1), 0.0}, 0.0);
-            } else {
-                row(4, {0.0, 1.0, -2.0, 1.0, 0.0}, Mt * h2 / R1);   // moment
-            }
-            row(5, {0.0, 0.0, 1.0, -a[1], b[1]}, s(1));             // recursion at node 1
-            if (!Solve_Head_System(5)) return false;
-            y2 = hs.x[2];
-            y1 = hs.x[3];
-            y0 = hs.x[4];
-            ym1 = hs.x[5];
-        }
-    }
-
-    // 7 and 8. Back substitution, measuring each change against the previous pass.
+Deflection_Change Back_Substitute(const SolverCoefficients& co, int N, double y1, double y2,
+                                  OneBasedSwept<double, kNodeSlots>& y) {
+    const auto& a = co.a;
+    const auto& b = co.b;
+    const auto& c = co.c;
+    const auto& d = co.d;
     const double change1 = std::fabs(y1 - y[1]);
     const double change2 = std::fabs(y2 - y[2]);
     y[1] = y1;
     y[2] = y2;
-    nm.Head_Imaginary_Nodes[1] = y0;
-    nm.Head_Imaginary_Nodes[2] = ym1;
-    double dymax = change1 > change2 ? change1 : change2;
-    int node = 2;
+    Deflection_Change r{change1 > change2 ? change1 : change2, 2};
     for (int j = 3; j <= N; ++j) {
         const double yj = a[j] * y[j - 1] - b[j] * y[j - 2] + c[j] + d[j];
         const double change = std::fabs(yj - y[j]);
         y[j] = yj;
-        if (change > dymax) {
-            dymax = change;
-            node = j;
+        if (change > r.largest) {
+            r.largest = change;
+            r.node = j;
         }
     }
     y[N + 1] = 2.0 * y[N] - y[N - 1];
-    nm.Max_Deflection_Change = dymax;
-    nm.i_Max_Change_Node = node;
-    nm.Delta_Max_Deflection_Change = std::fabs(dymax - nm.Previous_Deflection_Change);
-    nm.Previous_Deflection_Change = dymax;
+    return r;
+}
+
+namespace {
+
+// The head's two conditions given as deflection and slope: y(1) and y(2) in
+// closed form from the recursion at node 2 and the slope, y(0) and y(-1)
+// after them. False with Runtime Error 11 at a pivot below 1e-50.
+[[nodiscard]] bool Head_Given_Deflection_And_Slope(const NodeModel& nm, const SolverCoefficients& co,
+                                                   Head_Deflections& y) {
+    const auto& a = co.a;
+    const auto& b = co.b;
+    auto s = [&co](int m) { return co.c[m] + co.d[m]; };
+    const double h = nm.Increment_Length;
+    const double St = nm.Head_Slope;
+    const double pivot = 1.0 + b[2];
+    if (Pivot_Too_Small(pivot)) return Stop_Small_Pivot(2, pivot);
+    if (Pivot_Too_Small(b[1])) return Stop_Small_Pivot(1, b[1]);
+    y.y1 = nm.Head_Deflection + nm.Node_Soil_Movement[1];
+    y.y2 = (a[2] * y.y1 + 2.0 * h * St * b[2] + s(2)) / pivot;
+    y.y0 = y.y2 - 2.0 * h * St;
+    y.ym1 = (a[1] * y.y0 + s(1) - y.y1) / b[1];
+    return true;
+}
+
+// One row of the head system: its coefficients and right-hand side.
+void Head_Row(HeadSystem& hs, int r, std::initializer_list<double> coefficients, double rhs) {
+    int j = 0;
+    for (double v : coefficients) hs.A(r, ++j) = v;
+    hs.b[r] = rhs;
+}
+
+// The head's deflection and moment given: the system in y(2), y(1), y(0),
+// y(-1) of the moment, the deflection and the recursion at nodes 2 and 1.
+[[nodiscard]] bool Head_Given_Deflection_And_Moment(const NodeModel& nm, const SolverCoefficients& co, double R1,
+                                                    Head_Deflections& y) {
+    HeadSystem& hs = solver_storage().Head_System;
+    const auto& a = co.a;
+    const auto& b = co.b;
+    auto s = [&co](int m) { return co.c[m] + co.d[m]; };
+    const double h = nm.Increment_Length;
+    const double h2 = h * h;
+    Head_Row(hs, 1, {1.0, -2.0, 1.0, 0.0}, nm.Head_Moment * h2 / R1);   // moment
+    Head_Row(hs, 2, {0.0, 1.0, 0.0, 0.0}, nm.Head_Deflection);          // deflection
+    Head_Row(hs, 3, {1.0, -a[2], b[2], 0.0}, s(2));                     // recursion at node 2
+    Head_Row(hs, 4, {0.0, 1.0, -a[1], b[1]}, s(1));                     // recursion at node 1
+    if (!Solve_Head_System(4)) return false;
+    y = {hs.x[1], hs.x[2], hs.x[3], hs.x[4]};
+    return true;
+}
+
+// The head's shear given with its moment, its slope or its rotational
+// stiffness: the system in y(3), y(2), y(1), y(0), y(-1) of the shear, the
+// recursion at nodes 3 and 2, the head's second condition and the recursion
+// at node 1.
+[[nodiscard]] bool Head_Given_Shear(const NodeModel& nm, const SolverCoefficients& co, double R1, double R2,
+                                    Head_Deflections& y) {
+    HeadSystem& hs = solver_storage().Head_System;
+    const auto& a = co.a;
+    const auto& b = co.b;
+    auto s = [&co](int m) { return co.c[m] + co.d[m]; };
+    const double h = nm.Increment_Length;
+    const double h2 = h * h;
+    const double Q = nm.Axial_Load;
+    const double g = 2.0 - Q * h2 / R1;
+    // Shear at the head: (M(2) - M(0)) / 2h + Q slope, each moment with its
+    // node's EI (the node above the head takes the head's); dr = 0 on a pile
+    // whose EI does not change below the head.
+    const double dr = (R2 - R1) / R1;
+    const double h3 = h2 * h;
+    Head_Row(hs, 1, {1.0 + dr, -g - 2.0 * dr, dr, g, -1.0}, 2.0 * nm.Head_Shear * h3 / R1);
+    Head_Row(hs, 2, {1.0, -a[3], b[3], 0.0, 0.0}, s(3));   // recursion at node 3
+    Head_Row(hs, 3, {0.0, 1.0, -a[2], b[2], 0.0}, s(2));   // recursion at node 2
+    switch (nm.i_Type_BC) {
+        case Head_Condition::Shear_Slope:
+            Head_Row(hs, 4, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * nm.Head_Slope);   // slope
+            break;
+        case Head_Condition::Shear_Rotational_Stiffness: {
+            // moment = Kr x slope
+            const double Kr = nm.Head_Rot_Stiffness;
+            Head_Row(hs, 4, {0.0, 1.0 - h * Kr / (2.0 * R1), -2.0, 1.0 + h * Kr / (2.0 * R1), 0.0}, 0.0);
+            break;
+        }
+        default:
+            Head_Row(hs, 4, {0.0, 1.0, -2.0, 1.0, 0.0}, nm.Head_Moment * h2 / R1);   // moment
+            break;
+    }
+    Head_Row(hs, 5, {0.0, 0.0, 1.0, -a[1], b[1]}, s(1));   // recursion at node 1
+    if (!Solve_Head_System(5)) return false;
+    y = {hs.x[2], hs.x[3], hs.x[4], hs.x[5]};
+    return true;
+}
+
+}  // namespace
+
+bool Solve_Pile_Iteration(int iteration) {
+    NodeModel& nm = nodes();
+    SolverStorage& ss = solver_storage();
+    SolverCoefficients& co = ss.Solver_Coefficients;
+    HeadSystem& hs = ss.Head_System;
+    const int N = nm.Num_Nodes;
+
+    // The head storage shows only this solve in a failure dump.
+    hs.A.fill(0.0);
+    hs.b.fill(0.0);
+
+    // Node 2 of a nonlinear section bends with the head's stiffness.
+    if (!Bends_Elastically(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
+    if (iteration == 1) nm.Previous_Deflection_Change = 0.0;
+
+    // The tip shear at the previous tip deflection.
+    nm.Tip_Shear_Force = Tip_Shear_At(nm.Deflection[N], nm.Tip_Shear_Force);
+
+    // The rows from the tip up.
+    const Tip_Elimination_Status st = Eliminate_From_Tip(
+        {N, nm.Increment_Length, nm.Axial_Load, nm.Tip_Shear_Force, &nm.Node_EI, &nm.Soil_Modulus, &nm.Node_Lateral_Load},
+        co);
+    ss.Buckling_Pivot_Node = st.first_nonpositive_row == 0 ? 0 : st.proves_buckling ? st.first_nonpositive_row : -1;
+    ss.Buckling_Pivot_Value = st.first_nonpositive;
+    if (!st.solved()) return Stop_Small_Pivot(st.small_pivot_row, st.small_pivot, st.stopped_by_buckling());
+
+    // The rows of the head by its condition.
+    Head_Deflections head;
+    const double R1 = nm.Node_EI[1];
+    if (nm.i_Type_BC == Head_Condition::Deflection_Slope) {
+        if (!Head_Given_Deflection_And_Slope(nm, co, head)) return false;
+    } else {
+        if (Pivot_Too_Small(R1)) return Stop_Small_Pivot(1, R1);
+        const bool solved = nm.i_Type_BC == Head_Condition::Deflection_Moment
+                                ? Head_Given_Deflection_And_Moment(nm, co, R1, head)
+                                : Head_Given_Shear(nm, co, R1, nm.Node_EI[2], head);
+        if (!solved) return false;
+    }
+
+    // Back substitution, measuring each change against the previous pass.
+    const Deflection_Change change = Back_Substitute(co, N, head.y1, head.y2, nm.Deflection);
+    nm.Head_Imaginary_Nodes[1] = head.y0;
+    nm.Head_Imaginary_Nodes[2] = head.ym1;
+    nm.Max_Deflection_Change = change.largest;
+    nm.i_Max_Change_Node = change.node;
+    nm.Delta_Max_Deflection_Change = std::fabs(change.largest - nm.Previous_Deflection_Change);
+    nm.Previous_Deflection_Change = change.largest;
     return true;
 }
 
@@ -391,7 +453,7 @@ void Compute_Node_Response(int i) {
     double M = 0.0, V = 0.0, S = 0.0;
     if (i == 1) {
         M = M_at(1);
-        if (nm.i_Type_BC == 5) {
+        if (nm.i_Type_BC == Head_Condition::Deflection_Slope) {
             S = nm.Head_Slope;
             V = Q * S + (4.0 * M_at(2) - 3.0 * M - M_at(3)) / (2.0 * h);
         } else {
@@ -402,9 +464,8 @@ void Compute_Node_Response(int i) {
                     (2.0 * h2 * h) +
                 Q * S;
         }
-        const int type = nm.i_Type_BC;
-        if (type == 4 || type == 5) nm.Head_Shear = V;
-        if (type == 2 || type == 3 || type == 5) nm.Head_Moment = M;
+        if (Gives_Head_Deflection(nm.i_Type_BC)) nm.Head_Shear = V;
+        if (Gives_Head_Slope(nm.i_Type_BC)) nm.Head_Moment = M;
         nm.Head_Rotation_Result = S;
     } else if (i < N) {
         M = M_at(i);

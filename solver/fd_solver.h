@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/indexed.h"
+#include "base/node_model.h"
 
 namespace kavro {
 
@@ -47,6 +48,56 @@ struct SolverStorage {
     double Buckling_Pivot_Value = 0.0;
 };
 SolverStorage& solver_storage();
+
+// The pile as the elimination from the tip reads it: N nodes at spacing h
+// under the axial load Q (compression positive), their EI, soil moduli and
+// lateral load terms, and the shear at the tip.
+struct Pile_Rows {
+    int N = 0;
+    double h = 0.0, Q = 0.0, tip_shear = 0.0;
+    const OneBasedSwept<double, kNodeSlots>* EI = nullptr;   // R(0) above the head is R(1)
+    const OneBasedSwept<double, kNodeSlots>* Es = nullptr;
+    const OneBasedSwept<double, kNodeSlots>* W = nullptr;
+};
+
+// How the elimination from the tip ended. It stops at the first pivot below
+// 1e-50 in magnitude; it notes the first pivot of 0 or less, and whether that
+// pivot proves the axial load above the buckling load of the pile (the
+// potential energy of a shape clear of the head is then not positive).
+struct Tip_Elimination_Status {
+    int small_pivot_row = 0;   // 0: every row eliminated
+    double small_pivot = 0.0;
+    int first_nonpositive_row = 0;   // 0: every pivot positive
+    double first_nonpositive = 0.0;
+    bool proves_buckling = false;
+    bool solved() const { return small_pivot_row == 0; }
+    // The stopping pivot is the first of 0 or less, and it proves buckling.
+    bool stopped_by_buckling() const { return !solved() && small_pivot_row == first_nonpositive_row && proves_buckling; }
+};
+
+// Rows N down to 1 of the pentadiagonal system eliminated into the recursion
+// y(m) = a(m) y(m-1) - b(m) y(m-2) + c(m) + d(m), with zero moment and the tip
+// shear at the tip (node N+1 stands for y(N+1) = 2y(N) - y(N-1)). A kernel:
+// it writes the coefficients and nothing else.
+Tip_Elimination_Status Eliminate_From_Tip(const Pile_Rows& p, SolverCoefficients& co);
+
+// The deflections of the head nodes and of the imaginary nodes above it.
+struct Head_Deflections {
+    double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
+};
+
+// The largest change of a node's deflection from the previous pass, and its node.
+struct Deflection_Change {
+    double largest = 0.0;
+    int node = 0;
+};
+
+// y(3) .. y(N) by the recursion from the head's y(1) and y(2), and the
+// imaginary node y(N+1) below the tip, written over the previous pass's
+// deflections in y; returns the largest change (a tie keeps the upper node,
+// node 2 when neither head node is beaten).
+Deflection_Change Back_Substitute(const SolverCoefficients& co, int N, double y1, double y2,
+                                  OneBasedSwept<double, kNodeSlots>& y);
 
 // One solution pass of iteration `iteration` (1-based within the case):
 // writes Deflection(1..N+1), Head_Imaginary_Nodes, Tip_Shear_Force and the

@@ -133,9 +133,9 @@ TEST(StiffnessMatrix, StandInLoadsAndRowOneRestored) {
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
         const Loading& ld = loading();
         // Row 2: the second shear; row 4: the second moment; all at case 1's axial load.
-        EXPECT_EQ(ld.i_Load_Type[2], kLoadShearSlope);
+        EXPECT_EQ(ld.i_Load_Type[2], Load_Type_Of(Head_Condition::Shear_Slope));
         EXPECT_DOUBLE_EQ(ld.LoadCase_Table[2][kLoadColumn1], c.V);
-        EXPECT_EQ(ld.i_Load_Type[3], kLoadDeflectionMoment);
+        EXPECT_EQ(ld.i_Load_Type[3], Load_Type_Of(Head_Condition::Deflection_Moment));
         EXPECT_DOUBLE_EQ(ld.LoadCase_Table[3][kLoadColumn2], c.M / 2.0);
         EXPECT_DOUBLE_EQ(ld.LoadCase_Table[4][kLoadColumn2], c.M);
         EXPECT_DOUBLE_EQ(ld.LoadCase_Table[4][kAxialLoadColumn], 123.0);
@@ -191,7 +191,7 @@ TEST(StiffnessMatrix, ReportHeadsAndRows) {
 // the closed-form stiffnesses of the semi-infinite beam.
 TEST(StiffnessMatrix, SmallRotationOfCaseOneIsARotation) {
     CaseJob job(kLength, 100, kEs);
-    Run_Case1_Then_Set_Kmatrix(1, 2, 0, 0.2, 1e-6, kLoadDeflectionSlope);
+    Run_Case1_Then_Set_Kmatrix(1, 2, 0, 0.2, 1e-6, Load_Type_Of(Head_Condition::Deflection_Slope));
     ASSERT_TRUE(Run_Head_Stiffness_Matrix());
     EXPECT_EQ(Warning_Result(), 0);
     const StiffnessResults& st = optional_analyses().Stiffness;
@@ -211,7 +211,7 @@ TEST(StiffnessMatrix, NotComputed) {
         // A fixed-head case 1 has no head rotation: method 1's second set
         // imposes zero rotations and has nothing to divide by.
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(1, 2, 0, 0.2, 0.0, kLoadDeflectionSlope);
+        Run_Case1_Then_Set_Kmatrix(1, 2, 0, 0.2, 0.0, Load_Type_Of(Head_Condition::Deflection_Slope));
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
         EXPECT_EQ(Warning_Result(), -357);
         const std::string rep = job.report_text();
@@ -226,7 +226,7 @@ TEST(StiffnessMatrix, NotComputed) {
         // the deflections, not exactly 0, and far below any rotation of the
         // case (|R| L / y under 1e-12): zero, as above.
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(1, 2, 0, 10000.0, 0.0, kLoadShearSlope);
+        Run_Case1_Then_Set_Kmatrix(1, 2, 0, 10000.0, 0.0, Load_Type_Of(Head_Condition::Shear_Slope));
         const CaseSummaryResults& case1 = case_tables().Case_Summary_Results[1];
         EXPECT_LT(std::fabs(case1.Head_Rotation) * kLength, 1e-12 * std::fabs(case1.Head_Deflection));
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());

@@ -112,7 +112,7 @@ TEST_F(CaseResultsTest, SolvedCaseIsInEquilibriumOnThePlotRecords) {
         NodeModel& nm = nodes();
         for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Soil_Modulus[i] = 50.0 + 2.0 * nm.Node_Depth[i];
         nm.Axial_Load = Q;
-        nm.i_Type_BC = c.type;
+        nm.i_Type_BC = static_cast<Head_Condition>(c.type);
         if (c.type <= 3) nm.Head_Shear = c.load1;
         else nm.Head_Deflection = c.load1;
         if (c.type == 1 || c.type == 4) nm.Head_Moment = c.load2;
@@ -164,7 +164,7 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
             Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
             NodeModel& nm = nodes();
             for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Soil_Modulus[i] = 400.0;
-            nm.i_Type_BC = 1;
+            nm.i_Type_BC = Head_Condition::Shear_Moment;
             nm.Head_Shear = 5.0e4;
             Set_Case(1, 1, 5.0e4, 0.0, 0.0);
             test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
@@ -326,7 +326,7 @@ TEST_F(CaseResultsTest, PileAsAWholeBalancesOrWarns) {
             nm.Soil_Modulus[i] = 40.0 + 1.5 * nm.Node_Depth[i];
             nm.Node_Distributed_Load[i] = nm.Node_Lateral_Load[i] = 20.0;
         }
-        nm.i_Type_BC = 1;
+        nm.i_Type_BC = Head_Condition::Shear_Moment;
         nm.Head_Shear = 5.0e4;
         nm.Head_Moment = 2.0e6;
         nm.Axial_Load = 1.0e5;
@@ -457,7 +457,7 @@ void Set_Parabola(const ParabolaJob& j) {
     nm.Deflection[N + 1] = 2.0 * nm.Deflection[N] - nm.Deflection[N - 1];
     nm.Node_EI[1] = 1.1 * j.EI;
     nm.Axial_Load = j.Q;
-    nm.i_Type_BC = 1;
+    nm.i_Type_BC = Head_Condition::Shear_Moment;
     nm.Head_Moment = 2.2 * j.EI * j.c;
     Set_Case(1, 1, 1000.0, 2.2 * j.EI * j.c, j.Q);
 }

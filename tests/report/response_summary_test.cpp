@@ -91,7 +91,7 @@ TEST_F(ResponseSummaryTest, USWideTableAndMaxima) {
     for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(r[k], want[k]) << "line " << k;
     EXPECT_EQ(response_summary().Max_Head_Deflection, 0.5);
     EXPECT_EQ(response_summary().Max_Head_Rotation, 0.01);
-    EXPECT_EQ(nodes().i_Type_BC, 5);   // the last case's type stays
+    EXPECT_EQ(nodes().i_Type_BC, Head_Condition::Deflection_Slope);   // the last case's type stays
 
     const std::vector<std::string> p = Split_Lines(ch.plot_text());
     ASSERT_EQ(p.size(), 2u);

@@ -93,7 +93,7 @@ std::vector<long double> Dense_Solution(double tip_shear) {
         b[row] = y1;
         ++row;
     };
-    switch (nm.i_Type_BC) {
+    switch (Load_Type_Of(nm.i_Type_BC)) {
         case 1: shear_row(nm.Head_Shear); moment_row(nm.Head_Moment, 0); break;
         case 2: shear_row(nm.Head_Shear); slope_row(nm.Head_Slope); break;
         case 3: shear_row(nm.Head_Shear); moment_row(0, -nm.Head_Rot_Stiffness); break;   // M - Kr S = 0
@@ -170,7 +170,7 @@ TEST_F(SolverTest, AgreesWithDenseSolveForEveryLoadType) {
             Reset_All_Storage();
             Set_Varied_Pile(node2_type);
             NodeModel& nm = nodes();
-            nm.i_Type_BC = type;
+            nm.i_Type_BC = static_cast<Head_Condition>(type);
             const std::vector<long double> want = Dense_Solution(-400.0);
             test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
             ASSERT_FALSE(Run_Failed());
@@ -191,10 +191,10 @@ TEST_F(SolverTest, AgreesWithDenseSolveForEveryLoadType) {
 TEST_F(SolverTest, HeadConditionsHoldExactly) {
     Set_Varied_Pile(0);
     NodeModel& nm = nodes();
-    nm.i_Type_BC = 4;
+    nm.i_Type_BC = static_cast<Head_Condition>(4);
     test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection);   // the given deflection alone
-    nm.i_Type_BC = 5;
+    nm.i_Type_BC = static_cast<Head_Condition>(5);
     test::Expect_Result_Matches_Status(Solve_Pile_Iteration(2));
     EXPECT_EQ(nm.Deflection[1], nm.Head_Deflection + nm.Node_Soil_Movement[1]);
     const double h = nm.Increment_Length;
@@ -217,7 +217,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
-        nm.i_Type_BC = 1;
+        nm.i_Type_BC = Head_Condition::Shear_Moment;
         options().b_UseTipShear = c.on;
         TipShearCurve& ts = problem_data().Tip_Shear_Curve;
         ts.Num_Points = c.points;
@@ -236,7 +236,7 @@ TEST_F(SolverTest, LargestChangeAndItsNode) {
     Set_Varied_Pile(11);
     options().b_UseTipShear = false;
     NodeModel& nm = nodes();
-    nm.i_Type_BC = 1;
+    nm.i_Type_BC = Head_Condition::Shear_Moment;
     test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
     const int N = nm.Num_Nodes;
     std::vector<double> solution(N + 1);
@@ -312,7 +312,7 @@ TEST_F(SolverTest, LongBeamOnElasticFoundationConvergesAsHSquared) {
         for (int r = 0; r < 3; ++r) {
             Set_Beam_Pile(increments[r], L, [EI](double) { return EI; }, [k](double) { return k; });
             NodeModel& nm = nodes();
-            nm.i_Type_BC = c.type;
+            nm.i_Type_BC = static_cast<Head_Condition>(c.type);
             nm.Head_Shear = c.V;
             nm.Head_Moment = c.M;
             nm.Head_Slope = 0.0;
@@ -370,7 +370,7 @@ TEST_F(SolverTest, TaperedPileConvergesAsHSquared) {
                 increments[r], L, [&](double x) { return static_cast<double>(beam.EI(x)); },
                 [&](double x) { return static_cast<double>(beam.Es(x)); });
             NodeModel& nm = nodes();
-            nm.i_Type_BC = c.type;
+            nm.i_Type_BC = static_cast<Head_Condition>(c.type);
             nm.Head_Shear = V;
             nm.Head_Moment = c.second;
             nm.Head_Slope = c.second;
@@ -458,7 +458,7 @@ TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
         Reset_All_Storage();
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
-        nm.i_Type_BC = type;
+        nm.i_Type_BC = static_cast<Head_Condition>(type);
         const double V = nm.Head_Shear, M = nm.Head_Moment;
         test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         for (int i = 1; i <= nm.Num_Nodes; ++i) Compute_Node_Response(i);
@@ -485,7 +485,7 @@ TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
 TEST_F(SolverTest, CombinedStress) {
     Set_Varied_Pile(11);
     NodeModel& nm = nodes();
-    nm.i_Type_BC = 1;
+    nm.i_Type_BC = Head_Condition::Shear_Moment;
     PileSections& ps = pile_sections();
     // Section 1: width 24, I 20000, area 400; section 2: I = 0 (no stress).
     ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = 24.0;
@@ -530,7 +530,7 @@ TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
         Set_Nodes(40, 480.0);
         NodeModel& nm = nodes();
         for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_EI[i] = 1e10;
-        nm.i_Type_BC = type;
+        nm.i_Type_BC = static_cast<Head_Condition>(type);
         nm.Head_Shear = 1000.0;
         nm.Head_Moment = 1000.0;
         nm.Head_Deflection = 0.5;
@@ -591,7 +591,7 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
             nm.Node_EI[i] = 1e4;
             nm.Soil_Modulus[i] = 10.0;
         }
-        nm.i_Type_BC = c.type;
+        nm.i_Type_BC = static_cast<Head_Condition>(c.type);
         if (c.node == 41) {
             nm.Node_EI[N] = nm.Node_EI[N - 1] = 0.0;
             nm.Soil_Modulus[N] = 0.0;
@@ -630,10 +630,10 @@ std::vector<std::vector<long double>> Head_Rows() {
     const long double g = 2 - Q * h * h / R1, dr = (nm.Node_EI[2] - R1) / R1, k = h * nm.Head_Rot_Stiffness / (2 * R1);
     auto a = [&](int m) -> long double { return co.a[m]; };
     auto b = [&](int m) -> long double { return co.b[m]; };
-    if (nm.i_Type_BC == 4) return {{1, -2, 1, 0}, {0, 1, 0, 0}, {1, -a(2), b(2), 0}, {0, 1, -a(1), b(1)}};
+    if (nm.i_Type_BC == Head_Condition::Deflection_Moment) return {{1, -2, 1, 0}, {0, 1, 0, 0}, {1, -a(2), b(2), 0}, {0, 1, -a(1), b(1)}};
     const std::vector<long double> fourth[3] = {{0, 1, -2, 1, 0}, {0, 1, 0, -1, 0}, {0, 1 - k, -2, 1 + k, 0}};
     return {{1 + dr, -g - 2 * dr, dr, g, -1}, {1, -a(3), b(3), 0, 0}, {0, 1, -a(2), b(2), 0},
-            fourth[nm.i_Type_BC - 1], {0, 0, 1, -a(1), b(1)}};
+            fourth[Load_Type_Of(nm.i_Type_BC) - 1], {0, 0, 1, -a(1), b(1)}};
 }
 
 // The pivots of Gaussian elimination of the rows, in their order or with
@@ -680,7 +680,7 @@ const Vanishing_Pivot_Case kVanishingPivots[] = {
 void Set_Vanishing_Pivot_Pile(const Vanishing_Pivot_Case& c, double es) {
     Set_Beam_Pile(40, 1200.0, [](double) { return 1e11; }, [&](double x) { return x >= c.free ? es : 0.0; });
     NodeModel& nm = nodes();
-    nm.i_Type_BC = c.type;
+    nm.i_Type_BC = static_cast<Head_Condition>(c.type);
     nm.Axial_Load = c.Q;
     nm.Head_Shear = 1000.0;
     nm.Head_Moment = 1e5;
@@ -761,7 +761,7 @@ TEST_F(SolverTest, HeadPivotsOfDeflectionConditionsNeedNoOrder) {
                     set();
                     NodeModel& nm = nodes();
                     nm.Axial_Load = Q;
-                    nm.i_Type_BC = type;
+                    nm.i_Type_BC = static_cast<Head_Condition>(type);
                     nm.Head_Deflection = 0.1;
                     nm.Head_Moment = 1e5;
                     ASSERT_TRUE(Solve_Pile_Iteration(1));
@@ -903,8 +903,59 @@ void Set_Buckling_Pile() {
         nm.Node_EI[i] = 4e10 * (1.0 + 0.3 * std::sin(0.4 * std::min(i, N - 1)));
         nm.Soil_Modulus[i] = 20.0 * i;
     }
-    nm.i_Type_BC = 1;
+    nm.i_Type_BC = Head_Condition::Shear_Moment;
     nm.Head_Shear = 1000.0;
+}
+
+// The elimination from the tip is a kernel: it gives its status and writes
+// only the coefficients. Far above the buckling load its first pivot of 0 or
+// less proves the buckling and it goes on; with the soil taken away and no
+// axial load the tip row's pivot is the bending alone, and a tip whose EI
+// above it is 0 stops the elimination at the tip.
+TEST_F(SolverTest, TipEliminationKernelGivesItsStatusAndWritesNothingElse) {
+    struct Case {
+        const char* what;
+        double Q, EI_above_tip;
+        int small_pivot_row;
+        bool nonpositive, proven;
+    };
+    const Case cases[] = {
+        {"a sound pile", 0.0, 1.0, 0, false, false},
+        {"far above the buckling load", 2.0e9, 1.0, 0, true, true},
+        {"no stiffness above the tip", 0.0, 0.0, 41, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_Storage();
+        Set_Buckling_Pile();
+        NodeModel& nm = nodes();
+        const int N = nm.Num_Nodes;
+        nm.Node_EI[N - 1] *= c.EI_above_tip;
+        if (c.EI_above_tip == 0.0) nm.Soil_Modulus[N] = 0.0;
+        const NodeModel before = nm;
+        CapturedReport rep;
+        CapturedMessages msg;
+        SolverCoefficients co;
+        const Tip_Elimination_Status st = Eliminate_From_Tip(
+            {N, nm.Increment_Length, c.Q, 0.0, &nm.Node_EI, &nm.Soil_Modulus, &nm.Node_Lateral_Load}, co);
+        EXPECT_EQ(st.small_pivot_row, c.small_pivot_row);
+        EXPECT_EQ(st.solved(), c.small_pivot_row == 0);
+        EXPECT_EQ(st.first_nonpositive_row != 0, c.nonpositive);
+        EXPECT_EQ(st.proves_buckling, c.proven);
+        if (c.nonpositive) {
+            EXPECT_LE(st.first_nonpositive, 0.0);
+            EXPECT_EQ(st.first_nonpositive, co.e[st.first_nonpositive_row]);
+            for (int m = N; m > st.first_nonpositive_row; --m) EXPECT_GT(co.e[m], 0.0) << m;
+        }
+        EXPECT_FALSE(st.stopped_by_buckling());
+        EXPECT_FALSE(Run_Failed());
+        EXPECT_EQ(rep.text(), "");
+        EXPECT_EQ(msg.text(), "");
+        for (int i = 1; i <= N; ++i) {
+            EXPECT_EQ(nm.Deflection[i], before.Deflection[i]) << i;
+            EXPECT_EQ(nm.Node_EI[i], before.Node_EI[i]) << i;
+        }
+    }
 }
 
 // The solver's pivots e(m), eliminated from the tip up, are those of the
