@@ -290,23 +290,29 @@ Deflection_Change Back_Substitute(const SolverCoefficients& co, int N, double y1
 
 namespace {
 
+// The recursion y(m) = a(m) y(m-1) - b(m) y(m-2) + s(m) at the head nodes,
+// s = c + d.
+struct Head_Recursion {
+    const SolverCoefficients& co;
+    double a(int m) const { return co.a[m]; }
+    double b(int m) const { return co.b[m]; }
+    double s(int m) const { return co.c[m] + co.d[m]; }
+};
+
 // The head's two conditions given as deflection and slope: y(1) and y(2) in
 // closed form from the recursion at node 2 and the slope, y(0) and y(-1)
 // after them. False with Runtime Error 11 at a pivot below 1e-50.
-[[nodiscard]] bool Head_Given_Deflection_And_Slope(const NodeModel& nm, const SolverCoefficients& co,
+[[nodiscard]] bool Head_Given_Deflection_And_Slope(const NodeModel& nm, const Head_Recursion& r,
                                                    Head_Deflections& y) {
-    const auto& a = co.a;
-    const auto& b = co.b;
-    auto s = [&co](int m) { return co.c[m] + co.d[m]; };
     const double h = nm.Increment_Length;
     const double St = nm.Head_Slope;
-    const double pivot = 1.0 + b[2];
+    const double pivot = 1.0 + r.b(2);
     if (Pivot_Too_Small(pivot)) return Stop_Small_Pivot(2, pivot);
-    if (Pivot_Too_Small(b[1])) return Stop_Small_Pivot(1, b[1]);
+    if (Pivot_Too_Small(r.b(1))) return Stop_Small_Pivot(1, r.b(1));
     y.y1 = nm.Head_Deflection + nm.Node_Soil_Movement[1];
-    y.y2 = (a[2] * y.y1 + 2.0 * h * St * b[2] + s(2)) / pivot;
+    y.y2 = (r.a(2) * y.y1 + 2.0 * h * St * r.b(2) + r.s(2)) / pivot;
     y.y0 = y.y2 - 2.0 * h * St;
-    y.ym1 = (a[1] * y.y0 + s(1) - y.y1) / b[1];
+    y.ym1 = (r.a(1) * y.y0 + r.s(1) - y.y1) / r.b(1);
     return true;
 }
 
@@ -319,18 +325,15 @@ void Head_Row(HeadSystem& hs, int r, std::initializer_list<double> coefficients,
 
 // The head's deflection and moment given: the system in y(2), y(1), y(0),
 // y(-1) of the moment, the deflection and the recursion at nodes 2 and 1.
-[[nodiscard]] bool Head_Given_Deflection_And_Moment(const NodeModel& nm, const SolverCoefficients& co, double R1,
+[[nodiscard]] bool Head_Given_Deflection_And_Moment(const NodeModel& nm, const Head_Recursion& r, double R1,
                                                     Head_Deflections& y) {
     HeadSystem& hs = solver_storage().Head_System;
-    const auto& a = co.a;
-    const auto& b = co.b;
-    auto s = [&co](int m) { return co.c[m] + co.d[m]; };
     const double h = nm.Increment_Length;
     const double h2 = h * h;
     Head_Row(hs, 1, {1.0, -2.0, 1.0, 0.0}, nm.Head_Moment * h2 / R1);   // moment
     Head_Row(hs, 2, {0.0, 1.0, 0.0, 0.0}, nm.Head_Deflection);          // deflection
-    Head_Row(hs, 3, {1.0, -a[2], b[2], 0.0}, s(2));                     // recursion at node 2
-    Head_Row(hs, 4, {0.0, 1.0, -a[1], b[1]}, s(1));                     // recursion at node 1
+    Head_Row(hs, 3, {1.0, -r.a(2), r.b(2), 0.0}, r.s(2));                     // recursion at node 2
+    Head_Row(hs, 4, {0.0, 1.0, -r.a(1), r.b(1)}, r.s(1));                     // recursion at node 1
     if (!Solve_Head_System(4)) return false;
     y = {hs.x[1], hs.x[2], hs.x[3], hs.x[4]};
     return true;
@@ -340,12 +343,9 @@ void Head_Row(HeadSystem& hs, int r, std::initializer_list<double> coefficients,
 // stiffness: the system in y(3), y(2), y(1), y(0), y(-1) of the shear, the
 // recursion at nodes 3 and 2, the head's second condition and the recursion
 // at node 1.
-[[nodiscard]] bool Head_Given_Shear(const NodeModel& nm, const SolverCoefficients& co, double R1, double R2,
+[[nodiscard]] bool Head_Given_Shear(const NodeModel& nm, const Head_Recursion& r, double R1, double R2,
                                     Head_Deflections& y) {
     HeadSystem& hs = solver_storage().Head_System;
-    const auto& a = co.a;
-    const auto& b = co.b;
-    auto s = [&co](int m) { return co.c[m] + co.d[m]; };
     const double h = nm.Increment_Length;
     const double h2 = h * h;
     const double Q = nm.Axial_Load;
@@ -356,8 +356,8 @@ void Head_Row(HeadSystem& hs, int r, std::initializer_list<double> coefficients,
     const double dr = (R2 - R1) / R1;
     const double h3 = h2 * h;
     Head_Row(hs, 1, {1.0 + dr, -g - 2.0 * dr, dr, g, -1.0}, 2.0 * nm.Head_Shear * h3 / R1);
-    Head_Row(hs, 2, {1.0, -a[3], b[3], 0.0, 0.0}, s(3));   // recursion at node 3
-    Head_Row(hs, 3, {0.0, 1.0, -a[2], b[2], 0.0}, s(2));   // recursion at node 2
+    Head_Row(hs, 2, {1.0, -r.a(3), r.b(3), 0.0, 0.0}, r.s(3));   // recursion at node 3
+    Head_Row(hs, 3, {0.0, 1.0, -r.a(2), r.b(2), 0.0}, r.s(2));   // recursion at node 2
     switch (nm.i_Type_BC) {
         case Head_Condition::Shear_Slope:
             Head_Row(hs, 4, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * nm.Head_Slope);   // slope
@@ -372,7 +372,7 @@ void Head_Row(HeadSystem& hs, int r, std::initializer_list<double> coefficients,
             Head_Row(hs, 4, {0.0, 1.0, -2.0, 1.0, 0.0}, nm.Head_Moment * h2 / R1);   // moment
             break;
     }
-    Head_Row(hs, 5, {0.0, 0.0, 1.0, -a[1], b[1]}, s(1));   // recursion at node 1
+    Head_Row(hs, 5, {0.0, 0.0, 1.0, -r.a(1), r.b(1)}, r.s(1));   // recursion at node 1
     if (!Solve_Head_System(5)) return false;
     y = {hs.x[2], hs.x[3], hs.x[4], hs.x[5]};
     return true;
@@ -410,12 +410,12 @@ bool Solve_Pile_Iteration(int iteration) {
     Head_Deflections head;
     const double R1 = nm.Node_EI[1];
     if (nm.i_Type_BC == Head_Condition::Deflection_Slope) {
-        if (!Head_Given_Deflection_And_Slope(nm, co, head)) return false;
+        if (!Head_Given_Deflection_And_Slope(nm, {co}, head)) return false;
     } else {
         if (Pivot_Too_Small(R1)) return Stop_Small_Pivot(1, R1);
         const bool solved = nm.i_Type_BC == Head_Condition::Deflection_Moment
-                                ? Head_Given_Deflection_And_Moment(nm, co, R1, head)
-                                : Head_Given_Shear(nm, co, R1, nm.Node_EI[2], head);
+                                ? Head_Given_Deflection_And_Moment(nm, {co}, R1, head)
+                                : Head_Given_Shear(nm, {co}, R1, nm.Node_EI[2], head);
         if (!solved) return false;
     }
 
