@@ -184,23 +184,30 @@ void Write_Too_Many_Points(int n, int k) {
     Count_Warning(-305);
 }
 
-// Step 6: the curve of thrust k, its capacity and its report rows.
-[[nodiscard]] bool Compute_Thrust_Curve(int k, double s0, const Recorded_Peaks& peaks) {
+// Where the points of a curve start and what ends a steel pipe's.
+struct Curve_Start {
+    double first_step = 0.0;
+    double strain_limit = 0.0;   // steel pipes: the largest fibre strain
+};
+
+// The state of the section for the curve of thrust k: the EI variables
+// again at a new thrust, a steel pipe's own first step and strain limit, and
+// a section cracked from the start by a tension beyond its cracking load.
+[[nodiscard]] bool Start_Thrust_Curve(int k, double s0, Curve_Start& start) {
     SectionWorkingSet& w = section_working_set();
     const SectionGeometry& g = w.Geometry;
     const bool pipe = g.Section_Shape_Code == kShapeSteelPipe;
-    const bool strands = Prestressing_Steel(w.i_Steel_Model);
     const double T = w.Section_Thrust_List[k];
     w.i_Axial_Thrust = k;
 
     if (k > 1 && T != w.Section_Thrust_List[k - 1] && !Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
-    double strain_limit = 0.0;
+    start.first_step = s0;
     if (pipe) {
         const double to_working = w.i_Section_Units == IUNITS_USCS ? 0.001 : 1.0;
         const Pipe_Curve_Limits lim =
             Pipe_Limits(w.Pipe_Yield_Stress * to_working, w.Pipe_Modulus * to_working, T, w.Pipe_Area, w.Pipe_Radius);
-        s0 = lim.first_step;
-        strain_limit = lim.strain_limit;
+        start.first_step = lim.first_step;
+        start.strain_limit = lim.strain_limit;
     }
 
     w.b_Curve_Stop = w.b_Steel_Service_Exceeded = w.b_Steel_Yielded = false;
@@ -212,15 +219,27 @@ void Write_Too_Many_Points(int n, int k) {
         if (w.Total_Strand_Area > 0.0) w.Steel_Initial_Strain = T / w.Total_Strand_Area / w.Rebar_Modulus;
     }
     w.NA_Depth_Start = g.Current_Depth / 2.0;
-    Write_MPhi_Table_Headings();
+    return true;
+}
 
+// The points of the curve of thrust k, from its first curvature up to the
+// first point the section does not stand (the concrete crushed, a steel
+// pipe past its strain limit, the neutral axis of a prestressed pile too
+// shallow, no positive moment), and its nominal capacity (also in `cap`). False when a
+// neutral-axis search ended the run.
+[[nodiscard]] bool Compute_Thrust_Curve(int k, const Curve_Start& start, const Recorded_Peaks& peaks,
+                                        Nominal_Capacity& cap) {
+    SectionWorkingSet& w = section_working_set();
+    const SectionGeometry& g = w.Geometry;
+    const bool pipe = g.Section_Shape_Code == kShapeSteelPipe;
+    const bool strands = Prestressing_Steel(w.i_Steel_Model);
     const int last_possible = w.Num_Curvature_Points;
     int n = last_possible;
-    double h = s0;
+    double h = start.first_step;
     for (int p = 1; p <= last_possible; ++p) {
         w.i_curve = p;
         if (p == 1) {
-            w.MPhi_Curvature(p, k) = s0;
+            w.MPhi_Curvature(p, k) = start.first_step;
         } else {
             h *= Curvature_Step_Factor(p);
             w.MPhi_Curvature(p, k) = w.MPhi_Curvature(p - 1, k) + h;
@@ -244,7 +263,7 @@ void Write_Too_Many_Points(int n, int k) {
                 last = true;
                 letters.yield = 'Z';
             }
-        } else if (std::max(std::fabs(edge), std::fabs(w.Tension_Face_Strain(p, k))) >= strain_limit) {
+        } else if (std::max(std::fabs(edge), std::fabs(w.Tension_Face_Strain(p, k))) >= start.strain_limit) {
             last = true;
         }
         if (w.MPhi_Moment(p, k) <= 0.0) last = true;
@@ -255,14 +274,23 @@ void Write_Too_Many_Points(int n, int k) {
     }
     w.MPhi_Num_Points[k] = n;
 
-    const Nominal_Capacity cap = Find_Nominal_Capacity(w.MPhi_Max_Comp_Strain, w.MPhi_Moment, k, n, pipe);
+    cap = Find_Nominal_Capacity(w.MPhi_Max_Comp_Strain, w.MPhi_Moment, k, n, pipe);
     w.MPhi_Moment_Capacity[k] = cap.moment;
     w.MPhi_Capacity_Strain[k] = cap.strain;
-    if (cap.short_of_strain && T > 0.0) Count_Warning(-355);
-
-    if (!options().b_PrintSummaryOnly) Write_MPhi_Table_Rows(k);
-    if (!pipe && n == last_possible && T >= 0.0) Write_Too_Many_Points(n, k);
     return true;
+}
+
+// The report rows of the curve of thrust k and the warnings it gives: a
+// compressed section that never reaches the capacity strain, a curve that
+// runs to the last possible point.
+void Write_Thrust_Curve(int k, const Nominal_Capacity& cap) {
+    const SectionWorkingSet& w = section_working_set();
+    const bool pipe = w.Geometry.Section_Shape_Code == kShapeSteelPipe;
+    const double T = w.Section_Thrust_List[k];
+    const int n = w.MPhi_Num_Points[k];
+    if (cap.short_of_strain && T > 0.0) Count_Warning(-355);
+    if (!options().b_PrintSummaryOnly) Write_MPhi_Table_Rows(k);
+    if (!pipe && n == w.Num_Curvature_Points && T >= 0.0) Write_Too_Many_Points(n, k);
 }
 
 constexpr int kWarningCurveWithoutFileName = -363;
@@ -419,11 +447,8 @@ int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrusts>& list, int n, double
     return kept;
 }
 
-bool Compute_Moment_Curvature(int mode) {
-    // One direction of loading is the only mode the sections are bent in.
-    static_cast<void>(mode);
+bool Compute_Moment_Curvature(int s) {
     SectionWorkingSet& w = section_working_set();
-    const int s = section_driver().i_Current_Section;
     SectionRecord& sec = pile_sections().Section_Record[s];
     const bool us = w.i_Section_Units == IUNITS_USCS;
     const bool pipe = w.Geometry.Section_Shape_Code == kShapeSteelPipe;
@@ -452,17 +477,20 @@ bool Compute_Moment_Curvature(int mode) {
     Reset_Storage(w.MPhi_Max_Core_Stress);
     Reset_Storage(w.MPhi_Min_Bar_Value);
     const Recorded_Peaks peaks = Peaks_Of(w);
-    for (int k = 1; k <= w.Num_Section_Thrusts; ++k)
-        if (!Compute_Thrust_Curve(k, s0, peaks)) return false;
+    for (int k = 1; k <= w.Num_Section_Thrusts; ++k) {
+        Curve_Start start;
+        if (!Start_Thrust_Curve(k, s0, start)) return false;
+        // The headings go first: a neutral-axis search that fails writes its
+        // error under them.
+        Write_MPhi_Table_Headings();
+        Nominal_Capacity cap;
+        if (!Compute_Thrust_Curve(k, start, peaks, cap)) return false;
+        Write_Thrust_Curve(k, cap);
+    }
 
     if (!Store_Section_Curves(s)) return false;
     Write_Moment_Capacity_Summary(s);
     return true;
-}
-
-bool Compute_Sliced_Section_MEI(int s) {
-    static_cast<void>(s);   // the driver's current section
-    return Compute_Moment_Curvature(section_working_set().MPhi_Mode);
 }
 
 }  // namespace kavro

@@ -55,13 +55,10 @@ double Smallest_Bar_Strain(const SectionGeometry& g, double phi, double c, doubl
 // (the rest of it zeroed). Returns how many are kept.
 int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrusts>& list, int n, double tension, double compression);
 
-// The moment-curvature analysis of the current section (section driver's
-// i_Current_Section) in mode 1 (one direction of loading). False with the run
-// status set when an error ended it (the section's tables are then
-// incomplete).
-[[nodiscard]] bool Compute_Moment_Curvature(int mode);
-
-// The bending routine of the section types analysed by slices.
-[[nodiscard]] bool Compute_Sliced_Section_MEI(int s);
+// The moment-curvature analysis of section s, the section driver's current
+// one (i_Current_Section), loaded in one direction: the bending routine of
+// the section types analysed by slices. False with the run status set when
+// an error ended it (the section's tables are then incomplete).
+[[nodiscard]] bool Compute_Moment_Curvature(int s);
 
 }  // namespace kavro
