@@ -52,6 +52,9 @@ constexpr std::string_view kOwnWidthCells[3][5] = {
      "                                            "},
 };
 
+// The columns of the two verdicts.
+constexpr int kMomentVerdictColumn = 7, kShearVerdictColumn = 15;
+
 constexpr std::string_view kNotApplicable = "    N/A   ";
 constexpr std::string_view kInfinite = " Infinite ";
 constexpr std::string_view kVerdictNA = "    N/A      ";
@@ -111,109 +114,128 @@ Search_Result Node_Search(int s, Value value, Capacity capacity) {
     return r;
 }
 
+// What the moment and the shear checks of a section differ in: the
+// resistance factor, the developed values they read, the capacities they
+// compare them with, which sections they check and which take part in the
+// search for the governing entry, and where their results go.
+struct LRFD_Check {
+    int resistance_column;   // of LRFD_Resistance_Factors
+    const OneBased<OneBased<double, kMaxCaseRows>, kSectionSlots>& section_max;   // [s][c]
+    const OneBased<OneBased<double, kNodeSlots>, kMaxCaseRows>& node_value;       // [c][node]
+    const OneBased<double, kNodeSlots>& node_capacity;   // of a tapered elastic-plastic section
+    bool (*checked)(int s);   // the section has a capacity to check against
+    // The factored capacity of section s, not tapered, in combination c.
+    double (*factored_capacity)(int s, int c, double phi);
+    bool (*takes_part)(int s);   // in the search for the governing entry
+    int none_governs;            // the governing combination and section when none takes part
+    SectionCombinationTable<double>& capacity;
+    SectionCombinationTable<double>& developed;
+    SectionCombinationTable<double>& fraction;
+    SectionCombinationTable<int>& gov_node;
+    int& gov_case;
+    int& gov_section;
+};
+
+bool Moment_Checked(int s) { return !Elastic(s); }
+bool Shear_Checked(int s) { return !Elastic(s) && Section_Shear_Capacity_Given(s); }
+bool Every_Section(int) { return true; }
 bool Takes_Part_In_Shear(int s) { return Section_Shear_Capacity_Given(s) || Elastic(s); }
 
-void Compute_Moment_Results() {
+// An elastic-plastic section other than an H-pile: its capacity at the node
+// of the greatest moment; the others at the combination's thrust.
+double Factored_Moment_Capacity(int s, int c, double phi) {
+    if (Section(s).Section_Type == kSectionElasticPlastic && !H_Pile(s)) {
+        const int node = case_tables().Section_Case_Max_Moment_Node[s][c];
+        return node >= 1 && node <= kNodeSlots ? phi * mei_tables().Node_Moment_Capacity[node] : 0.0;
+    }
+    return phi * Nominal_Capacity(s, c);
+}
+double Factored_Shear_Capacity(int s, int, double phi) { return phi * Section(s).Shear_Capacity; }
+
+LRFD_Check Moment_Check() {
     LRFDPerformance& p = lrfd_performance();
     const CaseTables& ct = case_tables();
-    const MEITables& t = mei_tables();
+    return {kResistMoment,        ct.Section_Case_Max_Moment, ct.Case_Node_Moment, mei_tables().Node_Moment_Capacity,
+            Moment_Checked,       Factored_Moment_Capacity,   Every_Section,       1,
+            p.LRFD_Moment_Capacity, p.LRFD_Moment_Developed,  p.LRFD_Moment_Fraction, p.Gov_Moment_Node,
+            p.Gov_Moment_Case,    p.Gov_Moment_Section};
+}
+LRFD_Check Shear_Check() {
+    LRFDPerformance& p = lrfd_performance();
+    const CaseTables& ct = case_tables();
+    return {kResistShear,         ct.Section_Case_Max_Shear, ct.Case_Node_Shear,    mei_tables().Node_Shear_Capacity,
+            Shear_Checked,        Factored_Shear_Capacity,   Takes_Part_In_Shear,   0,
+            p.LRFD_Shear_Capacity, p.LRFD_Shear_Developed,   p.LRFD_Shear_Fraction, p.Gov_Shear_Node,
+            p.Gov_Shear_Case,     p.Gov_Shear_Section};
+}
+
+// The developed value, the factored capacity and their fraction of every
+// section in every combination, and the entry of the greatest fraction.
+void Compute_Check_Results(const LRFD_Check& k) {
     const int S = Sections(), C = Combinations();
     for (int s = 1; s <= kMaxSections; ++s) {
-        p.LRFD_Moment_Capacity[s].fill(0.0);
-        p.LRFD_Moment_Developed[s].fill(0.0);
-        p.LRFD_Moment_Fraction[s].fill(0.0);
-        p.Gov_Moment_Node[s].fill(0);
+        k.capacity[s].fill(0.0);
+        k.developed[s].fill(0.0);
+        k.fraction[s].fill(0.0);
+        k.gov_node[s].fill(0);
     }
     for (int c = 1; c <= C; ++c) {
-        const double phi = loading().LRFD_Resistance_Factors[c][kResistMoment];
+        const double phi = loading().LRFD_Resistance_Factors[c][k.resistance_column];
         for (int s = 1; s <= S; ++s) {
-            double developed = ct.Section_Case_Max_Moment[s][c];
-            double capacity = 0.0;
-            if (Elastic(s)) {
-                p.LRFD_Moment_Developed[s][c] = developed;
+            double developed = k.section_max[s][c];
+            if (!k.checked(s)) {
+                k.developed[s][c] = developed;
                 continue;
             }
+            double capacity = 0.0;
             if (Tapered_Elastic_Plastic(s)) {
                 const Search_Result r = Node_Search(
-                    s, [&](int n) { return ct.Case_Node_Moment[c][n]; },
-                    [&](int n) { return phi * t.Node_Moment_Capacity[n]; });
+                    s, [&](int n) { return k.node_value[c][n]; }, [&](int n) { return phi * k.node_capacity[n]; });
                 developed = r.value;
                 capacity = r.capacity;
-                p.Gov_Moment_Node[s][c] = r.node;
-            } else if (Section(s).Section_Type == kSectionElasticPlastic && !H_Pile(s)) {
-                const int node = ct.Section_Case_Max_Moment_Node[s][c];
-                capacity = node >= 1 && node <= kNodeSlots ? phi * t.Node_Moment_Capacity[node] : 0.0;
+                k.gov_node[s][c] = r.node;
             } else {
-                capacity = phi * Nominal_Capacity(s, c);
+                capacity = k.factored_capacity(s, c, phi);
             }
-            p.LRFD_Moment_Developed[s][c] = developed;
-            p.LRFD_Moment_Capacity[s][c] = capacity;
-            p.LRFD_Moment_Fraction[s][c] = std::fabs(developed / capacity);
+            k.developed[s][c] = developed;
+            k.capacity[s][c] = capacity;
+            k.fraction[s][c] = std::fabs(developed / capacity);
         }
     }
     // Ties go to the earlier combination, then the lower section; a fraction
-    // that is no number never governs.
-    p.Gov_Moment_Case = 1;
-    p.Gov_Moment_Section = 1;
-    double best = S >= 1 && C >= 1 ? std::fabs(p.LRFD_Moment_Fraction[1][1]) : 0.0;
-    for (int c = 1; c <= C; ++c)
-        for (int s = 1; s <= S; ++s)
-            if (std::fabs(p.LRFD_Moment_Fraction[s][c]) > best) {
-                best = std::fabs(p.LRFD_Moment_Fraction[s][c]);
-                p.Gov_Moment_Case = c;
-                p.Gov_Moment_Section = s;
-            }
-}
-
-void Compute_Shear_Results() {
-    LRFDPerformance& p = lrfd_performance();
-    const CaseTables& ct = case_tables();
-    const MEITables& t = mei_tables();
-    const int S = Sections(), C = Combinations();
-    for (int s = 1; s <= kMaxSections; ++s) {
-        p.LRFD_Shear_Capacity[s].fill(0.0);
-        p.LRFD_Shear_Developed[s].fill(0.0);
-        p.LRFD_Shear_Fraction[s].fill(0.0);
-        p.Gov_Shear_Node[s].fill(0);
-    }
-    for (int c = 1; c <= C; ++c) {
-        const double phi = loading().LRFD_Resistance_Factors[c][kResistShear];
-        for (int s = 1; s <= S; ++s) {
-            double developed = ct.Section_Case_Max_Shear[s][c];
-            if (Elastic(s) || !Section_Shear_Capacity_Given(s)) {
-                p.LRFD_Shear_Developed[s][c] = developed;
-                continue;
-            }
-            double capacity = 0.0;
-            if (Tapered_Elastic_Plastic(s)) {
-                const Search_Result r = Node_Search(
-                    s, [&](int n) { return ct.Case_Node_Shear[c][n]; },
-                    [&](int n) { return phi * t.Node_Shear_Capacity[n]; });
-                developed = r.value;
-                capacity = r.capacity;
-                p.Gov_Shear_Node[s][c] = r.node;
-            } else {
-                capacity = phi * Section(s).Shear_Capacity;
-            }
-            p.LRFD_Shear_Developed[s][c] = developed;
-            p.LRFD_Shear_Capacity[s][c] = capacity;
-            p.LRFD_Shear_Fraction[s][c] = std::fabs(developed / capacity);
-        }
-    }
-    // The search starts at the first entry that is checked in shear.
-    p.Gov_Shear_Case = 0;
-    p.Gov_Shear_Section = 0;
+    // that is no number governs only as the first entry.
+    k.gov_case = k.gov_section = k.none_governs;
+    bool found = false;
     double best = 0.0;
     for (int c = 1; c <= C; ++c)
         for (int s = 1; s <= S; ++s) {
-            if (!Takes_Part_In_Shear(s)) continue;
-            const double f = std::fabs(p.LRFD_Shear_Fraction[s][c]);
-            if (p.Gov_Shear_Case == 0 || f > best) {
+            if (!k.takes_part(s)) continue;
+            const double f = std::fabs(k.fraction[s][c]);
+            if (!found || f > best) {
+                found = true;
                 best = f;
-                p.Gov_Shear_Case = c;
-                p.Gov_Shear_Section = s;
+                k.gov_case = c;
+                k.gov_section = s;
             }
         }
+}
+
+enum class LRFD_Verdict : unsigned char { Not_Applicable, Pass, Fail };
+
+// Pass below 1 strictly; 1 and a fraction that is no number FAIL; a section
+// the check does not cover has none.
+LRFD_Verdict Verdict(const LRFD_Check& k, int s, int c) {
+    if (!k.checked(s)) return LRFD_Verdict::Not_Applicable;
+    return std::fabs(k.fraction[s][c]) < 1.0 ? LRFD_Verdict::Pass : LRFD_Verdict::Fail;
+}
+
+// The FAIL verdicts of a check over every section and combination.
+int Count_Fails(const LRFD_Check& k) {
+    int fails = 0;
+    for (int c = 1; c <= Combinations(); ++c)
+        for (int s = 1; s <= Sections(); ++s)
+            if (Verdict(k, s, c) == LRFD_Verdict::Fail) ++fails;
+    return fails;
 }
 
 // Walks the layout's positions: a code outside 1..15 writes nothing, not
@@ -246,25 +268,14 @@ void Write_Header() {
     });
 }
 
-// Pass below 1 strictly; 1 and a fraction that is no number FAIL.
-void Write_Verdict(bool not_applicable, double fraction, int W) {
-    LRFDPerformance& p = lrfd_performance();
-    std::string_view text = kVerdictNA;
-    if (!not_applicable) {
-        if (std::fabs(fraction) < 1.0) {
-            text = kVerdictPass;
-        } else {
-            text = kVerdictFail;
-            Count_Warning(-400);
-            p.LRFD_Fail_Count += 1;
-        }
-    }
+void Write_Verdict(LRFD_Verdict v, int W) {
+    const std::string_view text = v == LRFD_Verdict::Pass ? kVerdictPass : v == LRFD_Verdict::Fail ? kVerdictFail : kVerdictNA;
     Write_Label_At_Column(text.substr(0, 10), W);
 }
 
 void Write_Factor(double phi, int W) { Write_Label_At_Column(fmt::F(phi, 7, 2) + "   ", W); }
 
-void Write_Rows() {
+void Write_Rows(const LRFD_Check& moment, const LRFD_Check& shear) {
     const LRFDPerformance& p = lrfd_performance();
     const Loading& ld = loading();
     const CaseTables& ct = case_tables();
@@ -301,7 +312,7 @@ void Write_Rows() {
                         if (elastic) Write_Label_At_Column(kNotApplicable, W);
                         else Write_Real_Width(p.LRFD_Moment_Fraction[s][c], W);
                         break;
-                    case 7: Write_Verdict(elastic, p.LRFD_Moment_Fraction[s][c], W); break;
+                    case 7: Write_Verdict(Verdict(moment, s, c), W); break;
                     case 8: Write_Real_Width(p.LRFD_Shear_Developed[s][c], W); break;
                     case 9: Write_Real_Width(r.Head_Deflection, W); break;
                     case 10: Write_Real_Width(r.Head_Rotation, W); break;
@@ -318,7 +329,7 @@ void Write_Rows() {
                         break;
                     case 15:
                         if (no_shear_capacity) Write_Label_At_Column(kNotApplicable, W);
-                        else Write_Verdict(elastic, p.LRFD_Shear_Fraction[s][c], W);
+                        else Write_Verdict(Verdict(shear, s, c), W);
                         break;
                 }
             });
@@ -354,16 +365,24 @@ bool Any_Section_Shear_Capacity_Given() {
 }
 
 void Compute_LRFD_Results() {
-    Compute_Moment_Results();
-    Compute_Shear_Results();
+    Compute_Check_Results(Moment_Check());
+    Compute_Check_Results(Shear_Check());
 }
 
 void Write_LRFD_Section_Table() {
     LRFDPerformance& p = lrfd_performance();
-    p.LRFD_Fail_Count = 0;
     Compute_LRFD_Results();
+    const LRFD_Check moment = Moment_Check(), shear = Shear_Check();
+    // The failures of the checks whose verdicts the table shows.
+    bool shows_moment = false, shows_shear = false;
+    for (int k = 1; k <= 15; ++k) {
+        shows_moment = shows_moment || p.LRFD_Column_List[k] == kMomentVerdictColumn;
+        shows_shear = shows_shear || p.LRFD_Column_List[k] == kShearVerdictColumn;
+    }
+    p.LRFD_Fail_Count = (shows_moment ? Count_Fails(moment) : 0) + (shows_shear ? Count_Fails(shear) : 0);
+    for (int f = 0; f < p.LRFD_Fail_Count; ++f) Count_Warning(-400);
     Write_Header();
-    Write_Rows();
+    Write_Rows(moment, shear);
     if (p.LRFD_Fail_Count == 0)
         report().write().nl().a("All LRFD load combinations have passed for all pile sections.");
     else
