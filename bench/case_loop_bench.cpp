@@ -126,7 +126,7 @@ public:
     bool Run_Cases() {
         for (int c = 1; c <= loading().Num_Load_Cases; ++c) {
             Set_Up_Loading_Case(c);
-            const Case_Result r = Solve_Load_Case(c, Case_Solve_Options{});
+            const Case_Result r = Solve_Load_Case(c, Case_Head_Loading(c), Case_Solve_Options{});
             if (r.outcome != Case_Outcome::Converged) return false;
             iterations_ += r.iterations;
         }

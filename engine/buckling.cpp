@@ -101,12 +101,12 @@ double Head_Load2(const BucklingData& bk) {
     points = 0;
     for (int t = 1; t <= n; ++t) {
         const double P = Buckling_Trial_Thrust(t, n, pmax);
-        Set_Trial_Row(t, Trial_Head_Condition(bk), bk.Head_Shear, Head_Load2(bk), P);
         Set_Up_Full_Length_Trial(dist_profile);
         if (Run_Failed()) return false;
         messages().write().a("Computing lateral response of pile buckling trial ").i(t);
-        Start_Case_From_Row(t);
-        const Case_Result r = Solve_Load_Case(t, Trial_Case_Options(kExcessDeflectionAfter));
+        Clear_Case_Deflections();
+        const Head_Loading head = {Trial_Head_Condition(bk), bk.Head_Shear, Head_Load2(bk), P};
+        const Case_Result r = Solve_Load_Case(t, head, Trial_Case_Options(kExcessDeflectionAfter));
         if (r.outcome == Case_Outcome::Failed) return false;
         // Excess deflection, the iteration limit or a result that is not a
         // number: the pile has no stable state at this thrust.

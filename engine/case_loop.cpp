@@ -260,7 +260,8 @@ void Write_Recommendations() {
 [[nodiscard]] bool Run_Loading_Case(int c) {
     Set_Up_Loading_Case(c);
     if (Run_Failed()) return false;
-    const Case_Result r = Solve_Load_Case(c, Case_Solve_Options{});
+    const Head_Loading head = options().b_UseLRFD ? LRFD_Head_Loading(c) : Case_Head_Loading(c);
+    const Case_Result r = Solve_Load_Case(c, head, Case_Solve_Options{});
     if (r.ended_run) return false;
     if (r.outcome == Case_Outcome::Converged) return Report_Converged_Case(c, r.iterations);
     return true;
@@ -281,34 +282,35 @@ void Set_Up_Loading_Case(int c) {
     Set_Node_Soil_Movements(Case_Soil_Movement_Profile(c));
     messages().write().a("Computing lateral response of pile for load number ").i(c);
     // Warning counts run over the whole call: the summary covers every case.
-    if (!o.b_UseLRFD) {
-        Start_Case_From_Row(c);
-        return;
-    }
-    nm.Deflection.fill(1, kClearedSlots, 0.0);
+    Clear_Case_Deflections();
+    if (!o.b_UseLRFD) return;
     nm.Node_Lateral_Load.fill(1, kClearedSlots, 0.0);
     for (int i = 1; i <= nm.Num_Nodes; ++i) {
         nm.Node_Distributed_Load[i] = fn_Factored_Dist_Load(i, c);
         nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
     }
-    Set_LRFD_Head_Values(c);
 }
 
-void Start_Case_From_Row(int row) {
-    nodes().Deflection.fill(1, kClearedSlots, 0.0);
-    Set_Case_Head_Values(row);
-}
+void Clear_Case_Deflections() { nodes().Deflection.fill(1, kClearedSlots, 0.0); }
 
-void Set_Case_Head_Values(int c) {
-    NodeModel& nm = nodes();
+Head_Loading Case_Head_Loading(int c) {
     const Loading& ld = loading();
-    const double load1 = ld.LoadCase_Table[c][kLoadColumn1];
-    const double load2 = ld.LoadCase_Table[c][kLoadColumn2];
-    const auto type = static_cast<Head_Condition>(ld.i_Load_Type[c]);
+    const OneBased<double, 3>& row = ld.LoadCase_Table[c];
+    return {static_cast<Head_Condition>(ld.i_Load_Type[c]), row[kLoadColumn1], row[kLoadColumn2], row[kAxialLoadColumn]};
+}
+
+Head_Loading LRFD_Head_Loading(int c) {
+    const OneBased<double, 3>& v = loading().LRFD_Factored_Loads[c];
+    return {Head_Condition::Shear_Moment, v[kLRFDShear], v[kLRFDMoment], v[kLRFDAxial]};
+}
+
+void Set_Head_Values(const Head_Loading& head) {
+    NodeModel& nm = nodes();
+    const double load1 = head.load1, load2 = head.load2;
     nm.Tip_Shear_Force = 0.0;
-    nm.i_Type_BC = type;
-    nm.Axial_Load = ld.LoadCase_Table[c][kAxialLoadColumn];
-    switch (type) {
+    nm.i_Type_BC = head.condition;
+    nm.Axial_Load = head.axial;
+    switch (head.condition) {
         case Head_Condition::Shear_Moment: nm.Head_Shear = load1; nm.Head_Moment = load2; break;
         case Head_Condition::Shear_Slope: nm.Head_Shear = load1; nm.Head_Slope = load2; break;
         case Head_Condition::Shear_Rotational_Stiffness: nm.Head_Shear = load1; nm.Head_Rot_Stiffness = load2; break;
@@ -316,16 +318,6 @@ void Set_Case_Head_Values(int c) {
         case Head_Condition::Deflection_Slope: nm.Head_Deflection = load1; nm.Head_Slope = load2; break;
         default: break;   // the reader accepts only 1 to 5
     }
-}
-
-void Set_LRFD_Head_Values(int c) {
-    NodeModel& nm = nodes();
-    const OneBased<double, 3>& v = loading().LRFD_Factored_Loads[c];
-    nm.Tip_Shear_Force = 0.0;
-    nm.i_Type_BC = Head_Condition::Shear_Moment;
-    nm.Head_Shear = v[kLRFDShear];
-    nm.Head_Moment = v[kLRFDMoment];
-    nm.Axial_Load = v[kLRFDAxial];
 }
 
 double Axial_Load_In_Thrust_Units() {
@@ -396,7 +388,8 @@ Case_Solve_Options Trial_Case_Options(int excess_deflection_after) {
     return opt;
 }
 
-Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt) {
+Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
+    Set_Head_Values(head);
     NodeModel& nm = nodes();
     const AnalysisOptions& o = options();
     const double ground = soil_profile().Ground_Surface_Depth;

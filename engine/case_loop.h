@@ -4,6 +4,7 @@
 // set-up and the same iteration, each with its own settings.
 #pragma once
 
+#include "base/node_model.h"
 #include "input/loading.h"   // Thrust_Bracket
 
 namespace kavro {
@@ -78,29 +79,41 @@ void Set_Node_Soil_Movements(int p);
 // the case's own under option ALL, -1 without soil movements.
 int Case_Soil_Movement_Profile(int c);
 
-// Head values and axial load from row c of LoadCase_Table by i_Load_Type(c);
-// tip shear 0. A load type outside 1 to 5 sets no head value.
-void Set_Case_Head_Values(int c);
+// The loading of a case's pile head: its condition, the condition's two
+// values in its order (Load 1 and Load 2 of the input) and the axial load,
+// compression positive. A loading case takes its LOADING row, a combination
+// its factored loads; a trial of an optional analysis is given its own.
+struct Head_Loading {
+    Head_Condition condition = Head_Condition::Shear_Moment;
+    double load1 = 0.0, load2 = 0.0;
+    double axial = 0.0;
+};
 
-// Head values and axial load of LRFD combination c: shear and moment loading
-// (type 1) on its factored loads; tip shear 0.
-void Set_LRFD_Head_Values(int c);
+// Loading case c as its LOADING row gives it (a load type outside 1 to 5
+// names no condition the case can set).
+Head_Loading Case_Head_Loading(int c);
+// LRFD combination c: shear and moment on its factored loads.
+Head_Loading LRFD_Head_Loading(int c);
+// The loading of the case in progress: the head values of its condition
+// (the others keep theirs), the axial load, and no tip shear yet.
+void Set_Head_Values(const Head_Loading& head);
 
-// The start of a case whose nodes and soil movements are set: deflections
-// cleared, head values and axial load from row `row` of LoadCase_Table.
-void Start_Case_From_Row(int row);
+// The start of a case whose nodes and soil movements are set: the
+// deflections of the previous case cleared.
+void Clear_Case_Deflections();
 
 // Loading case c up to its first solution: the nodes on the full pile
 // length, distributed loads and soil movements of the case, deflections
-// cleared, the head values of its load type.
+// cleared.
 void Set_Up_Loading_Case(int c);
 
-// Solves the case whose nodes, head values and axial load are set: initial
-// soil moduli, the rock pass, the first EI and p-y pass, then solution, checks,
-// p-y pass and EI update until dYmax is within Convergence_Tolerance after the
-// fifth solution or Iterations_Limit is reached. load_case names the case in
-// the iteration-limit lines.
-Case_Result Solve_Load_Case(int load_case, const Case_Solve_Options& opt);
+// Solves the case whose nodes are set under the pile-head loading `head`:
+// head values and axial load, initial soil moduli, the rock pass, the first
+// EI and p-y pass, then solution, checks, p-y pass and EI update until dYmax
+// is within Convergence_Tolerance after the fifth solution or
+// Iterations_Limit is reached. load_case names the case in the
+// iteration-limit lines.
+Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
 
 // The Runtime Error 10 report: the convergence figures of the last pass and
 // the recommendations for the iteration limit and the tolerance.

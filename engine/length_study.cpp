@@ -44,8 +44,8 @@ constexpr double kMinEmbedment = 0.05;
         if (Run_Failed()) return false;
         // The case's movements at this pile's node depths.
         Set_Node_Soil_Movements(Case_Soil_Movement_Profile(c));
-        Start_Case_From_Row(c);
-        const Case_Result r = Solve_Load_Case(c, Trial_Case_Options(kExcessDeflectionAfter));
+        Clear_Case_Deflections();
+        const Case_Result r = Solve_Load_Case(c, Case_Head_Loading(c), Trial_Case_Options(kExcessDeflectionAfter));
         if (r.outcome == Case_Outcome::Failed) return false;
         if (r.outcome != Case_Outcome::Converged) return true;
         int& count = ls.Ytop_Length_Count[c];

@@ -155,14 +155,6 @@ void Set_Up_Full_Length_Trial(int dist_load_profile) {
     Set_Node_Soil_Movements(options().b_UseSoilMovement_One ? 0 : -1);
 }
 
-void Set_Trial_Row(int row, Head_Condition condition, double load1, double load2, double axial_load) {
-    Loading& ld = loading();
-    ld.i_Load_Type[row] = Load_Type_Of(condition);
-    ld.LoadCase_Table[row][kLoadColumn1] = load1;
-    ld.LoadCase_Table[row][kLoadColumn2] = load2;
-    ld.LoadCase_Table[row][kAxialLoadColumn] = axial_load;
-}
-
 void Write_Value_Line(std::string_view label, double value, std::string_view unit) {
     report().write().a(label).t(56).a("= ").stay();
     Write_Real_Width(value, 12);

@@ -9,32 +9,42 @@
 #pragma once
 
 #include "base/indexed.h"
+#include "engine/case_loop.h"
 #include "input/loading.h"
 #include "input/problem_data.h"
+#include "report/case_tables.h"
 
 namespace kavro {
 
-// Results of the trial cases, in working units; rows as in LoadCase_Table.
+// The trial cases of one analysis: the stiffness matrix runs two per point,
+// the push-over two per step when it pushes both the free and the fixed head.
+constexpr int kMaxTrialCases = 2 * kMaxAnalysisSteps;
+
+// The trial cases of the stiffness matrix and their results, in working units.
 struct StiffnessResults {
     // Load 1, Load 2 and axial load of loading case 1, kept by the entry.
     OneBased<double, 3> Case1_Saved_Loads;
-    // The trial case converged in this call (its Case_Head_Results are its own).
-    OneBased<bool, kMaxLoadCaseRows> Case_Converged;
+    // The pile-head loading of each trial case.
+    OneBased<Head_Loading, kMaxTrialCases> Trials;
+    // The trial case converged in this call, and its head values.
+    OneBased<bool, kMaxTrialCases> Case_Converged;
+    OneBased<CaseHeadResults, kMaxTrialCases> Head_Results;
     // |V / y| and |M / y| of cases 1..n (K22, K32), |V / theta| and
     // |M / theta| of cases n+1..2n (K23, K33); valid where K_Computed.
-    OneBased<double, kMaxLoadCaseRows> K_Shear, K_Moment;
-    OneBased<bool, kMaxLoadCaseRows> K_Computed;
+    OneBased<double, kMaxTrialCases> K_Shear, K_Moment;
+    OneBased<bool, kMaxTrialCases> K_Computed;
 };
 
 // One converged push-over step. The maxima are magnitudes; their depths are
 // below the pile head (in or m).
 struct PushoverStep {
+    Head_Condition Condition = Head_Condition::Deflection_Moment;   // free head; a fixed one holds the slope
     double Head_Deflection = 0.0, Head_Shear = 0.0, Head_Moment = 0.0;
     double Max_Moment = 0.0, Max_Shear = 0.0;
     double Max_Moment_Depth = 0.0, Max_Shear_Depth = 0.0;
 };
 struct PushoverResults {
-    OneBased<PushoverStep, kMaxLoadCaseRows> Steps;
+    OneBased<PushoverStep, kMaxTrialCases> Steps;
     int Num_Free_Head_Steps = 0, Num_Fixed_Head_Steps = 0;
 };
 
@@ -97,16 +107,14 @@ double Trial_Pile_Length(int b, double L0);
 // then the thrust of the last point used.
 Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p);
 
-// The stiffness matrix after the loading cases: loading case 1's row of
-// LoadCase_Table and its load type kept, with its loads in
-// Case1_Saved_Loads; the cases run and the table written whatever they gave;
-// the row, the load type and the saved loads put back. False when the run
-// ended.
+// The stiffness matrix after the loading cases: loading case 1's loads (or
+// combination 1's) kept in Case1_Saved_Loads; the cases run and the table
+// written whatever they gave. False when the run ended.
 [[nodiscard]] bool Run_Head_Stiffness_Matrix();
 
 // Pile-head stiffness matrix: the 2n trial cases of the FOUNDATION STIFFNESS
-// block in rows 1..2n (Num_Load_Cases 2n during the runs). Runtime Error 28
-// or 45 ends the run (false); excess deflection ends the runs only.
+// block. Runtime Error 28 or 45 ends the run (false); excess deflection ends
+// the runs only.
 [[nodiscard]] bool Compute_Head_Stiffness_Matrix();
 // The K values of the converged cases, the report block and plot Lines 14
 // and 15; cells of cases that did not converge or divide by a zero head

@@ -32,9 +32,6 @@ void Write_Point_Record(const TrialPoint& q, std::string_view tag);
 // that case).
 void Set_Up_Full_Length_Trial(int dist_load_profile);
 
-// Row `row` of LoadCase_Table and i_Load_Type for a trial case.
-void Set_Trial_Row(int row, Head_Condition condition, double load1, double load2, double axial_load);
-
 // Unit labels without their trailing blanks.
 std::string_view Force_Unit();
 std::string_view Length_Unit();

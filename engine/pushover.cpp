@@ -52,6 +52,17 @@ int Step_Count(const PushoverData& po) {
     return po.Head_Fixity == 2 ? 2 * po.Num_Points : po.Num_Points;
 }
 
+// The head of step c: the step's deflection with no moment (a free head) or
+// no slope (a fixed one); with both fixities the fixed-head steps repeat the
+// free-head schedule.
+Head_Loading Step_Loading(int c) {
+    const PushoverData& po = problem_data().Pushover_Data;
+    const int n = po.Num_Points;
+    const bool fixed = po.Head_Fixity == 1 || c > n;
+    const double y = Pushover_Step_Deflection(po, c > n ? c - n : c);
+    return {fixed ? Head_Condition::Deflection_Slope : Head_Condition::Deflection_Moment, y, 0.0, po.Axial_Thrust};
+}
+
 [[nodiscard]] bool Stop_Pushover_Not_A_Number(int it, int c) {
     Channel& rep = report();
     rep.write().nl(2).a("**** Runtime Error No. 28 ****").nl();
@@ -88,6 +99,7 @@ void Record_Step(int c) {
     // Ties go to the deeper node.
     const Trial_Extremes e = Find_Trial_Extremes(true);
     PushoverStep& s = pr.Steps[c];
+    s.Condition = nm.i_Type_BC;
     s.Head_Deflection = nm.Deflection[1];
     s.Head_Shear = nm.Node_Shear[1];
     s.Head_Moment = nm.Node_Moment[1];
@@ -103,8 +115,8 @@ void Record_Step(int c) {
         Set_Up_Full_Length_Trial(-1);
         if (Run_Failed()) return false;
         messages().write().a("Computing pile response for pushover case ").i(c);
-        Start_Case_From_Row(c);
-        const Case_Result r = Solve_Load_Case(c, Trial_Case_Options(kExcessDeflectionAfter));
+        Clear_Case_Deflections();
+        const Case_Result r = Solve_Load_Case(c, Step_Loading(c), Trial_Case_Options(kExcessDeflectionAfter));
         switch (r.outcome) {
             case Case_Outcome::Converged:
                 Record_Step(c);
@@ -147,10 +159,10 @@ void Write_Table_Row(int c) {
     const bool us = options().IUNITS == IUNITS_USCS;
     const int cols = Column_Count();
     const int gap = Column_Gap();
-    const int type = loading().i_Load_Type[c];
+    const Head_Condition type = s.Condition;
     const double depth_unit = us ? kInchesPerFoot : 1.0;
     Channel& rep = report();
-    rep.write().i(c, 5).x(3).x(gap).a(type == Load_Type_Of(Head_Condition::Deflection_Moment) ? " Free-head" : "Fixed-head").stay();
+    rep.write().i(c, 5).x(3).x(gap).a(type == Head_Condition::Deflection_Moment ? " Free-head" : "Fixed-head").stay();
     const double values[6] = {s.Head_Deflection, s.Head_Shear, s.Max_Moment, s.Max_Shear,
                               s.Max_Moment_Depth / depth_unit, s.Max_Shear_Depth / depth_unit};
     for (int k = 3; k <= cols; ++k) {
@@ -160,7 +172,7 @@ void Write_Table_Row(int c) {
     Write_New_Line();
 
     Record p = plot_file().write();
-    p.i(c, 5).i(type, 5);
+    p.i(c, 5).i(Load_Type_Of(type), 5);
     for (double v : {s.Head_Deflection, s.Head_Moment, s.Max_Moment, s.Max_Shear, s.Max_Moment_Depth / depth_unit,
                      s.Max_Shear_Depth / depth_unit})
         p.e(v, 15, 7);
@@ -174,23 +186,8 @@ bool Compute_Pushover_Analysis() {
     const PushoverData& po = problem_data().Pushover_Data;
     PushoverResults& pr = optional_analyses().Pushover;
     pr.Num_Free_Head_Steps = pr.Num_Fixed_Head_Steps = 0;
-    const int steps = Step_Count(po);
-    const int n = po.Num_Points;
-    if (steps > 0) {
-        for (int j = 1; j <= n; ++j) {
-            const double y = Pushover_Step_Deflection(po, j);
-            Set_Trial_Row(j, po.Head_Fixity == 1 ? Head_Condition::Deflection_Slope : Head_Condition::Deflection_Moment, y, 0.0,
-                          po.Axial_Thrust);
-            // Both fixities: the fixed-head steps repeat the free-head schedule.
-            if (po.Head_Fixity == 2) Set_Trial_Row(n + j, Head_Condition::Deflection_Slope, y, 0.0, po.Axial_Thrust);
-        }
-    }
-    Loading& ld = loading();
-    const int kept_cases = ld.Num_Load_Cases;
-    ld.Num_Load_Cases = steps;
-    const bool ok = Run_Pushover_Steps(steps);
+    const bool ok = Run_Pushover_Steps(Step_Count(po));
     if (ok) Write_Pushover_Results();
-    ld.Num_Load_Cases = kept_cases;
     return ok;
 }
 

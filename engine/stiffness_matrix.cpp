@@ -48,11 +48,11 @@ constexpr double kStandInShearSI = 0.0444822, kStandInMomentSI = 0.0001129848;
 // share, so only round-off is taken for the zero it stands for.
 constexpr double kRoundOffRotationShare = 1e-9;
 
-// Rows 1..2n of the stiffness cases. False for a method or distribution that
-// has no cases (the reader refuses them).
+// Trial cases 1..2n of the stiffness matrix. False for a method or
+// distribution that has no cases (the reader refuses them).
 bool Build_Stiffness_Cases() {
     const KmatrixData& km = problem_data().Kmatrix_Data;
-    const StiffnessResults& st = optional_analyses().Stiffness;
+    StiffnessResults& st = optional_analyses().Stiffness;
     const int n = km.Num_Points;
     const double axial = st.Case1_Saved_Loads[3];
     if (km.Distribution != 0 && km.Distribution != 1) return false;
@@ -64,8 +64,8 @@ bool Build_Stiffness_Cases() {
             if (std::fabs(V) < kTinyLoad) V = us ? kStandInShearUS : kStandInShearSI;
             if (std::fabs(M) < kTinyLoad) M = us ? kStandInMomentUS : kStandInMomentSI;
             for (int j = 1; j <= n; ++j) {
-                Set_Trial_Row(j, Head_Condition::Shear_Slope, member(V, j), 0.0, axial);
-                Set_Trial_Row(n + j, Head_Condition::Deflection_Moment, 0.0, member(M, j), axial);
+                st.Trials[j] = {Head_Condition::Shear_Slope, member(V, j), 0.0, axial};
+                st.Trials[n + j] = {Head_Condition::Deflection_Moment, 0.0, member(M, j), axial};
             }
             return true;
         }
@@ -79,8 +79,8 @@ bool Build_Stiffness_Cases() {
                 std::fabs(R) * job_control().Pile_Length_Kept <= kRoundOffRotationShare * std::fabs(Y))
                 R = 0.0;
             for (int j = 1; j <= n; ++j) {
-                Set_Trial_Row(j, Head_Condition::Deflection_Slope, member(Y, j), 0.0, axial);
-                Set_Trial_Row(n + j, Head_Condition::Deflection_Slope, 0.0, member(R, j), axial);
+                st.Trials[j] = {Head_Condition::Deflection_Slope, member(Y, j), 0.0, axial};
+                st.Trials[n + j] = {Head_Condition::Deflection_Slope, 0.0, member(R, j), axial};
             }
             return true;
         }
@@ -110,9 +110,9 @@ void Write_Stiffness_Failure_Head(int c, int iteration_count) {
 void Write_Converged_Case(int c) {
     const NodeModel& nm = nodes();
     Compute_Node_Response(1);
-    case_tables().Case_Head_Results[c] =
-        CaseHeadResults{nm.Deflection[1], nm.Head_Rotation_Result, nm.Node_Moment[1], nm.Node_Shear[1]};
-    optional_analyses().Stiffness.Case_Converged[c] = true;
+    StiffnessResults& st = optional_analyses().Stiffness;
+    st.Head_Results[c] = CaseHeadResults{nm.Deflection[1], nm.Head_Rotation_Result, nm.Node_Moment[1], nm.Node_Shear[1]};
+    st.Case_Converged[c] = true;
     Channel& msg = messages();
     msg.write().a("   i_Type_BC             = ").i(Load_Type_Of(nm.i_Type_BC), 12);
     msg.write().a("   Pile-head deflection  = ").e(nm.Deflection[1], 12, 3);
@@ -128,8 +128,9 @@ void Write_Converged_Case(int c) {
         Set_Up_Full_Length_Trial(-1);
         if (Run_Failed()) return false;
         messages().write().a("Computing pile response for pile-head stiffness matrix case ").i(c);
-        Start_Case_From_Row(c);
-        const Case_Result r = Solve_Load_Case(c, Trial_Case_Options(kExcessDeflectionAfter));
+        Clear_Case_Deflections();
+        const Head_Loading& head = optional_analyses().Stiffness.Trials[c];
+        const Case_Result r = Solve_Load_Case(c, head, Trial_Case_Options(kExcessDeflectionAfter));
         switch (r.outcome) {
             case Case_Outcome::Converged:
                 Write_Converged_Case(c);
@@ -144,10 +145,9 @@ void Write_Converged_Case(int c) {
                 return Stop_Runtime_Error(45);
             case Case_Outcome::Excess_Deflection: {
                 // The runs end here; the table shows the cases that converged.
-                const Loading& ld = loading();
                 Write_Stiffness_Failure_Head(c, r.iterations);
-                report().write().a("Shear Force = ").f(ld.LoadCase_Table[c][kLoadColumn1], 15, 2);
-                report().write().a("Moment      = ").f(ld.LoadCase_Table[c][kLoadColumn2], 15, 2).nl();
+                report().write().a("Shear Force = ").f(head.load1, 15, 2);
+                report().write().a("Moment      = ").f(head.load2, 15, 2).nl();
                 return true;
             }
             case Case_Outcome::Failed:
@@ -163,7 +163,7 @@ void Set_K_Values(int row, double divisor) {
     st.K_Computed[row] = false;
     st.K_Shear[row] = st.K_Moment[row] = 0.0;
     if (!st.Case_Converged[row] || divisor == 0.0) return;
-    const CaseHeadResults& h = case_tables().Case_Head_Results[row];
+    const CaseHeadResults& h = st.Head_Results[row];
     st.K_Shear[row] = std::fabs(h.Shear / divisor);
     st.K_Moment[row] = std::fabs(h.Moment / divisor);
     st.K_Computed[row] = true;
@@ -181,7 +181,7 @@ bool Write_Stiffness_Row(int row) {
         for (int k = 0; k < 6; ++k) Write_Cell_Not_Computed();
         complete = false;
     } else {
-        const CaseHeadResults& h = case_tables().Case_Head_Results[row];
+        const CaseHeadResults& h = st.Head_Results[row];
         for (double v : {h.Deflection, h.Slope, h.Shear, h.Moment}) Write_Real_Width(v, kCellWidth);
         if (st.K_Computed[row]) {
             Write_Real_Width(st.K_Shear[row], kCellWidth);
@@ -205,22 +205,17 @@ bool Compute_Head_Stiffness_Matrix() {
     st.K_Computed.fill(false);
     const int n = problem_data().Kmatrix_Data.Num_Points;
     // The reader holds the count to 0..101 and refuses codes without cases.
-    if (n <= 0 || 2 * n > kMaxLoadCaseRows || !Build_Stiffness_Cases()) return true;
-    Loading& ld = loading();
-    const int kept_cases = ld.Num_Load_Cases;
-    ld.Num_Load_Cases = 2 * n;
-    const bool ok = Run_Stiffness_Cases(2 * n);
-    ld.Num_Load_Cases = kept_cases;
-    return ok;
+    if (n <= 0 || 2 * n > kMaxTrialCases || !Build_Stiffness_Cases()) return true;
+    return Run_Stiffness_Cases(2 * n);
 }
 
 void Write_Head_Stiffness_Matrix() {
     const AnalysisOptions& o = options();
     if (!o.b_ComputeKmatrix) return;
     const KmatrixData& km = problem_data().Kmatrix_Data;
-    const int n = km.Num_Points > 0 && 2 * km.Num_Points <= kMaxLoadCaseRows ? km.Num_Points : 0;
+    const int n = km.Num_Points > 0 && 2 * km.Num_Points <= kMaxTrialCases ? km.Num_Points : 0;
     const StiffnessResults& st = optional_analyses().Stiffness;
-    const auto& head = case_tables().Case_Head_Results;
+    const auto& head = st.Head_Results;
     for (int j = 1; j <= n; ++j) {
         Set_K_Values(j, head[j].Deflection);
         Set_K_Values(n + j, head[n + j].Slope);
@@ -293,31 +288,24 @@ void Write_Head_Stiffness_Matrix() {
 }
 
 bool Run_Head_Stiffness_Matrix() {
-    Loading& ld = loading();
+    const Loading& ld = loading();
     StiffnessResults& st = optional_analyses().Stiffness;
-    const OneBased<double, 3> row1 = ld.LoadCase_Table[1];
-    const int type1 = ld.i_Load_Type[1];
     // The loads the stiffness cases scale: loading case 1's, or in an LRFD
     // job combination 1's factored shear, moment and axial load (row 1 of
     // the table is then the LOADING block's, often absent).
-    st.Case1_Saved_Loads = row1;
+    st.Case1_Saved_Loads = ld.LoadCase_Table[1];
     if (options().b_UseLRFD) {
         const OneBased<double, 3>& f = ld.LRFD_Factored_Loads[1];
         st.Case1_Saved_Loads[kLoadColumn1] = f[kLRFDShear];
         st.Case1_Saved_Loads[kLoadColumn2] = f[kLRFDMoment];
         st.Case1_Saved_Loads[kAxialLoadColumn] = f[kLRFDAxial];
     }
-    const OneBased<double, 3> saved = st.Case1_Saved_Loads;
 
     messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
     job_control().b_In_Stiffness_Runs = true;
     const bool ok = Compute_Head_Stiffness_Matrix();
     Write_Head_Stiffness_Matrix();
     job_control().b_In_Stiffness_Runs = false;
-
-    ld.LoadCase_Table[1] = row1;
-    ld.i_Load_Type[1] = type1;
-    st.Case1_Saved_Loads = saved;
     return ok && !Run_Failed();
 }
 

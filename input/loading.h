@@ -6,7 +6,6 @@
 namespace kavro {
 
 constexpr int kMaxLoadCases = 100;          // LOADING and AXIAL THRUST LOADS
-constexpr int kMaxLoadCaseRows = 204;       // the optional analyses run their trial cases in the same rows
 constexpr int kMaxDistLoadPoints = 50;
 constexpr int kMaxSoilMovementPoints = 100;
 constexpr int kMaxAxialThrusts = 100;
@@ -37,9 +36,9 @@ constexpr int kResistMoment = 1, kResistShear = 2;
 
 struct Loading {
     int Num_Load_Cases = 0;
-    OneBased<OneBased<double, 3>, kMaxLoadCaseRows> LoadCase_Table;   // [case][column]
-    OneBased<int, kMaxLoadCaseRows> i_Load_Type;                       // 1 to 5
-    OneBased<bool, kMaxLoadCaseRows> b_Ytop_vs_Length;                 // run the pile-length study
+    OneBased<OneBased<double, 3>, kMaxLoadCases> LoadCase_Table;   // [case][column]
+    OneBased<int, kMaxLoadCases> i_Load_Type;                       // 1 to 5
+    OneBased<bool, kMaxLoadCases> b_Ytop_vs_Length;                 // run the pile-length study
     // The LOADING line of each case as read, shown when its load type is
     // rejected after the whole file is read.
     OneBased<FixedText<256>, kMaxLoadCases> Load_Case_Line;

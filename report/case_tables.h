@@ -9,9 +9,9 @@
 
 namespace kavro {
 
-// Rows of the per-case tables: the loading cases of the job and the trial
-// cases that the optional analyses solve after them, as in LoadCase_Table.
-constexpr int kMaxCaseRows = kMaxLoadCaseRows;
+// Rows of the per-case tables: the loading cases (or load combinations) of
+// the job.
+constexpr int kMaxCaseRows = kMaxLoadCases;
 // The loading cases of one job, and the sections, that the tables report.
 constexpr int kMaxReportedCases = kMaxLoadCases;
 constexpr int kMaxReportedSections = kSectionSlots;

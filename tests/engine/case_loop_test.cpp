@@ -59,7 +59,7 @@ Case_Result Solve_Case1(double tolerance, double deflection_limit, int limit, co
     options().Max_Deflection_Limit = deflection_limit;
     options().Iterations_Limit = limit;
     Set_Up_Case1(1, 10000.0, 0.0);
-    return Solve_Load_Case(1, opt);
+    return Solve_Load_Case(1, Case_Head_Loading(1), opt);
 }
 
 // Largest |moment| along the pile from the node responses.
@@ -112,7 +112,7 @@ TEST(CaseLoop, LinearJobConvergesAtPassSixOnTheClosedForm) {
 TEST(CaseLoop, IterationLinesFollowTheLayout) {
     CaseJob job(720.0, 100);
     Set_Up_Case1(1, 10000.0, 0.0);
-    const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+    const Case_Result r = Solve_Load_Case(1, Case_Head_Loading(1), Case_Solve_Options{});
     EXPECT_EQ(r.outcome, Case_Outcome::Converged);
     EXPECT_EQ(r.iterations, 6);
     const NodeModel& nm = nodes();
@@ -188,7 +188,7 @@ TEST(CaseLoop, NotANumberModulusAfterTheFirstPass) {
     sp.Layer_Subgrade_Modulus[3] = std::numeric_limits<double>::quiet_NaN();
     sp.Layer_Subgrade_Modulus[4] = 1000.0;
     Set_Up_Case1(1, 10000.0, 0.0);
-    const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+    const Case_Result r = Solve_Load_Case(1, Case_Head_Loading(1), Case_Solve_Options{});
     EXPECT_EQ(r.outcome, Case_Outcome::Not_A_Number);
     EXPECT_EQ(r.iterations, 2);
     EXPECT_EQ(run_status().i_Error_Code, 228);
@@ -237,7 +237,7 @@ TEST(CaseLoop, ConvergedResultsThatAreNotFiniteNumbers) {
         SCOPED_TRACE(c.what);
         CaseJob job(720.0, 100);
         Set_Up_Case1(1, 10000.0, 0.0);
-        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        const Case_Result r = Solve_Load_Case(1, Case_Head_Loading(1), Case_Solve_Options{});
         ASSERT_EQ(r.outcome, Case_Outcome::Converged);
         ASSERT_GT(std::fabs(nodes().Deflection[10]), 1e-6);
         c.broken(inf, nan);
@@ -272,7 +272,7 @@ TEST(CaseLoop, AxialLoadNearBuckling) {
         held = test::Buckling_Load(test::kHeldAboveHead, 4, 1e10);
         ASSERT_LT(free, held);
         ASSERT_LT(held, 1e10);
-        const Case_Result r = Solve_Load_Case(1, Case_Solve_Options{});
+        const Case_Result r = Solve_Load_Case(1, Case_Head_Loading(1), Case_Solve_Options{});
         ASSERT_EQ(r.outcome, Case_Outcome::Converged);
         y_unloaded = nodes().Deflection[1];
     }
@@ -303,7 +303,7 @@ TEST(CaseLoop, ConvergenceWithinTheLastFiveIterationsShowsTheirLines) {
     CaseJob job(720.0, 100);
     options().Iterations_Limit = 8;
     Set_Up_Case1(1, 10000.0, 0.0);
-    const Case_Result r = Solve_Load_Case(3, Case_Solve_Options{});
+    const Case_Result r = Solve_Load_Case(3, Case_Head_Loading(1), Case_Solve_Options{});
     EXPECT_EQ(r.outcome, Case_Outcome::Converged);
     EXPECT_EQ(r.iterations, 6);
     EXPECT_FALSE(Run_Failed());
@@ -328,7 +328,7 @@ TEST(CaseLoop, IterationLinesCanBeLeftOut) {
         Case_Solve_Options opt;
         opt.write_iteration_messages = false;
         opt.write_last_five_lines = last_five;
-        EXPECT_EQ(Solve_Load_Case(1, opt).outcome, Case_Outcome::Converged);
+        EXPECT_EQ(Solve_Load_Case(1, Case_Head_Loading(1), opt).outcome, Case_Outcome::Converged);
         EXPECT_TRUE(Lines_Starting(job.messages_text(), "Iteration ").empty());
         EXPECT_EQ(Lines_Starting(job.report_text(), "Iteration ").size(), last_five ? 3u : 0u);
     }

@@ -246,11 +246,11 @@ TEST(LRFDCases, StiffnessRunsScaleCombinationOne) {
     km.Distribution = 1;   // arithmetic: x(2) is the whole value
     test::Expect_Result_Matches_Status(Run_Head_Stiffness_Matrix());
     ASSERT_FALSE(Run_Failed()) << job.report_text();
-    const Loading& ld = loading();
-    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[2][kLoadColumn1], 6000.0);
-    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[2][kAxialLoadColumn], 1500.0);
-    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[4][kLoadColumn2], 3.0e5);
-    EXPECT_DOUBLE_EQ(ld.LoadCase_Table[1][kLoadColumn1], 1.0);   // row 1 restored
+    const auto& trials = optional_analyses().Stiffness.Trials;
+    EXPECT_DOUBLE_EQ(trials[2].load1, 6000.0);
+    EXPECT_DOUBLE_EQ(trials[2].axial, 1500.0);
+    EXPECT_DOUBLE_EQ(trials[4].load2, 3.0e5);
+    EXPECT_DOUBLE_EQ(loading().LoadCase_Table[1][kLoadColumn1], 1.0);   // the LOADING row as read
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(StiffnessMatrix, LongElasticPileOnElasticSubgrade) {
         // Line 14 and one Line 15 per pair, values in the order of the tag.
         const auto lines15 = Lines_Containing(job.plot_text(), "Line 15:");
         ASSERT_EQ(lines15.size(), 3u);
-        const auto& head = case_tables().Case_Head_Results;
+        const auto& head = st.Head_Results;
         EXPECT_EQ(lines15[2], fmt::E(head[3].Shear, 15, 7) + fmt::E(head[6].Moment, 15, 7) +
                                   fmt::E(st.K_Shear[3], 15, 7) + fmt::E(st.K_Shear[6], 15, 7) +
                                   fmt::E(st.K_Moment[3], 15, 7) + fmt::E(st.K_Moment[6], 15, 7) +
@@ -117,10 +117,9 @@ TEST(OptionalSchedules, Lists) {
     }
 }
 
-// Method 0 with no load in case 1 scales the stand-in loads; the rows of the
-// stiffness cases are left behind, but row 1, its load type and the kept
-// loads of case 1 are put back.
-TEST(StiffnessMatrix, StandInLoadsAndRowOneRestored) {
+// Method 0 with no load in case 1 scales the stand-in loads. The trial cases
+// are the analysis's own: the input's loading cases stay as they were read.
+TEST(StiffnessMatrix, StandInLoadsAndTheInputKeptAsRead) {
     struct Case { int units; double V, M; };
     const Case cases[] = {{IUNITS_USCS, 10.0, 1.0}, {IUNITS_SI, 0.0444822, 0.0001129848}};
     for (const Case& c : cases) {
@@ -132,16 +131,22 @@ TEST(StiffnessMatrix, StandInLoadsAndRowOneRestored) {
         problem_data().Kmatrix_Data = KmatrixData{0, 2, 1, 0.0, 0.0};
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
         const Loading& ld = loading();
-        // Row 2: the second shear; row 4: the second moment; all at case 1's axial load.
-        EXPECT_EQ(ld.i_Load_Type[2], Load_Type_Of(Head_Condition::Shear_Slope));
-        EXPECT_DOUBLE_EQ(ld.LoadCase_Table[2][kLoadColumn1], c.V);
-        EXPECT_EQ(ld.i_Load_Type[3], Load_Type_Of(Head_Condition::Deflection_Moment));
-        EXPECT_DOUBLE_EQ(ld.LoadCase_Table[3][kLoadColumn2], c.M / 2.0);
-        EXPECT_DOUBLE_EQ(ld.LoadCase_Table[4][kLoadColumn2], c.M);
-        EXPECT_DOUBLE_EQ(ld.LoadCase_Table[4][kAxialLoadColumn], 123.0);
+        const auto& trials = optional_analyses().Stiffness.Trials;
+        // Trial 2: the second shear; trial 4: the second moment; all at case 1's axial load.
+        EXPECT_EQ(trials[2].condition, Head_Condition::Shear_Slope);
+        EXPECT_DOUBLE_EQ(trials[2].load1, c.V);
+        EXPECT_EQ(trials[3].condition, Head_Condition::Deflection_Moment);
+        EXPECT_DOUBLE_EQ(trials[3].load2, c.M / 2.0);
+        EXPECT_DOUBLE_EQ(trials[4].load2, c.M);
+        EXPECT_DOUBLE_EQ(trials[4].axial, 123.0);
         EXPECT_EQ(ld.i_Load_Type[1], 1);
         EXPECT_EQ(ld.LoadCase_Table[1][kLoadColumn1], 0.0);
         EXPECT_EQ(ld.LoadCase_Table[1][kAxialLoadColumn], 123.0);
+        for (int row = 2; row <= 4; ++row) {
+            EXPECT_EQ(ld.i_Load_Type[row], 0) << row;
+            EXPECT_EQ(ld.LoadCase_Table[row][kLoadColumn1], 0.0) << row;
+            EXPECT_EQ(ld.LoadCase_Table[row][kLoadColumn2], 0.0) << row;
+        }
         EXPECT_EQ(ld.Num_Load_Cases, 1);
         const auto& saved = optional_analyses().Stiffness.Case1_Saved_Loads;
         EXPECT_EQ(saved[1], 0.0);
@@ -176,7 +181,7 @@ TEST(StiffnessMatrix, ReportHeadsAndRows) {
         EXPECT_TRUE(Contains(rep, "Computations are based on input pile-head deflection and rotation values.\n\n\n"));
         EXPECT_TRUE(Contains(rep, std::string(c.unit_row) + "\n"));
         // n = 1: the single case at the full input deflection.
-        const CaseHeadResults& h = case_tables().Case_Head_Results[1];
+        const CaseHeadResults& h = optional_analyses().Stiffness.Head_Results[1];
         EXPECT_EQ(h.Deflection, 0.5);
         const std::string dashes = "  -----------  -----------  -----------  -----------  -----------  -----------\n";
         const auto row = rep.find(dashes, at) + dashes.size();
