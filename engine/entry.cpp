@@ -267,12 +267,9 @@ void Write_Section_Heading(int s) {
     job_control().PY_Report_Mode_Kept = o.PY_Report_Mode;
     o.PY_Report_Mode = 0;
 
-    Loading& ld = loading();
-    int cases = ld.Num_Load_Cases;
-    if (o.b_UseLRFD) {
-        cases = ld.Num_LRFD_Combinations;
-        ld.Num_Load_Cases = ld.Num_LRFD_Combinations;
-    }
+    // An LRFD job runs its load combinations in place of its loading cases.
+    const Loading& ld = loading();
+    const int cases = o.b_UseLRFD ? ld.Num_LRFD_Combinations : ld.Num_Load_Cases;
     job_control().Num_Cases_To_Run = cases;
 
     if (!Compute_Layering_Corrections()) return false;

@@ -5,6 +5,7 @@
 #include "base/channels.h"
 #include "base/indexed.h"
 #include "base/node_model.h"
+#include "input/problem_data.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
@@ -27,7 +28,8 @@ constexpr DumpTexts kPYDump = {
 // to the layer below, like every other depth there. The pile tip keeps the
 // upper layer (the loop ends at the layer whose bottom reaches the tip), but a
 // printed p-y curve at the top of a layer must use that layer's criterion.
-void Assign_Depths_To_Layers(const OneBasedSwept<double, kNodeSlots>& z, int n, const DumpTexts& dump,
+template <class Depth_Of>
+void Assign_Depths_To_Layers(Depth_Of z, int n, const DumpTexts& dump,
                              bool last_on_interface_below) {
     SoilProfile& sp = soil_profile();
     auto& top = sp.i_TopNodeInLayer;
@@ -41,12 +43,12 @@ void Assign_Depths_To_Layers(const OneBasedSwept<double, kNodeSlots>& z, int n, 
     for (int L = 1; L <= nl; ++L) {
         int t = n;
         for (int i = 1; i <= n; ++i)
-            if (z[i] >= sp.XLayerTop[L]) { t = i; break; }
-        if (z[t] > sp.XLayerBottom[L]) continue;
+            if (z(i) >= sp.XLayerTop[L]) { t = i; break; }
+        if (z(t) > sp.XLayerBottom[L]) continue;
         top[L] = t;
         last_layer = L;
-        const bool more_below = last_on_interface_below && L < nl && sp.XLayerBottom[L] == z[n];
-        if (sp.XLayerBottom[L] >= z[n] && !more_below) break;   // the tip lies in this layer
+        const bool more_below = last_on_interface_below && L < nl && sp.XLayerBottom[L] == z(n);
+        if (sp.XLayerBottom[L] >= z(n) && !more_below) break;   // the tip lies in this layer
     }
     if (last_layer == 0) return;
     bottom[last_layer] = n;
@@ -75,8 +77,14 @@ void Assign_Depths_To_Layers(const OneBasedSwept<double, kNodeSlots>& z, int n, 
 
 }  // namespace
 
-void Assign_Nodes_To_Layers(int n) { Assign_Depths_To_Layers(nodes().Node_Vertical_Depth, n, kNodeDump, false); }
+void Assign_Nodes_To_Layers(int n) {
+    const NodeModel& nm = nodes();
+    Assign_Depths_To_Layers([&nm](int i) { return nm.Node_Vertical_Depth[i]; }, n, kNodeDump, false);
+}
 
-void Assign_PY_Output_Depths_To_Layers(int n) { Assign_Depths_To_Layers(nodes().Node_Depth, n, kPYDump, true); }
+void Assign_PY_Output_Depths_To_Layers(int n) {
+    const ProblemData& pd = problem_data();
+    Assign_Depths_To_Layers([&pd](int i) { return pd.PY_Output_Depths[i].Depth; }, n, kPYDump, true);
+}
 
 }  // namespace kavro

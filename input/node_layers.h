@@ -9,7 +9,7 @@ namespace kavro {
 // belongs to the lower layer; a layer without nodes gets 0 and 0.
 void Assign_Nodes_To_Layers(int n);
 
-// The same for the n depths of printed p-y curves, loaded into Node_Depth(1..n).
+// The same for the first n depths of printed p-y curves (PY_Output_Depths).
 void Assign_PY_Output_Depths_To_Layers(int n);
 
 }  // namespace kavro

@@ -299,7 +299,7 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
     if (c == 1)
         plot_file()
             .write()
-            .i(loading().Num_Load_Cases, 5)
+            .i(job_control().Num_Cases_To_Run, 5)
             .i(N, 5)
             .i(o.IUNITS, 5)
             .t(105)

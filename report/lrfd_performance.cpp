@@ -71,7 +71,7 @@ bool H_Pile(int s) {
     return shape == kShapeStrongAxisH || shape == kShapeWeakAxisH;
 }
 int Sections() { return Rows(pile_sections().Num_Sections, kMaxSections); }
-int Combinations() { return Rows(loading().Num_Load_Cases, kMaxLRFDCombinations); }
+int Combinations() { return Rows(job_control().Num_Cases_To_Run, kMaxLRFDCombinations); }
 
 // Section s's nominal moment capacity at combination c's thrust. Where the
 // sections were computed on the thrusts of an input moment-curvature section,

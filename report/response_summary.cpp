@@ -256,7 +256,7 @@ bool Write_Response_Summary() {
         Set_Summary_Layout();
         Write_Summary_Header();
     }
-    const int cases = loading().Num_Load_Cases;
+    const int cases = job_control().Num_Cases_To_Run;
     const int rows = cases < (lrfd ? kMaxLRFDCombinations : kMaxCaseRows) ? cases
                                                                          : (lrfd ? kMaxLRFDCombinations : kMaxCaseRows);
     const CaseTables& ct = case_tables();

@@ -44,7 +44,6 @@ bool Report_py_Curves_At_Depths() {
     const SoilProfile& sp = soil_profile();
     SoilState& st = soil_state();
     PYCriterionData& d = py_data();
-    NodeModel& nm = nodes();
 
     d.Move_Direction_Count = std::fabs(pd.Effective_Slope) > 1e-14 ? 2 : 1;
     d.i_Move_Direction = 0;
@@ -52,10 +51,7 @@ bool Report_py_Curves_At_Depths() {
     Write_Centered_Heading("p-y Curves Reported for Specified Depths");
 
     const int n = pd.Num_PY_Output_Depths;
-    for (int j = 1; j <= n; ++j) {
-        nm.Node_Depth[j] = pd.PY_Output_Depths[j].Depth;
-        d.PY_Output_Node_Depth[j] = pd.PY_Output_Depths[j].Depth;
-    }
+    for (int j = 1; j <= n; ++j) d.PY_Output_Node_Depth[j] = pd.PY_Output_Depths[j].Depth;
     Assign_PY_Output_Depths_To_Layers(n);
     plot_file().write().i(Count_Printed_Curves(), 5).t(105).a("Line 6 : number of output p-y curves");
 
@@ -68,13 +64,8 @@ bool Report_py_Curves_At_Depths() {
         report().write().nl(2);
     }
 
-    const double length = pile_sections().Pile_Length;
-    const int increments = options().Num_Pile_Increments;
-    nm.Increment_Length = length / increments;
-    nm.Num_Nodes = increments + 1;
-    for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
-    nm.Node_Depth[nm.Num_Nodes] = length;
-    Assign_Nodes_To_Layers(nm.Num_Nodes);
+    // The layers' node ranges of the case again.
+    Assign_Nodes_To_Layers(nodes().Num_Nodes);
     return true;
 }
 

@@ -185,8 +185,14 @@ void Write_Slope_Above_Friction(Channel& ch, int L, double slope_deg, double phi
 CurveDepths Curve_Depths(int j) {
     const NodeModel& nm = nodes();
     CurveDepths d;
-    d.x = nm.Node_Depth[j];
-    d.xv = In_Report_Mode() ? py_data().PY_Output_Node_Depth[j] : nm.Node_Vertical_Depth[j];
+    if (In_Report_Mode()) {
+        // A printed curve stands at its depth, along the pile and below the
+        // head alike.
+        d.x = d.xv = py_data().PY_Output_Node_Depth[j];
+    } else {
+        d.x = nm.Node_Depth[j];
+        d.xv = nm.Node_Vertical_Depth[j];
+    }
     d.z = d.xv - soil_profile().Ground_Surface_Depth;
     return d;
 }

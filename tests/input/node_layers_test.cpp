@@ -7,6 +7,7 @@
 #include "base/node_model.h"
 #include "base/storage.h"
 #include "input/node_layers.h"
+#include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "support/job_dir.h"
 
@@ -71,7 +72,8 @@ TEST(NodeLayers, BatteredPileByVerticalDepth) {
     EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 20);
     EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 21);
 
-    // The depths of printed p-y curves are placed by Node_Depth.
+    // The depths of printed p-y curves are placed as given, along the pile.
+    for (int i = 1; i <= 41; ++i) problem_data().PY_Output_Depths[i].Depth = i - 1;
     Assign_PY_Output_Depths_To_Layers(41);
     EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 10);
     EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 11);
@@ -82,8 +84,9 @@ TEST(NodeLayers, LastDepthOnAnInterface) {
     // Layers 0..10 and 10..50; the only depths lie at 0 and on the interface.
     Set_Profile({"", {10, 50}, 0.0, {}});
     NodeModel& nm = nodes();
-    nm.Node_Depth[1] = nm.Node_Vertical_Depth[1] = 0.0;
-    nm.Node_Depth[2] = nm.Node_Vertical_Depth[2] = 10.0;
+    auto& printed = problem_data().PY_Output_Depths;
+    nm.Node_Vertical_Depth[1] = printed[1].Depth = 0.0;
+    nm.Node_Vertical_Depth[2] = printed[2].Depth = 10.0;
     // A printed p-y curve at the top of layer 2 uses layer 2's criterion.
     Assign_PY_Output_Depths_To_Layers(2);
     EXPECT_EQ(soil_profile().i_TopNodeInLayer[1], 1);
@@ -96,8 +99,8 @@ TEST(NodeLayers, LastDepthOnAnInterface) {
     EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 0);
     // On the bottom of the last layer the depth stays in that layer.
     Set_Profile({"", {10}, 0.0, {}});
-    nm.Node_Depth[1] = 0.0;
-    nm.Node_Depth[2] = 10.0;
+    printed[1].Depth = 0.0;
+    printed[2].Depth = 10.0;
     Assign_PY_Output_Depths_To_Layers(2);
     EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 2);
     Reset_All_Storage();

@@ -64,6 +64,7 @@ void Set_Job(int units, int print_increment) {
 void Set_Case(int c, int type, double load1, double load2, double axial) {
     Loading& ld = loading();
     if (ld.Num_Load_Cases < c) ld.Num_Load_Cases = c;
+    job_control().Num_Cases_To_Run = ld.Num_Load_Cases;
     ld.i_Load_Type[c] = type;
     ld.LoadCase_Table[c][kLoadColumn1] = load1;
     ld.LoadCase_Table[c][kLoadColumn2] = load2;

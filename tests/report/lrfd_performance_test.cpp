@@ -52,7 +52,9 @@ protected:
     // shear of each section.
     static void Set_Combination(int c, std::vector<double> moments, std::vector<double> shears = {}) {
         Loading& ld = loading();
-        if (ld.Num_Load_Cases < c) ld.Num_Load_Cases = c;
+        // The combinations are the cases the run has run.
+        int& cases = job_control().Num_Cases_To_Run;
+        if (cases < c) cases = c;
         ld.LRFD_Thrust_Index[c] = 1;
         ld.LRFD_Resistance_Factors[c][kResistMoment] = 1.0;
         ld.LRFD_Resistance_Factors[c][kResistShear] = 1.0;

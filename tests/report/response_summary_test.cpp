@@ -31,6 +31,7 @@ protected:
     static void Set_Case(int c, int t, double l1, double l2, double axial, const CaseSummaryResults& r) {
         Loading& ld = loading();
         ld.Num_Load_Cases = c;
+        job_control().Num_Cases_To_Run = c;
         ld.i_Load_Type[c] = t;
         ld.LoadCase_Table[c][kLoadColumn1] = l1;
         ld.LoadCase_Table[c][kLoadColumn2] = l2;

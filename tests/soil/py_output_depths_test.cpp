@@ -102,8 +102,8 @@ TEST(PYOutputDepths, InterfaceDepthAndRebuild) {
     }
 }
 
-// A failing criterion ends the pass before the rebuild (here a sand without
-// a friction angle).
+// A failing criterion ends the pass (here a sand without a friction angle);
+// the nodes of the case were never the printed depths.
 TEST(PYOutputDepths, ErrorStopsThePass) {
     PYJob job;
     PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {kSand, 120, 360, 0, 0, 0.02, 0.02}}, 24,
@@ -111,7 +111,7 @@ TEST(PYOutputDepths, ErrorStopsThePass) {
     PYJob::Set_Nodes(25);
     PYJob::Report_At({60, 200});
     EXPECT_EQ(run_status().i_Error_Code, 108);
-    EXPECT_EQ(nodes().Node_Depth[2], 200.0);   // still the output depth
+    EXPECT_EQ(nodes().Node_Depth[2], 360.0 / 25.0);   // node 2 where the case put it
 }
 
 }  // namespace
