@@ -31,9 +31,6 @@ namespace kavro {
 
 namespace {
 
-// Deflection slots cleared at the start of a case: the nodes, the imaginary
-// node below the tip and the solver's spare slots.
-constexpr int kClearedSlots = 505;
 // Starting secant modulus of a node in the ground, before any p-y pass.
 constexpr double kInitialSoilModulus = 50000.0;
 // Iterations run before convergence may be accepted: a modulus pass has to
@@ -284,14 +281,15 @@ void Set_Up_Loading_Case(int c) {
     // Warning counts run over the whole call: the summary covers every case.
     Clear_Case_Deflections();
     if (!o.b_UseLRFD) return;
-    nm.Node_Lateral_Load.fill(1, kClearedSlots, 0.0);
+    nm.Node_Lateral_Load.fill(0.0);
     for (int i = 1; i <= nm.Num_Nodes; ++i) {
         nm.Node_Distributed_Load[i] = fn_Factored_Dist_Load(i, c);
         nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
     }
 }
 
-void Clear_Case_Deflections() { nodes().Deflection.fill(1, kClearedSlots, 0.0); }
+// Every slot: the nodes, the imaginary node below the tip and the spares.
+void Clear_Case_Deflections() { nodes().Deflection.fill(0.0); }
 
 Head_Loading Case_Head_Loading(int c) {
     const Loading& ld = loading();

@@ -26,7 +26,6 @@ constexpr double kUnset = 1e-20;
 
 std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
-
 // ---- messages ---------------------------------------------------------------
 
 [[nodiscard]] bool Write_Input_Data_Error_5(double x, double deepest) {
@@ -292,6 +291,181 @@ double Strength_At_Depth(const Strength_Profile& t, double x) {
     return c;
 }
 
+// ---- the errors of the profiles the criteria read -----------------------------
+
+// A friction angle below this at an interface counts as not given.
+constexpr double kUnsetPhi = 1e-20;
+
+[[nodiscard]] bool Write_Input_Data_Error_4(double x) {
+    const int units = options().IUNITS;
+    // The report keeps the trailing blanks of the second line; the
+    // run-message file does not.
+    const std::string_view line2 = "An error was detected that is related to an incompatibility";
+    for (Channel* ch : {&report(), &messages()}) {
+        const bool rep = ch == &report();
+        ch->write().nl().a("**** Input Data Error No. 4 ****").nl();
+        ch->write().a(line2).a(rep ? "                 " : "");
+        ch->write().a("between the input data defining the embedment of the pile and");
+        ch->write().a("the maximum depth of the soil shear strength data.").nl();
+        {
+            Record problem = ch->write();
+            problem.a("Problem:  The value for a pile station depth is ");
+            if (units == IUNITS_USCS) problem.f(x / 12.0, 0, 3).a(rep ? " feet." : " feet");
+            else if (units == IUNITS_SI) problem.f(x, 0, 3).a(rep ? " meters." : " meters");
+        }
+        ch->write().a("This depth is below the deepest extent of the input data for");
+        ch->write().a("soil friction angle versus depth.").nl();
+        ch->write().a("Solution:  Please revise the input data by either extending ");
+        ch->write().a("the maximum depth for soil friction angle or shorten the ");
+        ch->write().a("pile to correct this problem.").nl();
+    }
+    return Stop_Input_Error(4);
+}
+
+[[nodiscard]] bool Write_Input_Data_Error_15(double x) {
+    const int units = options().IUNITS;
+    for (Channel* ch : {&messages(), &report()}) {
+        const bool rep = ch == &report();
+        ch->write().nl().a("**** Input Data Error No. 15 ****").nl();
+        ch->write().a("An error was encountered due to an incompatibility between the data ");
+        ch->write().a("defining pile penetration depth and effective unit weights versus depth. ").nl();
+        if (units == IUNITS_USCS)
+            ch->write().a("Problem:  The value for a pile nodal depth is ").f(x / 12.0, 0, 4).a(rep ? " ft" : " feet.");
+        else if (units == IUNITS_SI)
+            ch->write().a("Problem:  The value for a pile nodal depth is ").f(x, 0, 4).a(rep ? " m " : " meters. ");
+        if (rep) {
+            ch->write().a("          The pile penetration depth is below the deepest extent of the input ");
+            ch->write().a("          data for effective unit weight versus depth.").nl();
+        } else {
+            ch->write().a("          This depth is below the deepest extent of the input data for");
+            ch->write().a("          effective unit weight versus depth.").nl();
+        }
+        ch->write().a("Solution: Please revise the input data by either extending the maximum");
+        ch->write().a("          depth for effective unit weight or shorten the length of pile");
+        ch->write().a("          to be within the range of defined soil layers.").nl();
+    }
+    return Stop_Input_Error(15);
+}
+
+[[nodiscard]] bool Write_Input_Data_Error_31(double x) {
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().a("**** Input Data Error No. 31 ****").nl();
+        ch->write().a("An error was detected that is related to an incompatibility");
+        ch->write().a("between the input data defining the embedment of the pile and");
+        ch->write().a("the maximum depth of the soil shear strength data.").nl();
+        ch->write().a("Problem:  The value for a pile station depth is ").e(x, 12, 4);
+        ch->write().a("This depth is below the deepest extent of the input data for");
+        ch->write().a("RQD versus depth.").nl();
+        ch->write().a("Solution:  Revise the input data by either extending the ");
+        ch->write().a("maximum depth for RQD or shorten the pile to correct this ");
+        ch->write().a("problem.").nl();
+    }
+    return Stop_Input_Error(31);
+}
+
+[[nodiscard]] bool Write_Input_Data_Error_49(double v) {
+    for (Channel* ch : {&messages(), &report()}) {
+        ch->write().a("**** Input Data Error No. 49 ****").nl();
+        ch->write().a("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
+        ch->write().a("was found to be invalid because it was either less than zero or more than ");
+        ch->write().a("100 percent.").nl();
+        ch->write().a("Solution:  Check your input data and revise in the data for RQD.").nl();
+        ch->write().a("The interpolated value of RQD = ").e(v, 12, 4).a(" %").nl();
+    }
+    return Stop_Input_Error(49);
+}
+
+[[nodiscard]] bool Write_Runtime_Error_20() {
+    // The run's end is stored before the message is written.
+    const bool go_on = Stop_Runtime_Error(20);
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().a("**** Runtime Error No. 20 ****").nl();
+        ch->write().a("Problem:  The top and bottom elevations for weak rock layer are equal.");
+        ch->write().a("Solution: Correct the input data for elevations defining weak rock layer.").nl();
+    }
+    return go_on;
+}
+
+// ---- input errors of the rock values at a depth -------------------------------
+
+// Depth lines of the range errors: the layer's top and bottom and the depth
+// asked for.
+struct Range_Depths {
+    double top, bottom, depth;
+};
+
+void Write_Depth_Line(Channel& ch, std::string_view label, double value) {
+    ch.write().a(label).f(value, 0, 3).a(" ").a(Length_Label());
+}
+
+// An input error of massive rock's values: the status is stored directly (no
+// identifier); the block goes to the report, then to the run-message file.
+// `detail` writes the lines after the text line.
+template <class Detail>
+[[nodiscard]] bool Write_Rock_Input_Error(int n, std::string_view text, int L, Detail detail) {
+    const std::string header = "***** Input Error No. " + std::to_string(n) + " *****";
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().nl(2).a(header).nl();
+        ch->write().a(text).i(L).a(".").nl();
+        detail(*ch);
+    }
+    return Stop_Without_End_Line(100 + n);
+}
+
+// Input Errors 83 and 87: the depth lies outside the layer.
+[[nodiscard]] bool Write_Out_Of_Range(int n, std::string_view what, int L, const Range_Depths& d) {
+    const std::string text = "The nodal point depth is out-of-range for " + std::string(what) + " for layer ";
+    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
+        Write_Depth_Line(ch, "Top depth of layer         = ,", d.top);
+        Write_Depth_Line(ch, "Bottom depth of layer      = ,", d.bottom);
+        Write_Depth_Line(ch, "Nodal point depth of layer = ,", d.depth);
+        ch.write().a("Please revise the input data for this layer.").nl();
+    });
+}
+
+// Input Errors 84 and 88: the layer has no thickness to interpolate over.
+[[nodiscard]] bool Write_No_Depth_Range(int n, std::string_view what, int L, const Range_Depths& d) {
+    const std::string text = "The depth range for " + std::string(what) + " is less than or equal to zero for layer ";
+    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
+        Write_Depth_Line(ch, "Top depth of layer         = ,", d.top);
+        Write_Depth_Line(ch, "Bottom depth of layer      = ,", d.bottom);
+        ch.write().nl().a("Please revise the input data for this layer.").nl();
+    });
+}
+
+// Input Errors 85, 86 and 89: the interpolated value is not admissible.
+[[nodiscard]] bool Write_Bad_Value(int n, std::string_view text, int L, std::string_view value_label, double value) {
+    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
+        ch.write().a(value_label).e(value, 10, 3);
+        ch.write().a("Please revise the input data for this layer.").nl();
+    });
+}
+
+// The range errors of one of massive rock's values: the depth outside the
+// layer, the layer without thickness.
+struct Range_Errors {
+    int out_of_range, no_range;
+    std::string_view what;
+};
+
+// The value of `column` at depth D in layer L, linear between the layer's top
+// and bottom points, after the range checks: a depth within kDepthTolerance
+// outside the layer (the pile tip's rounding) is inside it. False when an
+// error ended the run.
+template <class Column>
+bool Checked_Layer_Value(int L, double D, const Column& column, const Range_Errors& e, double& value) {
+    const SoilProfile& sp = soil_profile();
+    const Range_Depths d = {sp.Layer_Point_Depth[2 * L - 1], sp.Layer_Point_Depth[2 * L], D};
+    if (D < d.top - kDepthTolerance || D > d.bottom + kDepthTolerance) {
+        return Write_Out_Of_Range(e.out_of_range, e.what, L, d);
+    }
+    if (d.bottom - d.top <= 0.0) {
+        return Write_No_Depth_Range(e.no_range, e.what, L, d);
+    }
+    value = Interpolate_Difference_First(D, d.top, d.bottom, column[2 * L - 1], column[2 * L]);
+    return true;
+}
+
 }  // namespace
 
 int fn_Soil_Class(int soil_model_index, double c_at_interface) {
@@ -423,6 +597,215 @@ double fn_YMult_at_Depth(double x) {
     if (x == D[m]) return Y[k];
     if (x == D[k]) return D[k] == D[k + 1] ? Y[k + 1] : Y[k];   // a repeated depth takes the lower row
     return Interpolate_Slope_First(x, D[k - 1], D[k], Y[k - 1], Y[k]);
+}
+
+double fn_PMult_at_Depth(double x) {
+    const PYModifierTable& tab = problem_data().PY_Modifier_Table;
+    const int n = tab.Num_Points;
+    const auto& D = tab.Depth;
+    const auto& P = tab.P_Multiplier;
+    // A single row gives no depth range to apply it over ("UsePYModifiers YES"
+    // with no modifier block leaves one unset row): no group action.
+    if (!options().b_UsePYModifiers || n < 2) return 1.0;
+    if (x < D[1] || x > D[n]) return 1.0;
+    int i = First_Point_At_Or_Below(D, 2, n, x);
+    if (i == 0) i = n;   // a depth that is not a number
+    if (x == D[n]) return P[i];
+    if (x == D[i]) return D[i + 1] == D[i] ? P[i + 1] : P[i];   // a step: the value below it
+    return Interpolate_Difference_First(x, D[i - 1], D[i], P[i - 1], P[i]);
+}
+
+double fn_Phi_at_Depth(double x) {
+    const SoilProfile& sp = soil_profile();
+    const int n = sp.Num_Layer_Points;
+    const auto& P = sp.Layer_Point_Depth;
+    const auto& F = sp.Layer_Phi;
+    const int i = First_Point_At_Or_Below(P, 2, n, x);
+    if (i == 0) {
+        if (n >= 1 && x - P[n] <= kDepthTolerance) return F[n];
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Input_Data_Error_4(x));
+        return 0.0;
+    }
+    if (x == P[n]) return F[i];
+    if (x == P[i]) {
+        if (P[i + 1] != P[i]) return F[i];
+        // An interface: the mean of the two layers, or the one that has a value.
+        const double a = F[i], c = F[i + 1];
+        if (x == pile_sections().Pile_Length) return a;
+        double r = (a + c) * 0.5;
+        if (a < kUnsetPhi) r = c;
+        if (c < kUnsetPhi) r = a;
+        return r;
+    }
+    return Interpolate_Difference_First(x, P[i - 1], P[i], F[i - 1], F[i]);
+}
+
+double fn_Avg_Gamma_to_Depth(double x) {
+    const SoilProfile& sp = soil_profile();
+    const int n = sp.Num_Unit_Weight_Points;
+    const auto& Zw = sp.Unit_Weight_Point_Depth;
+    const auto& W = sp.Layer_Unit_Weight;
+    if (sp.Ground_Surface_Depth > x) return 0.0;
+    const double z = x - sp.Ground_Surface_Depth;
+    if (n >= 2 && z < 1e-6) {
+        for (int k = 1; k <= n; ++k)
+            if (W[k] > 0.0) return W[k];
+        return W[n];
+    }
+    double sum = 0.0;
+    for (int i = 2; i <= n; ++i) {
+        if (Zw[i] > x) {
+            if (Zw[i] - Zw[i - 1] < 1e-6) return sum;
+            const double wx = Interpolate_Difference_First(x, Zw[i - 1], Zw[i], W[i - 1], W[i]);
+            return sum + 0.5 * (W[i - 1] + wx) * (x - Zw[i - 1]) / z;
+        }
+        sum += 0.5 * (W[i - 1] + W[i]) * (Zw[i] - Zw[i - 1]) / z;
+    }
+    // A millionth of an increment below the last point is round-off in the
+    // node depths, still the profile's end.
+    if (n < 1 || x <= Zw[n] || x - Zw[n] < 1e-6 * nodes().Increment_Length) return sum;
+    // A value query: the status carries the error, the caller tests Run_Failed().
+    static_cast<void>(Write_Input_Data_Error_15(x));
+    return sum;
+}
+
+double fn_Layer_k_at_Depth(int L, double xv) {
+    SoilProfile& sp = soil_profile();
+    if (sp.Layer_k_Bottom[L] <= 0.0) sp.Layer_k_Bottom[L] = sp.Layer_k_Top[L];
+    const double top = sp.Layer_k_Top[L], bottom = sp.Layer_k_Bottom[L];
+    if (top == bottom) return top;
+    return Interpolate_Difference_First(xv, sp.XLayerTop[L], sp.XLayerBottom[L], top, bottom);
+}
+
+bool Sand_Layer_k_Given(int L, double xv, double& k) {
+    SoilProfile& sp = soil_profile();
+    k = 0.0;
+    if (sp.Layer_k_Top[L] <= 0.0) {
+        sp.Layer_k_Top[L] = sp.Layer_k_Bottom[L] = 0.0;
+        return false;
+    }
+    k = fn_Layer_k_at_Depth(L, xv);
+    return true;
+}
+
+// The initial modulus of layer L at its top and bottom; a bottom of 0 or
+// less is not given, and the top value holds over the layer (interpolating
+// towards 0 would take the support away).
+void Layer_Eir(int L, double& top, double& bottom) {
+    const SoilProfile& sp = soil_profile();
+    top = sp.Layer_k_Top[L];
+    bottom = sp.Layer_k_Bottom[L] > 0.0 ? sp.Layer_k_Bottom[L] : top;
+}
+
+double fn_RQD_at_Depth(double x) {
+    const SoilProfile& sp = soil_profile();
+    const int n = sp.Num_Layer_Points;
+    const auto& P = sp.Layer_Point_Depth;
+    const auto& R = sp.Layer_RQD;
+    const int j = First_Point_At_Or_Below(P, 2, n, x);
+    double v = 0.0;
+    if (j == 0) {
+        // A node depth a rounding step below the profile's end (the tip) is
+        // still its end.
+        if (n < 2 || !(x - P[n] <= kDepthTolerance)) {
+            // A value query: the status carries the error, the caller tests Run_Failed().
+            static_cast<void>(Write_Input_Data_Error_31(x));
+            return 0.0;
+        }
+        v = R[n];
+    } else if (x == P[n]) {
+        v = R[j];
+    } else if (x == P[j]) {
+        if (P[j + 1] == P[j]) {
+            // An interface: the mean of the two layers, or the one that has a value.
+            if (R[j + 1] < kUnset) v = R[j];
+            else if (R[j] < kUnset) v = R[j + 1];
+            else v = (R[j] + R[j + 1]) / 2.0;
+        } else {
+            v = R[j];
+        }
+    } else {
+        v = Interpolate_Slope_First(x, P[j - 1], P[j], R[j - 1], R[j]);
+    }
+    if (!(v >= 0.0 && v <= 100.0)) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Input_Data_Error_49(v));
+        return 0.0;
+    }
+    return v;
+}
+
+double fn_krm_at_Depth(int L, double x) {
+    const SoilProfile& sp = soil_profile();
+    const int n = sp.Num_Layer_Points;
+    const auto& P = sp.Layer_Point_Depth;
+    const auto& K = sp.Layer_krm;
+    if (n < 1) return 0.0;
+    int j = n < 2 ? 1 : n;
+    for (int k = 2; k <= n; ++k)
+        if (P[k - 1] < x && x <= P[k]) {
+            j = k;
+            break;
+        }
+    if (x == P[n]) return K[n];
+    if (j < n && x != pile_sections().Pile_Length && x == P[j]) {
+        // On an interface the layer below, where it has a value.
+        if (P[j + 1] == P[j] && K[j + 1] > 0.0) return K[j + 1];
+        return K[j];
+    }
+    if (x == P[j]) return K[j];
+    // Within the layer itself, whatever segment the search ended on.
+    return Interpolate_Slope_First(x, P[2 * L - 1], P[2 * L], K[2 * L - 1], K[2 * L]);
+}
+
+double fn_Eir_at_Depth(int L, double x) {
+    const SoilProfile& sp = soil_profile();
+    if (sp.XLayerTop[L] == sp.XLayerBottom[L]) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Runtime_Error_20());
+        return 0.0;
+    }
+    double Et = 0.0, Eb = 0.0;
+    Layer_Eir(L, Et, Eb);
+    return Interpolate_Difference_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], Et, Eb);
+}
+
+double fn_RockProp_at_Depth_X(int L, double x) {
+    const SoilProfile& sp = soil_profile();
+    const int t = 2 * L - 1, u = 2 * L;
+    return Interpolate_Difference_First(x, sp.Layer_Point_Depth[t], sp.Layer_Point_Depth[u],
+                                        sp.Layer_Intact_Rock_Modulus[t], sp.Layer_Intact_Rock_Modulus[u]);
+}
+
+double fn_Poisson_at_Depth(int L, double x) {
+    double nu = 0.0;
+    if (!Checked_Layer_Value(L, x, soil_profile().Layer_Poisson_Ratio, {83, 84, "Poisson's ratio"}, nu)) return 0.0;
+    if (nu <= 0.0) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Bad_Value(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", L,
+                        "Interpolated value of Poisson's ratio = ", nu));
+        return 0.0;
+    }
+    if (nu >= 0.5) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Bad_Value(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", L,
+                        "Interpolated value of Poisson's ratio = ", nu));
+        return 0.0;
+    }
+    return nu;
+}
+
+double fn_Rock_Mass_Modulus_at_Depth(int L, double x) {
+    double Em = 0.0;
+    if (!Checked_Layer_Value(L, x, soil_profile().Layer_Rock_Mass_Modulus, {87, 88, "rock mass modulus"}, Em)) return 0.0;
+    if (Em < 0.0) {
+        // A value query: the status carries the error, the caller tests Run_Failed().
+        static_cast<void>(Write_Bad_Value(89, "The interpolated value for rock mass modulus is less than zero for layer ", L,
+                        "Interpolated value of rock mass modulus = ", Em));
+        return 0.0;
+    }
+    return Em;
 }
 
 }  // namespace kavro

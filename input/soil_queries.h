@@ -1,5 +1,6 @@
-// Soil properties at a depth: the point values of the soil profile turned into
-// values at any depth below the pile head, in working units.
+// Soil properties at a depth, every one of them: the point values of the soil
+// profile turned into values at any depth below the pile head, in working
+// units, for the layer checks, the layering corrections and the criteria.
 //
 // Depths between two points are interpolated linearly; a depth above the first
 // point is extrapolated from the first two. At a layer interface (two points at
@@ -62,5 +63,55 @@ double fn_Qc_at_Depth(int L, int units, double x);
 // The y-multiplier of the p-y modifier table at depth x; 1 where the table
 // does not apply.
 double fn_YMult_at_Depth(double x);
+
+
+// ---- the profiles the p-y criteria read ----------------------------------------
+
+// The p-multiplier of the p-y modifier table at depth x below the pile head;
+// 1 where the table does not apply (option off, fewer than 2 points, outside
+// the table's depths).
+double fn_PMult_at_Depth(double x);
+// Friction angle in degrees at depth x. Input Data Error 4 below the profile.
+double fn_Phi_at_Depth(double x);
+// Mean effective unit weight between the ground surface and depth x.
+// Input Data Error 15 below the profile.
+double fn_Avg_Gamma_to_Depth(double x);
+
+// Subgrade modulus k of layer L at vertical depth xv: Layer_k_Top and
+// Layer_k_Bottom linear over the layer. A bottom of 0 or less is taken as not
+// given: it takes the top value, written back for the rest of the run. The
+// caller decides what a top of 0 or less means.
+double fn_Layer_k_at_Depth(int L, double xv);
+// The same for a sand layer: false (k = 0) when the layer gives no k, a top
+// of 0 or less, whose top and bottom then become 0: the default serves.
+bool Sand_Layer_k_Given(int L, double xv, double& k);
+
+
+// The profiles of the rocks: weak rock's RQD, k_rm and initial modulus,
+// massive rock's intact and mass moduli and Poisson's ratio.
+// RQD in percent at depth x, over Layer_RQD. Input Data Error 31 below the
+// profile (a depth within kDepthTolerance of its last point takes that
+// point's value), Input Data Error 49 for a value outside 0 to 100; 0 after
+// an error.
+double fn_RQD_at_Depth(double x);
+// k_rm of layer L at depth x, over Layer_krm; never fails.
+double fn_krm_at_Depth(int L, double x);
+// Eir of layer L at depth x, linear between its top and bottom values; a
+// bottom value of 0 or less is the top's. Runtime Error 20 for a layer of no
+// thickness; 0 after it.
+double fn_Eir_at_Depth(int L, double x);
+
+// The initial modulus of layer L at its top and bottom; a bottom of 0 or
+// less is not given, and the top value holds over the layer (interpolating
+// towards 0 would take the support away).
+void Layer_Eir(int L, double& top, double& bottom);
+// Intact rock modulus of layer L at depth x, linear between its top and bottom.
+double fn_RockProp_at_Depth_X(int L, double x);
+// Poisson's ratio of layer L at depth x, with its input checks (Input Errors
+// 83 to 86); 0 after an error, with the run status set.
+double fn_Poisson_at_Depth(int L, double x);
+// The rock mass modulus given for layer L at depth x (0: none), with its
+// input checks (Input Errors 87 to 89); 0 after an error.
+double fn_Rock_Mass_Modulus_at_Depth(int L, double x);
 
 }  // namespace kavro

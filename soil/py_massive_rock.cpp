@@ -24,63 +24,6 @@ namespace kavro {
 
 namespace {
 
-std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
-
-// ---- input errors of the rock values at a depth -------------------------------
-
-// Depth lines of the range errors: the layer's top and bottom and the depth
-// asked for.
-struct Range_Depths {
-    double top, bottom, depth;
-};
-
-void Write_Depth_Line(Channel& ch, std::string_view label, double value) {
-    ch.write().a(label).f(value, 0, 3).a(" ").a(Length_Label());
-}
-
-// An input error of massive rock's values: the status is stored directly (no
-// identifier); the block goes to the report, then to the run-message file.
-// `detail` writes the lines after the text line.
-template <class Detail>
-[[nodiscard]] bool Write_Rock_Input_Error(int n, std::string_view text, int L, Detail detail) {
-    const std::string header = "***** Input Error No. " + std::to_string(n) + " *****";
-    for (Channel* ch : {&report(), &messages()}) {
-        ch->write().nl(2).a(header).nl();
-        ch->write().a(text).i(L).a(".").nl();
-        detail(*ch);
-    }
-    return Stop_Without_End_Line(100 + n);
-}
-
-// Input Errors 83 and 87: the depth lies outside the layer.
-[[nodiscard]] bool Write_Out_Of_Range(int n, std::string_view what, int L, const Range_Depths& d) {
-    const std::string text = "The nodal point depth is out-of-range for " + std::string(what) + " for layer ";
-    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
-        Write_Depth_Line(ch, "Top depth of layer         = ,", d.top);
-        Write_Depth_Line(ch, "Bottom depth of layer      = ,", d.bottom);
-        Write_Depth_Line(ch, "Nodal point depth of layer = ,", d.depth);
-        ch.write().a("Please revise the input data for this layer.").nl();
-    });
-}
-
-// Input Errors 84 and 88: the layer has no thickness to interpolate over.
-[[nodiscard]] bool Write_No_Depth_Range(int n, std::string_view what, int L, const Range_Depths& d) {
-    const std::string text = "The depth range for " + std::string(what) + " is less than or equal to zero for layer ";
-    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
-        Write_Depth_Line(ch, "Top depth of layer         = ,", d.top);
-        Write_Depth_Line(ch, "Bottom depth of layer      = ,", d.bottom);
-        ch.write().nl().a("Please revise the input data for this layer.").nl();
-    });
-}
-
-// Input Errors 85, 86 and 89: the interpolated value is not admissible.
-[[nodiscard]] bool Write_Bad_Value(int n, std::string_view text, int L, std::string_view value_label, double value) {
-    return Write_Rock_Input_Error(n, text, L, [&](Channel& ch) {
-        ch.write().a(value_label).e(value, 10, 3);
-        ch.write().a("Please revise the input data for this layer.").nl();
-    });
-}
-
 [[nodiscard]] bool Write_Input_Data_Error_82() {
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().a("**** Input Data Error No. 82 ****").nl();
@@ -93,30 +36,7 @@ template <class Detail>
     return Stop_Without_End_Line(182);
 }
 
-// The range errors of one of massive rock's values: the depth outside the
-// layer, the layer without thickness.
-struct Range_Errors {
-    int out_of_range, no_range;
-    std::string_view what;
-};
 
-// The value of `column` at depth D in layer L, linear between the layer's top
-// and bottom points, after the range checks: a depth within kDepthTolerance
-// outside the layer (the pile tip's rounding) is inside it. False when an
-// error ended the run.
-template <class Column>
-bool Checked_Layer_Value(int L, double D, const Column& column, const Range_Errors& e, double& value) {
-    const SoilProfile& sp = soil_profile();
-    const Range_Depths d = {sp.Layer_Point_Depth[2 * L - 1], sp.Layer_Point_Depth[2 * L], D};
-    if (D < d.top - kDepthTolerance || D > d.bottom + kDepthTolerance) {
-        return Write_Out_Of_Range(e.out_of_range, e.what, L, d);
-    }
-    if (d.bottom - d.top <= 0.0) {
-        return Write_No_Depth_Range(e.no_range, e.what, L, d);
-    }
-    value = Interpolate_Difference_First(D, d.top, d.bottom, column[2 * L - 1], column[2 * L]);
-    return true;
-}
 
 // [0] US customary, [1] every other unit system.
 constexpr std::string_view kLine7[2] = {"Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
@@ -160,7 +80,7 @@ bool Massive_Rock_Curve::Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warn
     if (Run_Failed()) return false;
     in.mi = sp.Layer_HB_mi[2 * L - 1];
     in.GSI = sp.Layer_GSI[2 * L - 1];
-    in.nu = fn_Poisson_at_Depth(D, L);
+    in.nu = fn_Poisson_at_Depth(L, D);
     if (Run_Failed()) return false;
     in.Ei = fn_RockProp_at_Depth_X(L, D);
     if (Run_Failed()) return false;
@@ -328,42 +248,8 @@ Massive_Rock_Values Massive_Rock_Resistance(const Massive_Rock_Input& in) {
     return v;
 }
 
-double fn_RockProp_at_Depth_X(int L, double x) {
-    const SoilProfile& sp = soil_profile();
-    const int t = 2 * L - 1, u = 2 * L;
-    return Interpolate_Difference_First(x, sp.Layer_Point_Depth[t], sp.Layer_Point_Depth[u],
-                                        sp.Layer_Intact_Rock_Modulus[t], sp.Layer_Intact_Rock_Modulus[u]);
-}
 
-double fn_Poisson_at_Depth(double x, int L) {
-    double nu = 0.0;
-    if (!Checked_Layer_Value(L, x, soil_profile().Layer_Poisson_Ratio, {83, 84, "Poisson's ratio"}, nu)) return 0.0;
-    if (nu <= 0.0) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Bad_Value(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", L,
-                        "Interpolated value of Poisson's ratio = ", nu));
-        return 0.0;
-    }
-    if (nu >= 0.5) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Bad_Value(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", L,
-                        "Interpolated value of Poisson's ratio = ", nu));
-        return 0.0;
-    }
-    return nu;
-}
 
-double fn_Rock_Mass_Modulus_at_Depth(int L, double x) {
-    double Em = 0.0;
-    if (!Checked_Layer_Value(L, x, soil_profile().Layer_Rock_Mass_Modulus, {87, 88, "rock mass modulus"}, Em)) return 0.0;
-    if (Em < 0.0) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Bad_Value(89, "The interpolated value for rock mass modulus is less than zero for layer ", L,
-                        "Interpolated value of rock mass modulus = ", Em));
-        return 0.0;
-    }
-    return Em;
-}
 
 extern const PY_Curve_Kind kMassive_Rock_Curve = Make_PY_Curve_Kind<Massive_Rock_Curve>(false);
 

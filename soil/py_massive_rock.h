@@ -5,6 +5,8 @@
 // plain functions of their values; the depth queries read the soil profile.
 #pragma once
 
+#include "input/soil_queries.h"
+
 namespace kavro {
 
 // The equivalent Mohr-Coulomb parameters of the Hoek-Brown envelope
@@ -45,14 +47,5 @@ struct Massive_Rock_Values {
     double K_i = 0;                       // initial slope of the curve
 };
 Massive_Rock_Values Massive_Rock_Resistance(const Massive_Rock_Input& in);
-
-// Intact rock modulus of layer L at depth x, linear between its top and bottom.
-double fn_RockProp_at_Depth_X(int L, double x);
-// Poisson's ratio of layer L at depth x, with its input checks (Input Errors
-// 83 to 86); 0 after an error, with the run status set.
-double fn_Poisson_at_Depth(double x, int L);
-// The rock mass modulus given for layer L at depth x (0: none), with its
-// input checks (Input Errors 87 to 89); 0 after an error.
-double fn_Rock_Mass_Modulus_at_Depth(int L, double x);
 
 }  // namespace kavro

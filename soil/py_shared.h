@@ -18,6 +18,7 @@
 #include "base/indexed.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "input/soil_queries.h"
 #include "soil/py_criterion.h"
 
 namespace kavro {
@@ -41,25 +42,6 @@ struct PYCriterionData {
     PY_Curve_Cache Curve_Cache;
 };
 PYCriterionData& py_data();
-
-// The p-multiplier of the p-y modifier table at depth x below the pile head;
-// 1 where the table does not apply (option off, fewer than 2 points, outside
-// the table's depths).
-double fn_PMult_at_Depth(double x);
-// Friction angle in degrees at depth x. Input Data Error 4 below the profile.
-double fn_Phi_at_Depth(double x);
-// Mean effective unit weight between the ground surface and depth x.
-// Input Data Error 15 below the profile.
-double fn_Avg_Gamma_to_Depth(double x);
-
-// Subgrade modulus k of layer L at vertical depth xv: Layer_k_Top and
-// Layer_k_Bottom linear over the layer. A bottom of 0 or less is taken as not
-// given: it takes the top value, written back for the rest of the run. The
-// caller decides what a top of 0 or less means.
-double fn_Layer_k_at_Depth(int L, double xv);
-// The same for a sand layer: false (k = 0) when the layer gives no k, a top
-// of 0 or less, whose top and bottom then become 0: the default serves.
-bool Sand_Layer_k_Given(int L, double xv, double& k);
 
 // Input Data Error 6: the effective slope is too steep for the `criteria`
 // ("soft clay", "stiff clay") of layer L, whose factor against the slope,

@@ -1,7 +1,7 @@
 // Weak rock: an initial line of slope Mir = Kir Eir up to yA, then the power
 // curve (pur / 2) (y / yrm)^0.25 capped at the ultimate resistance pur, from
 // the rock's compressive strength, RQD, initial modulus and strain factor.
-#include "soil/py_weak_rock.h"
+#include "input/soil_queries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,44 +41,8 @@ constexpr double kYAExponent = 1.333;
 
 std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
-[[nodiscard]] bool Write_Input_Data_Error_31(double x) {
-    for (Channel* ch : {&report(), &messages()}) {
-        ch->write().a("**** Input Data Error No. 31 ****").nl();
-        ch->write().a("An error was detected that is related to an incompatibility");
-        ch->write().a("between the input data defining the embedment of the pile and");
-        ch->write().a("the maximum depth of the soil shear strength data.").nl();
-        ch->write().a("Problem:  The value for a pile station depth is ").e(x, 12, 4);
-        ch->write().a("This depth is below the deepest extent of the input data for");
-        ch->write().a("RQD versus depth.").nl();
-        ch->write().a("Solution:  Revise the input data by either extending the ");
-        ch->write().a("maximum depth for RQD or shorten the pile to correct this ");
-        ch->write().a("problem.").nl();
-    }
-    return Stop_Input_Error(31);
-}
 
-[[nodiscard]] bool Write_Input_Data_Error_49(double v) {
-    for (Channel* ch : {&messages(), &report()}) {
-        ch->write().a("**** Input Data Error No. 49 ****").nl();
-        ch->write().a("Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
-        ch->write().a("was found to be invalid because it was either less than zero or more than ");
-        ch->write().a("100 percent.").nl();
-        ch->write().a("Solution:  Check your input data and revise in the data for RQD.").nl();
-        ch->write().a("The interpolated value of RQD = ").e(v, 12, 4).a(" %").nl();
-    }
-    return Stop_Input_Error(49);
-}
 
-[[nodiscard]] bool Write_Runtime_Error_20() {
-    // The run's end is stored before the message is written.
-    const bool go_on = Stop_Runtime_Error(20);
-    for (Channel* ch : {&report(), &messages()}) {
-        ch->write().a("**** Runtime Error No. 20 ****").nl();
-        ch->write().a("Problem:  The top and bottom elevations for weak rock layer are equal.");
-        ch->write().a("Solution: Correct the input data for elevations defining weak rock layer.").nl();
-    }
-    return go_on;
-}
 
 [[nodiscard]] bool Write_Input_Data_Error_62(int L) {
     for (Channel* ch : {&messages(), &report()}) {
@@ -135,14 +99,6 @@ std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
     return Stop_Runtime_Error(22);
 }
 
-// The initial modulus of layer L at its top and bottom; a bottom of 0 or
-// less is not given, and the top value holds over the layer (interpolating
-// towards 0 would take the support away).
-void Layer_Eir(int L, double& top, double& bottom) {
-    const SoilProfile& sp = soil_profile();
-    top = sp.Layer_k_Top[L];
-    bottom = sp.Layer_k_Bottom[L] > 0.0 ? sp.Layer_k_Bottom[L] : top;
-}
 
 // Depth into rock at depth D of layer L: from the top of the contiguous rock
 // layers above it.
@@ -257,7 +213,7 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
 
     cv.gamma = fn_Avg_Gamma_to_Depth(D);
     if (Run_Failed()) return false;
-    cv.krm = fn_krm_at_Depth(D, L);
+    cv.krm = fn_krm_at_Depth(L, D);
     if (cv.krm <= 0.0 || cv.krm > 0.01) {
         return Write_Input_Data_Error_63(L, D);
     }
@@ -295,78 +251,8 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
 
 }  // namespace
 
-double fn_RQD_at_Depth(double x) {
-    const SoilProfile& sp = soil_profile();
-    const int n = sp.Num_Layer_Points;
-    const auto& P = sp.Layer_Point_Depth;
-    const auto& R = sp.Layer_RQD;
-    const int j = First_Point_At_Or_Below(P, 2, n, x);
-    double v = 0.0;
-    if (j == 0) {
-        // A node depth a rounding step below the profile's end (the tip) is
-        // still its end.
-        if (n < 2 || !(x - P[n] <= kDepthTolerance)) {
-            // A value query: the status carries the error, the caller tests Run_Failed().
-            static_cast<void>(Write_Input_Data_Error_31(x));
-            return 0.0;
-        }
-        v = R[n];
-    } else if (x == P[n]) {
-        v = R[j];
-    } else if (x == P[j]) {
-        if (P[j + 1] == P[j]) {
-            // An interface: the mean of the two layers, or the one that has a value.
-            if (R[j + 1] < kUnset) v = R[j];
-            else if (R[j] < kUnset) v = R[j + 1];
-            else v = (R[j] + R[j + 1]) / 2.0;
-        } else {
-            v = R[j];
-        }
-    } else {
-        v = Interpolate_Slope_First(x, P[j - 1], P[j], R[j - 1], R[j]);
-    }
-    if (!(v >= 0.0 && v <= 100.0)) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Input_Data_Error_49(v));
-        return 0.0;
-    }
-    return v;
-}
 
-double fn_krm_at_Depth(double x, int L) {
-    const SoilProfile& sp = soil_profile();
-    const int n = sp.Num_Layer_Points;
-    const auto& P = sp.Layer_Point_Depth;
-    const auto& K = sp.Layer_krm;
-    if (n < 1) return 0.0;
-    int j = n < 2 ? 1 : n;
-    for (int k = 2; k <= n; ++k)
-        if (P[k - 1] < x && x <= P[k]) {
-            j = k;
-            break;
-        }
-    if (x == P[n]) return K[n];
-    if (j < n && x != pile_sections().Pile_Length && x == P[j]) {
-        // On an interface the layer below, where it has a value.
-        if (P[j + 1] == P[j] && K[j + 1] > 0.0) return K[j + 1];
-        return K[j];
-    }
-    if (x == P[j]) return K[j];
-    // Within the layer itself, whatever segment the search ended on.
-    return Interpolate_Slope_First(x, P[2 * L - 1], P[2 * L], K[2 * L - 1], K[2 * L]);
-}
 
-double fn_Eir_at_Depth(int L, double x) {
-    const SoilProfile& sp = soil_profile();
-    if (sp.XLayerTop[L] == sp.XLayerBottom[L]) {
-        // A value query: the status carries the error, the caller tests Run_Failed().
-        static_cast<void>(Write_Runtime_Error_20());
-        return 0.0;
-    }
-    double Et = 0.0, Eb = 0.0;
-    Layer_Eir(L, Et, Eb);
-    return Interpolate_Difference_First(x, sp.XLayerTop[L], sp.XLayerBottom[L], Et, Eb);
-}
 
 extern const PY_Curve_Kind kWeak_Rock_Curve = Make_PY_Curve_Kind<Weak_Rock_Curve>(false);
 

@@ -462,26 +462,26 @@ TEST(MassiveRockErrors, InputErrors83To89) {
         const char* block;
     };
     const Case cases[] = {
-        {"83", [] { return fn_Poisson_at_Depth(1201, 1); }, 183,
+        {"83", [] { return fn_Poisson_at_Depth(1, 1201); }, 183,
          "\n\n***** Input Error No. 83 *****\n\n"
          "The nodal point depth is out-of-range for Poisson's ratio for layer 1.\n\n"
          "Top depth of layer         = ,0.000 in\n"
          "Bottom depth of layer      = ,1200.000 in\n"
          "Nodal point depth of layer = ,1201.000 in\n"
          "Please revise the input data for this layer.\n\n"},
-        {"84", [] { return fn_Poisson_at_Depth(600, 2); }, 184,
+        {"84", [] { return fn_Poisson_at_Depth(2, 600); }, 184,
          "\n\n***** Input Error No. 84 *****\n\n"
          "The depth range for Poisson's ratio is less than or equal to zero for layer 2.\n\n"
          "Top depth of layer         = ,600.000 in\n"
          "Bottom depth of layer      = ,600.000 in\n\n"
          "Please revise the input data for this layer.\n\n"},
-        {"85", [] { Set_Both(soil_profile().Layer_Poisson_Ratio, 1, 0.1, -0.1); return fn_Poisson_at_Depth(900, 1); },
+        {"85", [] { Set_Both(soil_profile().Layer_Poisson_Ratio, 1, 0.1, -0.1); return fn_Poisson_at_Depth(1, 900); },
          185,
          "\n\n***** Input Error No. 85 *****\n\n"
          "The interpolated value for Poisson's ratio is less than or equal to zero for layer 1.\n\n"
          "Interpolated value of Poisson's ratio = -0.500E-01\n"
          "Please revise the input data for this layer.\n\n"},
-        {"86", [] { Set_Both(soil_profile().Layer_Poisson_Ratio, 1, 0.5, 0.5); return fn_Poisson_at_Depth(900, 1); },
+        {"86", [] { Set_Both(soil_profile().Layer_Poisson_Ratio, 1, 0.5, 0.5); return fn_Poisson_at_Depth(1, 900); },
          186,
          "\n\n***** Input Error No. 86 *****\n\n"
          "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer 1.\n\n"

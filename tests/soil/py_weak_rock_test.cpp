@@ -17,7 +17,7 @@
 #include "input/options.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
-#include "soil/py_weak_rock.h"
+#include "input/soil_queries.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/py_rock_fixture.h"
 
@@ -256,7 +256,7 @@ TEST(WeakRockQueries, RQDAndKrmAtDepths) {
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(fn_RQD_at_Depth(c.x), c.rqd) << c.x;
-        EXPECT_NEAR(fn_krm_at_Depth(c.x, c.x <= 120 ? 1 : 2), c.krm, 1e-8 * c.krm) << c.x;   // past the tip: a rounding step of extrapolation
+        EXPECT_NEAR(fn_krm_at_Depth(c.x <= 120 ? 1 : 2, c.x), c.krm, 1e-8 * c.krm) << c.x;   // past the tip: a rounding step of extrapolation
     }
     // One side without a value gives the other; the lower k_rm only when it has one.
     Set_Both(sp.Layer_RQD, 1, 10, 0);
@@ -265,7 +265,7 @@ TEST(WeakRockQueries, RQDAndKrmAtDepths) {
     Set_Both(sp.Layer_RQD, 2, 0, 80);
     EXPECT_EQ(fn_RQD_at_Depth(120), 20);
     Set_Both(sp.Layer_krm, 2, 0, 5e-4);
-    EXPECT_EQ(fn_krm_at_Depth(120, 1), 2e-4);
+    EXPECT_EQ(fn_krm_at_Depth(1, 120), 2e-4);
     EXPECT_EQ(run_status().i_Error_Code, 0);
 }
 
@@ -275,7 +275,7 @@ TEST(WeakRockQueries, KrmAtThePileTipInterface) {
     PYJob::Set_Profile({{kWeakRock, 0, 120, 0, 0}, {kWeakRock, 120, 240, 0, 0}}, 12, 120);
     Set_Both(soil_profile().Layer_krm, 1, 1e-4, 2e-4);
     Set_Both(soil_profile().Layer_krm, 2, 3e-4, 5e-4);
-    EXPECT_EQ(fn_krm_at_Depth(120, 1), 2e-4);
+    EXPECT_EQ(fn_krm_at_Depth(1, 120), 2e-4);
 }
 
 TEST(WeakRockQueries, EirOverTheLayer) {
