@@ -174,13 +174,14 @@ void Assign_Nodes_To_Sections(int n) {
 namespace {
 
 // fn_EI_From_Curvature on the tables and nodes given, with the scale of the
-// tables' units to the job's.
-double Secant_EI(NodeModel& nm, const MEITables& t, NodalStiffnessState& st, int i, int s, int k, double scale) {
+// tables' units to the job's and the node's moment in the tables' units.
+double Secant_EI(NodeModel& nm, const MEITables& t, NodalStiffnessState& st, int i, int s, int k, double scale,
+                 double moment_in_table_units) {
     const int n = t.MEI_Num_Points(s, k);
     const double ei1 = t.MEI_Stiffness(s, k, 1) * scale;
     nm.Node_EI_Elastic[i] = ei1;
     if (n < 1) return ei1;   // a curve that was never filled
-    if (t.MEI_Moment(s, k, 1) >= std::fabs(nm.Node_Moment[i])) return ei1;
+    if (t.MEI_Moment(s, k, 1) >= std::fabs(moment_in_table_units)) return ei1;
     const double phi = Node_Curvature(nm, i);
     if (t.MEI_Curvature(s, k, 1) >= phi) return ei1;
     if (phi >= t.MEI_Curvature(s, k, n)) return t.MEI_Moment(s, k, n) / phi * scale;
@@ -199,7 +200,9 @@ double Secant_EI(NodeModel& nm, const MEITables& t, NodalStiffnessState& st, int
 }  // namespace
 
 double fn_EI_From_Curvature(int i, int s, int k) {
-    return Secant_EI(nodes(), mei_tables(), nodal_stiffness_state(), i, s, k, Table_To_Job_Units());
+    NodeModel& nm = nodes();
+    const double scale = Table_To_Job_Units();
+    return Secant_EI(nm, mei_tables(), nodal_stiffness_state(), i, s, k, scale, nm.Node_Moment[i] / scale);
 }
 
 void Update_Nodal_EI(int k, double P) {
@@ -219,9 +222,12 @@ void Update_Nodal_EI(int k, double P) {
         if (Bends_Linearly(type)) continue;
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
-        // before the case's results compute it again.
-        const double M = Node_Bending_Moment(i) / scale;   // in-kips in US customary jobs
-        nm.Node_Moment[i] = M;
+        // before the case's results compute it again. The node keeps it in
+        // the job's units, as the shear of the node below reads it; the
+        // tables compare it in theirs.
+        const double job_moment = Node_Bending_Moment(i);
+        nm.Node_Moment[i] = job_moment;
+        const double M = job_moment / scale;   // in-kips in US customary jobs
         if (Bends_Elastically(type)) {   // up to its plastic moment
             const double pile_ei = Node_Pile_Props(i).Pile_EI;
             // Capacity and moment compared in the table's units; EI in job units.
@@ -243,9 +249,10 @@ void Update_Nodal_EI(int k, double P) {
             }
             continue;
         }
-        const double ei_k = Secant_EI(nm, t, st, i, s, k, scale);
+        const double ei_k = Secant_EI(nm, t, st, i, s, k, scale, M);
         nm.Node_EI[i] = ei_k;
-        if (between_thrusts) nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k, Secant_EI(nm, t, st, i, s, k + 1, scale));
+        if (between_thrusts)
+            nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k, Secant_EI(nm, t, st, i, s, k + 1, scale, M));
     }
 }
 

@@ -16,13 +16,15 @@ int Node_Section_Type(int i);
 // Replaces the EI of every node by the secant EI of its moment-curvature curve
 // at thrust index k (into Axial_Thrust_List) for axial load P in the list's
 // units (kips or kN); interpolates between thrusts k and k+1. Leaves the
-// moment of every node it updates in Node_Moment, in the tables' units
-// (in-kips or kN-m), and no other part of the nodes' response. Does nothing
-// when k is 0 or the tables were not computed in this call.
+// moment of every node it updates in Node_Moment, in the job's units (in-lbs
+// or kN-m) as every reader of Node_Moment takes it, and no other part of the
+// nodes' response. Does nothing when k is 0 or the tables were not computed
+// in this call.
 void Update_Nodal_EI(int k, double P);
 
-// Secant EI of node i on curve (s, k) at the node's curvature, in job units;
-// sets Node_EI_Elastic(i) to the curve's initial EI.
+// Secant EI of node i on curve (s, k) at the node's curvature and its
+// Node_Moment (job units), in job units; sets Node_EI_Elastic(i) to the
+// curve's initial EI.
 double fn_EI_From_Curvature(int i, int s, int k);
 
 // The first q of curve (s, k) of n points with c(q) < phi <= c(q+1), as a

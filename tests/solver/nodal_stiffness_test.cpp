@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
 #include "engine/pile_model_fixture.h"
 
@@ -123,7 +124,7 @@ TEST_F(NodalEITest, SecantEIOnOneCurve) {
             EXPECT_NEAR(nm.Node_EI[i], c.want, 1e-9 * c.want) << c.what << ", node " << i;
             EXPECT_DOUBLE_EQ(nm.Node_EI_Elastic[i], 1e9) << c.what;
         }
-        EXPECT_NEAR(nm.Node_Moment[10], c.ei0 * c.phi / 1000.0, 1e-9 * c.ei0 * c.phi) << c.what;   // in-kips
+        EXPECT_NEAR(nm.Node_Moment[10], c.ei0 * c.phi, 1e-9 * c.ei0 * c.phi) << c.what;   // in-lbs, as the job's
         EXPECT_DOUBLE_EQ(nm.Node_EI[41], 1e9) << c.what;   // the tip: zero moment
     }
 }
@@ -259,6 +260,31 @@ TEST_F(NodalEITest, ElasticPlasticCapacityAtTheTrialPileDepth) {
         Update_Nodal_EI(1, 50.0);
         EXPECT_NEAR(nodes().Node_EI[10], c.capacity / phi, 1e-9 * c.capacity / phi) << c.what;
         EXPECT_EQ(mei_tables().Node_Moment_Capacity[10], 2e5) << c.what;   // the table is not overwritten
+    }
+}
+
+// The update leaves each node's moment in the job's units: the shear of a
+// node asked right after it, from its neighbours' moments, is that of the
+// bent pile. Below the curve's first curvature the EI stays the elastic one,
+// every node bends alike under the constant curvature, and the shear is 0,
+// whichever node is asked first; a moment left in kips would put nearly half
+// the moment over h into it.
+TEST_F(NodalEITest, MomentsStayInTheJobsUnitsForTheShear) {
+    // The curve's initial EI in the job's units: kip-in^2 to lb-in^2, kN-m^2 as it stands.
+    struct Case { int units; double ei0; };
+    for (const Case& c : {Case{IUNITS_USCS, 1e9}, Case{IUNITS_SI, 1e6}}) {
+        SCOPED_TRACE(c.units);
+        Reset_All_Storage();
+        Set_Pile(1, 5e-5, c.ei0);
+        options().IUNITS = c.units;
+        Update_Nodal_EI(1, 50.0);
+        NodeModel& nm = nodes();
+        const double M = c.ei0 * 5e-5;   // EI phi: the EI stayed the initial one
+        ASSERT_DOUBLE_EQ(nm.Node_EI[10], c.ei0);
+        for (int i : {5, 9, 30}) EXPECT_NEAR(nm.Node_Moment[i], M, 1e-9 * M) << i;
+        Compute_Node_Response(10);
+        EXPECT_NEAR(nm.Node_Moment[10], M, 1e-9 * M);
+        EXPECT_NEAR(nm.Node_Shear[10], 0.0, 1e-9 * M);
     }
 }
 
