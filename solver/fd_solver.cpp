@@ -158,9 +158,11 @@ double Moment_From_Deflections(const NodeModel& nm, int k, double h2) {
     return nm.Node_EI[k] * (Node_Deflection(nm, k - 1) - 2.0 * Node_Deflection(nm, k) + Node_Deflection(nm, k + 1)) / h2;
 }
 
-// Node 2 of a nonlinear section bends with the head's stiffness.
-void Node_2_Takes_Head_EI(NodeModel& nm, int i) {
-    if (i <= 2 && !Bends_Elastically(Node_Section_Type(i))) nm.Node_EI[2] = nm.Node_EI[1];
+// Node 2 of a nonlinear section bends with the head's stiffness: the solver
+// holds it so in every pass, and the responses of the head nodes by the
+// same test, node 2's section.
+void Hold_Node_2_To_Head_EI(NodeModel& nm) {
+    if (!Bends_Elastically(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
 }
 
 }  // namespace
@@ -391,8 +393,7 @@ bool Solve_Pile_Iteration(int iteration) {
     hs.A.fill(0.0);
     hs.b.fill(0.0);
 
-    // Node 2 of a nonlinear section bends with the head's stiffness.
-    if (!Bends_Elastically(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
+    Hold_Node_2_To_Head_EI(nm);
     if (iteration == 1) nm.Previous_Deflection_Change = 0.0;
 
     // The tip shear at the previous tip deflection.
@@ -432,7 +433,7 @@ bool Solve_Pile_Iteration(int iteration) {
 
 double Node_Bending_Moment(int i) {
     NodeModel& nm = nodes();
-    Node_2_Takes_Head_EI(nm, i);
+    if (i <= 2) Hold_Node_2_To_Head_EI(nm);
     if (i >= nm.Num_Nodes) return 0.0;
     const double h = nm.Increment_Length;
     return Moment_From_Deflections(nm, i, h * h);
@@ -448,7 +449,7 @@ void Compute_Node_Response(int i) {
     auto Y = [&nm](int k) { return Node_Deflection(nm, k); };
     auto M_at = [&](int k) { return Moment_From_Deflections(nm, k, h2); };
 
-    Node_2_Takes_Head_EI(nm, i);
+    if (i <= 2) Hold_Node_2_To_Head_EI(nm);
 
     double M = 0.0, V = 0.0, S = 0.0;
     if (i == 1) {

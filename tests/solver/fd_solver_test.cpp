@@ -482,6 +482,31 @@ TEST_F(SolverTest, NodeResponseMeetsTheHeadConditions) {
     }
 }
 
+// Node 2 takes the head's EI only where node 2's own section bends
+// nonlinearly: with a nonlinear head section above an elastic one the solver
+// keeps node 2's EI, and so do the responses of the head nodes, so the head
+// shear they give back is the one applied, and node 2 keeps its EI for the
+// next pass.
+TEST_F(SolverTest, HeadNodesOfANonlinearSectionAboveAnElasticOne) {
+    for (int type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        Reset_All_Storage();
+        Set_Varied_Pile(11);
+        pile_sections().Section_Record[1].Section_Type = 1;   // node 1 alone, nonlinear
+        NodeModel& nm = nodes();
+        nm.i_Type_BC = static_cast<Head_Condition>(type);
+        const double V = nm.Head_Shear, EI2 = nm.Node_EI[2];
+        ASSERT_NE(EI2, nm.Node_EI[1]);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
+        EXPECT_EQ(nm.Node_EI[2], EI2);
+        for (int i = 1; i <= nm.Num_Nodes; ++i) Compute_Node_Response(i);
+        EXPECT_EQ(nm.Node_EI[2], EI2);
+        EXPECT_NEAR(nm.Node_Shear[1], V, 1e-6 * V);
+        EXPECT_EQ(Node_Bending_Moment(1), nm.Node_Moment[1]);
+        EXPECT_EQ(nm.Node_EI[2], EI2);
+    }
+}
+
 TEST_F(SolverTest, CombinedStress) {
     Set_Varied_Pile(11);
     NodeModel& nm = nodes();
