@@ -102,7 +102,9 @@ void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
 
 // A converged case can still hold results that are no numbers: a head
 // deflection of 1e300 converges while its moments overflow.
-bool Check_Case_Results_Finite(int c, int it) {
+bool Check_Case_Results_Finite(int c, int it) { return Check_Results_Finite("loading case", c, it); }
+
+bool Check_Results_Finite(std::string_view what, int c, int it) {
     const NodeModel& nm = nodes();
     for (int i = 1; i <= nm.Num_Nodes; ++i) {
         Compute_Node_Response(i);   // in node order: the shear of i reads the moment of i-1
@@ -111,7 +113,7 @@ bool Check_Case_Results_Finite(int c, int it) {
             std::isfinite(Node_Soil_Reaction(i)))
             continue;
         report().write().a("**** Runtime Error No. 28 ****").nl();
-        report().write().a("The results of loading case ").i(c).a(" are not finite numbers at node ").i(i).a(".");
+        report().write().a("The results of ").a(what).a(" ").i(c).a(" are not finite numbers at node ").i(i).a(".");
         return End_Not_A_Number(it);
     }
     return true;
@@ -372,7 +374,7 @@ int Case_Soil_Movement_Profile(int c) {
     return -1;
 }
 
-Case_Solve_Options Trial_Case_Options(int excess_deflection_after) {
+Case_Solve_Options Trial_Case_Options(int excess_deflection_after, std::string_view trial_name) {
     Case_Solve_Options opt;
     opt.write_iteration_messages = false;
     opt.write_last_five_lines = false;
@@ -383,6 +385,7 @@ Case_Solve_Options Trial_Case_Options(int excess_deflection_after) {
     opt.excess_deflection_after = excess_deflection_after;
     opt.stop_on_excess_deflection = false;
     opt.stop_on_iteration_limit = false;
+    opt.finite_results_of = trial_name;
     return opt;
 }
 
@@ -441,6 +444,11 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         const bool within_tolerance = std::fabs(nm.Max_Deflection_Change) <= o.Convergence_Tolerance;
         if (within_tolerance && it > kMinSolutions) {
             r.outcome = Case_Outcome::Converged;
+            // The change of the deflections passes a node that is no number.
+            if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, it)) {
+                r.outcome = Case_Outcome::Failed;
+                return ended();
+            }
             return r;
         }
         if (!within_tolerance && it > opt.excess_deflection_after &&

@@ -4,6 +4,8 @@
 // set-up and the same iteration, each with its own settings.
 #pragma once
 
+#include <string_view>
+
 #include "base/node_model.h"
 #include "input/loading.h"   // Thrust_Bracket
 
@@ -49,6 +51,11 @@ struct Case_Solve_Options {
     // Runtime Error 10 with its convergence analysis at the iteration limit;
     // otherwise the outcome returns.
     bool stop_on_iteration_limit = true;
+    // Once converged, every node's results must be finite numbers, or
+    // Runtime Error 28 ends the run naming the case by these words and its
+    // number ("pushover case 3"). Empty: the caller checks them (a loading
+    // case does, after the stability of its last pass).
+    std::string_view finite_results_of;
 };
 
 struct [[nodiscard]] Case_Result {
@@ -119,11 +126,14 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
 // the recommendations for the iteration limit and the tolerance.
 void Write_Nonconvergence_Report();
 
-// After case c has converged in iteration it, and before anything of it is
-// written: every node's deflection, moment, shear and soil reaction must be a
-// finite number. The first node in order that fails is Runtime Error 28 with
-// the text naming the case and the node; false with the run status set.
+// After loading case c has converged in iteration it, and before anything of
+// it is written: every node's deflection, moment, shear and soil reaction
+// must be a finite number. The first node in order that fails is Runtime
+// Error 28 with the text naming the case and the node; false with the run
+// status set.
 [[nodiscard]] bool Check_Case_Results_Finite(int c, int it);
+// The same for a case named by `what` ("loading case", "pushover case").
+[[nodiscard]] bool Check_Results_Finite(std::string_view what, int c, int it);
 
 // Runs loading cases 1..num_cases to convergence and reports each.
 [[nodiscard]] bool Run_Loading_Cases(int num_cases);
@@ -133,7 +143,8 @@ void Write_Nonconvergence_Report();
 // nonlinear EI in every job, the rock pass for "Vuggy LS" only, the
 // not-a-number, excess-deflection and iteration-limit endings returned to the
 // analysis, which writes its own; the head deflection is tested against the
-// limit after excess_deflection_after iterations.
-Case_Solve_Options Trial_Case_Options(int excess_deflection_after);
+// limit after excess_deflection_after iterations; results that are not finite
+// end the run as a loading case's do, the trial named by `trial_name`.
+Case_Solve_Options Trial_Case_Options(int excess_deflection_after, std::string_view trial_name);
 
 }  // namespace kavro

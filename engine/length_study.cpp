@@ -45,7 +45,7 @@ constexpr double kMinEmbedment = 0.05;
         // The case's movements at this pile's node depths.
         Set_Node_Soil_Movements(Case_Soil_Movement_Profile(c));
         Clear_Case_Deflections();
-        const Case_Result r = Solve_Load_Case(c, Case_Head_Loading(c), Trial_Case_Options(kExcessDeflectionAfter));
+        const Case_Result r = Solve_Load_Case(c, Case_Head_Loading(c), Trial_Case_Options(kExcessDeflectionAfter, "the pile-length study of load case"));
         if (r.outcome == Case_Outcome::Failed) return false;
         if (r.outcome != Case_Outcome::Converged) return true;
         int& count = ls.Ytop_Length_Count[c];

@@ -67,6 +67,21 @@ const test::Case_File_Run kCases[] = {
       "A pile-head stiffness could not be computed for every load level; see the stiffness table.\n"},
      {},
      {"80992568."}},
+    // Trials pushed to a pile-head deflection of 1e300 in converge on a pile
+    // whose moments overflow: the push-over step and the stiffness cases were
+    // recorded as they were (asterisks, Not-a-Number) and the run ended
+    // normally. They end as a loading case does.
+    {"pushover_step_moments_overflow",
+     228,
+     {"**** Runtime Error No. 28 ****\n\nThe results of pushover case 2 are not finite numbers at node 1.\n"},
+     {},
+     {"Results of Push-over Analysis", "*****"}},
+    {"stiffness_case_moments_overflow",
+     228,
+     {"**** Runtime Error No. 28 ****\n\nThe results of pile-head stiffness matrix case 1 are not finite numbers at "
+      "node 1.\n"},
+     {},
+     {"Not-a-Numbe"}},   // as a table cell holds it
 };
 
 TEST(UnsoundCleanRuns, EndAsTheyMust) {
