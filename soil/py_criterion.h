@@ -110,7 +110,7 @@ struct PY_Level_Soil {
     double gamma = 0.0;        // mean effective unit weight above the depth
     double c = 0.0;            // cohesion
     double c_avg = 0.0;        // mean cohesion above the depth (a stiff clay's wedge)
-    double J = 0.5;            // J of a soft clay wedge
+    double J = 0.5;            // J of a soft clay wedge (0.5 where the layer gives none)
     double phi_deg = 0.0;      // friction angle, degrees
 };
 struct PY_Level_Resistance {
@@ -327,9 +327,9 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*s
     bool (*not_a_number)(const void*, const PY_Node&, bool) = nullptr;
     bool (*enter)(int) = nullptr;
     bool (*check_modulus)(const void*, const PY_Node&, double) = nullptr;
+    PY_Level_Resistance (*level_resistance)(const PY_Level_Soil&) = nullptr;
     if constexpr (py_detail::Checks_Not_A_Number<C>) not_a_number = py_detail::Not_A_Number<C>;
     if constexpr (py_detail::Has_Entry<C>) enter = C::Enter;
-    PY_Level_Resistance (*level_resistance)(const PY_Level_Soil&) = nullptr;
     if constexpr (py_detail::Checks_Modulus<C>) check_modulus = py_detail::Check_Modulus<C>;
     if constexpr (py_detail::Has_Level_Resistance<C>) level_resistance = C::Level_Resistance;
     return {directional,          side_of,
