@@ -24,8 +24,10 @@ using B = Section_Body;
 using N = Negative_Form;
 using C = Axial_Capacities;
 
+}  // namespace
+
 // Types 0 to 10 share one block head.
-const Section_Type kSectionTypes[kMaxSectionType + 1] = {
+extern const Section_Type kSectionTypes[kMaxSectionType + 1] = {
     {.code = 0, .label = "Rectangular Concrete Pile", .supported = true, .negative_form = N::None,
      .size = S::Rectangle, .lines = kNone, .body = B::Concrete_Bars, .calc_code = 1, .shape_code = kShapeSquare,
      .square_shape_code = 0, .title = "Dimensions and Properties of Rectangular Concrete Pile:",
@@ -112,12 +114,6 @@ const Section_Type kSectionTypes[kMaxSectionType + 1] = {
      .title_hollow_core = "", .length_columns = 0, .stress_lines_in_psi = false, .capacities = C::None,
      .set_up = nullptr, .bending = Section_Not_Built, .pci_moment_factor = 0.0},
 };
-
-}  // namespace
-
-const Section_Type* Find_Section_Type(int t) {
-    return t >= 0 && t <= kMaxSectionType ? &kSectionTypes[t] : nullptr;
-}
 
 double Bar_Circle_Diameter(const Section_Type& row, double D, double wall) {
     if (row.body != Section_Body::Concrete_Bars) return D;

@@ -98,8 +98,13 @@ struct Section_Type {
 
 constexpr int kMaxSectionType = 14;
 
+// The rows, by type code. The solution passes ask them at every node.
+extern const Section_Type kSectionTypes[kMaxSectionType + 1];
+
 // The row of type code t, or nullptr outside 0..14.
-const Section_Type* Find_Section_Type(int t);
+inline const Section_Type* Find_Section_Type(int t) {
+    return t >= 0 && t <= kMaxSectionType ? &kSectionTypes[t] : nullptr;
+}
 
 // The section bends with its elastic EI: at every moment (an elastic
 // section) or up to its plastic moment (elastic-plastic); the others bend by

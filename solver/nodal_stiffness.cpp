@@ -218,8 +218,8 @@ void Update_Nodal_EI(int k, double P) {
     const bool between_thrusts = k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1];
     const int N = nm.Num_Nodes;
     for (int i = 1; i <= N; ++i) {
-        const int type = Section_Type_Of_Node(ps, nm, i);
-        if (Bends_Linearly(type)) continue;
+        const Section_Type* row = Find_Section_Type(Section_Type_Of_Node(ps, nm, i));
+        if (row && row->body == Section_Body::Elastic) continue;   // its EI never changes
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
         // before the case's results compute it again. The node keeps it in
@@ -228,7 +228,7 @@ void Update_Nodal_EI(int k, double P) {
         const double job_moment = Node_Bending_Moment(i);
         nm.Node_Moment[i] = job_moment;
         const double M = job_moment / scale;   // in-kips in US customary jobs
-        if (Bends_Elastically(type)) {   // up to its plastic moment
+        if (row && row->body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
             const double pile_ei = Node_Pile_Props(i).Pile_EI;
             // Capacity and moment compared in the table's units; EI in job units.
             const double capacity = Node_Plastic_Moment(i);
