@@ -217,9 +217,18 @@ void Update_Nodal_EI(int k, double P) {
     const double scale = Table_To_Job_Units();
     const bool between_thrusts = k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1];
     const int N = nm.Num_Nodes;
+    // How each section bends, found once for the pass rather than at every
+    // node; a node without a section bends by its curves.
+    Section_Body bends[kMaxSections + 1];
+    bends[0] = Section_Body::None;
+    for (int sec = 1; sec <= kMaxSections; ++sec) {
+        const Section_Type* row = sec <= ps.Num_Sections ? Find_Section_Type(ps.Section_Record[sec].Section_Type) : nullptr;
+        bends[sec] = row ? row->body : Section_Body::None;
+    }
     for (int i = 1; i <= N; ++i) {
-        const Section_Type* row = Find_Section_Type(Section_Type_Of_Node(ps, nm, i));
-        if (row && row->body == Section_Body::Elastic) continue;   // its EI never changes
+        const int node_section = nm.i_Node_Section[i];
+        const Section_Body body = node_section >= 1 && node_section <= kMaxSections ? bends[node_section] : Section_Body::None;
+        if (body == Section_Body::Elastic) continue;   // its EI never changes
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
         // before the case's results compute it again. The node keeps it in
@@ -228,7 +237,7 @@ void Update_Nodal_EI(int k, double P) {
         const double job_moment = Node_Bending_Moment(i);
         nm.Node_Moment[i] = job_moment;
         const double M = job_moment / scale;   // in-kips in US customary jobs
-        if (row && row->body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
+        if (body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
             const double pile_ei = Node_Pile_Props(i).Pile_EI;
             // Capacity and moment compared in the table's units; EI in job units.
             const double capacity = Node_Plastic_Moment(i);
