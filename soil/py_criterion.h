@@ -66,14 +66,18 @@ enum class Deflection_Side : unsigned char {
 };
 
 // What a curve is built from.
+// The whole and the flags come first, so that the record packs into as few
+// bytes as the curve cache can hold by the node.
 struct PY_Node {
     int L = 0;                 // layer
     int j = 0;                 // node; in report mode the output depth
     int k = 0;                 // printed direction 1 (+) or 2 (-); 0 when the curve has no direction
+    int units = 0;             // IUNITS, the job's setting
     bool report = false;       // report mode: the curve is printed, not used
     bool two_directions = false;   // report mode printing both directions
     bool first_in_layer = false;   // the layer's first node
     bool rock_above = false;   // a rock layer with nodes lies above the layer
+    bool cyclic = false;       // cyclic loading, the job's setting
     Deflection_Side side = Deflection_Side::Zero;
     double x = 0.0;            // depth along the pile below the head
     double xv = 0.0;           // vertical depth below the pile head
@@ -81,8 +85,6 @@ struct PY_Node {
     double b = 0.0;            // pile width at x
     double pm = 1.0, ym = 1.0; // p- and y-multipliers at xv
     // The job's settings the curves read.
-    int units = 0;             // IUNITS
-    bool cyclic = false;       // cyclic loading
     double cycles = 0.0;       // number of cycles (below 2: static)
     double slope = 0.0;        // effective slope of the ground, radians
     // The pile's elastic bending stiffness at the curve: the node's (in
