@@ -31,9 +31,6 @@ constexpr std::string_view kLine7[2] = {"Weak rock p-y curve depth (in), no. p-y
                                         "Weak rock p-y curve depth (m), no. p-y points on curve no. "};
 constexpr std::string_view kLine8[2] = {"): y(in), p(lb/in), for weak rock", "): y(m),  p(kN/m),  for weak rock"};
 
-// Values below this count as "not given" at an interface.
-constexpr double kUnset = 1e-20;
-
 // The strength reduction per percent of RQD, as the criterion states it (not 1/150).
 constexpr double kAlphaPerRQD = 0.006666666667;
 // The exponent of yA, as the criterion states it (not 4/3).
