@@ -2,7 +2,10 @@
 #include "soil/py_criterion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "base/channels.h"
 #include "base/node_model.h"
@@ -82,8 +85,25 @@ PY_Node Node_Properties(int L, int j, int k, const PY_Curve_Kind& kind) {
     n.cyclic = o.b_Loading_Cyclic;
     n.cycles = o.Num_Cycles;
     n.slope = problem_data().Effective_Slope;
-    n.EI = Curve_EI(n);
+    // The EI follows the case's thrust at nonlinear sections; a curve that
+    // does not read it gets none, so that its cached curve outlives the case.
+    n.EI = kind.reads_ei ? Curve_EI(n) : std::numeric_limits<double>::quiet_NaN();
     return n;
+}
+
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Every field of the two nodes the same, doubles bit for bit.
+bool Same_Node(const PY_Node& a, const PY_Node& b) {
+    // A field added to PY_Node must be compared here too: four whole
+    // numbers, seven one-byte fields in eight bytes, nine doubles.
+    static_assert(sizeof(PY_Node) == 4 * sizeof(int) + 8 + 9 * sizeof(double));
+    return a.L == b.L && a.j == b.j && a.k == b.k && a.units == b.units && a.report == b.report &&
+           a.two_directions == b.two_directions && a.first_in_layer == b.first_in_layer &&
+           a.rock_above == b.rock_above && a.cyclic == b.cyclic && a.side == b.side && Same_Bits(a.x, b.x) &&
+           Same_Bits(a.xv, b.xv) && Same_Bits(a.z, b.z) && Same_Bits(a.b, b.b) && Same_Bits(a.pm, b.pm) &&
+           Same_Bits(a.ym, b.ym) && Same_Bits(a.cycles, b.cycles) && Same_Bits(a.slope, b.slope) &&
+           Same_Bits(a.EI, b.EI);
 }
 
 void Count_Warnings(const PY_Warnings& w) {
@@ -120,7 +140,17 @@ bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, 
 const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Deflection_Side side, bool rock_above) {
     PY_Curve_Cache& cache = py_data().Curve_Cache;
     PY_Curve_Slot& s = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
-    if (s.generation == cache.generation && s.layer == L && s.rock_above == rock_above && s.kind == &kind) {
+    const bool same_key = s.layer == L && s.rock_above == rock_above && s.kind == &kind;
+    if (s.generation == cache.generation && same_key) {
+        Count_Warnings(s.warnings);
+        return &s;
+    }
+    // A curve built in an earlier case holds while its node reads as it did:
+    // a curve is a function of its node and of the soil and the job's
+    // settings, which no case changes, so building it again would give the
+    // same bytes (and its one-time side effects are done).
+    if (s.generation != 0 && same_key && Same_Node(Node_Properties(L, j, 1, kind), s.node)) {
+        s.generation = cache.generation;
         Count_Warnings(s.warnings);
         return &s;
     }

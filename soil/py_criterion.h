@@ -90,7 +90,7 @@ struct PY_Node {
     // The pile's elastic bending stiffness at the curve: the node's (in
     // solution mode the nearest node above with a number, else below); for
     // a printed curve the first node of the section that reaches its depth,
-    // else the node nearest it.
+    // else the node nearest it. NaN for a curve that does not read it.
     double EI = 0.0;
 };
 
@@ -272,6 +272,9 @@ struct PY_Curve_Kind {
     // The ultimate resistance on level ground (nullptr: none the layering
     // corrections count).
     PY_Level_Resistance (*level_resistance)(const PY_Level_Soil&) = nullptr;
+    // The curve reads the pile's EI (PY_Node::EI); the others are given a
+    // NaN there.
+    bool reads_ei = false;
 };
 
 namespace py_detail {
@@ -318,6 +321,8 @@ concept Has_Level_Resistance = requires(const PY_Level_Soil& s) {
     { C::Level_Resistance(s) } -> std::same_as<PY_Level_Resistance>;
 };
 template <class C>
+concept Reads_EI = C::kReadsEI;
+template <class C>
 concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiting) {
     { c.Not_A_Number(n, limiting) } -> std::same_as<bool>;
 };
@@ -339,7 +344,7 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*s
             py_detail::Build<C>,  py_detail::Modulus<C>,
             py_detail::Point<C>,  py_detail::Report<C>,
             enter,                check_modulus,
-            level_resistance};
+            level_resistance,     py_detail::Reads_EI<C>};
 }
 
 // Writes one item of a curve's report block for the curve of node n (also
@@ -352,7 +357,8 @@ void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n);
 [[nodiscard]] bool Run_py_Criterion(const PY_Curve_Kind& kind, int L);
 
 // Built curves of the solution passes, by node and side. A slot is valid for
-// the generation it was built in, its layer, its rock mark and its criterion.
+// the generation it was built in, its layer, its rock mark and its criterion;
+// in a later generation while its node reads as it did.
 struct PY_Curve_Slot {
     unsigned generation = 0;   // 0: empty
     int layer = 0;
@@ -368,8 +374,9 @@ struct PY_Curve_Cache {
     OneBased<PY_Curve_Slot, kNodeSlots * kPYSides> slot;
 };
 
-// The curves built so far are stale: a loading case (or a trial of an
-// optional analysis) starts with new nodes. The next pass builds them again.
+// A loading case (or a trial of an optional analysis) starts: its nodes may
+// differ from the last case's (another pile length, another elastic EI). The
+// next pass keeps a built curve only where its node reads as it did.
 void Invalidate_py_Curves();
 
 }  // namespace kavro

@@ -71,7 +71,7 @@ namespace {
 bool Compute_py_Criterion(int L) { return Run_Criterion(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L); }
 
 bool Compute_py_Curves(int Iteration) {
-    // The first pass of a case: its nodes are new, so are their curves.
+    // The first pass of a case: its nodes may be new, so may their curves.
     if (Iteration == 1) Invalidate_py_Curves();
     if (!Run_Dispatch_Pass()) return false;
     if (Iteration != 1) return true;

@@ -49,6 +49,8 @@ constexpr double kFractions[16] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.
 struct Massive_Rock_Curve {
     Massive_Rock_Input in;
     double p_u = 0, K_i = 0;
+    // The initial modulus grows with the pile's bending stiffness.
+    static constexpr bool kReadsEI = true;
 
     static bool Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warnings& w);
 

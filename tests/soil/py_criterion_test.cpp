@@ -1,7 +1,7 @@
-// The shared p-y driver over the passes of a loading case: a curve is built
-// once per node, side of the slope and case, the next case builds it again,
-// a node that changes sides on sloping ground takes the other side's curve,
-// and a curve's warnings are counted in every pass.
+// The shared p-y driver over the passes of loading cases: a curve is built
+// once per node and side of the slope, and kept, in later cases too, while
+// its node reads as it did; a node that changes sides on sloping ground takes
+// the other side's curve, and a curve's warnings are counted in every pass.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -34,27 +34,36 @@ void One_Clay_Layer(double c) {
     PYJob::Set_Nodes(50);   // 12 in apart
 }
 
-TEST(PYDriver, CurvesStandForTheCaseAndAreBuiltAgainForTheNext) {
+TEST(PYDriver, CurvesStandWhileTheirNodeReadsAsItDid) {
     PYJob job;
     One_Clay_Layer(3.0);
     NodeModel& nm = nodes();
+    nm.Deflection[3] = 0.6;    // 24 in
     nm.Deflection[11] = 0.6;   // 120 in
     test::Expect_Result_Matches_Status(Compute_py_Curves(1));
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.6, 120, 3.0), 1e-9);
 
-    // The soil does not change within a case: a later pass reads the curve
-    // built in the first one, at the node's new deflection.
+    // The soil never changes within a call; changing it here shows which
+    // curves are built again (they read 4) and which are kept (3).
     SoilProfile& sp = soil_profile();
     sp.Layer_Cohesion[1] = sp.Layer_Cohesion[2] = 4.0;
     nm.Deflection[11] = 0.3;
     test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 3.0), 1e-9);
 
-    // The next case starts from the soil as it stands.
-    test::Expect_Result_Matches_Status(Compute_py_Curves(1));
-    EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 4.0), 1e-9);
-    test::Expect_Result_Matches_Status(Compute_py_Initial_Rock());
+    // The next case, with a p-multiplier of 0.5 down to 60 in: node 3's
+    // curve reads it and is built again; node 11 reads as it did and keeps
+    // its curve, in the first pass and the later ones.
+    PYJob::Set_Multipliers(0.5, 1.0, 60);
+    for (int pass = 1; pass <= 2; ++pass) {
+        test::Expect_Result_Matches_Status(pass == 1 ? Compute_py_Curves(1) : Compute_py_Dispatch_Pass());
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        EXPECT_NEAR(nm.Soil_Modulus[3], 0.5 * Matlock_Secant(0.6, 24, 4.0), 1e-9) << pass;
+        EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 3.0), 1e-9) << pass;
+    }
+    // A node that moves to the other side has no curve of that side yet.
+    nm.Deflection[11] = -0.3;
     test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 4.0), 1e-9);
 }

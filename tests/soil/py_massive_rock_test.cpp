@@ -341,6 +341,25 @@ TEST(MassiveRockModulus, InitialSlopeAndSecant) {
     }
 }
 
+// The initial modulus grows as EI^0.284: a later loading case at another
+// thrust, where a nonlinear section's elastic EI differs, builds its curves
+// again rather than keep the last case's.
+TEST(MassiveRockModulus, ALaterCaseAtAnotherEIBuildsItsCurvesAgain) {
+    PYJob job;
+    Rock_Profile(0, Rock{});
+    nodes().Deflection[11] = 0.0;   // the initial slope
+    double K[3] = {};
+    const double EI[3] = {1e11, 4e11, 1e11};
+    for (int c = 0; c < 3; ++c) {
+        Set_EI(EI[c]);
+        test::Expect_Result_Matches_Status(Compute_py_Curves(1));
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        K[c] = nodes().Soil_Modulus[11];
+    }
+    EXPECT_NEAR(K[1] / K[0], std::pow(4.0, 0.284), 1e-12);
+    EXPECT_EQ(K[2], K[0]);
+}
+
 // A layer whose first node has no EI: it takes the nearest node above with
 // one, in the soil layer above, or, with rock from the pile head and no node
 // above with one, the nearest below; its initial modulus is that of a node
