@@ -148,8 +148,10 @@ const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Def
     // A curve built in an earlier case holds while its node reads as it did:
     // a curve is a function of its node and of the soil and the job's
     // settings, which no case changes, so building it again would give the
-    // same bytes (and its one-time side effects are done).
-    if (s.generation != 0 && same_key && Same_Node(Node_Properties(L, j, 1, kind), s.node)) {
+    // same bytes (and its one-time side effects are done; one that writes at
+    // every build is built again).
+    if (s.generation != 0 && same_key && !s.warnings.wrote_message &&
+        Same_Node(Node_Properties(L, j, 1, kind), s.node)) {
         s.generation = cache.generation;
         Count_Warnings(s.warnings);
         return &s;

@@ -131,6 +131,10 @@ struct PY_Warnings {
     static constexpr int kMax = 4;
     int code[kMax] = {};
     int count = 0;
+    // The build wrote a line to the run-message file: the curve is built
+    // again in every loading case rather than kept, so that the file holds
+    // the line once per case.
+    bool wrote_message = false;
     void add(int c) {
         if (count < kMax) code[count++] = c;
     }

@@ -239,6 +239,7 @@ bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& 
     const double base = cv.pur / (2.0 * std::pow(cv.yrm, 0.25) * cv.Mir);
     if (!(base > 0.0)) {
         messages().write().a("ERROR 2 BEFORE EQN 11");
+        w.wrote_message = true;
         // Without strength the rock gives no resistance at any deflection.
         cv.no_resistance = cv.pur <= 0.0;
     }

@@ -443,5 +443,25 @@ TEST(WeakRockModulus, NoStrengthAtTheFirstNode) {
     EXPECT_EQ(Lines_With(job.messages_text(), "ERROR 2 BEFORE EQN 11"), std::vector<std::string>{"ERROR 2 BEFORE EQN 11"});
 }
 
+// The trace line goes to the run-message file whenever that curve is built:
+// once in each loading case (a case builds its curves in its first pass, and
+// keeps them in the later ones), even where the node reads as it did in the
+// last case.
+TEST(WeakRockModulus, NoStrengthTraceOncePerLoadingCase) {
+    PYJob job;
+    PYJob::Set_Profile({{kSand, 0, 120, 0, 0, 0.08, 0.08}, {kWeakRock, 120, 240, 0, 500, 0.08, 0.08}}, 12, 240);
+    soil_profile().Layer_Phi[1] = soil_profile().Layer_Phi[2] = 35.0;
+    Set_Rock(2, Rock{0, 500});
+    PYJob::Set_Nodes(8);
+    for (int j = 1; j <= 9; ++j) nodes().Deflection[j] = 0.01;
+    for (int c = 1; c <= 3; ++c) {
+        test::Expect_Result_Matches_Status(Compute_py_Curves(1));
+        test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
+        ASSERT_EQ(run_status().i_Error_Code, 0) << c;
+        EXPECT_EQ(nodes().Soil_Modulus[5], 0.0) << c;
+    }
+    EXPECT_EQ(Lines_With(job.messages_text(), "ERROR 2 BEFORE EQN 11").size(), 3u);
+}
+
 }  // namespace
 }  // namespace kavro
