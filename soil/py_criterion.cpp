@@ -120,31 +120,56 @@ bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, 
     return built && !Run_Failed();
 }
 
+// What a solution pass of one criterion over a layer reads at every node:
+// found once for the pass.
+struct Pass_Settings {
+    bool relative_to_soil = false;   // the curve is taken relative to the moving soil
+    bool movement_load = false;      // and the soil movement loads the node
+};
+Pass_Settings Settings_Of(const PY_Curve_Kind& kind) {
+    const AnalysisOptions& o = options();
+    Pass_Settings p;
+    p.relative_to_soil = kind.relative_to_soil;
+    p.movement_load = kind.relative_to_soil && (o.b_UseSoilMovement_One || o.b_UseSoilMovement_All);
+    return p;
+}
+
 // Solution mode at node j: the soil modulus from the curve at the node's
 // deflection relative to the soil, then the soil-movement load term.
-[[nodiscard]] bool Store_Modulus(const PY_Curve_Kind& kind, const PY_Node& n, const void* curve, NodeModel& nm) {
+[[nodiscard]] inline bool Store_Modulus(const PY_Curve_Kind& kind, const Pass_Settings& ps, const PY_Node& n,
+                                        const void* curve, NodeModel& nm) {
     const int j = n.j;
-    const double movement = kind.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
+    const double movement = ps.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
     const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
     bool limiting = false;
-    nm.Soil_Modulus[j] = kind.modulus(curve, y, n.pm, n.ym, limiting);
-    if (kind.not_a_number && std::isnan(nm.Soil_Modulus[j]) && !kind.not_a_number(curve, n, limiting)) return false;
-    if (kind.check_modulus && !kind.check_modulus(curve, n, nm.Soil_Modulus[j])) return false;
-    if (kind.relative_to_soil) Set_Soil_Movement_Load(j);
+    const double Es = kind.modulus(curve, y, n.pm, n.ym, limiting);
+    nm.Soil_Modulus[j] = Es;
+    if (kind.not_a_number && std::isnan(Es) && !kind.not_a_number(curve, n, limiting)) return false;
+    if (kind.check_modulus && !kind.check_modulus(curve, n, Es)) return false;
+    if (ps.movement_load) Set_Soil_Movement_Load(j);
     return true;
 }
 
 // The built curve of node j in this pass, for the side it moves to: the
 // cached one while it is valid, else built now into its slot. nullptr when
 // the build ended the run.
-const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Deflection_Side side, bool rock_above) {
-    PY_Curve_Cache& cache = py_data().Curve_Cache;
+const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, int L, int j, bool rock_above, PY_Curve_Cache& cache,
+                                    PY_Curve_Slot& s);
+
+inline const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Deflection_Side side,
+                                           bool rock_above, PY_Curve_Cache& cache) {
     PY_Curve_Slot& s = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
-    const bool same_key = s.layer == L && s.rock_above == rock_above && s.kind == &kind;
-    if (s.generation == cache.generation && same_key) {
-        Count_Warnings(s.warnings);
+    if (s.generation == cache.generation && s.layer == L && s.rock_above == rock_above && s.kind == &kind) {
+        if (s.warnings.count != 0) Count_Warnings(s.warnings);
         return &s;
     }
+    return Build_For_Pass(kind, L, j, rock_above, cache, s);
+}
+
+// The slot's curve is not this pass's: kept from an earlier case, or built now.
+const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, int L, int j, bool rock_above, PY_Curve_Cache& cache,
+                                    PY_Curve_Slot& s) {
+    const bool same_key = s.layer == L && s.rock_above == rock_above && s.kind == &kind;
     // A curve built in an earlier case holds while its node reads as it did:
     // a curve is a function of its node and of the soil and the job's
     // settings, which no case changes, so building it again would give the
@@ -167,9 +192,9 @@ const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Def
 
 // A deflection that is not a number has no side to cache a curve by: the
 // curve is built for the pass and dropped.
-bool Solve_Uncached(const PY_Curve_Kind& kind, int L, int j) {
+bool Solve_Uncached(const PY_Curve_Kind& kind, const Pass_Settings& ps, int L, int j) {
     PY_Curve_Slot s;
-    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, s.node, s.curve, nodes());
+    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, ps, s.node, s.curve, nodes());
 }
 
 }  // namespace
@@ -306,20 +331,21 @@ bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
     }
     // Neither changes within the layer's pass; a node moves the way it deflects.
     const bool rock_above = soil_state().Num_Rock_Layers_Above > 0;
+    const Pass_Settings ps = Settings_Of(kind);
+    PY_Curve_Cache& cache = d.Curve_Cache;
     NodeModel& nm = nodes();
-    for (int j = d.Layer_First_Node; j <= d.Layer_Last_Node; ++j) {
+    if (kind.directional) d.i_Move_Direction = 1;
+    const int last = d.Layer_Last_Node;
+    for (int j = d.Layer_First_Node; j <= last; ++j) {
         Deflection_Side side = Deflection_Side::Zero;
-        if (kind.directional) {
-            d.i_Move_Direction = 1;
-            side = Side_Of(kind, nm.Deflection[j]);
-        }
+        if (kind.directional) side = Side_Of(kind, nm.Deflection[j]);
         if (side == Deflection_Side::Not_A_Number) {
-            if (!Solve_Uncached(kind, L, j)) return false;
+            if (!Solve_Uncached(kind, ps, L, j)) return false;
             continue;
         }
-        const PY_Curve_Slot* s = Curve_For_Pass(kind, L, j, side, rock_above);
+        const PY_Curve_Slot* s = Curve_For_Pass(kind, L, j, side, rock_above, cache);
         if (!s) return false;
-        if (!Store_Modulus(kind, s->node, s->curve, nm)) return false;
+        if (!Store_Modulus(kind, ps, s->node, s->curve, nm)) return false;
     }
     return true;
 }
