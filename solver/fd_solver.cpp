@@ -155,7 +155,8 @@ double Node_Deflection(const NodeModel& nm, int k) {
 
 // The moment of node k: its EI times the second difference of the deflections.
 double Moment_From_Deflections(const NodeModel& nm, int k, double h2) {
-    return nm.Node_EI[k] * (Node_Deflection(nm, k - 1) - 2.0 * Node_Deflection(nm, k) + Node_Deflection(nm, k + 1)) / h2;
+    const double above = Node_Deflection(nm, k - 1), y = Node_Deflection(nm, k), below = Node_Deflection(nm, k + 1);
+    return Moment_From_Second_Difference(nm.Node_EI[k], above, y, below, h2);
 }
 
 // Node 2 of a nonlinear section bends with the head's stiffness: the solver

@@ -141,4 +141,10 @@ void Compute_Node_Response(int i);
 // tip), with the same hold of node 2 to the head's EI; stores nothing else.
 double Node_Bending_Moment(int i);
 
+// The moment of a node of bending stiffness EI whose deflection is y, between
+// the deflections above and below it, h2 the square of the spacing.
+inline double Moment_From_Second_Difference(double EI, double above, double y, double below, double h2) {
+    return EI * (above - 2.0 * y + below) / h2;
+}
+
 }  // namespace kavro

@@ -175,7 +175,8 @@ namespace {
 
 // fn_EI_From_Curvature on the tables and nodes given, with the scale of the
 // tables' units to the job's and the node's moment in the tables' units.
-double Secant_EI(NodeModel& nm, const MEITables& t, NodalStiffnessState& st, int i, int s, int k, double scale,
+[[gnu::always_inline]] inline double Secant_EI(NodeModel& nm, const MEITables& t, NodalStiffnessState& st, int i, int s,
+                                               int k, double scale,
                  double moment_in_table_units) {
     const int n = t.MEI_Num_Points(s, k);
     const double ei1 = t.MEI_Stiffness(s, k, 1) * scale;
@@ -217,6 +218,8 @@ void Update_Nodal_EI(int k, double P) {
     const double scale = Table_To_Job_Units();
     const bool between_thrusts = k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1];
     const int N = nm.Num_Nodes;
+    const double h = nm.Increment_Length;
+    const double h2 = h * h;
     // How each section bends, found once for the pass rather than at every
     // node; a node without a section bends by its curves.
     Section_Body bends[kMaxSections + 1];
@@ -234,7 +237,11 @@ void Update_Nodal_EI(int k, double P) {
         // before the case's results compute it again. The node keeps it in
         // the job's units, as the shear of the node below reads it; the
         // tables compare it in theirs.
-        const double job_moment = Node_Bending_Moment(i);
+        // Below the head's two nodes and above the tip, straight from the
+        // deflections: the head's nodes and the tip take the solver's rules.
+        const double job_moment = i > 2 && i < N ? Moment_From_Second_Difference(nm.Node_EI[i], nm.Deflection[i - 1],
+                                                                                  nm.Deflection[i], nm.Deflection[i + 1], h2)
+                                                 : Node_Bending_Moment(i);
         nm.Node_Moment[i] = job_moment;
         const double M = job_moment / scale;   // in-kips in US customary jobs
         if (body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
