@@ -82,6 +82,7 @@ struct No_Water_Curve {
     const No_Water_Texts* t = nullptr;
     bool cyclic = false;
     double pu = 0, y50 = 0, yc = 0, kz = 0, y0 = 0, cycles = 1;
+    double y0_power = 0;   // (y50 / y0)^0.75, of the limiting modulus: once per curve
     // Printed only.
     double c = 0, gamma = 0, e50 = 0, k = 0, zeq = 0, pct = 0, pcd = 0, F = 1;
 
@@ -101,7 +102,7 @@ struct No_Water_Curve {
     bool Uses_Limiting_Modulus(double y) const { return t->with_k ? y < kAtRest : y < y0; }
     double Limiting_Modulus(double pm, double ym) const {
         if (t->with_k) return kz;
-        return pm / ym * 0.5 * pu * std::pow(y50 / y0, 0.75) / y50;
+        return pm / ym * 0.5 * pu * y0_power / y50;
     }
     // 16 yc spread as t^4 over points 2 to 16 (point 16 on the cyclic curve's
     // plateau), point 17 a quarter beyond.
@@ -182,6 +183,7 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
     cv.cyclic = n.cyclic;
     cv.pu = u.pu;
     cv.y50 = 2.5 * e50 * b;
+    cv.y0_power = std::pow(cv.y50 / cv.y0, 0.75);
     cv.yc = cv.y50 * (1.0 + 0.6 * std::log10(cycles));
     cv.kz = k * z;
     cv.c = c;
