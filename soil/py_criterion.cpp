@@ -28,7 +28,7 @@ namespace {
 constexpr double kNoDirection = 1e-20;
 
 Deflection_Side Side_Of(const PY_Curve_Kind& kind, double d) {
-    return kind.side_of ? kind.side_of(d, problem_data().Effective_Slope) : Deflection_Side_Of(d);
+    return py_detail::Side_Of(kind, d, problem_data().Effective_Slope);
 }
 
 // The pile's elastic bending stiffness for the curve of node (or output
@@ -106,70 +106,40 @@ bool Same_Node(const PY_Node& a, const PY_Node& b) {
            Same_Bits(a.EI, b.EI);
 }
 
-void Count_Warnings(const PY_Warnings& w) {
-    for (int i = 0; i < w.count; ++i) Count_Warning(w.code[i]);
-}
-
 // Builds the curve of node j, direction k into `curve`; false when the build
 // ended the run. The warnings it records are counted here, also then.
 bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, void* curve, PY_Warnings& w) {
     node = Node_Properties(L, j, k, kind);
     w = PY_Warnings{};
     const bool built = kind.build(node, curve, w);
-    Count_Warnings(w);
+    py_detail::Count_Warnings(w);
     return built && !Run_Failed();
 }
 
-// What a solution pass of one criterion over a layer reads at every node:
-// found once for the pass.
-struct Pass_Settings {
-    bool relative_to_soil = false;   // the curve is taken relative to the moving soil
-    bool movement_load = false;      // and the soil movement loads the node
-};
-Pass_Settings Settings_Of(const PY_Curve_Kind& kind) {
+}  // namespace
+
+namespace py_detail {
+
+Pass Start_Pass(const PY_Curve_Kind& kind, int L) {
     const AnalysisOptions& o = options();
-    Pass_Settings p;
+    Pass p;
+    p.cache = &py_data().Curve_Cache;
+    p.nm = &nodes();
+    p.L = L;
+    p.rock_above = soil_state().Num_Rock_Layers_Above > 0;
     p.relative_to_soil = kind.relative_to_soil;
     p.movement_load = kind.relative_to_soil && (o.b_UseSoilMovement_One || o.b_UseSoilMovement_All);
+    p.slope = problem_data().Effective_Slope;
     return p;
 }
 
-// Solution mode at node j: the soil modulus from the curve at the node's
-// deflection relative to the soil, then the soil-movement load term.
-[[nodiscard]] inline bool Store_Modulus(const PY_Curve_Kind& kind, const Pass_Settings& ps, const PY_Node& n,
-                                        const void* curve, NodeModel& nm) {
-    const int j = n.j;
-    const double movement = ps.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
-    const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
-    bool limiting = false;
-    const double Es = kind.modulus(curve, y, n.pm, n.ym, limiting);
-    nm.Soil_Modulus[j] = Es;
-    if (kind.not_a_number && std::isnan(Es) && !kind.not_a_number(curve, n, limiting)) return false;
-    if (kind.check_modulus && !kind.check_modulus(curve, n, Es)) return false;
-    if (ps.movement_load) Set_Soil_Movement_Load(j);
-    return true;
+void Count_Warnings(const PY_Warnings& w) {
+    for (int i = 0; i < w.count; ++i) Count_Warning(w.code[i]);
 }
 
-// The built curve of node j in this pass, for the side it moves to: the
-// cached one while it is valid, else built now into its slot. nullptr when
-// the build ended the run.
-const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, int L, int j, bool rock_above, PY_Curve_Cache& cache,
-                                    PY_Curve_Slot& s);
-
-inline const PY_Curve_Slot* Curve_For_Pass(const PY_Curve_Kind& kind, int L, int j, Deflection_Side side,
-                                           bool rock_above, PY_Curve_Cache& cache) {
-    PY_Curve_Slot& s = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
-    if (s.generation == cache.generation && s.layer == L && s.rock_above == rock_above && s.kind == &kind) {
-        if (s.warnings.count != 0) Count_Warnings(s.warnings);
-        return &s;
-    }
-    return Build_For_Pass(kind, L, j, rock_above, cache, s);
-}
-
-// The slot's curve is not this pass's: kept from an earlier case, or built now.
-const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, int L, int j, bool rock_above, PY_Curve_Cache& cache,
-                                    PY_Curve_Slot& s) {
-    const bool same_key = s.layer == L && s.rock_above == rock_above && s.kind == &kind;
+const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s) {
+    const int L = ps.L;
+    const bool same_key = s.layer == L && s.rock_above == ps.rock_above && s.kind == &kind;
     // A curve built in an earlier case holds while its node reads as it did:
     // a curve is a function of its node and of the soil and the job's
     // settings, which no case changes, so building it again would give the
@@ -177,27 +147,26 @@ const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, int L, int j, boo
     // every build is built again).
     if (s.generation != 0 && same_key && !s.warnings.wrote_message &&
         Same_Node(Node_Properties(L, j, 1, kind), s.node)) {
-        s.generation = cache.generation;
+        s.generation = ps.cache->generation;
         Count_Warnings(s.warnings);
         return &s;
     }
     s.generation = 0;
     if (!Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings)) return nullptr;
-    s.generation = cache.generation;
+    s.generation = ps.cache->generation;
     s.layer = L;
-    s.rock_above = rock_above;
+    s.rock_above = ps.rock_above;
     s.kind = &kind;
     return &s;
 }
 
-// A deflection that is not a number has no side to cache a curve by: the
-// curve is built for the pass and dropped.
-bool Solve_Uncached(const PY_Curve_Kind& kind, const Pass_Settings& ps, int L, int j) {
+bool Solve_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j) {
     PY_Curve_Slot s;
-    return Build_Curve(kind, L, j, 1, s.node, s.curve, s.warnings) && Store_Modulus(kind, ps, s.node, s.curve, nodes());
+    return Build_Curve(kind, ps.L, j, 1, s.node, s.curve, s.warnings) &&
+           Store_Modulus(kind, ps, s.node, s.curve, kind.modulus);
 }
 
-}  // namespace
+}  // namespace py_detail
 
 void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
     switch (it.kind) {
@@ -329,25 +298,9 @@ bool Run_py_Criterion(const PY_Curve_Kind& kind, int L) {
         for (std::string_view line : note) report().write().a(line);
         return true;
     }
-    // Neither changes within the layer's pass; a node moves the way it deflects.
-    const bool rock_above = soil_state().Num_Rock_Layers_Above > 0;
-    const Pass_Settings ps = Settings_Of(kind);
-    PY_Curve_Cache& cache = d.Curve_Cache;
-    NodeModel& nm = nodes();
+    // A node moves the way it deflects.
     if (kind.directional) d.i_Move_Direction = 1;
-    const int last = d.Layer_Last_Node;
-    for (int j = d.Layer_First_Node; j <= last; ++j) {
-        Deflection_Side side = Deflection_Side::Zero;
-        if (kind.directional) side = Side_Of(kind, nm.Deflection[j]);
-        if (side == Deflection_Side::Not_A_Number) {
-            if (!Solve_Uncached(kind, ps, L, j)) return false;
-            continue;
-        }
-        const PY_Curve_Slot* s = Curve_For_Pass(kind, L, j, side, rock_above, cache);
-        if (!s) return false;
-        if (!Store_Modulus(kind, ps, s->node, s->curve, nm)) return false;
-    }
-    return true;
+    return kind.solve(kind, L, d.Layer_First_Node, d.Layer_Last_Node);
 }
 
 }  // namespace kavro

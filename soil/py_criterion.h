@@ -41,6 +41,7 @@
 // per node in fixed storage, so a solution pass allocates nothing.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -279,6 +280,9 @@ struct PY_Curve_Kind {
     // The curve reads the pile's EI (PY_Node::EI); the others are given a
     // NaN there.
     bool reads_ei = false;
+    // The solution pass over nodes first..last of layer L, with this curve's
+    // modulus compiled into the driver's node loop; false when it ended the run.
+    bool (*solve)(const PY_Curve_Kind& kind, int L, int first, int last) = nullptr;
 };
 
 namespace py_detail {
@@ -330,6 +334,8 @@ template <class C>
 concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiting) {
     { c.Not_A_Number(n, limiting) } -> std::same_as<bool>;
 };
+template <PY_Curve C>
+bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last);
 }  // namespace py_detail
 
 template <PY_Curve C>
@@ -348,7 +354,8 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*s
             py_detail::Build<C>,  py_detail::Modulus<C>,
             py_detail::Point<C>,  py_detail::Report<C>,
             enter,                check_modulus,
-            level_resistance,     py_detail::Reads_EI<C>};
+            level_resistance,     py_detail::Reads_EI<C>,
+            py_detail::Solve_Layer<C>};
 }
 
 // Writes one item of a curve's report block for the curve of node n (also
@@ -382,5 +389,91 @@ struct PY_Curve_Cache {
 // differ from the last case's (another pile length, another elastic EI). The
 // next pass keeps a built curve only where its node reads as it did.
 void Invalidate_py_Curves();
+
+// Solution mode at node j, after the soil modulus is stored: with soil
+// movements, the lateral load term of node j (soil/py_shared.cpp).
+void Set_Soil_Movement_Load(int j);
+
+namespace py_detail {
+
+// What the solution pass of a criterion over layer L reads at every node:
+// found once per pass.
+struct Pass {
+    PY_Curve_Cache* cache = nullptr;
+    NodeModel* nm = nullptr;
+    int L = 0;
+    bool rock_above = false;         // a rock layer with nodes lies above the layer
+    bool relative_to_soil = false;   // the curve is taken relative to the moving soil
+    bool movement_load = false;      // and the soil movement loads the node
+    double slope = 0.0;              // the effective slope, for the side a node moves to
+};
+Pass Start_Pass(const PY_Curve_Kind& kind, int L);
+
+// The side of the slope a node of deflection d moves to, for this criterion.
+inline Deflection_Side Side_Of(const PY_Curve_Kind& kind, double d, double slope) {
+    return kind.side_of ? kind.side_of(d, slope) : Deflection_Side_Of(d);
+}
+
+void Count_Warnings(const PY_Warnings& w);
+
+// The curve of node j for this pass where slot s, of the side the node moves
+// to, holds none: the one an earlier case built while the node reads as it
+// did, else built now into s. nullptr when the build ended the run.
+const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s);
+
+// A node whose deflection is not a number has no side to cache a curve by:
+// its curve is built for the pass and dropped.
+[[nodiscard]] bool Solve_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j);
+
+// Solution mode at node n.j: the soil modulus from the curve (through
+// `modulus`, the kind's or the curve's own) at the node's deflection relative
+// to the soil, then the soil-movement load term.
+template <class Modulus_Of>
+[[nodiscard]] inline bool Store_Modulus(const PY_Curve_Kind& kind, const Pass& ps, const PY_Node& n, const void* curve,
+                                        Modulus_Of&& modulus) {
+    NodeModel& nm = *ps.nm;
+    const int j = n.j;
+    const double movement = ps.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
+    const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
+    bool limiting = false;
+    const double Es = modulus(curve, y, n.pm, n.ym, limiting);
+    nm.Soil_Modulus[j] = Es;
+    if (kind.not_a_number && std::isnan(Es) && !kind.not_a_number(curve, n, limiting)) return false;
+    if (kind.check_modulus && !kind.check_modulus(curve, n, Es)) return false;
+    if (ps.movement_load) Set_Soil_Movement_Load(j);
+    return true;
+}
+
+// The driver's node loop of a solution pass, for curves of type C: each node
+// takes the curve of the side it moves to, cached per node and side for the
+// pass (and for later cases while its node reads as it did).
+template <PY_Curve C>
+bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last) {
+    const Pass ps = Start_Pass(kind, L);
+    PY_Curve_Cache& cache = *ps.cache;
+    const NodeModel& nm = *ps.nm;
+    for (int j = first; j <= last; ++j) {
+        const Deflection_Side side = kind.directional ? Side_Of(kind, nm.Deflection[j], ps.slope) : Deflection_Side::Zero;
+        if (side == Deflection_Side::Not_A_Number) {
+            if (!Solve_Uncached(kind, ps, j)) return false;
+            continue;
+        }
+        PY_Curve_Slot& slot = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
+        const PY_Curve_Slot* s = &slot;
+        if (slot.generation == cache.generation && slot.layer == L && slot.rock_above == ps.rock_above &&
+            slot.kind == &kind) {
+            if (slot.warnings.count != 0) Count_Warnings(slot.warnings);
+        } else if (!(s = Build_For_Pass(kind, ps, j, slot))) {
+            return false;
+        }
+        auto modulus = [](const void* curve, double y, double pm, double ym, bool& limiting) {
+            return Modulus<C>(curve, y, pm, ym, limiting);
+        };
+        if (!Store_Modulus(kind, ps, s->node, s->curve, modulus)) return false;
+    }
+    return true;
+}
+
+}  // namespace py_detail
 
 }  // namespace kavro

@@ -73,10 +73,6 @@ double fn_Equivalent_Depth(int L, double xv, double z, double threshold);
 // directions.
 double Direction_Sign(int j, int k);
 
-// Solution mode, after Soil_Modulus(j) is stored: with soil movements, the
-// lateral load term of node j.
-void Set_Soil_Movement_Load(int j);
-
 // The units a printed curve's data lines take: US customary depths in feet
 // (working inches / 12); lengths, line loads as the job's working units.
 struct PY_Report_Units {
