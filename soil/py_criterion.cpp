@@ -24,9 +24,6 @@ namespace kavro {
 
 namespace {
 
-// Values closer than this to 0 give no direction on sloping ground.
-constexpr double kNoDirection = 1e-20;
-
 Deflection_Side Side_Of(const PY_Curve_Kind& kind, double d) {
     return py_detail::Side_Of(kind, d, problem_data().Effective_Slope);
 }
@@ -263,13 +260,6 @@ bool Print_Curve(const PY_Curve_Kind& kind, int L, int j, int k, std::span<const
 }
 
 }  // namespace
-
-Deflection_Side Deflection_Side_Of(double d) {
-    if (std::fabs(d) <= kNoDirection) return Deflection_Side::Zero;
-    if (d > kNoDirection) return Deflection_Side::Positive;
-    if (d < -kNoDirection) return Deflection_Side::Negative;
-    return Deflection_Side::Not_A_Number;
-}
 
 double Sloping_Ground_Factor(Deflection_Side side, double s, double same, double opposite) {
     switch (side) {

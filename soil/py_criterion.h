@@ -49,6 +49,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "base/indexed.h"
 #include "base/node_model.h"
@@ -240,9 +241,17 @@ concept PY_Curve =
         { c.Report(n, r) } -> std::same_as<void>;
     };
 
+// Values closer than this to 0 give no direction on sloping ground.
+inline constexpr double kNoDirection = 1e-20;
+
 // The side of a deflection d by the framework's bands: within 1e-20 of zero
 // it has none.
-Deflection_Side Deflection_Side_Of(double d);
+inline Deflection_Side Deflection_Side_Of(double d) {
+    if (std::fabs(d) <= kNoDirection) return Deflection_Side::Zero;
+    if (d > kNoDirection) return Deflection_Side::Positive;
+    if (d < -kNoDirection) return Deflection_Side::Negative;
+    return Deflection_Side::Not_A_Number;
+}
 
 // A criterion as the soil model rows name it: its curve type, seen through
 // plain function pointers, and what the driver does on its behalf.
@@ -438,7 +447,7 @@ template <class Modulus_Of>
     bool limiting = false;
     const double Es = modulus(curve, y, n.pm, n.ym, limiting);
     nm.Soil_Modulus[j] = Es;
-    if (kind.not_a_number && std::isnan(Es) && !kind.not_a_number(curve, n, limiting)) return false;
+    if (std::isnan(Es) && kind.not_a_number && !kind.not_a_number(curve, n, limiting)) return false;
     if (kind.check_modulus && !kind.check_modulus(curve, n, Es)) return false;
     if (ps.movement_load) Set_Soil_Movement_Load(j);
     return true;
@@ -458,12 +467,13 @@ bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last) {
             if (!Solve_Uncached(kind, ps, j)) return false;
             continue;
         }
-        PY_Curve_Slot& slot = cache.slot[(j - 1) * kPYSides + static_cast<int>(side) + 1];
-        const PY_Curve_Slot* s = &slot;
-        if (slot.generation == cache.generation && slot.layer == L && slot.rock_above == ps.rock_above &&
-            slot.kind == &kind) {
-            if (slot.warnings.count != 0) Count_Warnings(slot.warnings);
-        } else if (!(s = Build_For_Pass(kind, ps, j, slot))) {
+        // Read through the array's const side: a slot is written (and the
+        // array's high-water mark kept) only where it is built.
+        const int at = (j - 1) * kPYSides + static_cast<int>(side) + 1;
+        const PY_Curve_Slot* s = &std::as_const(cache.slot)[at];
+        if (s->generation == cache.generation && s->layer == L && s->rock_above == ps.rock_above && s->kind == &kind) {
+            if (s->warnings.count != 0) Count_Warnings(s->warnings);
+        } else if (!(s = Build_For_Pass(kind, ps, j, cache.slot[at]))) {
             return false;
         }
         auto modulus = [](const void* curve, double y, double pm, double ym, bool& limiting) {
