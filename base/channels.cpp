@@ -157,7 +157,7 @@ void Channel::put(std::string_view s) {
     pos_ += static_cast<int>(s.size());
 }
 
-void Channel::put(char c, int count) {
+void Channel::put_chars(char c, int count) {
     if (count <= 0) return;
     if (line_.size() == static_cast<std::size_t>(pos_)) {
         open_ = true;

@@ -56,7 +56,17 @@ public:
     bool line_open() const { return open_; }
     int column() const { return pos_; }          // 0-based position of the next character
     void put(std::string_view s);                // at the cursor, overwriting or extending
-    void put(char c, int count = 1);
+    void put(char c, int count = 1) {
+        // One character at the end of the line, as most blanks between
+        // fields go: appended in place.
+        if (count == 1 && line_.size() == static_cast<std::size_t>(pos_)) {
+            open_ = true;
+            line_.push_back(c);
+            ++pos_;
+            return;
+        }
+        put_chars(c, count);
+    }
     void move_to(int col);                       // cursor to a 0-based column
     void end_line();                             // ends the open line, or writes an empty one
     void mark_open() { open_ = true; }
@@ -69,6 +79,7 @@ private:
     // is at the end of the line, where nearly every item goes.
     template <class Append>
     void put_formatted(Append&& append);
+    void put_chars(char c, int count);
     void emit(std::string_view s);
     // An empty buffer for an item written away from the end of the line.
     std::string& scratch() { scratch_.clear(); return scratch_; }
