@@ -2,8 +2,9 @@
 //
 // The curve knows only physics. From a node's properties (PY_Node: depths,
 // pile width, multipliers, the side of the slope it moves to, the layer) it
-// builds its parameters once per node and loading case (pu, y50, ..., taking
-// the soil values it needs from the property queries), gives p(y), says below
+// builds its parameters once per node (pu, y50, ..., taking the soil values
+// it needs from the property queries; a later loading case builds them again
+// only where the node reads otherwise), gives p(y), says below
 // which deflection its limiting modulus applies, and names the values its
 // report block prints.
 //

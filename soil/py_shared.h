@@ -38,7 +38,7 @@ struct PYCriterionData {
     // Depths of the printed curves while the report pass runs.
     OneBased<double, kMaxPYOutputDepths> PY_Output_Node_Depth;
 
-    // The curves the solution passes of the loading case in progress have built.
+    // The curves the solution passes have built, by node and side.
     PY_Curve_Cache Curve_Cache;
 };
 PYCriterionData& py_data();
