@@ -32,32 +32,40 @@ inline double Elastic_Plastic(double E, double fy, double e, bool& clipped) {
     return std::clamp(s, -fy, fy);
 }
 
+// The concrete stress of a slice at strain e, the slices above it having
+// left the crack state `cracked`: compression by the given law; a tension
+// slice carries the tension branch until one falls below fr (or, without
+// tension, until the first), which cracks the concrete; deeper tension slices
+// then carry nothing.
+template <class Compression>
+inline double Concrete_Slice(double e, double fc, double e0, double fr, bool no_tension, Compression compression,
+                             bool& cracked) {
+    double s = 0.0;
+    if (e > 0.0) {
+        s = compression(e, fc, e0);
+    } else if (!cracked) {
+        const double t = Concrete_Tension_Stress(e, fc, e0);
+        if (t < fr || no_tension)
+            cracked = true;
+        else
+            s = t;
+    }
+    return s;
+}
+
 // Concrete stresses of slices 1..n from the top, with the crack state they
-// start from: compression by the given law; a tension slice carries the
-// tension branch until one falls below fr (or, without tension, until the
-// first), which cracks the concrete; deeper tension slices then carry
-// nothing. Returns the crack state at the end.
+// start from. Returns the crack state at the end.
 template <class Compression>
 bool Concrete_Slices(const Section_Materials& m, int n, const SliceArray& strain, bool cracked, bool no_tension,
                      Compression compression, SliceArray& stress) {
     // Read once: the stores below could, for all the compiler knows, change them.
     const double fc = m.fc, e0 = m.e0, fr = m.fr;
-    for (int i = 1; i <= n; ++i) {
-        const double e = strain[i];
-        double s = 0.0;
-        if (e > 0.0) {
-            s = compression(e, fc, e0);
-        } else if (!cracked) {
-            const double t = Concrete_Tension_Stress(e, fc, e0);
-            if (t < fr || no_tension)
-                cracked = true;
-            else
-                s = t;
-        }
-        stress[i] = s;
-    }
+    for (int i = 1; i <= n; ++i) stress[i] = Concrete_Slice(strain[i], fc, e0, fr, no_tension, compression, cracked);
     return cracked;
 }
+
+// The outer concrete's law in compression (the core's has no descending line).
+constexpr auto kOuterConcrete = [](double e, double fc, double e0) { return Concrete_Compression_Stress(e, fc, e0); };
 
 }  // namespace
 
@@ -127,8 +135,7 @@ bool Compute_Concrete_Stress(const Section_Materials& m, int n, const SliceArray
         stress.fill(1, n, 0.0);
         return false;
     }
-    return Concrete_Slices(m, n, strain, face_strain < m.et, m.no_concrete_tension,
-                           [](double e, double fc, double e0) { return Concrete_Compression_Stress(e, fc, e0); },
+    return Concrete_Slices(m, n, strain, face_strain < m.et, m.no_concrete_tension, kOuterConcrete,
                            stress);
 }
 
@@ -159,6 +166,97 @@ Steel_Conditions Compute_Rebar_Stress(const Section_Materials& m, std::span<cons
         for (int i : slices) stress[i] = 0.0;
     }
     return c;
+}
+
+Three_Trial_Forces Concrete_Of_Three_Trials(const Section_Materials& m, int n, const SliceArray& center,
+                                            const SliceArray& area, double curvature, const Three_Depths& trial,
+                                            double face_strain, SliceArray& strain, SliceArray& stress) {
+    const double fc = m.fc, e0 = m.e0, fr = m.fr;
+    const bool no_tension = m.no_concrete_tension;
+    Three_Trial_Forces r;
+    bool cracked0 = face_strain < m.et, cracked1 = cracked0, cracked2 = cracked0;
+    auto law = [=](double e, bool& cracked) {
+        return Concrete_Slice(e, fc, e0, fr, no_tension, kOuterConcrete, cracked);
+    };
+    const double t0 = trial[0], t1 = trial[1], t2 = trial[2];
+    double f0 = 0.0, f1 = 0.0, f2 = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double y = center[i];
+        const double e_0 = curvature * (t0 - y), e_1 = curvature * (t1 - y), e_2 = curvature * (t2 - y);
+        strain[i] = e_2;
+        // Cracked concrete out of compression carries nothing in all three.
+        // Its terms (zeros, the areas being finite) are left out of the sums:
+        // a sum that starts at +0 is never -0, and adding a zero to it
+        // changes no bit.
+        if (cracked0 && cracked1 && cracked2 && !(e_0 > 0.0) && !(e_1 > 0.0) && !(e_2 > 0.0)) {
+            stress[i] = 0.0;
+            continue;
+        }
+        const double s0 = law(e_0, cracked0), s1 = law(e_1, cracked1), s2 = law(e_2, cracked2);
+        stress[i] = s2;
+        const double a = area[i];
+        f0 += s0 * a;
+        f1 += s1 * a;
+        f2 += s2 * a;
+    }
+    r.force[0] = f0, r.force[1] = f1, r.force[2] = f2;
+    r.cracked[0] = cracked0, r.cracked[1] = cracked1, r.cracked[2] = cracked2;
+    return r;
+}
+
+namespace {
+
+// The bars of three trials by a law of the slice strain that may raise the
+// trial's steel conditions.
+template <class Law>
+Three_Trial_Forces Bar_Trials(std::span<const int> slices, const SliceArray& center, const SliceArray& area,
+                              double curvature, const Three_Depths& trial, SliceArray& stress,
+                              SliceArray& slice_force, Law law) {
+    Three_Trial_Forces r;
+    const double t0 = trial[0], t1 = trial[1], t2 = trial[2];
+    double f0 = 0.0, f1 = 0.0, f2 = 0.0;
+    for (int i : slices) {
+        const double y = center[i], a = area[i];
+        const double s0 = law(curvature * (t0 - y), r.steel[0]);
+        const double s1 = law(curvature * (t1 - y), r.steel[1]);
+        const double s2 = law(curvature * (t2 - y), r.steel[2]);
+        stress[i] = s2;
+        slice_force[i] = a * s2;
+        f0 += a * s0;
+        f1 += a * s1;
+        f2 += a * s2;
+    }
+    r.force[0] = f0, r.force[1] = f1, r.force[2] = f2;
+    return r;
+}
+
+}  // namespace
+
+Three_Trial_Forces Bars_Of_Three_Trials(const Section_Materials& m, std::span<const int> slices,
+                                        const SliceArray& center, const SliceArray& area, double curvature,
+                                        const Three_Depths& trial, SliceArray& stress, SliceArray& slice_force) {
+    // The laws of Compute_Rebar_Stress.
+    if (m.steel_model == kReinforcingBars) {
+        const double E = m.bar_modulus, fy = m.bar_yield, limit = m.service_limit;
+        return Bar_Trials(slices, center, area, curvature, trial, stress, slice_force,
+                          [=](double e, Steel_Conditions& c) {
+                              bool clipped = false;
+                              const double s = Elastic_Plastic(E, fy, e, clipped);
+                              c.service_exceeded |= std::fabs(E * e) > limit;
+                              c.yielded |= clipped;
+                              return s;
+                          });
+    }
+    if (m.steel_model >= kStrand250 && m.steel_model <= kDeformedBars) {
+        const int model = m.steel_model;
+        const double initial = m.steel_initial_strain, fpu = m.strand_fpu_ksi, to_section = m.strand_to_section;
+        return Bar_Trials(slices, center, area, curvature, trial, stress, slice_force,
+                          [=](double e, Steel_Conditions&) {
+                              return Strand_Stress_Ksi(model, e + initial, fpu) * to_section;
+                          });
+    }
+    return Bar_Trials(slices, center, area, curvature, trial, stress, slice_force,
+                      [](double, Steel_Conditions&) { return 0.0; });
 }
 
 bool Compute_Casing_Stress(const Section_Materials& m, int n, const SliceArray& strain, const SliceArray& area,

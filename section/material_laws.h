@@ -88,6 +88,30 @@ bool Compute_Inner_Concrete_Stress(const Section_Materials& m, int n, const Slic
 struct Steel_Conditions {
     bool service_exceeded = false, yielded = false;
 };
+
+// Three trial depths that share one tension face: the c, c - d and c + d of a
+// Newton step of the neutral-axis search. Each trial's numbers are those of
+// the single-trial routines (Compute_Slice_Strains, then the part's law, then
+// its force summed over the slices in order from the top), bit for bit; the
+// three go through the slices in one pass, so that their dependent additions
+// overlap, and only the last trial's strains and stresses are stored.
+using Three_Depths = double[3];
+struct Three_Trial_Forces {
+    double force[3] = {0.0, 0.0, 0.0};
+    bool cracked[3] = {false, false, false};
+    Steel_Conditions steel[3];
+};
+// The outer concrete by the concrete law (model kConcreteLaw) of slices 1..n
+// with strain curvature (trial - centre): force = sum of stress times area.
+// Stores the last trial's strains and stresses.
+Three_Trial_Forces Concrete_Of_Three_Trials(const Section_Materials& m, int n, const SliceArray& center,
+                                            const SliceArray& area, double curvature, const Three_Depths& trial,
+                                            double face_strain, SliceArray& strain, SliceArray& stress);
+// The bars or strands in their slices: force = sum of area times stress over
+// the slices in order. Stores the last trial's stresses and slice forces.
+Three_Trial_Forces Bars_Of_Three_Trials(const Section_Materials& m, std::span<const int> slices,
+                                        const SliceArray& center, const SliceArray& area, double curvature,
+                                        const Three_Depths& trial, SliceArray& stress, SliceArray& slice_force);
 // Bars (model 2: elastic-perfectly plastic, no initial strain) or strands
 // (models 4 to 9: initial strain added, no conditions raised) in the given
 // slices, those that hold bars or strands (SliceModel::Bar_Slice); zeros

@@ -37,11 +37,18 @@ bool Find_Neutral_Axis(int k) {
     w.b_Curve_Stop = false;
     // Every trial sees the depth the search stands at as the neutral axis of
     // the tension face, also while the slope's c - d and c + d are evaluated.
-    auto force = [&w](double trial, double axis) {
-        w.Neutral_Axis_Depth = axis;
-        Compute_Axial_Thrust_Force(trial);
-        return w.Total_Axial_Force;
-    };
+    struct Force {
+        SectionWorkingSet& w;
+        double operator()(double trial, double axis) const {
+            w.Neutral_Axis_Depth = axis;
+            Compute_Axial_Thrust_Force(trial);
+            return w.Total_Axial_Force;
+        }
+        void three(const double (&trials)[3], double axis, double (&forces)[3]) const {
+            w.Neutral_Axis_Depth = axis;
+            Compute_Axial_Thrust_Forces(trials, forces);
+        }
+    } force{w};
     const Neutral_Axis_Result r = Search_Neutral_Axis(force, w.Section_Thrust_List[k], w.Geometry.Current_Depth,
                                                       w.NA_Depth_Start, Neutral_Axis_Settings_For(w.i_Section_Units));
     w.Neutral_Axis_Depth = w.NA_Depth_Start = r.next_start;

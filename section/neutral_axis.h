@@ -34,9 +34,11 @@ struct Neutral_Axis_Result {
 // force(trial, axis): the section's axial force with the slice strains at the
 // trial depth and the tension face at the current depth `axis`; the search
 // evaluates c, c - d and c + d with axis c, so the stresses left by the last
-// call are those of c + d of the last Newton step. D: the section depth;
-// start: the previous point's depth (D/2 when it lies farther than D from
-// the compression edge).
+// call are those of c + d of the last Newton step. A force that also offers
+// force.three(trials, axis, forces) has the three of a Newton step in one
+// call, with the forces and the state three calls in that order give. D: the
+// section depth; start: the previous point's depth (D/2 when it lies farther
+// than D from the compression edge).
 template <class Force>
 Neutral_Axis_Result Search_Neutral_Axis(Force&& force, double thrust, double D, double start,
                                         const Neutral_Axis_Settings& s) {
@@ -79,9 +81,20 @@ Neutral_Axis_Result Search_Neutral_Axis(Force&& force, double thrust, double D, 
 
     for (;;) {
         ++i;
-        const double r = force(c, c) - thrust;
-        const double low = force(c - s.step, c);
-        const double high = force(c + s.step, c);
+        double at_c, low, high;
+        if constexpr (requires(const double (&t)[3], double (&f)[3]) { force.three(t, c, f); }) {
+            const double trials[3] = {c, c - s.step, c + s.step};
+            double f[3];
+            force.three(trials, c, f);
+            at_c = f[0];
+            low = f[1];
+            high = f[2];
+        } else {
+            at_c = force(c, c);
+            low = force(c - s.step, c);
+            high = force(c + s.step, c);
+        }
+        const double r = at_c - thrust;
         const double slope = (high - low) / (2.0 * s.step);
         if (std::isnan(r) || std::isnan(slope)) return failed();
         if (i == 1 || std::fabs(r) < std::fabs(best_r)) {

@@ -131,11 +131,52 @@ double Compute_Axial_Thrust_Force(const Section_Materials& mat, const SectionGeo
     return out.Concrete_Force + out.Casing_Force + out.Rebar_Force + out.Core_Force + out.Core_Concrete_Force;
 }
 
+void Compute_Axial_Thrust_Forces(const Section_Materials& mat, const SectionGeometry& g, SliceModel& m,
+                                 double curvature, const Three_Depths& trial, double axis, SliceStresses& out,
+                                 double (&force)[3]) {
+    const Shape_Parts p = Parts_Of_Shape(g.Section_Shape_Code);
+    // Concrete by its law and bars alone go through the slices once for the
+    // three; any other section takes the trials one by one.
+    if (!p.concrete || p.casing || p.core_steel || p.core_concrete || mat.concrete_model != kConcreteLaw) {
+        for (int k = 0; k < 3; ++k)
+            force[k] = Compute_Axial_Thrust_Force(mat, g, m, curvature, trial[k], axis, out);
+        return;
+    }
+    out.Face_Strain = curvature * (axis - g.Current_Depth) + mat.prestrain;
+    const Three_Trial_Forces c = Concrete_Of_Three_Trials(mat, m.Num_Slices, m.Slice_Center, m.Slice_Area_Concrete,
+                                                          curvature, trial, out.Face_Strain, m.Slice_Strain,
+                                                          out.Concrete_Stress);
+    Three_Trial_Forces b;
+    if (p.bars)
+        b = Bars_Of_Three_Trials(mat, m.Bar_Slices(), m.Slice_Center, m.Slice_Area_Rebar, curvature, trial,
+                                 out.Rebar_Stress, out.Rebar_Slice_Force);
+    out.Concrete_Force = c.force[2];
+    out.Casing_Force = 0.0;
+    out.Rebar_Force = b.force[2];
+    out.Core_Force = 0.0;
+    out.Core_Concrete_Force = 0.0;
+    out.Concrete_Cracked = c.cracked[2];
+    out.Steel_Yielded = b.steel[2].yielded;
+    out.Steel_Service_Exceeded = b.steel[2].service_exceeded;
+    // The parts the shape lacks add their exact 0 as in the single trial.
+    for (int k = 0; k < 3; ++k) force[k] = c.force[k] + out.Casing_Force + b.force[k] + out.Core_Force + out.Core_Concrete_Force;
+}
+
 void Compute_Axial_Thrust_Force(double c) {
     SectionWorkingSet& w = section_working_set();
     const double curvature = w.MPhi_Curvature(w.i_curve, w.i_Axial_Thrust);
     w.Total_Axial_Force = Compute_Axial_Thrust_Force(Section_Materials_Of(w), w.Geometry, w.Slices, curvature, c,
                                                      w.Neutral_Axis_Depth, w.Stresses);
+    if (Parts_Of_Shape(w.Geometry.Section_Shape_Code).concrete && w.i_Concrete_Model == kConcreteLaw)
+        w.Tension_Face_Strain(w.i_curve, w.i_Axial_Thrust) = w.Stresses.Face_Strain;
+}
+
+void Compute_Axial_Thrust_Forces(const Three_Depths& trial, double (&force)[3]) {
+    SectionWorkingSet& w = section_working_set();
+    const double curvature = w.MPhi_Curvature(w.i_curve, w.i_Axial_Thrust);
+    Compute_Axial_Thrust_Forces(Section_Materials_Of(w), w.Geometry, w.Slices, curvature, trial, w.Neutral_Axis_Depth,
+                                w.Stresses, force);
+    w.Total_Axial_Force = force[2];
     if (Parts_Of_Shape(w.Geometry.Section_Shape_Code).concrete && w.i_Concrete_Model == kConcreteLaw)
         w.Tension_Face_Strain(w.i_curve, w.i_Axial_Thrust) = w.Stresses.Face_Strain;
 }

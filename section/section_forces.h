@@ -24,11 +24,22 @@ Shape_Parts Parts_Of_Shape(int shape_code);
 double Compute_Axial_Thrust_Force(const Section_Materials& mat, const SectionGeometry& g, SliceModel& m,
                                   double curvature, double trial, double axis, SliceStresses& out);
 
+// The forces at three trial depths with the tension face at `axis` (a Newton
+// step's c, c - d and c + d), as three calls of the routine above in that
+// order give them, bit for bit, with m and out as the last call leaves them.
+void Compute_Axial_Thrust_Forces(const Section_Materials& mat, const SectionGeometry& g, SliceModel& m,
+                                 double curvature, const Three_Depths& trial, double axis, SliceStresses& out,
+                                 double (&force)[3]);
+
 // The same on the working set at the curvature of the current point and
 // thrust, with the tension face at Neutral_Axis_Depth: sets Total_Axial_Force
 // and the slice stresses and records the tension face strain of the point
 // when the section has concrete.
 void Compute_Axial_Thrust_Force(double c);
+
+// The same for three trial depths, as three calls of the routine above in
+// order leave the working set; force[k] is the Total_Axial_Force of trial k.
+void Compute_Axial_Thrust_Forces(const Three_Depths& trial, double (&force)[3]);
 
 // Moments of the parts from the stresses and slice forces of the last
 // evaluation, and their sum over the parts of the shape.

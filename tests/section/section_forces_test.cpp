@@ -1,4 +1,8 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +224,126 @@ TEST_F(SectionForces, HollowPileCarriesNoCore) {
         EXPECT_EQ(total, s.Concrete_Force) << shape;
         for (int i = 1; i <= 100; ++i) EXPECT_EQ(s.Core_Steel_Slice_Force[i], 0.0) << shape << " " << i;
         EXPECT_EQ(Sum_Part_Moments(ws().Geometry, ws().Slices, s).core, 0.0) << shape;
+    }
+}
+
+// The three trials of a Newton step in one call give the forces, stresses,
+// strains and conditions of three calls in order, bit for bit (the printed
+// digits depend on it), whatever the section and its state: uncracked,
+// cracked, all in compression or in tension, strands with their initial
+// strain and the concrete's precompression, a concrete that carries no
+// tension, and the sections that take the trials one by one.
+TEST_F(SectionForces, ThreeTrialsInOneCallAreThreeCallsInOrder) {
+    struct Case {
+        std::string what;
+        void (*build)();
+    };
+    const Case cases[] = {
+        {"rectangle", [] { Rectangle(); }},
+        {"round shaft", [] { test::Sliced_Round_Shaft(); }},
+        {"plain round", [] {
+             test::New_Section(3, 30);
+             test::With_Concrete(5);
+             test::Slice_Section();
+         }},
+        {"strands", [] {
+             test::New_Section(3, 24);
+             test::With_Concrete(6);
+             ws().i_Steel_Model = 5;
+             ws().Rebar_Yield_Stress = 270;
+             ws().Rebar_Modulus = 28500;
+             test::Add_Bars_On_Circle(8, 9.5, 0.5, 0.153);
+             test::Slice_Section();
+             ws().Steel_Initial_Strain = 0.0055;
+             ws().Concrete_Prestrain = 0.0002;
+         }},
+        {"no concrete tension", [] {
+             test::Sliced_Round_Shaft();
+             ws().b_No_Concrete_Tension = true;
+             ws().Steel_Initial_Strain = -0.0004;
+         }},
+        {"cased core", [] {
+             test::New_Section(7, 48);
+             test::With_Concrete(4);
+             test::With_Steel_Wall(0.5, 36, 29000);
+             test::With_Core(20, 0.75, true, 50, 29000);
+             test::With_Bars(60, 29000);
+             test::Add_Bars_On_Circle(16, 20, 1.0, 0.79);
+             test::Slice_Section();
+         }},
+        {"steel pipe", [] { test::Sliced_Steel_Pipe(IUNITS_USCS, 24, 0.5, 36, 29000); }},
+    };
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    auto same = [&](const SliceArray& a, const SliceArray& b, const std::string& what) {
+        for (int i = 1; i <= 100; ++i) EXPECT_EQ(bits(a[i]), bits(b[i])) << what << " slice " << i;
+    };
+    // Fractions of the depth and curvatures: uncracked, cracked, crushed,
+    // every slice compressed, every slice in tension.
+    const double at[] = {0.05, 0.3, 0.5, 0.85, 1.4, -0.2};
+    const double phi[] = {1e-7, 2e-5, 2e-4, 1e-3};
+    const double d = 1e-7;
+    for (const Case& c : cases) {
+        Reset_All_Storage();
+        Open_Channels();
+        c.build();
+        SectionWorkingSet& w = ws();
+        const double D = w.Geometry.Current_Depth;
+        for (double f : at) {
+            for (double p : phi) {
+                const std::string what = c.what + " c/D " + std::to_string(f) + " phi " + std::to_string(p);
+                test::At_Point(p, 0.0);
+                const double x = f * D;
+                const double trials[3] = {x, x - d, x + d};
+                // Both start from the same stale stresses: each must write
+                // what the other writes.
+                auto stale = [&w] {
+                    SliceStresses& s = w.Stresses;
+                    for (SliceArray* a : {&s.Concrete_Stress, &s.Core_Concrete_Stress, &s.Rebar_Stress,
+                                          &s.Casing_Stress, &s.Core_Steel_Stress, &s.Rebar_Slice_Force,
+                                          &s.Casing_Slice_Force, &s.Core_Steel_Slice_Force, &w.Slices.Slice_Strain})
+                        a->fill(7.5);
+                    s.Concrete_Cracked = s.Steel_Yielded = s.Steel_Service_Exceeded = true;
+                    w.Tension_Face_Strain(1, 1) = 3.0;
+                };
+                stale();
+                double one_by_one[3];
+                w.Neutral_Axis_Depth = x;
+                for (int k = 0; k < 3; ++k) {
+                    Compute_Axial_Thrust_Force(trials[k]);
+                    one_by_one[k] = w.Total_Axial_Force;
+                }
+                const SliceStresses want = w.Stresses;
+                const SliceArray want_strain = w.Slices.Slice_Strain;
+                const double want_face = w.Tension_Face_Strain(1, 1);
+
+                stale();
+                double forces[3];
+                Compute_Axial_Thrust_Forces(trials, forces);
+                for (int k = 0; k < 3; ++k) EXPECT_EQ(bits(forces[k]), bits(one_by_one[k])) << what << " trial " << k;
+                EXPECT_EQ(bits(w.Total_Axial_Force), bits(one_by_one[2])) << what;
+                const SliceStresses& got = w.Stresses;
+                same(got.Concrete_Stress, want.Concrete_Stress, what + " concrete");
+                same(got.Core_Concrete_Stress, want.Core_Concrete_Stress, what + " core concrete");
+                same(got.Rebar_Stress, want.Rebar_Stress, what + " bars");
+                same(got.Casing_Stress, want.Casing_Stress, what + " casing");
+                same(got.Core_Steel_Stress, want.Core_Steel_Stress, what + " core steel");
+                same(got.Rebar_Slice_Force, want.Rebar_Slice_Force, what + " bar forces");
+                same(got.Casing_Slice_Force, want.Casing_Slice_Force, what + " casing forces");
+                same(got.Core_Steel_Slice_Force, want.Core_Steel_Slice_Force, what + " core forces");
+                same(w.Slices.Slice_Strain, want_strain, what + " strains");
+                for (auto [a, b] : {std::pair{got.Concrete_Force, want.Concrete_Force},
+                                    std::pair{got.Rebar_Force, want.Rebar_Force},
+                                    std::pair{got.Casing_Force, want.Casing_Force},
+                                    std::pair{got.Core_Force, want.Core_Force},
+                                    std::pair{got.Core_Concrete_Force, want.Core_Concrete_Force},
+                                    std::pair{got.Face_Strain, want.Face_Strain},
+                                    std::pair{w.Tension_Face_Strain(1, 1), want_face}})
+                    EXPECT_EQ(bits(a), bits(b)) << what;
+                EXPECT_EQ(got.Concrete_Cracked, want.Concrete_Cracked) << what;
+                EXPECT_EQ(got.Steel_Yielded, want.Steel_Yielded) << what;
+                EXPECT_EQ(got.Steel_Service_Exceeded, want.Steel_Service_Exceeded) << what;
+            }
+        }
     }
 }
 
