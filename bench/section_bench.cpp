@@ -2,7 +2,9 @@
 // with a filled steel core (48 in., casing 0.5 in., core 20 in. with a 0.75
 // in. wall, 16 bars): one evaluation of the section's axial force over its
 // 100 slices, and one neutral-axis search from mid-depth, at a curvature where
-// the concrete has cracked and the outer bars yield.
+// the concrete has cracked and the outer bars yield. And the three forces of
+// a Newton step on the drilled shaft of the EI-only job (36 in., 12 bars of
+// 1.128 in.), cracked and not.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -23,16 +25,23 @@ constexpr double kD = 48.0;
 constexpr double kCurvature = 2e-4;   // rad/in
 constexpr double kThrust = 1000.0;    // kips
 
-// The section as its set-up leaves it, sliced; false when the set-up refused it.
-bool Set_Up_Cased_Shaft() {
+// Section 1 of the job, of slice-shape code `shape` and depth D in inches, in
+// 100 slices.
+SectionGeometry& New_Section(int shape, double D) {
     SectionWorkingSet& w = section_working_set();
     section_driver().i_Current_Section = 1;
     w.i_Section_Units = IUNITS_USCS;
     w.Slices.Num_Slices = 100;
     w.Slices.Num_Slices_Real = 100.0;
-    SectionGeometry& g = w.Geometry;
-    g.Section_Shape_Code = 7;
-    g.Section_Nominal_Depth = kD;
+    w.Geometry.Section_Shape_Code = shape;
+    w.Geometry.Section_Nominal_Depth = D;
+    return w.Geometry;
+}
+
+// The section as its set-up leaves it, sliced; false when the set-up refused it.
+bool Set_Up_Cased_Shaft() {
+    SectionWorkingSet& w = section_working_set();
+    SectionGeometry& g = New_Section(7, kD);
     g.Casing_Wall_Thickness = 0.5;
     w.Casing_Yield_Stress = 36;
     w.Casing_Modulus = 29000;
@@ -62,6 +71,51 @@ bool Set_Up_Cased_Shaft() {
     w.Section_Thrust_List[1] = kThrust;
     return true;
 }
+
+// The shaft of the EI-only job (moment_curvature_bench.cpp), sliced.
+bool Set_Up_Drilled_Shaft() {
+    SectionWorkingSet& w = section_working_set();
+    SectionGeometry& g = New_Section(3, 36);
+    w.i_Concrete_Model = 2;
+    w.i_Core_Concrete_Model = 1;
+    w.Concrete_Strength = 4;
+    w.i_Steel_Model = 2;
+    w.Rebar_Yield_Stress = 60;
+    w.Rebar_Modulus = 29000;
+    g.Num_Bars = 12;
+    const double R = 18 - 3 - 1.128 / 2;
+    for (int k = 1; k <= 12; ++k) {
+        const double t = 2 * PI * (k - 1) / 12;
+        g.Bar_X[k] = R * std::cos(t);
+        g.Bar_Y[k] = R * std::sin(t);
+        g.Bar_Diameter[k] = 1.128;
+        g.Bar_Area[k] = 1.0;
+    }
+    if (!Initialize_EI_Vars(0.0, 2)) return false;
+    w.i_curve = 1;
+    w.i_Axial_Thrust = 1;
+    return true;
+}
+
+// Arguments: the curvature in 1e-7 rad/in and the axis in hundredths of the depth.
+void BM_NewtonStepForces(benchmark::State& state) {
+    if (!Set_Up_Drilled_Shaft()) {
+        state.SkipWithError("the section could not be set up");
+        return;
+    }
+    SectionWorkingSet& w = section_working_set();
+    w.MPhi_Curvature(1, 1) = 1e-7 * static_cast<double>(state.range(0));
+    const double c = 0.36 * static_cast<double>(state.range(1));
+    const double trials[3] = {c, c - 1e-7, c + 1e-7};
+    w.Neutral_Axis_Depth = c;
+    double forces[3];
+    for (auto _ : state) {
+        Compute_Axial_Thrust_Forces(trials, forces);
+        benchmark::DoNotOptimize(forces);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_NewtonStepForces)->Args({20, 50})->Args({2000, 35})->Args({20000, 25})->Unit(benchmark::kNanosecond);
 
 void BM_AxialForce(benchmark::State& state) {
     if (!Set_Up_Cased_Shaft()) {

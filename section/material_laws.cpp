@@ -173,32 +173,48 @@ Three_Trial_Forces Concrete_Of_Three_Trials(const Section_Materials& m, int n, c
                                             double face_strain, SliceArray& strain, SliceArray& stress) {
     const double fc = m.fc, e0 = m.e0, fr = m.fr;
     const bool no_tension = m.no_concrete_tension;
-    Three_Trial_Forces r;
     bool cracked0 = face_strain < m.et, cracked1 = cracked0, cracked2 = cracked0;
-    auto law = [=](double e, bool& cracked) {
-        return Concrete_Slice(e, fc, e0, fr, no_tension, kOuterConcrete, cracked);
-    };
     const double t0 = trial[0], t1 = trial[1], t2 = trial[2];
     double f0 = 0.0, f1 = 0.0, f2 = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const double y = center[i];
-        const double e_0 = curvature * (t0 - y), e_1 = curvature * (t1 - y), e_2 = curvature * (t2 - y);
-        strain[i] = e_2;
-        // Cracked concrete out of compression carries nothing in all three.
-        // Its terms (zeros, the areas being finite) are left out of the sums:
-        // a sum that starts at +0 is never -0, and adding a zero to it
-        // changes no bit.
-        if (cracked0 && cracked1 && cracked2 && !(e_0 > 0.0) && !(e_1 > 0.0) && !(e_2 > 0.0)) {
-            stress[i] = 0.0;
-            continue;
-        }
-        const double s0 = law(e_0, cracked0), s1 = law(e_1, cracked1), s2 = law(e_2, cracked2);
+    // A slice where some trial may carry stress: each trial's law and sum.
+    auto carry = [&](int i, double e_0, double e_1, double e_2) {
+        const double s0 = Concrete_Slice(e_0, fc, e0, fr, no_tension, kOuterConcrete, cracked0);
+        const double s1 = Concrete_Slice(e_1, fc, e0, fr, no_tension, kOuterConcrete, cracked1);
+        const double s2 = Concrete_Slice(e_2, fc, e0, fr, no_tension, kOuterConcrete, cracked2);
         stress[i] = s2;
         const double a = area[i];
         f0 += s0 * a;
         f1 += s1 * a;
         f2 += s2 * a;
+    };
+    // Cracked concrete out of compression carries nothing in all three. Its
+    // terms (zeros, the areas being finite) are left out of the sums: a sum
+    // that starts at +0 is never -0, and adding a zero to it changes no bit.
+    // With the trials in the order of a Newton step (c - d, c, c + d) and a
+    // curvature not below 0, no trial's strain exceeds the last one's (the
+    // rounding keeps the order), so once all three have cracked the last
+    // trial's strain alone tells such a slice.
+    const bool ordered = curvature >= 0.0 && t1 <= t0 && t0 <= t2;
+    int i = 1;
+    for (; i <= n && !(ordered && cracked0 && cracked1 && cracked2); ++i) {
+        const double y = center[i];
+        const double e_0 = curvature * (t0 - y), e_1 = curvature * (t1 - y), e_2 = curvature * (t2 - y);
+        strain[i] = e_2;
+        if (cracked0 && cracked1 && cracked2 && !(e_0 > 0.0) && !(e_1 > 0.0) && !(e_2 > 0.0))
+            stress[i] = 0.0;
+        else
+            carry(i, e_0, e_1, e_2);
     }
+    for (; i <= n; ++i) {
+        const double y = center[i];
+        const double e_2 = curvature * (t2 - y);
+        strain[i] = e_2;
+        if (!(e_2 > 0.0))
+            stress[i] = 0.0;
+        else
+            carry(i, curvature * (t0 - y), curvature * (t1 - y), e_2);
+    }
+    Three_Trial_Forces r;
     r.force[0] = f0, r.force[1] = f1, r.force[2] = f2;
     r.cracked[0] = cracked0, r.cracked[1] = cracked1, r.cracked[2] = cracked2;
     return r;
@@ -215,11 +231,12 @@ Three_Trial_Forces Bar_Trials(std::span<const int> slices, const SliceArray& cen
     Three_Trial_Forces r;
     const double t0 = trial[0], t1 = trial[1], t2 = trial[2];
     double f0 = 0.0, f1 = 0.0, f2 = 0.0;
+    Steel_Conditions unread;
     for (int i : slices) {
         const double y = center[i], a = area[i];
-        const double s0 = law(curvature * (t0 - y), r.steel[0]);
-        const double s1 = law(curvature * (t1 - y), r.steel[1]);
-        const double s2 = law(curvature * (t2 - y), r.steel[2]);
+        const double s0 = law(curvature * (t0 - y), unread);
+        const double s1 = law(curvature * (t1 - y), unread);
+        const double s2 = law(curvature * (t2 - y), r.steel);
         stress[i] = s2;
         slice_force[i] = a * s2;
         f0 += a * s0;

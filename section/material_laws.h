@@ -99,7 +99,7 @@ using Three_Depths = double[3];
 struct Three_Trial_Forces {
     double force[3] = {0.0, 0.0, 0.0};
     bool cracked[3] = {false, false, false};
-    Steel_Conditions steel[3];
+    Steel_Conditions steel;   // of the last trial: the search keeps no other's
 };
 // The outer concrete by the concrete law (model kConcreteLaw) of slices 1..n
 // with strain curvature (trial - centre): force = sum of stress times area.

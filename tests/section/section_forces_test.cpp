@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -278,19 +279,25 @@ TEST_F(SectionForces, ThreeTrialsInOneCallAreThreeCallsInOrder) {
         for (int i = 1; i <= 100; ++i) EXPECT_EQ(bits(a[i]), bits(b[i])) << what << " slice " << i;
     };
     // Fractions of the depth and curvatures: uncracked, cracked, crushed,
-    // every slice compressed, every slice in tension.
+    // every slice compressed, every slice in tension; and a curvature below 0,
+    // which puts the last trial's strains below the others'.
     const double at[] = {0.05, 0.3, 0.5, 0.85, 1.4, -0.2};
-    const double phi[] = {1e-7, 2e-5, 2e-4, 1e-3};
-    const double d = 1e-7;
+    const double phi[] = {1e-7, 2e-5, 2e-4, 1e-3, -2e-4};
+    std::vector<std::pair<double, double>> points;
+    for (double f : at)
+        for (double p : phi) points.emplace_back(f, p);
     for (const Case& c : cases) {
         Reset_All_Storage();
         Open_Channels();
         c.build();
         SectionWorkingSet& w = ws();
         const double D = w.Geometry.Current_Depth;
-        for (double f : at) {
-            for (double p : phi) {
-                const std::string what = c.what + " c/D " + std::to_string(f) + " phi " + std::to_string(p);
+        // The search's step, and one as wide as slices, where the trials'
+        // zones part.
+        for (double d : {1e-7, 0.02 * D}) {
+            for (const auto& [f, p] : points) {
+                const std::string what =
+                    c.what + " c/D " + std::to_string(f) + " phi " + std::to_string(p) + " d " + std::to_string(d);
                 test::At_Point(p, 0.0);
                 const double x = f * D;
                 const double trials[3] = {x, x - d, x + d};
