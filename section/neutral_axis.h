@@ -82,7 +82,7 @@ Neutral_Axis_Result Search_Neutral_Axis(Force&& force, double thrust, double D, 
     for (;;) {
         ++i;
         double at_c, low, high;
-        if constexpr (requires(const double (&t)[3], double (&f)[3]) { force.three(t, c, f); }) {
+        if constexpr (requires(const double (&t)[3], double (&f)[3]) { force.three(t, 0.0, f); }) {
             const double trials[3] = {c, c - s.step, c + s.step};
             double f[3];
             force.three(trials, c, f);

@@ -59,6 +59,48 @@ TEST(NeutralAxisSearch, NewtonOnALinearForce) {
     EXPECT_EQ(f.axes[2], 3.0);
 }
 
+// A force that offers the three of a Newton step in one call is given them
+// in the order the single calls have (c, c - d, c + d, all with axis c), and
+// the search takes the same steps to the same depth; the flat-force search
+// and the bisection keep the single calls.
+TEST(NeutralAxisSearch, ThreeForcesInOneCallTakeTheSameSteps) {
+    struct Three_Force {
+        Recorded_Force single;
+        std::vector<double> trials = {}, axes = {};
+        double operator()(double trial, double axis) { return single(trial, axis); }
+        void three(const double (&t)[3], double axis, double (&f)[3]) {
+            for (int k = 0; k < 3; ++k) {
+                trials.push_back(t[k]);
+                axes.push_back(axis);
+                f[k] = single.law(t[k]);
+            }
+        }
+    };
+    const std::function<double(double)> laws[] = {
+        [](double c) { return 10 * (c - 7); },
+        [](double c) { return c * c * c - 50; },
+        [](double c) { return c < 6.0 ? -100.0 : 100.0; },   // flat: no Newton step after the first
+    };
+    for (const auto& law : laws) {
+        Recorded_Force one_by_one{law};
+        const Neutral_Axis_Result want = Search(one_by_one, 5.0, 20.0, 3.0);
+        Three_Force f{Recorded_Force{law}};
+        const Neutral_Axis_Result got = Search_Neutral_Axis(f, 5.0, 20.0, 3.0, kInches);
+        EXPECT_EQ(got.found, want.found);
+        EXPECT_EQ(got.depth, want.depth);
+        EXPECT_EQ(got.next_start, want.next_start);
+        EXPECT_EQ(got.iterations, want.iterations);
+        // Newton's calls went through three(), the others one by one, in the
+        // same order as before.
+        std::vector<double> trials = f.trials, axes = f.axes;
+        trials.insert(trials.end(), f.single.trials.begin(), f.single.trials.end());
+        axes.insert(axes.end(), f.single.axes.begin(), f.single.axes.end());
+        EXPECT_EQ(trials, one_by_one.trials);
+        EXPECT_EQ(axes, one_by_one.axes);
+        EXPECT_FALSE(f.trials.empty());
+    }
+}
+
 // A start farther than D from the compression edge, either way, starts at D/2.
 TEST(NeutralAxisSearch, StartFartherThanTheDepthStartsAtMidDepth) {
     const double cases[][2] = {{3.0, 3.0}, {-25.0, 10.0}, {25.0, 10.0}, {-20.0, -20.0}, {20.0, 20.0}};
