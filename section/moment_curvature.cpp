@@ -165,7 +165,7 @@ void Record_Point_Peaks(SectionWorkingSet& w, const Recorded_Peaks& r, int p, in
         for (int i = 2; i <= n; ++i) top = std::max(top, st.Concrete_Stress[i]);
         w.MPhi_Max_Conc_Stress(p, k) = top;
     }
-    if (r.steel) w.MPhi_Max_Steel_Stress(p, k) = Largest_Stress_Magnitude(st.Rebar_Stress, 1, n, &m.Slice_Area_Rebar);
+    if (r.steel) w.MPhi_Max_Steel_Stress(p, k) = Largest_Stress_Magnitude(st.Rebar_Stress, m.Bar_Slices());
     if (r.casing) w.MPhi_Max_Casing_Stress(p, k) = Largest_Stress_Magnitude(st.Casing_Stress, 1, n, nullptr);
     if (r.core)
         w.MPhi_Max_Core_Stress(p, k) =
@@ -425,6 +425,13 @@ double Largest_Stress_Magnitude(const SliceArray& stress, int first, int last, c
         if (area && !((*area)[i] > 0.0)) continue;
         if (std::fabs(stress[i]) > std::fabs(best)) best = stress[i];
     }
+    return best;
+}
+
+double Largest_Stress_Magnitude(const SliceArray& stress, std::span<const int> slices) {
+    double best = 0.0;
+    for (int i : slices)
+        if (std::fabs(stress[i]) > std::fabs(best)) best = stress[i];
     return best;
 }
 

@@ -6,6 +6,8 @@
 // data files; and the report tables of the section.
 #pragma once
 
+#include <span>
+
 #include "section/section_working_set.h"
 
 namespace kavro {
@@ -44,6 +46,9 @@ Nominal_Capacity Find_Nominal_Capacity(const PointThrustTable& strain, const Poi
 // Of slices first..last, the stress of largest magnitude with its sign (the
 // first wins a tie); only slices that hold some area when `area` is given.
 double Largest_Stress_Magnitude(const SliceArray& stress, int first, int last, const SliceArray* area);
+// The same over the given slices, in their order: those that hold bars
+// (SliceModel::Bar_Slice) are the slices 1..n with bar area.
+double Largest_Stress_Magnitude(const SliceArray& stress, std::span<const int> slices);
 
 // The smallest strain of the bars at curvature phi with the neutral axis at
 // depth c of a section of depth D (bar y measured from the centre towards

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -747,6 +748,10 @@ TEST(MomentCurvatureKernels, PeakStressAndThrustFilter) {
     EXPECT_EQ(Largest_Stress_Magnitude(stress, 1, 4, &area), -7.0);   // the first of a tie
     EXPECT_EQ(Largest_Stress_Magnitude(stress, 1, 4, nullptr), -9.0);
     EXPECT_EQ(Largest_Stress_Magnitude(stress, 3, 2, nullptr), 0.0);
+    // Over the slices that hold bars: the same as over the slices with area.
+    const int bar_slices[] = {1, 2, 3};
+    EXPECT_EQ(Largest_Stress_Magnitude(stress, bar_slices), -7.0);
+    EXPECT_EQ(Largest_Stress_Magnitude(stress, std::span<const int>{}), 0.0);
 
     OneBased<double, kWorkingThrusts> list;
     const double given[] = {-720.0, -719.9, 0.0, 4139.0, 4140.0};
