@@ -115,7 +115,12 @@ void BM_NewtonStepForces(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_NewtonStepForces)->Args({20, 50})->Args({2000, 35})->Args({20000, 25})->Args({1000, 110})->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_NewtonStepForces)
+    ->Args({20, 50})
+    ->Args({2000, 35})
+    ->Args({20000, 25})
+    ->Args({1000, 110})
+    ->Unit(benchmark::kNanosecond);
 
 void BM_AxialForce(benchmark::State& state) {
     if (!Set_Up_Cased_Shaft()) {

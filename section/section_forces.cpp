@@ -164,7 +164,8 @@ void Compute_Axial_Thrust_Forces(const Section_Materials& mat, const SectionGeom
     out.Steel_Yielded = b.steel.yielded;
     out.Steel_Service_Exceeded = b.steel.service_exceeded;
     // The parts the shape lacks add their exact 0 as in the single trial.
-    for (int k = 0; k < 3; ++k) force[k] = c.force[k] + out.Casing_Force + b.force[k] + out.Core_Force + out.Core_Concrete_Force;
+    for (int k = 0; k < 3; ++k)
+        force[k] = c.force[k] + out.Casing_Force + b.force[k] + out.Core_Force + out.Core_Concrete_Force;
 }
 
 void Compute_Axial_Thrust_Force(double c) {
