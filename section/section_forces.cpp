@@ -87,15 +87,12 @@ double Bar_Moment_About_Mid_Depth(const SliceModel& m, double D, const SliceArra
     return sum;
 }
 
-// A slice without stress (cracked concrete) is left out: its term is a zero
-// (areas and arms are finite), and adding a zero to a sum that starts at +0,
-// which is never -0, changes no bit; the ordered additions then wait only on
-// the slices that carry stress.
+// Every term is added, zeros too: a test per slice for the cracked ones costs
+// more than the additions it would spare.
 double Moment_Of_Stresses(int n, double D, const SliceArray& center, const SliceArray& stress,
                           const SliceArray& area) {
     double sum = 0.0;
-    for (int i = 1; i <= n; ++i)
-        if (stress[i] != 0.0) sum += stress[i] * area[i] * (D / 2.0 - center[i]);
+    for (int i = 1; i <= n; ++i) sum += stress[i] * area[i] * (D / 2.0 - center[i]);
     return sum;
 }
 
