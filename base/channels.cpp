@@ -142,14 +142,9 @@ void Channel::rewind() {
     else failed_ = true;
 }
 
-void Channel::put(std::string_view s) {
+void Channel::put_inside(std::string_view s) {
     open_ = true;
     auto p = static_cast<std::size_t>(pos_);
-    if (line_.size() == p) {  // at the end of the line, where nearly every item goes
-        line_.append(s);
-        pos_ += static_cast<int>(s.size());
-        return;
-    }
     if (line_.size() < p) line_.append(p - line_.size(), ' ');
     std::size_t over = std::min(s.size(), line_.size() - p);
     line_.replace(p, over, s.substr(0, over));
@@ -216,8 +211,6 @@ Record::~Record() {
     else ch_.end_line();
 }
 
-Record& Record::a(std::string_view s) { ch_.put(s); return *this; }
-
 Record& Record::aw(std::string_view s, int w) {
     ch_.put_formatted([&](std::string& b) { fmt::append_A(b, s, w); });
     return *this;
@@ -240,11 +233,6 @@ Record& Record::e(double x, int w, int d) {
 
 Record& Record::l(bool b, int w) {
     ch_.put_formatted([&](std::string& s) { fmt::append_L(s, b, w); });
-    return *this;
-}
-
-Record& Record::x(int n) {
-    if (n > 0) ch_.put(' ', n);
     return *this;
 }
 

@@ -55,7 +55,17 @@ public:
     // Line model. A line is open from its first character until end_line().
     bool line_open() const { return open_; }
     int column() const { return pos_; }          // 0-based position of the next character
-    void put(std::string_view s);                // at the cursor, overwriting or extending
+    // At the cursor, overwriting or extending; appended in place at the end
+    // of the line, where nearly every item goes.
+    void put(std::string_view s) {
+        if (line_.size() == static_cast<std::size_t>(pos_)) {
+            open_ = true;
+            line_.append(s);
+            pos_ += static_cast<int>(s.size());
+            return;
+        }
+        put_inside(s);
+    }
     void put(char c, int count = 1) {
         // One character at the end of the line, as most blanks between
         // fields go: appended in place.
@@ -80,6 +90,7 @@ private:
     template <class Append>
     void put_formatted(Append&& append);
     void put_chars(char c, int count);
+    void put_inside(std::string_view s);
     void emit(std::string_view s);
     // An empty buffer for an item written away from the end of the line.
     std::string& scratch() { scratch_.clear(); return scratch_; }
@@ -105,13 +116,16 @@ public:
     Record& operator=(const Record&) = delete;
     ~Record();
 
-    Record& a(std::string_view s);                   // text as it stands
+    Record& a(std::string_view s) { ch_.put(s); return *this; }   // text as it stands
     Record& aw(std::string_view s, int w);           // Aw
     Record& i(long long n, int w = 0, int m = 0);    // Iw.m, I0 with w = 0
     Record& f(double x, int w, int d);               // Fw.d, F0.d with w = 0
     Record& e(double x, int w, int d);               // Ew.d
     Record& l(bool b, int w);                        // Lw
-    Record& x(int n);                                // nX
+    Record& x(int n) {                               // nX
+        if (n > 0) ch_.put(' ', n);
+        return *this;
+    }
     Record& t(int c);                                // Tc, counted from where this write began
     Record& nl(int n = 1);                           // "/" n times
     Record& stay();                                  // "$": the line stays open

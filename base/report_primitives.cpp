@@ -101,6 +101,10 @@ void Write_Integer_Width(int n, int& w) {
 void Write_Real_Width(double x, int w) {
     Record r = report().write();
     r.stay();
+    Write_Real_Width(r, x, w);
+}
+
+void Write_Real_Width(Record& r, double x, int w) {
     if (std::isnan(x) || std::isinf(x)) {
         // Not a number (an infinite value is no more useful): the 14-character
         // text, cut or right-aligned to the field.

@@ -10,6 +10,8 @@
 
 namespace kavro {
 
+class Record;
+
 // Unit texts of the job, blank-padded to their fixed lengths.
 struct UnitLabels {
     FixedText<1> Unit_Slash, Unit_Dash;
@@ -37,6 +39,8 @@ void Write_Text10(std::string_view text);
 // A width outside 1..16 is taken as 10, in the caller's variable too.
 void Write_Integer_Width(int n, int& w);
 void Write_Real_Width(double x, int w);
+// The same field added to a write in progress (a table row built as one write).
+void Write_Real_Width(Record& r, double x, int w);
 void Write_Label_At_Column(std::string_view text10, int w);
 void Write_py_Table_Header(int units);
 void Write_py_Point(double y, double p);

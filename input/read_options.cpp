@@ -250,10 +250,12 @@ bool Read_Analysis_Options() {
     OptionLine line;
     for (;;) {
         if (!Read_Text_Line(line)) return false;
-        if (line == "END OPTIONS") return true;
+        // Trimmed once: the line is compared with every option text.
+        const std::string_view text = line.trimmed();
+        if (text == "END OPTIONS") return true;
         const Option* hit = nullptr;
         for (const Option& opt : kOptions)
-            if (line == opt.text) { hit = &opt; break; }
+            if (text == opt.text) { hit = &opt; break; }
         if (!hit) {
             if (Is_Units_Line(line)) return Stop_Unrecognized_Line(line.view());
             // Front ends write options this engine does not use, so the line

@@ -63,18 +63,18 @@ void Set_Result_Layout() {
         for (int col = 1; col <= 10; ++col) L.Result_Column_Heads[row][col] = kColumnHeads[col - 1][row - 1];
 }
 
-// One line of the node table, cell by cell: cell(column) writes the column's
-// item in the field width.
+// One line of the node table as one write, cell by cell: cell(r, column)
+// writes the column's item in the field width, into r or at the cursor.
 template <class Cell>
 void Write_Table_Line(Cell cell) {
     const ResultLayout& L = case_tables().Result_Layout;
+    Record r = report().write();
     for (int slot = 1; slot <= 10; ++slot) {
         const int col = L.Result_Column_Order[slot];
         if (col == kEmptySlot) continue;
-        cell(col);
-        if (slot != 10) Write_Blanks(L.Result_Column_Gap);
+        cell(r, col);
+        if (slot != 10) r.x(L.Result_Column_Gap);
     }
-    Write_New_Line();
 }
 
 void Write_Column_Heads() {
@@ -84,9 +84,9 @@ void Write_Column_Heads() {
     for (int row = 1; row <= 4; ++row) {
         if (row == 3 && units != IUNITS_USCS) continue;
         if (row == 4 && units != IUNITS_SI) continue;
-        Write_Table_Line([&](int col) { Write_Label_At_Column(L.Result_Column_Heads[row][col].view(), W); });
+        Write_Table_Line([&](Record&, int col) { Write_Label_At_Column(L.Result_Column_Heads[row][col].view(), W); });
     }
-    Write_Table_Line([&](int) { report().write().a(std::string(static_cast<std::size_t>(W), '-')).stay(); });
+    Write_Table_Line([&](Record&, int) { report().write().a(std::string(static_cast<std::size_t>(W), '-')).stay(); });
 }
 
 void Write_Case_Title(int c) {
@@ -370,7 +370,7 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
             const double spring = nm.Soil_Modulus[i] * ((i == 1 || i == N) ? h / 2.0 : h);
             const double values[11] = {0.0,       us ? depth / 12.0 : depth, y, M, V, r.Slope,
                                        r.Combined_Stress, nm.Node_EI[i], p, spring, nm.Node_Lateral_Load[i]};
-            Write_Table_Line([&](int col) { Write_Real_Width(values[col], W); });
+            Write_Table_Line([&](Record& row, int col) { Write_Real_Width(row, values[col], W); });
         }
     }
 
