@@ -145,7 +145,12 @@ void Channel::rewind() {
 void Channel::put_inside(std::string_view s) {
     open_ = true;
     auto p = static_cast<std::size_t>(pos_);
-    if (line_.size() < p) line_.append(p - line_.size(), ' ');
+    if (line_.size() < p) {  // past the end (a tab): blanks up to the cursor, then the text
+        line_.append(p - line_.size(), ' ');
+        line_.append(s);
+        pos_ += static_cast<int>(s.size());
+        return;
+    }
     std::size_t over = std::min(s.size(), line_.size() - p);
     line_.replace(p, over, s.substr(0, over));
     if (over < s.size()) line_.append(s.substr(over));

@@ -110,27 +110,54 @@ bool scale_round(double a, int p, Scaled& r) {
     return true;
 }
 
-// Writes the digits of n > 0 to d, two at a time from the last, straight
-// into place: |x| = 0.digits x 10^exp10.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The four digits of v < 10000 at p.
+void put_four(char* p, std::uint32_t v) {
+    const std::uint32_t hi = v / 100, lo = v - hi * 100;
+    std::memcpy(p, kPairs + hi * 2, 2);
+    std::memcpy(p + 2, kPairs + lo * 2, 2);
+}
+
+// Writes the digits of n > 0 to d, straight into place from the last:
+// |x| = 0.digits x 10^exp10. Blocks of eight digits come off until the rest
+// fits 32 bits, four more when at least five remain, then pairs: fewer
+// divisions, and narrower ones, each waiting on the one before.
 void set_digits(std::uint64_t n, int exp10, Decimal& d) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     const int t = (static_cast<int>(std::bit_width(n)) * 1233) >> 12;
     const int count = t + (n >= kIntPow10[t] ? 1 : 0);
     char* p = d.dig + count;
-    while (n >= 100) {
-        const auto pair = static_cast<std::size_t>(n % 100) * 2;
-        n /= 100;
+    while (n >= 100000000u) {
+        const std::uint64_t q = n / 100000000u;
+        const auto block = static_cast<std::uint32_t>(n - q * 100000000u);
+        n = q;
+        const std::uint32_t hi = block / 10000;
+        p -= 8;
+        put_four(p, hi);
+        put_four(p + 4, block - hi * 10000);
+    }
+    auto m = static_cast<std::uint32_t>(n);
+    if (m >= 10000) {
+        const std::uint32_t hi = m / 10000;
+        p -= 4;
+        put_four(p, m - hi * 10000);
+        m = hi;
+    }
+    while (m >= 100) {
+        const std::uint32_t q = m / 100;
+        const std::uint32_t pair = (m - q * 100) * 2;
+        m = q;
         *--p = kPairs[pair + 1];
         *--p = kPairs[pair];
     }
-    if (n >= 10) {
-        *--p = kPairs[n * 2 + 1];
-        *--p = kPairs[n * 2];
+    if (m >= 10) {
+        *--p = kPairs[m * 2 + 1];
+        *--p = kPairs[m * 2];
     } else {
-        *--p = static_cast<char>('0' + n);
+        *--p = static_cast<char>('0' + m);
     }
     d.n = count;
     d.exp10 = exp10;

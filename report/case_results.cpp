@@ -31,6 +31,10 @@ constexpr int kEmptySlot = 11;
 // Values printed or plotted as 0 below this magnitude.
 constexpr double kTinyValue = 1e-20;
 
+// The end of a node's plot record, by unit system.
+constexpr std::string_view kPlotNodeTailUS = ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)";
+constexpr std::string_view kPlotNodeTailSI = ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+
 double Zero_Tiny(double v) { return std::fabs(v) < kTinyValue ? 0.0 : v; }
 
 // Columns 1..10 of the node table: head rows 1 and 2, then the US and SI unit rows.
@@ -363,8 +367,7 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
             .t(105)
             .a("Line 10(")
             .i(i, 3)
-            .a(us ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                  : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+            .a(us ? kPlotNodeTailUS : kPlotNodeTailSI);
 
         if (table && Printed_Row(i, o.i_Print_Increment)) {
             const double spring = nm.Soil_Modulus[i] * ((i == 1 || i == N) ? h / 2.0 : h);
