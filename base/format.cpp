@@ -122,62 +122,47 @@ void put_four(char* p, std::uint32_t v) {
     std::memcpy(p + 2, kPairs + lo * 2, 2);
 }
 
-// Writes the digits of n > 0 to d, straight into place from the last:
-// |x| = 0.digits x 10^exp10. Blocks of eight digits come off until the rest
-// fits 32 bits, four more when at least five remain, then pairs: fewer
-// divisions, and narrower ones, each waiting on the one before.
-void set_digits(std::uint64_t n, int exp10, Decimal& d) {
+template <class U>
+U put_digits_back(char* end, U v, int count) {
+    for (; count >= 4; count -= 4) {
+        const U q = v / 10000;
+        end -= 4;
+        put_four(end, static_cast<std::uint32_t>(v - q * 10000));
+        v = q;
+    }
+    if (count >= 2) {
+        const U q = v / 100;
+        end -= 2;
+        std::memcpy(end, kPairs + (v - q * 100) * 2, 2);
+        v = q;
+        count -= 2;
+    }
+    if (count == 1) {
+        const U q = v / 10;
+        *--end = static_cast<char>('0' + (v - q * 10));
+        v = q;
+    }
+    return v;
+}
+
+// Writes the last `count` digits of v just before end, leading zeros
+// included, straight into the field, and returns the digits left over
+// (v / 10^count). Four digits to a division, and 32-bit divisions when v
+// fits: each waits on the one before.
+std::uint64_t put_digits_back(char* end, std::uint64_t v, int count) {
+    if (v <= 0xffffffffu) return put_digits_back<std::uint32_t>(end, static_cast<std::uint32_t>(v), count);
+    return put_digits_back<std::uint64_t>(end, v, count);
+}
+
+// Number of decimal digits of n > 0.
+int digit_count(std::uint64_t n) {
     const int t = (static_cast<int>(std::bit_width(n)) * 1233) >> 12;
-    const int count = t + (n >= kIntPow10[t] ? 1 : 0);
-    char* p = d.dig + count;
-    while (n >= 100000000u) {
-        const std::uint64_t q = n / 100000000u;
-        const auto block = static_cast<std::uint32_t>(n - q * 100000000u);
-        n = q;
-        const std::uint32_t hi = block / 10000;
-        p -= 8;
-        put_four(p, hi);
-        put_four(p + 4, block - hi * 10000);
-    }
-    auto m = static_cast<std::uint32_t>(n);
-    if (m >= 10000) {
-        const std::uint32_t hi = m / 10000;
-        p -= 4;
-        put_four(p, m - hi * 10000);
-        m = hi;
-    }
-    while (m >= 100) {
-        const std::uint32_t q = m / 100;
-        const std::uint32_t pair = (m - q * 100) * 2;
-        m = q;
-        *--p = kPairs[pair + 1];
-        *--p = kPairs[pair];
-    }
-    if (m >= 10) {
-        *--p = kPairs[m * 2 + 1];
-        *--p = kPairs[m * 2];
-    } else {
-        *--p = static_cast<char>('0' + m);
-    }
-    d.n = count;
-    d.exp10 = exp10;
+    return t + (n >= kIntPow10[t] ? 1 : 0);
 }
 
-// |x| rounded to `decimals` decimals; false when the exact digits are needed.
-bool fast_fixed(double a, int decimals, Decimal& d) {
-    Scaled r;
-    if (!scale_round(a, decimals, r)) return false;
-    if (r.n == 0) {
-        d.n = 0;
-        return true;
-    }
-    set_digits(r.n, 0, d);
-    d.exp10 = d.n - decimals;
-    return true;
-}
-
-// |x| > 0 rounded to k significant digits; false when the exact digits are needed.
-bool fast_significant(double a, int k, Decimal& d) {
+// |x| > 0 rounded to k significant digits: the k digits as an integer v and
+// |x| = 0.digits x 10^exp10. False when the exact digits are needed.
+bool fast_significant(double a, int k, std::uint64_t& v, int& exp10) {
     if (k > 15) return false;
     std::uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
@@ -193,8 +178,13 @@ bool fast_significant(double a, int k, Decimal& d) {
             continue;
         }
         if (r.t < kIntPow10[k - 1]) return false;
-        if (r.n == kIntPow10[k]) set_digits(1, e10 + 2, d);  // 9.99..5 carries into the next power
-        else set_digits(r.n, e10 + 1, d);
+        if (r.n == kIntPow10[k]) {  // 9.99..5 carries into the next power
+            v = kIntPow10[k - 1];
+            exp10 = e10 + 2;
+        } else {
+            v = r.n;
+            exp10 = e10 + 1;
+        }
         return true;
     }
     return false;
@@ -264,20 +254,38 @@ void append_I(std::string& out, long long n, int w, int m) {
 void append_F(std::string& out, double x, int w, int d, char dec) {
     if (non_finite(out, x, w)) return;
     d = d < 0 ? 0 : (d > 300 ? 300 : d);
-    Decimal dd;
-    double a = std::fabs(x);
-    int int_digits = 0;  // digits before the decimal symbol, 0 when the value is below 1
-    if (a != 0.0) {
-        if (!fast_fixed(a, d, dd)) {
-            to_decimal(a, d, true, dd);
-            round_to(dd, dd.exp10 + d);
-        }
-        if (dd.n == 0) a = 0.0;  // rounds to zero; the sign stays
-        else int_digits = dd.exp10 > 0 ? dd.exp10 : 0;
-    }
     const bool minus = x < 0;
-    // The 0 before the decimal symbol is optional: dropped when it does not
-    // fit, as long as a digit stays in the field.
+    double a = std::fabs(x);
+    // Usually one scaling settles the rounding: |x| x 10^d rounded to the
+    // integer v, whose digits are those of the field (0 also when |x| is 0 or
+    // rounds to zero; the sign stays).
+    Scaled r{0, 0};
+    if (a == 0.0 || scale_round(a, d, r)) {
+        const int count = r.n == 0 ? 0 : digit_count(r.n);
+        const int int_digits = count > d ? count - d : 0;  // before the decimal symbol
+        // The 0 before the decimal symbol is optional: dropped when it does
+        // not fit, as long as a digit stays in the field.
+        bool lead_zero = int_digits == 0;
+        int len = (minus ? 1 : 0) + (lead_zero ? 1 : int_digits) + 1 + d;
+        if (w > 0 && len > w && lead_zero && d > 0) {
+            lead_zero = false;
+            --len;
+        }
+        put_field(out, len, w, [&](char* p) {
+            if (minus) *p++ = '-';
+            if (lead_zero) *p++ = '0';
+            const std::uint64_t whole = put_digits_back(p + int_digits + 1 + d, r.n, d);
+            p[int_digits] = dec;
+            put_digits_back(p + int_digits, whole, int_digits);
+        });
+        return;
+    }
+    Decimal dd;
+    int int_digits = 0;  // digits before the decimal symbol, 0 when the value is below 1
+    to_decimal(a, d, true, dd);
+    round_to(dd, dd.exp10 + d);
+    if (dd.n == 0) a = 0.0;  // rounds to zero; the sign stays
+    else int_digits = dd.exp10 > 0 ? dd.exp10 : 0;
     bool lead_zero = int_digits == 0;
     int len = (minus ? 1 : 0) + (lead_zero ? 1 : int_digits) + 1 + d;
     if (w > 0 && len > w && lead_zero && d > 0) {
@@ -297,14 +305,19 @@ void append_E(std::string& out, double x, int w, int d, char dec) {
     if (non_finite(out, x, w)) return;
     d = d < 1 ? 1 : (d > 300 ? 300 : d);
     Decimal dd;
-    double a = std::fabs(x);
+    const double a = std::fabs(x);
     int ex = 0;
+    // The d digits as an integer when one scaling settles them (written
+    // straight into the field), else the exact digits in dd.
+    std::uint64_t v = 0;
+    bool fast = false;
     if (a != 0.0) {
-        if (!fast_significant(a, d, dd)) {
+        fast = fast_significant(a, d, v, ex);
+        if (!fast) {
             to_decimal(a, d, false, dd);
             round_to(dd, d);
+            ex = dd.exp10;
         }
-        ex = dd.exp10;
     }
     const bool minus = x < 0;
     const int ax = ex < 0 ? -ex : ex;   // at most 324
@@ -321,9 +334,14 @@ void append_E(std::string& out, double x, int w, int d, char dec) {
         if (minus) *p++ = '-';
         if (lead_zero) *p++ = '0';
         *p++ = dec;
-        const int kept = a == 0.0 ? 0 : (dd.n < d ? dd.n : d);
-        for (int i = 0; i < kept; ++i) *p++ = dd.dig[i];
-        for (int i = kept; i < d; ++i) *p++ = '0';
+        if (fast || a == 0.0) {   // v = 0 gives d zeros
+            put_digits_back(p + d, v, d);
+            p += d;
+        } else {
+            const int kept = dd.n < d ? dd.n : d;
+            for (int i = 0; i < kept; ++i) *p++ = dd.dig[i];
+            for (int i = kept; i < d; ++i) *p++ = '0';
+        }
         if (ax <= 99) *p++ = 'E';
         *p++ = ex < 0 ? '-' : '+';
         if (ax > 99) *p++ = static_cast<char>('0' + ax / 100);
