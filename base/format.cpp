@@ -224,6 +224,19 @@ void put_field(std::string& out, int len, int w, Fill&& fill) {
     fill(out.data() + at + (total - len));
 }
 
+// Length of an Fw.d body [-][digits or 0].[d decimals] with int_digits
+// digits before the decimal symbol. The 0 before the symbol is optional:
+// dropped when it does not fit, as long as a digit stays in the field.
+int fixed_length(bool minus, int int_digits, int w, int d, bool& lead_zero) {
+    lead_zero = int_digits == 0;
+    int len = (minus ? 1 : 0) + (lead_zero ? 1 : int_digits) + 1 + d;
+    if (w > 0 && len > w && lead_zero && d > 0) {
+        lead_zero = false;
+        --len;
+    }
+    return len;
+}
+
 bool non_finite(std::string& out, double x, int w) {
     if (std::isfinite(x)) return false;
     if (w > 0) append_stars(out, w);
@@ -263,14 +276,8 @@ void append_F(std::string& out, double x, int w, int d, char dec) {
     if (a == 0.0 || scale_round(a, d, r)) {
         const int count = r.n == 0 ? 0 : digit_count(r.n);
         const int int_digits = count > d ? count - d : 0;  // before the decimal symbol
-        // The 0 before the decimal symbol is optional: dropped when it does
-        // not fit, as long as a digit stays in the field.
-        bool lead_zero = int_digits == 0;
-        int len = (minus ? 1 : 0) + (lead_zero ? 1 : int_digits) + 1 + d;
-        if (w > 0 && len > w && lead_zero && d > 0) {
-            lead_zero = false;
-            --len;
-        }
+        bool lead_zero;
+        const int len = fixed_length(minus, int_digits, w, d, lead_zero);
         put_field(out, len, w, [&](char* p) {
             if (minus) *p++ = '-';
             if (lead_zero) *p++ = '0';
@@ -286,12 +293,8 @@ void append_F(std::string& out, double x, int w, int d, char dec) {
     round_to(dd, dd.exp10 + d);
     if (dd.n == 0) a = 0.0;  // rounds to zero; the sign stays
     else int_digits = dd.exp10 > 0 ? dd.exp10 : 0;
-    bool lead_zero = int_digits == 0;
-    int len = (minus ? 1 : 0) + (lead_zero ? 1 : int_digits) + 1 + d;
-    if (w > 0 && len > w && lead_zero && d > 0) {
-        lead_zero = false;
-        --len;
-    }
+    bool lead_zero;
+    const int len = fixed_length(minus, int_digits, w, d, lead_zero);
     put_field(out, len, w, [&](char* p) {
         if (minus) *p++ = '-';
         for (int i = 0; i < int_digits; ++i) *p++ = digit_at(dd, i);
