@@ -216,6 +216,10 @@ Record::~Record() {
     else ch_.end_line();
 }
 
+// Out of line: the copy of a text whose length is known where the write is
+// written would be expanded in place there, slower than the library's copy.
+Record& Record::a(std::string_view s) { ch_.put(s); return *this; }
+
 Record& Record::aw(std::string_view s, int w) {
     ch_.put_formatted([&](std::string& b) { fmt::append_A(b, s, w); });
     return *this;

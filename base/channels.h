@@ -116,7 +116,7 @@ public:
     Record& operator=(const Record&) = delete;
     ~Record();
 
-    Record& a(std::string_view s) { ch_.put(s); return *this; }   // text as it stands
+    Record& a(std::string_view s);                   // text as it stands
     Record& aw(std::string_view s, int w);           // Aw
     Record& i(long long n, int w = 0, int m = 0);    // Iw.m, I0 with w = 0
     Record& f(double x, int w, int d);               // Fw.d, F0.d with w = 0
