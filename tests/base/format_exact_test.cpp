@@ -187,7 +187,9 @@ TEST(FieldDigits, EqualTheRoundedExactValue) {
     for (double x : values) {
         const Exact exact = Digits_Of(x);
         for (int w : {0, 12}) {
-            for (int d = 0; d <= 16; ++d) {
+            // Up to 22 decimals: the most that one scaling by an exact power
+            // of ten settles, so both ways to the digits are held to the reference.
+            for (int d = 0; d <= 22; ++d) {
                 const std::string f = F(x, w, d), fr = Reference_F(x, exact, w, d);
                 ++compared;
                 if (f != fr && ++wrong <= 20) ADD_FAILURE() << "F" << w << "." << d << " of " << x << ": " << f << " want " << fr;
