@@ -24,12 +24,14 @@ namespace {
 // section whose curves apply at each node, found once while the node stays
 // at its depth (0: not yet); the interval of its curve that held each node's
 // curvature last, where the next search starts (the curvature moves little
-// from one iteration to the next); and whether each curve's curvatures
-// ascend (0: not yet known).
+// from one iteration to the next; a node between two thrusts keeps one per
+// curve, as the two curves' intervals differ); and whether each curve's
+// curvatures ascend (0: not yet known).
 struct NodalStiffnessState {
     OneBased<int, kNodeSlots> Curve_Section;
     OneBased<double, kNodeSlots> Curve_Section_Depth;
     OneBased<int, kNodeSlots> Curve_Interval;
+    OneBased<int, kNodeSlots> Next_Curve_Interval;   // the same on the curve of the next thrust
     SectionThrustTable<signed char> Curve_Ascends;
 };
 NodalStiffnessState& nodal_stiffness_state() { return Module_Storage<NodalStiffnessState>::get(); }
@@ -92,9 +94,13 @@ bool Curve_Ascends(const MEITables& t, int s, int k, int n) {
 
 }  // namespace
 
-int Curvature_Interval(const MEITables& t, int s, int k, int n, double phi, int& last) {
+namespace {
+
+// Curvature_Interval with whether the curve ascends already known.
+[[gnu::always_inline]] inline int Interval_Of(const MEITables& t, int s, int k, int n, double phi, int& last,
+                                              bool ascends) {
     int p = n - 1;
-    if (Curve_Ascends(t, s, k, n)) {
+    if (ascends) {
         // From the node's last interval, down while phi <= c(p), then up
         // while c(p+1) < phi: the one interval that holds phi, or the
         // scan's answers where none does (n - 1 for a curvature that is not
@@ -112,6 +118,12 @@ int Curvature_Interval(const MEITables& t, int s, int k, int n, double phi, int&
     }
     last = p;
     return p;
+}
+
+}  // namespace
+
+int Curvature_Interval(const MEITables& t, int s, int k, int n, double phi, int& last) {
+    return Interval_Of(t, s, k, n, phi, last, Curve_Ascends(t, s, k, n));
 }
 
 namespace {
@@ -173,20 +185,45 @@ void Assign_Nodes_To_Sections(int n) {
 
 namespace {
 
+// What the secant EI of a node reads of curve (s, k) whatever the node's
+// moment: found once per section and pass rather than at every node.
+struct Curve_Ends {
+    int s = 0, k = 0, n = 0;
+    double ei1 = 0.0;              // the initial EI, in job units
+    double m1 = 0.0, c1 = 0.0;     // the first point
+    double mn = 0.0, cn = 0.0;     // the last point (n >= 1)
+    bool ascends = false;          // Curve_Ascends (n >= 1)
+};
+
+Curve_Ends Ends_Of(const MEITables& t, int s, int k, double scale) {
+    Curve_Ends e;
+    e.s = s;
+    e.k = k;
+    e.n = t.MEI_Num_Points(s, k);
+    e.ei1 = t.MEI_Stiffness(s, k, 1) * scale;
+    if (e.n < 1) return e;
+    e.m1 = t.MEI_Moment(s, k, 1);
+    e.c1 = t.MEI_Curvature(s, k, 1);
+    e.mn = t.MEI_Moment(s, k, e.n);
+    e.cn = t.MEI_Curvature(s, k, e.n);
+    e.ascends = Curve_Ascends(t, s, k, e.n);
+    return e;
+}
+
 // fn_EI_From_Curvature on the tables and nodes given, with the scale of the
-// tables' units to the job's and the node's moment in the tables' units.
-[[gnu::always_inline]] inline double Secant_EI(NodeModel& nm, const MEITables& t, NodalStiffnessState& st, int i, int s,
-                                               int k, double scale,
-                 double moment_in_table_units) {
-    const int n = t.MEI_Num_Points(s, k);
-    const double ei1 = t.MEI_Stiffness(s, k, 1) * scale;
+// tables' units to the job's, the node's moment in the tables' units and
+// `last`, the interval of the curve where the node's search starts.
+[[gnu::always_inline]] inline double Secant_EI(NodeModel& nm, const MEITables& t, const Curve_Ends& e, int i,
+                                               double scale, double moment_in_table_units, int& last) {
+    const double ei1 = e.ei1;
     nm.Node_EI_Elastic[i] = ei1;
-    if (n < 1) return ei1;   // a curve that was never filled
-    if (t.MEI_Moment(s, k, 1) >= std::fabs(moment_in_table_units)) return ei1;
+    if (e.n < 1) return ei1;   // a curve that was never filled
+    if (e.m1 >= std::fabs(moment_in_table_units)) return ei1;
     const double phi = Node_Curvature(nm, i);
-    if (t.MEI_Curvature(s, k, 1) >= phi) return ei1;
-    if (phi >= t.MEI_Curvature(s, k, n)) return t.MEI_Moment(s, k, n) / phi * scale;
-    const int p = Curvature_Interval(t, s, k, n, phi, st.Curve_Interval[i]);
+    if (e.c1 >= phi) return ei1;
+    if (phi >= e.cn) return e.mn / phi * scale;
+    const int s = e.s, k = e.k;
+    const int p = Interval_Of(t, s, k, e.n, phi, last, e.ascends);
     const double m0 = t.MEI_Moment(s, k, p);
     const double m1 = t.MEI_Moment(s, k, p + 1);
     double moment = m0;
@@ -203,7 +240,9 @@ namespace {
 double fn_EI_From_Curvature(int i, int s, int k) {
     NodeModel& nm = nodes();
     const double scale = Table_To_Job_Units();
-    return Secant_EI(nm, mei_tables(), nodal_stiffness_state(), i, s, k, scale, nm.Node_Moment[i] / scale);
+    const MEITables& t = mei_tables();
+    return Secant_EI(nm, t, Ends_Of(t, s, k, scale), i, scale, nm.Node_Moment[i] / scale,
+                     nodal_stiffness_state().Curve_Interval[i]);
 }
 
 void Update_Nodal_EI(int k, double P) {
@@ -228,6 +267,17 @@ void Update_Nodal_EI(int k, double P) {
         const Section_Type* row = sec <= ps.Num_Sections ? Find_Section_Type(ps.Section_Record[sec].Section_Type) : nullptr;
         bends[sec] = row ? row->body : Section_Body::None;
     }
+    // The ends of each section's curves at thrusts k and k + 1, found when a
+    // node of the section first reads them in this pass.
+    Curve_Ends ends[kMaxSections + 1][2];
+    bool ends_known[kMaxSections + 1][2] = {};
+    auto curve = [&](int s, int which) -> const Curve_Ends& {
+        if (!ends_known[s][which]) {
+            ends[s][which] = Ends_Of(t, s, k + which, scale);
+            ends_known[s][which] = true;
+        }
+        return ends[s][which];
+    };
     for (int i = 1; i <= N; ++i) {
         const int node_section = nm.i_Node_Section[i];
         const Section_Body body = node_section >= 1 && node_section <= kMaxSections ? bends[node_section] : Section_Body::None;
@@ -265,10 +315,11 @@ void Update_Nodal_EI(int k, double P) {
             }
             continue;
         }
-        const double ei_k = Secant_EI(nm, t, st, i, s, k, scale, M);
+        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, M, st.Curve_Interval[i]);
         nm.Node_EI[i] = ei_k;
         if (between_thrusts)
-            nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k, Secant_EI(nm, t, st, i, s, k + 1, scale, M));
+            nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k,
+                                                  Secant_EI(nm, t, curve(s, 1), i, scale, M, st.Next_Curve_Interval[i]));
     }
 }
 
