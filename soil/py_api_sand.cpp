@@ -129,7 +129,7 @@ bool API_Sand_Curve::Build(const PY_Node& n, API_Sand_Curve& cv, PY_Warnings& w)
     };
 
     const double zeq = fn_Equivalent_Depth(n.L, xv, xg, kZeqThreshold);
-    const double tan_beta = std::tan(s.beta);
+    const double tan_beta = s.tan_beta;
     const double theta = std::fabs(n.slope);
     double Pus = 0.0, Pud = 0.0, Ka = s.Ka;
     if (theta > 1e-10) {

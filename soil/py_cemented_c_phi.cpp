@@ -233,7 +233,7 @@ bool Cemented_Curve::Build(const PY_Node& n, Cemented_Curve& cv, PY_Warnings&) {
     if (!sloping) {
         Pst = Sand_Wedge_Resistance(w, gamma, xg, z, b, Ka, 1.0, 0.0);
     } else {
-        const double T = std::tan(w.beta) * std::tan(theta);
+        const double T = w.tan_beta * std::tan(theta);
         const double F = Slope_Factor(s, n.slope, kWedgeSign, 1.0 + T, 1.0 - T);
         // Against a slope as steep as the wedge, only the flow remains.
         Pst = F > 1e-20 ? Sand_Wedge_Resistance(w, gamma, xg, z, b, Ka, F, T) : Psd;

@@ -80,6 +80,12 @@ PY_Sand_Work Sand_Friction_Terms(double phi_deg) {
     w.Ka = ta * ta;
     const double tb = std::tan(w.beta);
     w.Kp = tb * tb;
+    w.tan_phi = std::tan(w.phi);
+    w.tan_alpha = std::tan(w.alpha);
+    w.tan_beta = tb;
+    w.tan_beta_phi = std::tan(w.beta - w.phi);
+    w.sin_beta = std::sin(w.beta);
+    w.cos_alpha = std::cos(w.alpha);
     return w;
 }
 
@@ -87,9 +93,9 @@ double Sand_Wedge_Resistance(const PY_Sand_Work& w, double gamma, double xg, dou
                              double F, double slope_term) {
     const double D1 = slope_term / F, D2 = 1.0 / F;
     const double G = 4.0 * D1 * D1 * D1 - 3.0 * D1 * D1 + 1.0;
-    const double tan_phi = std::tan(w.phi), tan_beta = std::tan(w.beta), tan_alpha = std::tan(w.alpha);
-    const double sin_beta = std::sin(w.beta), cos_alpha = std::cos(w.alpha);
-    const double tan_beta_phi = std::tan(w.beta - w.phi);
+    const double tan_phi = w.tan_phi, tan_beta = w.tan_beta, tan_alpha = w.tan_alpha;
+    const double sin_beta = w.sin_beta, cos_alpha = w.cos_alpha;
+    const double tan_beta_phi = w.tan_beta_phi;
     return gamma * xg *
            (w.K0 * z * tan_phi * sin_beta * G / (cos_alpha * tan_beta_phi) +
             tan_beta / tan_beta_phi * (b * D2 + z * tan_beta * tan_alpha * D2 * D2) +
@@ -97,16 +103,16 @@ double Sand_Wedge_Resistance(const PY_Sand_Work& w, double gamma, double xg, dou
 }
 
 double Sand_Flow_Resistance(const PY_Sand_Work& w, double gamma, double xg, double b) {
-    const double tb = std::tan(w.beta);
+    const double tb = w.tan_beta;
     const double tb4 = tb * tb * tb * tb;
-    return b * gamma * xg * (w.Ka * (tb4 * tb4 - 1.0) + w.K0 * std::tan(w.phi) * tb4);
+    return b * gamma * xg * (w.Ka * (tb4 * tb4 - 1.0) + w.K0 * w.tan_phi * tb4);
 }
 
 Sand_Wedge_Coefficients Sand_Coefficients_C(const PY_Sand_Work& w, double Ka) {
-    const double tb = std::tan(w.beta), tan_phi = std::tan(w.phi), tan_alpha = std::tan(w.alpha);
+    const double tb = w.tan_beta, tan_phi = w.tan_phi, tan_alpha = w.tan_alpha;
     const double tb2 = tb * tb, tb4 = tb2 * tb2;
     Sand_Wedge_Coefficients k;
-    k.C1 = tb * (tb2 * tan_alpha + w.K0 * (tan_phi * std::sin(w.beta) * (1.0 + 1.0 / std::cos(w.alpha)) - tan_alpha));
+    k.C1 = tb * (tb2 * tan_alpha + w.K0 * (tan_phi * w.sin_beta * (1.0 + 1.0 / w.cos_alpha) - tan_alpha));
     k.C2 = tb2 - Ka;
     k.C3 = tb4 * tb2 + w.K0 * tan_phi * tb4 - Ka;
     return k;

@@ -133,6 +133,10 @@ struct PY_Sand_Work {
     double K0 = 0.4;        // at-rest earth pressure coefficient
     double Ka = 0.0;        // active coefficient of level ground, tan^2(45 deg - phi / 2)
     double Kp = 0.0;        // tan^2 beta, printed as the passive coefficient
+    // The angles' functions the wedge and the flow read, taken once with the
+    // angles rather than at every depth.
+    double tan_phi = 0.0, tan_alpha = 0.0, tan_beta = 0.0, tan_beta_phi = 0.0;
+    double sin_beta = 0.0, cos_alpha = 0.0;
 };
 PY_Sand_Work Sand_Friction_Terms(double phi_deg);
 

@@ -179,7 +179,7 @@ bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings
     double Pst = Sand_Wedge_Resistance(s, gamma, xg, zeq, b, Ka_slope, 1.0, 0.0);
     double F = 1.0;
     if (theta > 1e-15) {
-        const double slope_term = std::tan(theta) * std::tan(s.beta);
+        const double slope_term = std::tan(theta) * s.tan_beta;
         F = Sand_Direction_Factor(n.side, n.slope, slope_term);
         if (F > 1e-20) Pst = Sand_Wedge_Resistance(s, gamma, xg, zeq, b, Ka_slope, F, slope_term);
     }
