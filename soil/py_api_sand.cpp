@@ -226,7 +226,7 @@ void API_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 }  // namespace
 
-extern const PY_Curve_Kind kAPI_Sand_Curve = Make_PY_Curve_Kind<API_Sand_Curve>(true, API_Side);
+extern const PY_Curve_Kind kAPI_Sand_Curve = Make_PY_Curve_Kind<API_Sand_Curve, API_Side>(true);
 
 bool Compute_py_API_Sand(int L) { return Run_py_Criterion(kAPI_Sand_Curve, L); }
 

@@ -370,7 +370,7 @@ bool Cemented_Curve::Check_Modulus(const PY_Node& n, double Es) const {
 
 }  // namespace
 
-extern const PY_Curve_Kind kCemented_c_phi_Curve = Make_PY_Curve_Kind<Cemented_Curve>(true, Cemented_Side);
+extern const PY_Curve_Kind kCemented_c_phi_Curve = Make_PY_Curve_Kind<Cemented_Curve, Cemented_Side>(true);
 
 bool Compute_py_Cemented_c_phi(int L) { return Run_py_Criterion(kCemented_c_phi_Curve, L); }
 

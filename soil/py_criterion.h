@@ -344,13 +344,16 @@ template <class C>
 concept Checks_Not_A_Number = requires(const C& c, const PY_Node& n, bool limiting) {
     { c.Not_A_Number(n, limiting) } -> std::same_as<bool>;
 };
-template <PY_Curve C>
+using Side_Function = Deflection_Side (*)(double d, double slope);
+template <PY_Curve C, Side_Function Side>
 bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last);
 }  // namespace py_detail
 
-template <PY_Curve C>
-constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*side_of)(double, double) = nullptr,
-                                           bool relative_to_soil = true) {
+// Side: the criterion's own side of a deflection (PY_Curve_Kind::side_of),
+// given here so that the node loop calls it directly.
+template <PY_Curve C, py_detail::Side_Function Side = nullptr>
+constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool relative_to_soil = true) {
+    constexpr Deflection_Side (*side_of)(double, double) = Side;
     bool (*not_a_number)(const void*, const PY_Node&, bool) = nullptr;
     bool (*enter)(int) = nullptr;
     bool (*check_modulus)(const void*, const PY_Node&, double) = nullptr;
@@ -365,7 +368,7 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, Deflection_Side (*s
             py_detail::Point<C>,  py_detail::Report<C>,
             enter,                check_modulus,
             level_resistance,     py_detail::Reads_EI<C>,
-            py_detail::Solve_Layer<C>};
+            py_detail::Solve_Layer<C, Side>};
 }
 
 // Writes one item of a curve's report block for the curve of node n (also
@@ -454,16 +457,43 @@ template <class Modulus_Of>
     return true;
 }
 
-// The driver's node loop of a solution pass, for curves of type C: each node
-// takes the curve of the side it moves to, cached per node and side for the
-// pass (and for later cases while its node reads as it did).
+// Store_Modulus for curves of type C, the criterion's checks called directly
+// (the kind holds the same ones: Make_PY_Curve_Kind sets them from C).
 template <PY_Curve C>
+[[nodiscard]] inline bool Store_Modulus_Of(const Pass& ps, const PY_Node& n, const void* curve) {
+    NodeModel& nm = *ps.nm;
+    const int j = n.j;
+    const double movement = ps.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
+    const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
+    bool limiting = false;
+    const double Es = Modulus<C>(curve, y, n.pm, n.ym, limiting);
+    nm.Soil_Modulus[j] = Es;
+    if constexpr (Checks_Not_A_Number<C>) {
+        if (std::isnan(Es) && !Not_A_Number<C>(curve, n, limiting)) return false;
+    }
+    if constexpr (Checks_Modulus<C>) {
+        if (!Check_Modulus<C>(curve, n, Es)) return false;
+    }
+    if (ps.movement_load) Set_Soil_Movement_Load(j);
+    return true;
+}
+
+// The driver's node loop of a solution pass, for curves of type C whose side
+// of a deflection is Side (nullptr: Deflection_Side_Of): each node takes the
+// curve of the side it moves to, cached per node and side for the pass (and
+// for later cases while its node reads as it did).
+template <PY_Curve C, Side_Function Side>
 bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last) {
     const Pass ps = Start_Pass(kind, L);
     PY_Curve_Cache& cache = *ps.cache;
     const NodeModel& nm = *ps.nm;
+    const bool directional = kind.directional;
     for (int j = first; j <= last; ++j) {
-        const Deflection_Side side = kind.directional ? Side_Of(kind, nm.Deflection[j], ps.slope) : Deflection_Side::Zero;
+        Deflection_Side side = Deflection_Side::Zero;
+        if (directional) {
+            if constexpr (Side != nullptr) side = Side(nm.Deflection[j], ps.slope);
+            else side = Deflection_Side_Of(nm.Deflection[j]);
+        }
         if (side == Deflection_Side::Not_A_Number) {
             if (!Solve_Uncached(kind, ps, j)) return false;
             continue;
@@ -477,10 +507,7 @@ bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last) {
         } else if (!(s = Build_For_Pass(kind, ps, j, cache.slot[at]))) {
             return false;
         }
-        auto modulus = [](const void* curve, double y, double pm, double ym, bool& limiting) {
-            return Modulus<C>(curve, y, pm, ym, limiting);
-        };
-        if (!Store_Modulus(kind, ps, s->node, s->curve, modulus)) return false;
+        if (!Store_Modulus_Of<C>(ps, s->node, s->curve)) return false;
     }
     return true;
 }

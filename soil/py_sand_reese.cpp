@@ -302,7 +302,7 @@ void Reese_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
 
 }  // namespace
 
-extern const PY_Curve_Kind kSand_Reese_Curve = Make_PY_Curve_Kind<Reese_Sand_Curve>(true, Reese_Side);
+extern const PY_Curve_Kind kSand_Reese_Curve = Make_PY_Curve_Kind<Reese_Sand_Curve, Reese_Side>(true);
 
 bool Compute_py_Sand_Reese(int L) { return Run_py_Criterion(kSand_Reese_Curve, L); }
 

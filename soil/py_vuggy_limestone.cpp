@@ -100,7 +100,7 @@ struct Vuggy_Limestone_Curve {
 
 // The rock resists the pile's own deflection: a soil movement neither shifts
 // its curve nor loads its nodes.
-extern const PY_Curve_Kind kVuggy_Limestone_Curve = Make_PY_Curve_Kind<Vuggy_Limestone_Curve>(false, nullptr, false);
+extern const PY_Curve_Kind kVuggy_Limestone_Curve = Make_PY_Curve_Kind<Vuggy_Limestone_Curve>(false, false);
 
 bool Compute_py_Vuggy_Limestone(int L) { return Run_py_Criterion(kVuggy_Limestone_Curve, L); }
 
