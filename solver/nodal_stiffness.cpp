@@ -193,6 +193,10 @@ struct Curve_Ends {
     double m1 = 0.0, c1 = 0.0;     // the first point
     double mn = 0.0, cn = 0.0;     // the last point (n >= 1)
     bool ascends = false;          // Curve_Ascends (n >= 1)
+    // Bounds on |moment| in job units that settle m1 >= |moment / scale|
+    // without the division (see First_Point_Holds); `bounded` false: none.
+    bool bounded = false;
+    double below = 0.0, above = 0.0;
 };
 
 Curve_Ends Ends_Of(const MEITables& t, int s, int k, double scale) {
@@ -207,18 +211,41 @@ Curve_Ends Ends_Of(const MEITables& t, int s, int k, double scale) {
     e.mn = t.MEI_Moment(s, k, e.n);
     e.cn = t.MEI_Curvature(s, k, e.n);
     e.ascends = Curve_Ascends(t, s, k, e.n);
+    // m1 * scale is within 2^-53 of its true value; 2^-40 on either side of
+    // it, the quotient |moment| / scale lies below m1 or beyond the next
+    // number above m1 whatever the rounding, so the comparison of the rounded
+    // quotient is known. Far from the ends of the range only, where m1 and
+    // the quotient are normal numbers.
+    const double m1_job = e.m1 * scale;
+    if (scale >= 1.0 && scale <= 1e6 && m1_job > 1e-290 && m1_job < 1e290) {
+        e.bounded = true;
+        e.below = m1_job * (1.0 - 0x1p-40);
+        e.above = m1_job * (1.0 + 0x1p-40);
+    }
     return e;
 }
 
+// e.m1 >= |job_moment / scale|, the quotient rounded as a division rounds it:
+// the division is made only where the moment lies within 2^-40 of the first
+// point's (a node's moment is rarely that close).
+[[gnu::always_inline]] inline bool First_Point_Holds(const Curve_Ends& e, double job_moment, double scale) {
+    const double a = std::fabs(job_moment);
+    if (e.bounded) {
+        if (a <= e.below) return true;
+        if (a >= e.above) return false;
+    }
+    return e.m1 >= std::fabs(job_moment / scale);
+}
+
 // fn_EI_From_Curvature on the tables and nodes given, with the scale of the
-// tables' units to the job's, the node's moment in the tables' units and
+// tables' units to the job's, the node's moment in the job's units and
 // `last`, the interval of the curve where the node's search starts.
 [[gnu::always_inline]] inline double Secant_EI(NodeModel& nm, const MEITables& t, const Curve_Ends& e, int i,
-                                               double scale, double moment_in_table_units, int& last) {
+                                               double scale, double job_moment, int& last) {
     const double ei1 = e.ei1;
     nm.Node_EI_Elastic[i] = ei1;
     if (e.n < 1) return ei1;   // a curve that was never filled
-    if (e.m1 >= std::fabs(moment_in_table_units)) return ei1;
+    if (First_Point_Holds(e, job_moment, scale)) return ei1;
     const double phi = Node_Curvature(nm, i);
     if (e.c1 >= phi) return ei1;
     if (phi >= e.cn) return e.mn / phi * scale;
@@ -241,7 +268,7 @@ double fn_EI_From_Curvature(int i, int s, int k) {
     NodeModel& nm = nodes();
     const double scale = Table_To_Job_Units();
     const MEITables& t = mei_tables();
-    return Secant_EI(nm, t, Ends_Of(t, s, k, scale), i, scale, nm.Node_Moment[i] / scale,
+    return Secant_EI(nm, t, Ends_Of(t, s, k, scale), i, scale, nm.Node_Moment[i],
                      nodal_stiffness_state().Curve_Interval[i]);
 }
 
@@ -293,8 +320,8 @@ void Update_Nodal_EI(int k, double P) {
                                                                                   nm.Deflection[i], nm.Deflection[i + 1], h2)
                                                  : Node_Bending_Moment(i);
         nm.Node_Moment[i] = job_moment;
-        const double M = job_moment / scale;   // in-kips in US customary jobs
         if (body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
+            const double M = job_moment / scale;   // in-kips in US customary jobs
             const double pile_ei = Node_Pile_Props(i).Pile_EI;
             // Capacity and moment compared in the table's units; EI in job units.
             const double capacity = Node_Plastic_Moment(i);
@@ -315,11 +342,12 @@ void Update_Nodal_EI(int k, double P) {
             }
             continue;
         }
-        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, M, st.Curve_Interval[i]);
+        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i]);
         nm.Node_EI[i] = ei_k;
         if (between_thrusts)
             nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k,
-                                                  Secant_EI(nm, t, curve(s, 1), i, scale, M, st.Next_Curve_Interval[i]));
+                                                  Secant_EI(nm, t, curve(s, 1), i, scale, job_moment,
+                                                            st.Next_Curve_Interval[i]));
     }
 }
 

@@ -129,6 +129,51 @@ TEST_F(NodalEITest, SecantEIOnOneCurve) {
     }
 }
 
+// A moment in the job's units (in-lbs) is compared with the first point's
+// (in-kips) as its quotient by 1000 rounds: at or below it the node keeps the
+// initial EI, above it (by one unit in the last place of the quotient too) it
+// takes the secant EI. First points whose moment times 1000 is exact or
+// rounded; moments a few units in the last place from it, where the quotient
+// may round onto the first point's moment, and farther off on either side,
+// where the comparison may be settled without dividing.
+TEST_F(NodalEITest, MomentAtTheFirstPointComparedAsItsQuotientRounds) {
+    // 521.417479195532: the next moment above its product with 1000 still
+    // divides back onto it (checked below), which a comparison of the
+    // products alone would get wrong.
+    const double odd_first = 521.417479195532;
+    int initial = 0, secant_taken = 0;
+    for (const double first : {100.0, 10.0, 100.0 / 3.0, 0.777, 12345.6789, odd_first}) {
+        Set_Pile(1, 3e-4, 1e9);
+        const double factor = first / 100.0;
+        Set_Curve(1, 1, factor, {150.0, 160.0});
+        mei_tables().MEI_Moment(1, 1, 1) = first;
+        mei_tables().MEI_Stiffness(1, 1, 1) = first / 1e-4;
+        const double at = first * 1000.0;
+        std::vector<double> moments = {at * (1.0 + 0x1p-41), at * (1.0 - 0x1p-41), at * (1.0 + 0x1p-39),
+                                       at * (1.0 - 0x1p-39), at * 1.5, at * 0.5, at};
+        double m = at;
+        for (int step = 0; step < 8; ++step) moments.push_back(m = std::nextafter(m, 1e300));
+        m = at;
+        for (int step = 0; step < 8; ++step) moments.push_back(m = std::nextafter(m, 0.0));
+        const double elastic = first / 1e-4 * 1000;
+        const double secant = 155.0 * factor / 3e-4 * 1000;   // between points 2 and 3
+        for (const double moment : moments) {
+            for (const double sign : {1.0, -1.0}) {
+                nodes().Node_Moment[10] = sign * moment;
+                const bool holds = first >= std::fabs(sign * moment / 1000.0);
+                (holds ? initial : secant_taken) += 1;
+                const double want = holds ? elastic : secant;
+                EXPECT_NEAR(fn_EI_From_Curvature(10, 1, 1), want, 1e-9 * want)
+                    << "first point " << first << ", moment " << std::hexfloat << sign * moment;
+            }
+        }
+    }
+    EXPECT_LE(std::nextafter(odd_first * 1000.0, 1e300) / 1000.0, odd_first);
+    // Both sides of the comparison are reached.
+    EXPECT_GT(initial, 20);
+    EXPECT_GT(secant_taken, 20);
+}
+
 // The passes of a case follow the curvature from interval to interval of the
 // curve, down as well as up: every pass gives the secant EI of the curvature
 // it sees (moments interpolated in curvature between the points).
