@@ -464,7 +464,10 @@ template <PY_Curve C>
     NodeModel& nm = *ps.nm;
     const int j = n.j;
     const double movement = ps.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
-    const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
+    // Without a y-multiplier the quotient is the deflection itself, and the
+    // division is left out.
+    const double d = std::fabs(nm.Deflection[j] - movement);
+    const double y = n.ym == 1.0 ? d : d / n.ym;
     bool limiting = false;
     const double Es = Modulus<C>(curve, y, n.pm, n.ym, limiting);
     nm.Soil_Modulus[j] = Es;
