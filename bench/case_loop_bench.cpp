@@ -10,6 +10,8 @@
 // over sand at 500 increments (the file has 200) and at 400, and a shaft
 // socketed in weak rock.
 // Read the figures as ratios of one run: the machine's speed cancels.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +59,9 @@ const fs::path kExample = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile" / "input.d
 class Job_Dir {
 public:
     Job_Dir(int n, const std::string& name, const fs::path& from = kExample)
-        : dir_(fs::temp_directory_path() / (name + std::to_string(n))) {
+        // The process id in the name: two benchmark runs at once must not
+        // share a job directory (one's files would be another's input).
+        : dir_(fs::temp_directory_path() / (name + std::to_string(n) + "_" + std::to_string(getpid()))) {
         fs::create_directories(dir_);
         std::string input = Read_Text(from);
         const std::string key = "NumberPileIncrements\n";

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_CommandRun(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / "kavro_bench_command";
+    const fs::path dir = fs::temp_directory_path() / ("kavro_bench_command_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path example = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile";
     for (const char* f : {"NAMES.DAT", "input.dat"})

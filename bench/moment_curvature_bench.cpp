@@ -2,6 +2,8 @@
 // (36 in, 12 bars) at 100 axial thrusts each, through KGO with its input, its
 // report, plot file and 2000 moment-curvature data files; the time per point
 // of the curves it computed (per_point).
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,7 +30,7 @@ std::string Shaft_Section(int s) {
 // The job directory: thrusts 0 to 3960 kips (all inside the shafts' axial
 // capacities) and one data-file name per section and thrust.
 fs::path Write_Job() {
-    const fs::path dir = fs::temp_directory_path() / "kavro_bench_ei_only";
+    const fs::path dir = fs::temp_directory_path() / ("kavro_bench_ei_only_" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::string input = "KAVROX9\nTITLE\nEI-only benchmark\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n"
                         "END OPTIONS\nSECTIONS\n" +
