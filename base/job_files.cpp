@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kErrorHeading = "**** Runtime Error No. 8 ****";
 constexpr std::string_view kNotCreated = " cannot be created.";
 constexpr std::string_view kNotWritten = " cannot be written to its end.";
+constexpr std::string_view kOwnNames = "No file was written. Give each file of the job a name of its own.";
 
 bool Writes(const Channel& ch) { return ch.is_open() && !ch.write_failed(); }
 
@@ -51,7 +52,7 @@ bool Same_File(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool Check_Job_File_Names() {
+bool Check_Job_File_Names(std::string_view names_file) {
     const JobControl& jc = job_control();
     struct Role {
         const FixedText<256>* name;
@@ -74,9 +75,27 @@ bool Check_Job_File_Names() {
                 else r.a("name one file, ").a(a).a(" and ").a(b).a(",");
             }
             err.write().a("as ").a(roles[i].text).a(" and as ").a(roles[j].text).a(".");
-            err.write().a("No file was written. Give each file of the job a name of its own.").nl();
+            err.write().a(kOwnNames).nl();
             return Stop_Runtime_Error(18);
         }
+    }
+    // The input data file is only read: naming the names file there loses
+    // nothing. An output file would write over it.
+    const std::string names(names_file);
+    for (int j = 1; j < 4; ++j) {
+        const std::string b = roles[j].name->str();
+        if (!Same_File(names, b)) continue;
+        Channel& err = error_stream();
+        err.write().nl(2).a("**** Runtime Error No. 18 ****").nl();
+        {
+            Record r = err.write();
+            r.a("Line ").i(j + 1).a(" of ").a(names).a(" names ");
+            if (b == names) r.a("the file ").a(names).a(" itself,");
+            else r.a(b).a(", which is ").a(names).a(" itself,");
+        }
+        err.write().a("as ").a(roles[j].text).a(".");
+        err.write().a(kOwnNames).nl();
+        return Stop_Runtime_Error(18);
     }
     return true;
 }

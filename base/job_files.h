@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kavro {
 
@@ -16,8 +17,10 @@ class Channel;
 // one existing file by two paths (the same device and inode: a link), would
 // have the job write one file over another, the input among them. Runtime
 // Error 18 names the file and the two roles; checked before any file is
-// opened, so nothing is written over.
-[[nodiscard]] bool Check_Job_File_Names();
+// opened, so nothing is written over. An output file that is names_file
+// itself (the file the four names were read from) would be lost the same
+// way: also Runtime Error 18.
+[[nodiscard]] bool Check_Job_File_Names(std::string_view names_file);
 
 // Opens file for name (created or truncated); when it cannot be created,
 // Runtime Error 8 "The file NAME cannot be created." ends the run.

@@ -296,7 +296,7 @@ void Write_Section_Heading(int s) {
 // Steps 3 to 11; returns at the first error.
 [[nodiscard]] bool Run_Sequence(int decimal_mode, RunClock& clock) {
     if (!Read_Job_Control_File()) return false;
-    if (!Check_Job_File_Names()) return false;
+    if (!Check_Job_File_Names(kNamesFile)) return false;
     if (!Open_Job_Files(decimal_mode)) return false;
     Read_MEI_Report_Names();
 

@@ -65,8 +65,9 @@ TEST(Entry, JobControlFileFaults) {
 }
 
 // Two lines of NAMES.DAT that name one file would have the job write one
-// of its files over another (the report over the input data file): Runtime
-// Error 18 names the file and its two roles before anything is opened.
+// of its files over another (the report over the input data file), and an
+// output file named as NAMES.DAT would write over the job's names: Runtime
+// Error 18 names the file and its roles before anything is opened.
 TEST(Entry, OneFileInTwoRolesIsRuntimeError18) {
     struct Case {
         const char* names;
@@ -84,6 +85,11 @@ TEST(Entry, OneFileInTwoRolesIsRuntimeError18) {
         {"input.dat\nreport.out\nlink.dat\nmessages.out\n", true,
          "Lines 1 and 3 of NAMES.DAT name one file, input.dat and link.dat,\nas the input data file and as the plot "
          "output file.\n"},
+        // An output file written over NAMES.DAT itself.
+        {"input.dat\nNAMES.DAT\nplot.out\nmessages.out\n", false,
+         "Line 2 of NAMES.DAT names the file NAMES.DAT itself,\nas the output report.\n"},
+        {"input.dat\nreport.out\nplot.out\nsub/../NAMES.DAT\n", false,
+         "Line 4 of NAMES.DAT names sub/../NAMES.DAT, which is NAMES.DAT itself,\nas the run-message file.\n"},
     };
     const std::string input = "KAVROX9\nEND\n";
     for (const Case& c : cases) {
@@ -103,6 +109,7 @@ TEST(Entry, OneFileInTwoRolesIsRuntimeError18) {
         EXPECT_THAT(err, HasSubstr("\n\n**** Runtime Error No. 18 ****\n\n" + std::string(c.stderr_text) +
                                    "No file was written. Give each file of the job a name of its own.\n"));
         EXPECT_EQ(job.read("input.dat"), input);
+        EXPECT_EQ(job.read("NAMES.DAT"), c.names);
         for (const char* f : {"report.out", "plot.out", "messages.out"}) EXPECT_FALSE(job.exists(f)) << f;
     }
 }
