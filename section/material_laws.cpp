@@ -64,6 +64,31 @@ bool Concrete_Slices(const Section_Materials& m, int n, const SliceArray& strain
     return cracked;
 }
 
+// Calls visit(law) with the stress law of the section's bars or strands,
+// law(strain, conditions) -> stress: bars (model 2) elastic-perfectly
+// plastic, raising the conditions (service tested on the elastic value,
+// strictly); strands (models 4 to 9) with their initial strain added, raising
+// none; any other model carries nothing.
+template <class Visit>
+auto With_Bar_Law(const Section_Materials& m, Visit visit) {
+    if (m.steel_model == kReinforcingBars) {
+        const double E = m.bar_modulus, fy = m.bar_yield, limit = m.service_limit;
+        return visit([=](double e, Steel_Conditions& c) {
+            bool clipped = false;
+            const double s = Elastic_Plastic(E, fy, e, clipped);
+            c.service_exceeded |= std::fabs(E * e) > limit;
+            c.yielded |= clipped;
+            return s;
+        });
+    }
+    if (m.steel_model >= kStrand250 && m.steel_model <= kDeformedBars) {
+        const int model = m.steel_model;
+        const double initial = m.steel_initial_strain, fpu = m.strand_fpu_ksi, to_section = m.strand_to_section;
+        return visit([=](double e, Steel_Conditions&) { return Strand_Stress_Ksi(model, e + initial, fpu) * to_section; });
+    }
+    return visit([](double, Steel_Conditions&) { return 0.0; });
+}
+
 // The outer concrete's law in compression (the core's has no descending line).
 constexpr auto kOuterConcrete = [](double e, double fc, double e0) { return Concrete_Compression_Stress(e, fc, e0); };
 
@@ -149,23 +174,11 @@ bool Compute_Inner_Concrete_Stress(const Section_Materials& m, int n, const Slic
 
 Steel_Conditions Compute_Rebar_Stress(const Section_Materials& m, std::span<const int> slices,
                                       const SliceArray& strain, SliceArray& stress) {
-    Steel_Conditions c;
-    if (m.steel_model == kReinforcingBars) {
-        for (int i : slices) {
-            bool clipped = false;
-            stress[i] = Elastic_Plastic(m.bar_modulus, m.bar_yield, strain[i], clipped);
-            // Tested on the elastic value, strictly.
-            c.service_exceeded |= std::fabs(m.bar_modulus * strain[i]) > m.service_limit;
-            c.yielded |= clipped;
-        }
-    } else if (m.steel_model >= kStrand250 && m.steel_model <= kDeformedBars) {
-        for (int i : slices)
-            stress[i] = Strand_Stress_Ksi(m.steel_model, strain[i] + m.steel_initial_strain, m.strand_fpu_ksi) *
-                        m.strand_to_section;
-    } else {
-        for (int i : slices) stress[i] = 0.0;
-    }
-    return c;
+    return With_Bar_Law(m, [&](auto law) {
+        Steel_Conditions c;
+        for (int i : slices) stress[i] = law(strain[i], c);
+        return c;
+    });
 }
 
 Three_Trial_Forces Concrete_Of_Three_Trials(const Section_Materials& m, int n, const SliceArray& center,
@@ -252,28 +265,9 @@ Three_Trial_Forces Bar_Trials(std::span<const int> slices, const SliceArray& cen
 Three_Trial_Forces Bars_Of_Three_Trials(const Section_Materials& m, std::span<const int> slices,
                                         const SliceArray& center, const SliceArray& area, double curvature,
                                         const Three_Depths& trial, SliceArray& stress, SliceArray& slice_force) {
-    // The laws of Compute_Rebar_Stress.
-    if (m.steel_model == kReinforcingBars) {
-        const double E = m.bar_modulus, fy = m.bar_yield, limit = m.service_limit;
-        return Bar_Trials(slices, center, area, curvature, trial, stress, slice_force,
-                          [=](double e, Steel_Conditions& c) {
-                              bool clipped = false;
-                              const double s = Elastic_Plastic(E, fy, e, clipped);
-                              c.service_exceeded |= std::fabs(E * e) > limit;
-                              c.yielded |= clipped;
-                              return s;
-                          });
-    }
-    if (m.steel_model >= kStrand250 && m.steel_model <= kDeformedBars) {
-        const int model = m.steel_model;
-        const double initial = m.steel_initial_strain, fpu = m.strand_fpu_ksi, to_section = m.strand_to_section;
-        return Bar_Trials(slices, center, area, curvature, trial, stress, slice_force,
-                          [=](double e, Steel_Conditions&) {
-                              return Strand_Stress_Ksi(model, e + initial, fpu) * to_section;
-                          });
-    }
-    return Bar_Trials(slices, center, area, curvature, trial, stress, slice_force,
-                      [](double, Steel_Conditions&) { return 0.0; });
+    return With_Bar_Law(m, [&](auto law) {
+        return Bar_Trials(slices, center, area, curvature, trial, stress, slice_force, law);
+    });
 }
 
 bool Compute_Casing_Stress(const Section_Materials& m, int n, const SliceArray& strain, const SliceArray& area,

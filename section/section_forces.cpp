@@ -165,13 +165,23 @@ void Compute_Axial_Thrust_Forces(const Section_Materials& mat, const SectionGeom
         force[k] = c.force[k] + out.Casing_Force + b.force[k] + out.Core_Force + out.Core_Concrete_Force;
 }
 
+namespace {
+
+// The tension face strain of the current point, where the section has
+// concrete by its law, from the last evaluation.
+void Record_Tension_Face_Strain(SectionWorkingSet& w) {
+    if (Parts_Of_Shape(w.Geometry.Section_Shape_Code).concrete && w.i_Concrete_Model == kConcreteLaw)
+        w.Tension_Face_Strain(w.i_curve, w.i_Axial_Thrust) = w.Stresses.Face_Strain;
+}
+
+}  // namespace
+
 void Compute_Axial_Thrust_Force(double c) {
     SectionWorkingSet& w = section_working_set();
     const double curvature = w.MPhi_Curvature(w.i_curve, w.i_Axial_Thrust);
     w.Total_Axial_Force = Compute_Axial_Thrust_Force(Section_Materials_Of(w), w.Geometry, w.Slices, curvature, c,
                                                      w.Neutral_Axis_Depth, w.Stresses);
-    if (Parts_Of_Shape(w.Geometry.Section_Shape_Code).concrete && w.i_Concrete_Model == kConcreteLaw)
-        w.Tension_Face_Strain(w.i_curve, w.i_Axial_Thrust) = w.Stresses.Face_Strain;
+    Record_Tension_Face_Strain(w);
 }
 
 void Compute_Axial_Thrust_Forces(const Three_Depths& trial, double (&force)[3]) {
@@ -180,8 +190,7 @@ void Compute_Axial_Thrust_Forces(const Three_Depths& trial, double (&force)[3]) 
     Compute_Axial_Thrust_Forces(Section_Materials_Of(w), w.Geometry, w.Slices, curvature, trial, w.Neutral_Axis_Depth,
                                 w.Stresses, force);
     w.Total_Axial_Force = force[2];
-    if (Parts_Of_Shape(w.Geometry.Section_Shape_Code).concrete && w.i_Concrete_Model == kConcreteLaw)
-        w.Tension_Face_Strain(w.i_curve, w.i_Axial_Thrust) = w.Stresses.Face_Strain;
+    Record_Tension_Face_Strain(w);
 }
 
 Part_Moments Sum_Part_Moments(const SectionGeometry& g, const SliceModel& m, const SliceStresses& s) {

@@ -157,10 +157,8 @@ const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, i
     return &s;
 }
 
-bool Solve_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j) {
-    PY_Curve_Slot s;
-    return Build_Curve(kind, ps.L, j, 1, s.node, s.curve, s.warnings) &&
-           Store_Modulus(kind, ps, s.node, s.curve, kind.modulus);
+bool Build_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s) {
+    return Build_Curve(kind, ps.L, j, 1, s.node, s.curve, s.warnings);
 }
 
 }  // namespace py_detail

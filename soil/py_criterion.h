@@ -434,31 +434,14 @@ void Count_Warnings(const PY_Warnings& w);
 // did, else built now into s. nullptr when the build ended the run.
 const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s);
 
-// A node whose deflection is not a number has no side to cache a curve by:
-// its curve is built for the pass and dropped.
-[[nodiscard]] bool Solve_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j);
+// The curve of node j built into s, a slot of the caller's that is not
+// cached; false when the build ended the run.
+[[nodiscard]] bool Build_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s);
 
-// Solution mode at node n.j: the soil modulus from the curve (through
-// `modulus`, the kind's or the curve's own) at the node's deflection relative
-// to the soil, then the soil-movement load term.
-template <class Modulus_Of>
-[[nodiscard]] inline bool Store_Modulus(const PY_Curve_Kind& kind, const Pass& ps, const PY_Node& n, const void* curve,
-                                        Modulus_Of&& modulus) {
-    NodeModel& nm = *ps.nm;
-    const int j = n.j;
-    const double movement = ps.relative_to_soil ? nm.Node_Soil_Movement[j] : 0.0;
-    const double y = std::fabs(nm.Deflection[j] - movement) / n.ym;
-    bool limiting = false;
-    const double Es = modulus(curve, y, n.pm, n.ym, limiting);
-    nm.Soil_Modulus[j] = Es;
-    if (std::isnan(Es) && kind.not_a_number && !kind.not_a_number(curve, n, limiting)) return false;
-    if (kind.check_modulus && !kind.check_modulus(curve, n, Es)) return false;
-    if (ps.movement_load) Set_Soil_Movement_Load(j);
-    return true;
-}
-
-// Store_Modulus for curves of type C, the criterion's checks called directly
-// (the kind holds the same ones: Make_PY_Curve_Kind sets them from C).
+// Solution mode at node n.j: the soil modulus from the curve of type C at
+// the node's deflection relative to the soil, then the soil-movement load
+// term; the criterion's checks called directly (the kind holds the same
+// ones: Make_PY_Curve_Kind sets them from C).
 template <PY_Curve C>
 [[nodiscard]] inline bool Store_Modulus_Of(const Pass& ps, const PY_Node& n, const void* curve) {
     NodeModel& nm = *ps.nm;
@@ -498,7 +481,10 @@ bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last) {
             else side = Deflection_Side_Of(nm.Deflection[j]);
         }
         if (side == Deflection_Side::Not_A_Number) {
-            if (!Solve_Uncached(kind, ps, j)) return false;
+            // No side to cache a curve by: the curve is built for the pass
+            // and dropped.
+            PY_Curve_Slot one;
+            if (!Build_Uncached(kind, ps, j, one) || !Store_Modulus_Of<C>(ps, one.node, one.curve)) return false;
             continue;
         }
         // Read through the array's const side: a slot is written (and the
