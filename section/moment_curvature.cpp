@@ -225,8 +225,9 @@ struct Curve_Start {
 // The points of the curve of thrust k, from its first curvature up to the
 // first point the section does not stand (the concrete crushed, a steel
 // pipe past its strain limit, the neutral axis of a prestressed pile too
-// shallow, no positive moment), and its nominal capacity (also in `cap`). False when a
-// neutral-axis search ended the run.
+// shallow, no positive moment), or up to the last point before a curvature
+// at which no depth balances the thrust, and its nominal capacity (also in
+// `cap`). False when a neutral-axis search ended the run.
 [[nodiscard]] bool Compute_Thrust_Curve(int k, const Curve_Start& start, const Recorded_Peaks& peaks,
                                         Nominal_Capacity& cap) {
     SectionWorkingSet& w = section_working_set();
@@ -245,6 +246,10 @@ struct Curve_Start {
             w.MPhi_Curvature(p, k) = w.MPhi_Curvature(p - 1, k) + h;
         }
         if (!Find_Neutral_Axis(k)) return false;
+        if (w.b_Curve_Stop) {   // the section cannot carry the thrust at this curvature
+            n = p - 1;
+            break;
+        }
         Record_Point_Peaks(w, peaks, p, k);
         Compute_Total_Moment(k);
 

@@ -52,7 +52,16 @@ bool Find_Neutral_Axis(int k) {
     const Neutral_Axis_Result r = Search_Neutral_Axis(force, w.Section_Thrust_List[k], w.Geometry.Current_Depth,
                                                       w.NA_Depth_Start, Neutral_Axis_Settings_For(w.i_Section_Units));
     w.Neutral_Axis_Depth = w.NA_Depth_Start = r.next_start;
-    if (!r.found) return Stop_Neutral_Axis_Not_Found();
+    if (!r.found) {
+        // A point that balanced at the curvature before: past it the section
+        // can no longer carry the thrust (its compressed concrete has
+        // crushed), and the curve has ended.
+        if (r.unbalanced && p > 1) {
+            w.b_Curve_Stop = true;
+            return true;
+        }
+        return Stop_Neutral_Axis_Not_Found();
+    }
     w.MPhi_NA_Depth(p, k) = r.depth;
     // The point's letters come from the evaluation whose stresses give its
     // moment, and stay for the rest of the thrust.

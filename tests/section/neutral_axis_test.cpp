@@ -144,40 +144,83 @@ TEST(NeutralAxisSearch, FlatForceThatBalancesTheThrustIsARoot) {
     EXPECT_EQ(f.trials.back(), 4.0);
 }
 
-// Nothing balances the thrust over [-D, 2D]: the search fails, and it looked
-// no farther.
-TEST(NeutralAxisSearch, FlatForceWithoutASignChangeFails) {
-    struct Case {
-        const char* name;
-        std::function<double(double)> law;
+// A residual of one sign at every depth: no depth balances the thrust. The
+// bracketing looked out to 2^60 times the range on either side.
+TEST(NeutralAxisSearch, NoChangeOfSignAtAnyDepthIsUnbalanced) {
+    const std::function<double(double)> laws[] = {
+        [](double) { return 1.0; },
+        [](double x) { return 300.0 - std::fabs(x - 9.9); },   // a peak below the thrust
     };
-    const Case cases[] = {
-        {"flat everywhere", [](double) { return 1.0; }},
-        {"sign change just past 2D", [](double x) { return x < 40.5 ? -1.0 : 1.0; }},
-        {"sign change just beyond -D", [](double x) { return x > -20.5 ? -1.0 : 1.0; }},
-    };
-    for (const Case& c : cases) {
-        Recorded_Force f{c.law};
-        const Neutral_Axis_Result r = Search(f, 0.0, 20.0, 5.0);
-        EXPECT_FALSE(r.found) << c.name;
+    for (const auto& law : laws) {
+        Recorded_Force f{law};
+        const Neutral_Axis_Result r = Search(f, 400.0, 20.0, 5.0);
+        EXPECT_FALSE(r.found);
+        EXPECT_TRUE(r.unbalanced);
         const auto [lo, hi] = std::minmax_element(f.trials.begin(), f.trials.end());
-        EXPECT_GE(*lo, -20.0 - 1e-6) << c.name;
-        EXPECT_LE(*hi, 40.0 + 1e-6) << c.name;
-        EXPECT_LT(r.iterations, 1000) << c.name;
+        EXPECT_LE(*lo, -20.0 * std::ldexp(1.0, 60));
+        EXPECT_GE(*hi, 40.0 * std::ldexp(1.0, 60));
     }
 }
 
-// The iteration bound holds for the outward search and the bisection too.
-TEST(NeutralAxisSearch, IterationBoundCountsTheFlatSearch) {
-    Recorded_Force f{[](double x) { return x < 13.3 ? -1.0 : 1.0; }};
-    EXPECT_FALSE(Search(f, 0.0, 20.0, 2.0, {1e-7, 1e-6, 30}).found);   // 57 steps outward
-    Recorded_Force g{[](double x) { return x < 13.3 ? -1.0 : 1.0; }};
-    EXPECT_FALSE(Search(g, 0.0, 20.0, 2.0, {1e-7, 1e-6, 70}).found);   // and 18 bisections
-    Recorded_Force h{[](double x) { return x < 13.3 ? -1.0 : 1.0; }};
-    EXPECT_TRUE(Search(h, 0.0, 20.0, 2.0, {1e-7, 1e-6, 90}).found);
+// Where the Newton search fails but the residual changes sign, the
+// bracketing search finds the change nearest to the start, beyond [-D, 2D]
+// too, and leaves the stresses of the depth it returns.
+TEST(NeutralAxisSearch, BracketingFindsWhatNewtonMisses) {
+    struct Case {
+        const char* name;
+        std::function<double(double)> law;
+        double start, want, tolerance;
+    };
+    const Case cases[] = {
+        // Flat: Newton's outward look stops at 2D and -D.
+        {"a step just past 2D", [](double x) { return x < 40.5 ? -1.0 : 1.0; }, 5.0, 40.5, 1e-6},
+        {"a step just beyond -D", [](double x) { return x > -20.5 ? -1.0 : 1.0; }, 5.0, -20.5, 1e-6},
+        // A small curvature under a large thrust: the axis lies far below
+        // the section, where the force saturates and Newton runs off.
+        {"far below the section", [](double x) { return 50.0 * std::atan((x - 679.2) / 40.0); }, 5.0, 679.2, 1e-6},
+        // A jump across the thrust, as where a slice cracks: Newton's steps
+        // on the small slope beside it fly ever farther; the bracket closes on
+        // the jump itself.
+        {"a jump across the thrust", [](double x) { return (x < 7.3 ? -1.0 : 1.0) + 1e-3 * (x - 7.3); }, 2.0, 7.3,
+         1e-6},
+        // Two changes of sign: the one nearer the start.
+        {"the nearer of two", [](double x) { return (x < 33.0 && x > -7.0 ? -1.0 : 1.0) + 1e-3 * std::tanh(x); }, -2.0, -7.0,
+         1e-6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorded_Force newton_only{c.law};
+        EXPECT_FALSE(Newton_Neutral_Axis(std::ref(newton_only), 0.0, 20.0, c.start, kInches).found);
+        Recorded_Force f{c.law};
+        const Neutral_Axis_Result r = Search(f, 0.0, 20.0, c.start);
+        ASSERT_TRUE(r.found);
+        EXPECT_NEAR(r.depth, c.want, c.tolerance);
+        EXPECT_EQ(r.next_start, r.depth);
+        EXPECT_EQ(f.trials.back(), r.depth);
+        EXPECT_EQ(f.axes.back(), r.depth);
+    }
 }
 
-// A residual or slope that is not a number is a failure, never convergence.
+// The iteration bound ends the Newton search, its outward look and its
+// bisection; the bracketing search then finds the change of sign all the
+// same.
+TEST(NeutralAxisSearch, IterationBoundCountsTheFlatSearch) {
+    auto step = [](double x) { return x < 13.3 ? -1.0 : 1.0; };
+    Recorded_Force f{step};
+    EXPECT_FALSE(Newton_Neutral_Axis(std::ref(f), 0.0, 20.0, 2.0, {1e-7, 1e-6, 30}).found);   // 57 steps outward
+    Recorded_Force g{step};
+    EXPECT_FALSE(Newton_Neutral_Axis(std::ref(g), 0.0, 20.0, 2.0, {1e-7, 1e-6, 70}).found);   // and 18 bisections
+    Recorded_Force h{step};
+    EXPECT_TRUE(Newton_Neutral_Axis(std::ref(h), 0.0, 20.0, 2.0, {1e-7, 1e-6, 90}).found);
+    Recorded_Force k{step};
+    const Neutral_Axis_Result r = Search(k, 0.0, 20.0, 2.0, {1e-7, 1e-6, 30});
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.depth, 13.3, 1e-6);
+    EXPECT_GT(r.iterations, 30);
+}
+
+// A residual or slope that is not a number is a failure, never convergence,
+// and not a sign that nothing balances the thrust.
 TEST(NeutralAxisSearch, NotANumberFails) {
     struct Case {
         const char* name;
@@ -196,24 +239,33 @@ TEST(NeutralAxisSearch, NotANumberFails) {
         Recorded_Force f{c.law};
         const Neutral_Axis_Result r = Search(f, c.thrust, 20.0, 5.0);
         EXPECT_FALSE(r.found) << c.name;
+        EXPECT_FALSE(r.unbalanced) << c.name;
         EXPECT_LT(r.iterations, 1000) << c.name;
     }
 }
 
 // From A (residual 0.5, slope 0.1) Newton jumps to B (residual 2, slope 1e9),
 // whose step is below the tolerance: B is worse than A, so the search goes
-// back to A instead of ending at B, and here never ends.
+// back to A instead of ending at B, and here never ends; the bracketing
+// search then finds the root beside B, at 5 - 2e-9.
 TEST(NeutralAxisSearch, ConvergedStepFromAWorsePointGoesBackToTheBest) {
-    Recorded_Force f{[](double x) { return x > 7.5 ? 0.5 + 0.1 * (x - 10) : 2 + 1e9 * (x - 5); }};
-    const Neutral_Axis_Result r = Search(f, 0.0, 20.0, 10.0);
-    EXPECT_FALSE(r.found);
-    EXPECT_EQ(r.iterations, 1000);
+    auto law = [](double x) { return x > 7.5 ? 0.5 + 0.1 * (x - 10) : 2 + 1e9 * (x - 5); };
+    Recorded_Force f{law};
+    const Neutral_Axis_Result newton = Newton_Neutral_Axis(std::ref(f), 0.0, 20.0, 10.0, kInches);
+    EXPECT_FALSE(newton.found);
+    EXPECT_EQ(newton.iterations, 1000);
     const std::vector<double> p = f.Positions();
     ASSERT_GE(p.size(), 4u);
     EXPECT_EQ(p[0], 10.0);
     EXPECT_NEAR(p[1], 5.0, 1e-6);
     EXPECT_EQ(p[2], 10.0);
     EXPECT_EQ(p[3], p[1]);
+
+    Recorded_Force g{law};
+    const Neutral_Axis_Result r = Search(g, 0.0, 20.0, 10.0);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.depth, 5.0 - 2e-9, 1e-6);
+    EXPECT_GT(r.iterations, 1000);
 }
 
 class FindNeutralAxis : public test::SectionFixture {
@@ -266,6 +318,32 @@ TEST_F(FindNeutralAxis, NoDepthBalancesTheThrust) {
                               "Convergence for location of neutral axis is not possible.\n"),
                   std::string::npos)
             << report;
+    }
+}
+
+// After the first point, a thrust that no depth balances ends the curve: no
+// error, no depth stored, b_Curve_Stop set; a thrust that is not a number is
+// still Runtime Error 16.
+TEST_F(FindNeutralAxis, PastTheFirstPointNoBalanceEndsTheCurve) {
+    const double squash = 36 * 3.141592653589793 / 4 * (24 * 24 - 23 * 23);
+    struct Case {
+        double thrust;
+        bool ends;
+    };
+    for (const Case& c : {Case{1.5 * squash, true}, Case{-1.5 * squash, true}, Case{kNaN, false}}) {
+        SCOPED_TRACE(c.thrust);
+        Reset_All_Storage();
+        Open_Channels();
+        Pipe();
+        test::At_Point(1e-4, c.thrust);
+        ws().i_curve = 2;
+        ws().MPhi_Curvature(2, 1) = 2e-4;
+        ws().MPhi_NA_Depth(2, 1) = -1.0;
+        EXPECT_EQ(Find_Neutral_Axis(1), c.ends);
+        EXPECT_EQ(ws().b_Curve_Stop, c.ends);
+        EXPECT_EQ(run_status().i_Error_Code, c.ends ? 0 : 216);
+        EXPECT_EQ(ws().MPhi_NA_Depth(2, 1), -1.0);
+        EXPECT_EQ(test::Contains(Report(), "Runtime Error No. 16"), !c.ends);
     }
 }
 
