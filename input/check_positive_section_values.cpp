@@ -43,10 +43,7 @@ std::string Value_Text(double v) {
 }
 
 [[nodiscard]] bool Stop_Section_Value_Out_Of_Range(int s, const Named_Value& v) {
-    const std::string text =
-        "Section " + fmt::I(s) + ": " + std::string(v.name) + " = " + Value_Text(v.value) + " is out of range.";
-    Write_Message_And_Report({"", "", "**** Input Data Error No. 74 ****", "", text, ""});
-    return Stop_Input_Error(74);
+    return Stop_Section_Value_Error(s, v.name, v.value);
 }
 
 // The first value of the list that is not a positive finite number ends the run.
@@ -96,6 +93,18 @@ bool Shape_Dimensions(int s, const SectionRecord& sec) {
     }
 }
 
+// An elastic section's E, top inertia and their product in an EI-only run,
+// where they give its M-EI curve alone: numbers, and not negative (0 gives a
+// flat curve).
+bool Elastic_Curve_Stiffness(int s, const SectionRecord& sec) {
+    const Named_Value v[] = {{"elastic modulus", sec.Elastic_Modulus},
+                             {"moment of inertia at the top", sec.Inertia_Top},
+                             {"E x I at the top", sec.Elastic_Modulus * sec.Inertia_Top}};
+    for (const Named_Value& x : v)
+        if (!(x.value >= 0.0 && std::isfinite(x.value))) return Stop_Section_Value_Out_Of_Range(s, x);
+    return true;
+}
+
 // E, I at both ends and their products: the solver's EI and, for type 12,
 // the elastic branch of its curve.
 bool Elastic_Stiffness(int s, const SectionRecord& sec) {
@@ -139,6 +148,13 @@ bool Width_Along_Pile(int s) {
 
 }  // namespace
 
+bool Stop_Section_Value_Error(int s, std::string_view name, double value) {
+    const std::string text =
+        "Section " + fmt::I(s) + ": " + std::string(name) + " = " + Value_Text(value) + " is out of range.";
+    Write_Message_And_Report({"", "", "**** Input Data Error No. 74 ****", "", text, ""});
+    return Stop_Input_Error(74);
+}
+
 bool Check_Positive_Section_Values() {
     const AnalysisOptions& o = options();
     const PileSections& ps = pile_sections();
@@ -158,11 +174,14 @@ bool Check_Positive_Section_Values() {
             if (!std::isfinite(pile_length)) return Stop_Section_Value_Out_Of_Range(s, v[0]);
         }
         const bool elastic = type == kSectionElastic || type == kSectionElasticPlastic;
-        // An elastic section's stiffness serves only the loading cases (in an
-        // EI-only run a zero one just gives flat curves); an elastic-plastic
-        // one's also its moment-curvature curve.
+        // An elastic section's stiffness serves the loading cases and its
+        // M-EI curve (in an EI-only run a zero one just gives flat curves,
+        // but it must be a number); an elastic-plastic one's also its
+        // moment-curvature curve.
         if (elastic && (lateral || (type == kSectionElasticPlastic && bending))) {
             if (!Shape_Dimensions(s, sec) || !Elastic_Stiffness(s, sec)) return false;
+        } else if (type == kSectionElastic && !lateral) {
+            if (!Elastic_Curve_Stiffness(s, sec)) return false;
         } else if (lateral && !Width_Along_Pile(s)) {
             return false;
         }

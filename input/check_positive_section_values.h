@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kavro {
 
 // At "END": the section values that must be positive finite numbers, in the
@@ -10,7 +12,12 @@ namespace kavro {
 // sections the modulus, the moments of inertia, their products and the shape
 // dimensions. Runs with the bending analysis: elastic-plastic sections' E, I,
 // dimensions, plastic moment and the curvature at which it is reached.
-// False with the run status set.
+// EI-only runs: an elastic section's E, top inertia and E x I, which must be
+// numbers not below 0 (0 gives a flat curve). False with the run status set.
 [[nodiscard]] bool Check_Positive_Section_Values();
+
+// Input Error 74 for section s: "Section s: name = value is out of range."
+// Always false, with the run status set.
+[[nodiscard]] bool Stop_Section_Value_Error(int s, std::string_view name, double value);
 
 }  // namespace kavro

@@ -6,6 +6,7 @@
 
 #include "base/channels.h"
 #include "base/job_control.h"
+#include "input/check_positive_section_values.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
 #include "section/elastic_sections.h"
@@ -79,6 +80,11 @@ bool Write_Elastic_Section_MEI(int s) {
     // The curve is built from the top inertia, also for a tapered section.
     double ei0 = sec.Elastic_Modulus * sec.Inertia_Top;
     if (us) ei0 /= 1000.0;   // kip-in^2
+    // Its moments, up to the one at the last curvature, must be numbers the
+    // plot file can hold.
+    const double largest = kCurvatureStep * kMEIPoints * ei0;
+    if (!std::isfinite(largest))
+        return Stop_Section_Value_Error(s, "largest moment of the elastic M-EI curve", largest);
     for (int k = 1; k <= n; ++k) {
         for (int p = 1; p <= kMEIPoints; ++p) {
             const double phi = kCurvatureStep * p;

@@ -50,5 +50,17 @@ TEST(SectionCases, HollowSquarePileCarriesItsThrust) {
     EXPECT_GT(greatest, 250.0);
 }
 
+// An elastic section of inertia 1e308 in an EI-only job: its E x I
+// overflows, which a full analysis refuses; so does the EI-only job, before
+// the plot file's curve records fill with asterisks.
+TEST(SectionCases, OverflowingStiffnessOfAnEIOnlyJob) {
+    test::Expect_Case_File_Run(kFolder, {"eionly_inertia_1e308_plot_stars",
+                                         174,
+                                         {"\n\n**** Input Data Error No. 74 ****\n\n"
+                                          "Section 1: E x I at the top = Infinity is out of range.\n\n"},
+                                         {"Section 1: E x I at the top = Infinity is out of range."},
+                                         {"Moment-curvature properties were derived from elastic section properties"}});
+}
+
 }  // namespace
 }  // namespace kavro

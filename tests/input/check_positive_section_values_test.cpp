@@ -73,7 +73,7 @@ const Case kCases[] = {
     {"embedded pole without a drilled hole", kElasticEI, "USCS",
      "1\n11\n40\n6\n1600000\n12\n12\n113\n113\n1018\n1018\n0\n", 1,
      "Section 1: diameter of the drilled hole = 0.000 is out of range."},
-    {"elastic section of an EI-only run: its stiffness serves nothing", kEIOnly, "USCS",
+    {"elastic section of an EI-only run: a zero stiffness gives flat curves", kEIOnly, "USCS",
      "1\n" + Pipe11("40", "0", "24", "0.5", "2549"), 1, nullptr},
     {"elastic-plastic, E so small its plastic curvature overflows", kFull, "USCS", "1\n" + Circle12("4.9e-324", "2549"),
      1, "Section 1: curvature at the plastic moment = Infinity is out of range."},
@@ -90,6 +90,12 @@ const Case kCases[] = {
     {"steel pipe of negative diameter", kElasticEI, "USCS", "1\n4\n40\n0\n-24\n0.5\n36000\n29000000\n", 1,
      "Section 1: pile width = -24.000 is out of range."},
     {"sound steel pipe", kElasticEI, "USCS", "1\n4\n40\n0\n24\n0.5\n36000\n29000000\n", 1, nullptr},
+    {"elastic section of an EI-only run: a stiffness that overflows", kEIOnly, "USCS",
+     "1\n" + Pipe11("40", "29000000", "24", "0.5", "1e308"), 1,
+     "Section 1: E x I at the top = Infinity is out of range."},
+    {"elastic section of an EI-only run: a negative modulus", kEIOnly, "SI",
+     "1\n" + Pipe11("12", "-2e8", "600", "12", "1e9"), 1,
+     "Section 1: elastic modulus = -200000000.000 is out of range."},
 };
 
 TEST(CheckPositiveSectionValues, PositiveFiniteNumbers) {

@@ -270,6 +270,45 @@ TEST_F(ElasticSectionTest, InputError74) {
     }
 }
 
+// An elastic curve climbs to 1500 rad/in (or rad/m) times E x I at the top:
+// where E x I is a number but that moment is not, the section is Input Error
+// 74 before any record of it, in both kinds of run. In US customary jobs the
+// table holds E x I / 1000 in kip-in^2, so 1.2e308 lb-in^2 still fits.
+TEST_F(ElasticSectionTest, LargestMomentOfTheCurveMustBeANumber) {
+    struct Case {
+        const char* name;
+        int units, analysis;
+        double E, I;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"US, E x I = 1.45e308", IUNITS_USCS, i_Analysis_EI_Only, 29e6, 5e300, false},
+        {"US, E x I = 1.16e308, full analysis", IUNITS_USCS, i_Analysis_Full, 29e6, 4e300, true},
+        {"SI, E x I = 2e306", IUNITS_SI, i_Analysis_Full, 2e8, 1e298, false},
+        {"SI, E x I = 1e305", IUNITS_SI, i_Analysis_EI_Only, 2e8, 5e296, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Job(c.units, c.analysis, {100.0});
+        Set_Section(1, {11, 2, c.E, c.I, c.I});
+        Compute(1);
+        if (c.fits) {
+            EXPECT_EQ(run_status().i_Error_Code, 0);
+            const double top = mei_tables().MEI_Moment(1, 1, 150);
+            EXPECT_NEAR(top, 1500.0 * (c.E * c.I / (c.units == IUNITS_USCS ? 1000.0 : 1.0)), 1e-12 * top);
+            EXPECT_EQ(Plot().back().find('*'), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(run_status().i_Error_Code, 174);
+        EXPECT_NE(Report().find("**** Input Data Error No. 74 ****\n\n"
+                                "Section 1: largest moment of the elastic M-EI curve = Infinity is out of range.\n"),
+                  std::string::npos);
+        EXPECT_TRUE(Plot().empty());
+    }
+}
+
 // A micropile, which the reader refuses, has no bending model should one
 // reach the driver: Runtime Error 49 naming the type, before any table is
 // filled.
