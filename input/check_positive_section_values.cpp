@@ -185,7 +185,10 @@ bool Check_Positive_Section_Values() {
         } else if (lateral && !Width_Along_Pile(s)) {
             return false;
         }
-        if (type == kSectionElasticPlastic && bending && !Plastic_Moment(s, sec)) return false;
+        // The plastic moment shapes the bending curve, and is the LRFD
+        // moment capacity also without the bending analysis.
+        if (type == kSectionElasticPlastic && (bending || (lateral && o.b_UseLRFD)) && !Plastic_Moment(s, sec))
+            return false;
         if (type == kSectionSteelPipe && lateral && !Steel_Pipe_Stiffness(s, sec)) return false;
     }
     return true;

@@ -14,8 +14,10 @@
 #include "input/options.h"
 #include "report/case_tables.h"
 #include "report/echo_helpers.h"
+#include "section/elastic_sections.h"
 #include "section/input_mc_section.h"
 #include "section/mei_tables.h"
+#include "section/pipe_capacity.h"
 
 namespace kavro {
 
@@ -52,11 +54,19 @@ constexpr std::string_view kOwnWidthCells[3][5] = {
      "                                            "},
 };
 
-// The columns of the two verdicts.
+// The columns of the two verdicts, and of the moment capacity.
 constexpr int kMomentVerdictColumn = 7, kShearVerdictColumn = 15;
+constexpr int kMomentCapacityColumn = 4;
 
 constexpr std::string_view kNotApplicable = "    N/A   ";
 constexpr std::string_view kInfinite = " Infinite ";
+constexpr std::string_view kNotComputed = "Not Comp. ";
+constexpr std::string_view kNotComputedNote[] = {
+    "Not Comp. = no moment capacity computed: the section does not carry the",
+    "            factored axial load of the combination.",
+};
+constexpr std::string_view kNoneFailedOfComputed =
+    "No LRFD load combination has failed where a moment capacity was computed.";
 constexpr std::string_view kVerdictNA = "    N/A      ";
 constexpr std::string_view kVerdictPass = "   Pass      ";
 constexpr std::string_view kVerdictFail = "   FAIL      ";
@@ -72,6 +82,42 @@ bool H_Pile(int s) {
 }
 int Sections() { return Rows(pile_sections().Num_Sections, kMaxSections); }
 int Combinations() { return Rows(job_control().Num_Cases_To_Run, kMaxLRFDCombinations); }
+// Whether the sections had their nonlinear bending analysis, which gives
+// every capacity the table reads.
+bool Bending_Analysed() { return job_control().b_MEI_Tables_Computed; }
+
+// Moment and shear capacity of node n of elastic-plastic section s, from the
+// section's tables or, without the bending analysis, from its input.
+double Node_Moment_Capacity_Of(int s, int n) {
+    return Bending_Analysed() ? mei_tables().Node_Moment_Capacity[n] : Plastic_Moment_At_Node(s, n);
+}
+double Node_Shear_Capacity_Of(int s, int n) {
+    return Bending_Analysed() ? mei_tables().Node_Shear_Capacity[n] : Shear_Capacity_At_Node(s, n);
+}
+
+// Without the bending analysis: every steel pipe's capacity at every LRFD
+// thrust level, in job units, in the section units the analysis would use.
+void Compute_Pipe_Capacities() {
+    LRFDPerformance& p = lrfd_performance();
+    const Loading& ld = loading();
+    const int units = options().IUNITS;
+    const bool us = units == IUNITS_USCS;
+    const double to_section = us ? 0.001 : 1.0;   // psi to ksi
+    const double to_job = us ? kPoundsPerKip : 1.0;   // in-kip to in-lb
+    const int levels = Rows(ld.Num_LRFD_Thrusts, kMaxLRFDCombinations);
+    for (int s = 1; s <= Sections(); ++s) {
+        const SectionRecord& sec = Section(s);
+        if (sec.Section_Type != kSectionSteelPipe) continue;
+        for (int k = 1; k <= levels; ++k) {
+            const Pipe_Capacity cap =
+                Steel_Pipe_Moment_Capacity(units, sec.Section_Diameter, sec.Steel_Wall_Thickness,
+                                           sec.Steel_Yield_Stress * to_section, sec.Steel_Modulus * to_section,
+                                           ld.LRFD_Thrust_Values[k]);
+            p.b_Pipe_Carries_Thrust[s][k] = cap.computed;
+            p.Pipe_Moment_Capacity[s][k] = cap.moment * to_job;
+        }
+    }
+}
 
 // Section s's nominal moment capacity at combination c's thrust. Where the
 // sections were computed on the thrusts of an input moment-curvature section,
@@ -122,10 +168,11 @@ struct LRFD_Check {
     int resistance_column;   // of LRFD_Resistance_Factors
     const OneBased<OneBased<double, kMaxCaseRows>, kSectionSlots>& section_max;   // [s][c]
     const OneBased<OneBased<double, kNodeSlots>, kMaxCaseRows>& node_value;       // [c][node]
-    const OneBased<double, kNodeSlots>& node_capacity;   // of a tapered elastic-plastic section
+    double (*node_capacity)(int s, int n);   // of a tapered elastic-plastic section
     bool (*checked)(int s);   // the section has a capacity to check against
-    // The factored capacity of section s, not tapered, in combination c.
-    double (*factored_capacity)(int s, int c, double phi);
+    // The factored capacity of section s, not tapered, in combination c;
+    // false where none was computed.
+    bool (*factored_capacity)(int s, int c, double phi, double& capacity);
     bool (*takes_part)(int s);   // in the search for the governing entry
     int none_governs;            // the governing combination and section when none takes part
     SectionCombinationTable<double>& capacity;
@@ -134,6 +181,7 @@ struct LRFD_Check {
     SectionCombinationTable<int>& gov_node;
     int& gov_case;
     int& gov_section;
+    SectionCombinationTable<bool>* not_computed;   // where a capacity may be missing
 };
 
 bool Moment_Checked(int s) { return !Elastic(s); }
@@ -141,33 +189,59 @@ bool Shear_Checked(int s) { return !Elastic(s) && Section_Shear_Capacity_Given(s
 bool Every_Section(int) { return true; }
 bool Takes_Part_In_Shear(int s) { return Section_Shear_Capacity_Given(s) || Elastic(s); }
 
+// Without the bending analysis a section has the capacity its input gives
+// (an elastic-plastic H-pile's plastic moment) or its steel alone does (a
+// steel pipe's at the combination's thrust); no other.
+bool Moment_Capacity_Without_Bending(int s, int c, double phi, double& capacity) {
+    const LRFDPerformance& p = lrfd_performance();
+    const SectionRecord& sec = Section(s);
+    if (sec.Section_Type == kSectionElasticPlastic) {
+        capacity = phi * sec.Plastic_Moment_Top;
+        return true;
+    }
+    const int k = loading().LRFD_Thrust_Index[c];
+    if (sec.Section_Type != kSectionSteelPipe || k < 1 || k > kMaxLRFDCombinations || !p.b_Pipe_Carries_Thrust[s][k])
+        return false;
+    capacity = phi * p.Pipe_Moment_Capacity[s][k];
+    return true;
+}
+
 // An elastic-plastic section other than an H-pile: its capacity at the node
 // of the greatest moment; the others at the combination's thrust.
-double Factored_Moment_Capacity(int s, int c, double phi) {
+bool Factored_Moment_Capacity(int s, int c, double phi, double& capacity) {
     if (Section(s).Section_Type == kSectionElasticPlastic && !H_Pile(s)) {
         const int node = case_tables().Section_Case_Max_Moment_Node[s][c];
-        return node >= 1 && node <= kNodeSlots ? phi * mei_tables().Node_Moment_Capacity[node] : 0.0;
+        capacity = node >= 1 && node <= kNodeSlots ? phi * Node_Moment_Capacity_Of(s, node) : 0.0;
+        return true;
     }
-    return phi * Nominal_Capacity(s, c);
+    if (!Bending_Analysed()) return Moment_Capacity_Without_Bending(s, c, phi, capacity);
+    capacity = phi * Nominal_Capacity(s, c);
+    return true;
 }
-double Factored_Shear_Capacity(int s, int, double phi) { return phi * Section(s).Shear_Capacity; }
+bool Factored_Shear_Capacity(int s, int, double phi, double& capacity) {
+    capacity = phi * Section(s).Shear_Capacity;
+    return true;
+}
 
 LRFD_Check Moment_Check() {
     LRFDPerformance& p = lrfd_performance();
     const CaseTables& ct = case_tables();
-    return {kResistMoment,        ct.Section_Case_Max_Moment, ct.Case_Node_Moment, mei_tables().Node_Moment_Capacity,
+    return {kResistMoment,        ct.Section_Case_Max_Moment, ct.Case_Node_Moment, Node_Moment_Capacity_Of,
             Moment_Checked,       Factored_Moment_Capacity,   Every_Section,       1,
             p.LRFD_Moment_Capacity, p.LRFD_Moment_Developed,  p.LRFD_Moment_Fraction, p.Gov_Moment_Node,
-            p.Gov_Moment_Case,    p.Gov_Moment_Section};
+            p.Gov_Moment_Case,    p.Gov_Moment_Section,       &p.b_Moment_Not_Computed};
 }
 LRFD_Check Shear_Check() {
     LRFDPerformance& p = lrfd_performance();
     const CaseTables& ct = case_tables();
-    return {kResistShear,         ct.Section_Case_Max_Shear, ct.Case_Node_Shear,    mei_tables().Node_Shear_Capacity,
+    return {kResistShear,         ct.Section_Case_Max_Shear, ct.Case_Node_Shear,    Node_Shear_Capacity_Of,
             Shear_Checked,        Factored_Shear_Capacity,   Takes_Part_In_Shear,   0,
             p.LRFD_Shear_Capacity, p.LRFD_Shear_Developed,   p.LRFD_Shear_Fraction, p.Gov_Shear_Node,
-            p.Gov_Shear_Case,     p.Gov_Shear_Section};
+            p.Gov_Shear_Case,     p.Gov_Shear_Section,       nullptr};
 }
+
+// Whether check k had no capacity of section s in combination c.
+bool Not_Computed(const LRFD_Check& k, int s, int c) { return k.not_computed && (*k.not_computed)[s][c]; }
 
 // The developed value, the factored capacity and their fraction of every
 // section in every combination, and the entry of the greatest fraction.
@@ -178,6 +252,7 @@ void Compute_Check_Results(const LRFD_Check& k) {
         k.developed[s].fill(0.0);
         k.fraction[s].fill(0.0);
         k.gov_node[s].fill(0);
+        if (k.not_computed) (*k.not_computed)[s].fill(false);
     }
     for (int c = 1; c <= C; ++c) {
         const double phi = loading().LRFD_Resistance_Factors[c][k.resistance_column];
@@ -188,17 +263,22 @@ void Compute_Check_Results(const LRFD_Check& k) {
                 continue;
             }
             double capacity = 0.0;
+            bool computed = true;
             if (Tapered_Elastic_Plastic(s)) {
                 const Search_Result r = Node_Search(
-                    s, [&](int n) { return k.node_value[c][n]; }, [&](int n) { return phi * k.node_capacity[n]; });
+                    s, [&](int n) { return k.node_value[c][n]; }, [&](int n) { return phi * k.node_capacity(s, n); });
                 developed = r.value;
                 capacity = r.capacity;
                 k.gov_node[s][c] = r.node;
             } else {
-                capacity = k.factored_capacity(s, c, phi);
+                computed = k.factored_capacity(s, c, phi, capacity);
             }
             k.developed[s][c] = developed;
             k.capacity[s][c] = capacity;
+            if (!computed) {   // nothing to compare with: no fraction, and it governs nothing
+                (*k.not_computed)[s][c] = true;
+                continue;
+            }
             k.fraction[s][c] = std::fabs(developed / capacity);
         }
     }
@@ -225,8 +305,16 @@ enum class LRFD_Verdict : unsigned char { Not_Applicable, Pass, Fail };
 // Pass below 1 strictly; 1 and a fraction that is no number FAIL; a section
 // the check does not cover has none.
 LRFD_Verdict Verdict(const LRFD_Check& k, int s, int c) {
-    if (!k.checked(s)) return LRFD_Verdict::Not_Applicable;
+    if (!k.checked(s) || Not_Computed(k, s, c)) return LRFD_Verdict::Not_Applicable;
     return std::fabs(k.fraction[s][c]) < 1.0 ? LRFD_Verdict::Pass : LRFD_Verdict::Fail;
+}
+
+// Whether check k had no capacity for some section in some combination.
+bool Any_Not_Computed(const LRFD_Check& k) {
+    for (int c = 1; c <= Combinations(); ++c)
+        for (int s = 1; s <= Sections(); ++s)
+            if (Not_Computed(k, s, c)) return true;
+    return false;
 }
 
 // The FAIL verdicts of a check over every section and combination.
@@ -285,6 +373,7 @@ void Write_Rows(const LRFD_Check& moment, const LRFD_Check& shear) {
         for (int s = 1; s <= Sections(); ++s) {
             const bool elastic = Elastic(s);
             const bool no_shear_capacity = !elastic && !Section_Shear_Capacity_Given(s);
+            const bool no_moment_capacity = Not_Computed(moment, s, c);
             Write_Layout_Row([&](int code) {
                 switch (code) {
                     case 1:
@@ -305,11 +394,12 @@ void Write_Rows(const LRFD_Check& moment, const LRFD_Check& shear) {
                     case 3: Write_Factor(ld.LRFD_Resistance_Factors[c][kResistMoment], W); break;
                     case 4:
                         if (elastic) Write_Label_At_Column(kInfinite, W);
+                        else if (no_moment_capacity) Write_Label_At_Column(kNotComputed, W);
                         else Write_Real_Width(p.LRFD_Moment_Capacity[s][c], W);
                         break;
                     case 5: Write_Real_Width(p.LRFD_Moment_Developed[s][c], W); break;
                     case 6:
-                        if (elastic) Write_Label_At_Column(kNotApplicable, W);
+                        if (elastic || no_moment_capacity) Write_Label_At_Column(kNotApplicable, W);
                         else Write_Real_Width(p.LRFD_Moment_Fraction[s][c], W);
                         break;
                     case 7: Write_Verdict(Verdict(moment, s, c), W); break;
@@ -365,6 +455,7 @@ bool Any_Section_Shear_Capacity_Given() {
 }
 
 void Compute_LRFD_Results() {
+    if (!Bending_Analysed()) Compute_Pipe_Capacities();
     Compute_Check_Results(Moment_Check());
     Compute_Check_Results(Shear_Check());
 }
@@ -383,10 +474,19 @@ void Write_LRFD_Section_Table() {
     for (int f = 0; f < p.LRFD_Fail_Count; ++f) Count_Warning(-400);
     Write_Header();
     Write_Rows(moment, shear);
-    if (p.LRFD_Fail_Count == 0)
-        report().write().nl().a("All LRFD load combinations have passed for all pile sections.");
-    else
+    bool shows_capacity = false;
+    for (int k = 1; k <= 15; ++k) shows_capacity = shows_capacity || p.LRFD_Column_List[k] == kMomentCapacityColumn;
+    const bool missing = shows_capacity && Any_Not_Computed(moment);
+    if (missing) {
+        report().write().nl().a(kNotComputedNote[0]);
+        report().write().a(kNotComputedNote[1]);
+    }
+    if (p.LRFD_Fail_Count != 0)
         report().write().nl().i(p.LRFD_Fail_Count).a(" LRFD load combinations have failed.");
+    else if (missing)
+        report().write().nl().a(kNoneFailedOfComputed);
+    else
+        report().write().nl().a("All LRFD load combinations have passed for all pile sections.");
 }
 
 void Write_LRFD_Governing_Case() {

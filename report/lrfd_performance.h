@@ -29,6 +29,16 @@ struct LRFDPerformance {
     int Gov_Moment_Case = 0, Gov_Moment_Section = 0;
     int Gov_Shear_Case = 0, Gov_Shear_Section = 0;
     int LRFD_Fail_Count = 0;   // FAIL verdicts printed by the last table
+
+    // Entries with no moment capacity to check against: a run without the
+    // nonlinear bending analysis computes one only where the section's
+    // input gives it or its steel alone does.
+    SectionCombinationTable<bool> b_Moment_Not_Computed;
+    // Such a run's steel pipes: the nominal moment capacity (job units) at
+    // each LRFD thrust level, as the moment-curvature analysis would give it,
+    // and whether the pipe carries that thrust at all.
+    SectionCombinationTable<double> Pipe_Moment_Capacity;   // [section][thrust level]
+    SectionCombinationTable<bool> b_Pipe_Carries_Thrust;
 };
 LRFDPerformance& lrfd_performance();
 

@@ -108,17 +108,15 @@ void Set_Node_Capacities(int s, const SectionRecord& sec) {
     if (first < 1 || last < first) return;   // no node in this section (or no nodes at all)
     MEITables& t = mei_tables();
     const double E = sec.Elastic_Modulus;
-    const double Vt = sec.Shear_Capacity, Vb = sec.Shear_Capacity_Bottom;
     for (int j = first; j <= last; ++j) {
         t.Node_Moment_Capacity[j] = Plastic_Moment_At_Node(s, j);
+        t.Node_Shear_Capacity[j] = Shear_Capacity_At_Node(s, j);
         if (j == 1) {   // the pile head takes the top values
-            t.Node_Shear_Capacity[1] = Vt;
             Write_Node_Line(1, t.Node_Moment_Capacity[1], E * sec.Inertia_Top);
             continue;
         }
         const double z = Depth_In_Section(sec, nm.Node_Depth[j]);
         const double ei = Along_Section(sec, z, E * sec.Inertia_Top, E * sec.Inertia_Bottom);
-        t.Node_Shear_Capacity[j] = sec.b_Tapered ? Along_Section(sec, z, Vt, Vb) : Vt;
         Write_Node_Line(j, t.Node_Moment_Capacity[j], ei);
     }
 }
@@ -129,6 +127,13 @@ double Plastic_Moment_At_Node(int s, int j) {
     const SectionRecord& sec = pile_sections().Section_Record[s];
     if (j == 1) return sec.Plastic_Moment_Top;
     return Moment_Capacity_At(sec, Depth_In_Section(sec, nodes().Node_Depth[j]), Yield_Stress_At_Top(sec));
+}
+
+double Shear_Capacity_At_Node(int s, int j) {
+    const SectionRecord& sec = pile_sections().Section_Record[s];
+    const double Vt = sec.Shear_Capacity;
+    if (j == 1 || !sec.b_Tapered) return Vt;
+    return Along_Section(sec, Depth_In_Section(sec, nodes().Node_Depth[j]), Vt, sec.Shear_Capacity_Bottom);
 }
 
 bool Check_Elastic_Section_Stiffness(int s) {

@@ -20,6 +20,10 @@ namespace kavro {
 // depth (held within the section), in job units; the pile head takes the
 // section's top value.
 double Plastic_Moment_At_Node(int s, int j);
+// Shear capacity of node j of elastic-plastic section s: the top value, or
+// along a tapered section the top and bottom values interpolated at the
+// node's depth.
+double Shear_Capacity_At_Node(int s, int j);
 
 // Input Error 74 when the section lacks a positive bending stiffness or (type
 // 12) plastic moment: E, the inertia at both ends (with the dimensions that a

@@ -50,6 +50,19 @@ TEST(SectionCases, HollowSquarePileCarriesItsThrust) {
     EXPECT_GT(greatest, 250.0);
 }
 
+// An LRFD job of a 24 in steel pipe without a ComputeEIOnly line: its moment
+// capacity is the one its moment-curvature analysis gives (0.9 x 13,683,879
+// in-lb at the factored thrust of 62.5 kips, as with ComputeEIOnly NO), not 0:
+// the combination passes, with no fraction that is not a number.
+TEST(SectionCases, PipeOfAnLRFDJobWithoutTheBendingAnalysis) {
+    test::Expect_Case_File_Run(kFolder, {"lrfd_elastic_capacity_zero_false_fail",
+                                         0,
+                                         {"  1     1        0.90        12315491.     1544601.     0.125419     Pass   ",
+                                          "All LRFD load combinations have passed for all pile sections."},
+                                         {},
+                                         {"Not-a-Numb", "FAIL", "Not Comp."}});
+}
+
 // An elastic section of inertia 1e308 in an EI-only job: its E x I
 // overflows, which a full analysis refuses; so does the EI-only job, before
 // the plot file's curve records fill with asterisks.

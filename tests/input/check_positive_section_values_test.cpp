@@ -96,6 +96,12 @@ const Case kCases[] = {
     {"elastic section of an EI-only run: a negative modulus", kEIOnly, "SI",
      "1\n" + Pipe11("12", "-2e8", "600", "12", "1e9"), 1,
      "Section 1: elastic modulus = -200000000.000 is out of range."},
+    {"elastic-plastic without bending analysis in an LRFD job: its plastic moment is the capacity",
+     "UseLRFD YES\n", "USCS",
+     "1\n" + Circle12("29000000", "0") +
+         "LRFD LOADS\n1\n1 1 1000 0 0 0\nLRFD FACTORS AND CASES\n1\n"
+         "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n",
+     1, "Section 1: plastic moment at the top = 0.000 is out of range."},
 };
 
 TEST(CheckPositiveSectionValues, PositiveFiniteNumbers) {

@@ -37,6 +37,8 @@ protected:
         options().IUNITS = IUNITS_USCS;
         Set_Unit_Labels(IUNITS_USCS);
         options().b_UseLRFD = true;
+        // The capacities set by hand stand for those of the bending analysis.
+        job_control().b_MEI_Tables_Computed = true;
     }
     void TearDown() override { Reset_All_Storage(); }
 
