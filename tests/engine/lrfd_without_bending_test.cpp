@@ -121,6 +121,25 @@ TEST(LRFDWithoutBendingAnalysis, SteelPipeHasTheCapacityOfItsMomentCurvatureAnal
     }
 }
 
+// An elastic-plastic H-pile: its capacity is phi Mp in every combination.
+TEST(LRFDWithoutBendingAnalysis, ElasticPlasticHPileHasItsPlasticMoment) {
+    LRFD_Job j;
+    j.section = "12\n60.0\n100000.0\n100000.0\n4\n29000000.0\n5.1e6\n14.7\n13.8\n0.6\n0.6\n26.1\n904.0\n";
+    j.groups = Groups(20000.0, 0.0, 50000.0);
+    j.num_groups = 2;
+    JobDir job;
+    job.write_job(Input(j));
+    EXPECT_EQ(job.run(), 0);
+    const std::string rep = job.report();
+    const double phi[] = {0.9, 1.0};
+    for (int c : {1, 2}) {
+        const std::vector<std::string> row = Table_Row(rep, c);
+        ASSERT_GE(row.size(), 7u);
+        EXPECT_EQ(std::strtod(row[3].c_str(), nullptr), phi[c - 1] * 5.1e6) << c;
+        EXPECT_EQ(row[6], "Pass");
+    }
+}
+
 // An elastic-plastic section tapering from 24 to 30 in: at a node of depth z
 // its capacity is the top's stress at first yield, sigma = Mpt (Dt/2) / It,
 // on the section modulus pi D(z)^3 / 32, and its shear capacity Vt to Vb
