@@ -105,6 +105,7 @@ Neutral_Axis_Result Bracket_Neutral_Axis(Force&& force, double thrust, double D,
     };
     int halvings = 0;
     auto may_go_on = [&] { return halvings++ < kBracketBisections; };
+    if (!(D > 0.0 && std::isfinite(D))) return st.failed();   // no steps to take
 
     const double r0 = residual(c0);
     if (std::isnan(r0)) return st.failed();
