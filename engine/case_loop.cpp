@@ -296,7 +296,7 @@ void Clear_Case_Deflections() { nodes().Deflection.fill(0.0); }
 Head_Loading Case_Head_Loading(int c) {
     const Loading& ld = loading();
     const OneBased<double, 3>& row = ld.LoadCase_Table[c];
-    return {static_cast<Head_Condition>(ld.i_Load_Type[c]), row[kLoadColumn1], row[kLoadColumn2], row[kAxialLoadColumn]};
+    return {ld.i_Load_Type[c], row[kLoadColumn1], row[kLoadColumn2], row[kAxialLoadColumn]};
 }
 
 Head_Loading LRFD_Head_Loading(int c) {
@@ -316,7 +316,6 @@ void Set_Head_Values(const Head_Loading& head) {
         case Head_Condition::Shear_Rotational_Stiffness: nm.Head_Shear = load1; nm.Head_Rot_Stiffness = load2; break;
         case Head_Condition::Deflection_Moment: nm.Head_Deflection = load1; nm.Head_Moment = load2; break;
         case Head_Condition::Deflection_Slope: nm.Head_Deflection = load1; nm.Head_Slope = load2; break;
-        default: break;   // the reader accepts only 1 to 5
     }
 }
 

@@ -67,37 +67,35 @@ void Write_Case_Loading(int c) {
     auto deflection = [&] { rep.write().a("Deflection = ").f(load1, 15, 5).a(" ").a(length); };
     auto axial_line = [&] { rep.write().a("Axial Load = ").f(axial, 15, 0).a(" ").a(force); };
     switch (ld.i_Load_Type[c]) {
-        case 1:
+        case Head_Condition::Shear_Moment:
             rep.write().a("Boundary Condition Type 1, Shear and Moment").nl();
             shear();
             moment();
             axial_line();
             break;
-        case 2:
+        case Head_Condition::Shear_Slope:
             rep.write().a("Boundary Condition Type 2, Shear and Slope").nl();
             shear();
             slope();
             axial_line();
             break;
-        case 3:
+        case Head_Condition::Shear_Rotational_Stiffness:
             rep.write().a("Boundary Condition Type 3, Shear and Rotational Restraint").nl();
             shear();
             rep.write().a("Rot. Rest. = ").e(load2, 15, 7).a(" ").a(length).a("-").a(force).a("/Radian");
             axial_line();
             break;
-        case 4:
+        case Head_Condition::Deflection_Moment:
             rep.write().a("Boundary Condition Type 4, Deflection and Moment").nl();
             deflection();
             moment();
             axial_line();
             break;
-        case 5:
+        case Head_Condition::Deflection_Slope:
             rep.write().a("Boundary Condition Type 5, Deflection and Slope").nl();
             deflection();
             slope();
             axial_line();
-            break;
-        default:
             break;
     }
 }

@@ -35,9 +35,10 @@ std::vector<std::string_view> Option_Line_Texts();
 [[nodiscard]] bool Read_Buckling_Data();
 
 // After "END": the checks of the loading that need the whole file (the load
-// type of every case run, per-case soil movements in an LRFD job), and the
-// axial thrust list of the moment-curvature curves (from the loading cases, or
-// from the LRFD load groups in an LRFD job).
+// type of every case run, which it stores as the case's head condition;
+// per-case soil movements in an LRFD job), and the axial thrust list of the
+// moment-curvature curves (from the loading cases, or from the LRFD load
+// groups in an LRFD job).
 [[nodiscard]] bool Check_Loading_At_End();
 void Build_Thrust_List_After_End();
 // After "END": the column that each input moment-curvature curve (section type

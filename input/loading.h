@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/indexed.h"
+#include "base/node_model.h"
 
 namespace kavro {
 
@@ -37,7 +38,10 @@ constexpr int kResistMoment = 1, kResistShear = 2;
 struct Loading {
     int Num_Load_Cases = 0;
     OneBased<OneBased<double, 3>, kMaxLoadCases> LoadCase_Table;   // [case][column]
-    OneBased<int, kMaxLoadCases> i_Load_Type;                       // 1 to 5
+    // The load type of each case as read; Check_Loading_At_End names its head
+    // condition in i_Load_Type once the whole file is read and the type checked.
+    OneBased<int, kMaxLoadCases> Load_Type_Code;
+    OneBased<Head_Condition, kMaxLoadCases> i_Load_Type;
     OneBased<bool, kMaxLoadCases> b_Ytop_vs_Length;                 // run the pile-length study
     // The LOADING line of each case as read, shown when its load type is
     // rejected after the whole file is read.

@@ -150,7 +150,7 @@ bool Read_PileHead_Loading() {
         int sequence = 0;   // numbers the line; not used
         int study = 0;
         OneBased<double, 3>& row = ld.LoadCase_Table[i];
-        if (!Read_Values(sequence, ld.i_Load_Type[i], row[kLoadColumn1], row[kLoadColumn2], row[kAxialLoadColumn],
+        if (!Read_Values(sequence, ld.Load_Type_Code[i], row[kLoadColumn1], row[kLoadColumn2], row[kAxialLoadColumn],
                          study))
             return false;
         ld.Load_Case_Line[i].assign(input_file().line());
@@ -282,6 +282,11 @@ bool Read_LRFD_Factors_And_Cases() {
 
 bool Check_Loading_At_End() {
     const AnalysisOptions& o = options();
+    Loading& ld = loading();
+    for (int i = 1; i <= ld.Num_Load_Cases; ++i) {
+        const int code = ld.Load_Type_Code[i];
+        if (Is_Head_Condition(code)) ld.i_Load_Type[i] = static_cast<Head_Condition>(code);
+    }
     // An LRFD job runs its combinations as shear and moment loading and never
     // reads the LOADING load types.
     if (o.b_UseLRFD) {
@@ -297,10 +302,8 @@ bool Check_Loading_At_End() {
         return true;
     }
     if (o.i_Analysis_Type == i_Analysis_EI_Only) return true;   // no loading case is run
-    const Loading& ld = loading();
     for (int i = 1; i <= ld.Num_Load_Cases; ++i) {
-        const int type = ld.i_Load_Type[i];
-        if (Is_Head_Condition(type)) continue;
+        if (Is_Head_Condition(ld.Load_Type_Code[i])) continue;
         return Stop_Unrecognized_Line(ld.Load_Case_Line[i].view());
     }
     return true;

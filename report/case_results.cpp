@@ -155,8 +155,7 @@ void Write_Head_Conditions(int c) {
     const int units = options().IUNITS;
     const Loading& ld = loading();
     const bool combination = options().b_UseLRFD && c >= 1 && c <= kMaxLRFDCombinations;
-    const int type = combination ? Load_Type_Of(Head_Condition::Shear_Moment) : ld.i_Load_Type[c];
-    if (!Is_Head_Condition(type)) return;
+    const Head_Condition type = combination ? Head_Condition::Shear_Moment : ld.i_Load_Type[c];
     auto value = [&](int k) {
         if (!combination) return ld.LoadCase_Table[c][k];
         const int column[4] = {0, kLRFDShear, kLRFDMoment, kLRFDAxial};
@@ -164,7 +163,7 @@ void Write_Head_Conditions(int c) {
     };
     if (units == IUNITS_USCS || units == IUNITS_SI) {
         const bool us = units == IUNITS_USCS;
-        const HeadBlock& hb = kHeadBlocks[type - 1];
+        const HeadBlock& hb = kHeadBlocks[Load_Type_Of(type) - 1];
         if (hb.empty_after_title) report().write().a(hb.title).nl();
         else report().write().a(hb.title);
         for (int k = 0; k < 3; ++k) {
@@ -182,7 +181,7 @@ void Write_Head_Conditions(int c) {
             if (k == 2) r.nl();
         }
     }
-    if (type == 2) {
+    if (type == Head_Condition::Shear_Slope) {
         if (std::fabs(value(kLoadColumn2)) < 1e-10)
             report().write().a("(Zero slope for this load indicates fixed-head conditions)").nl();
         else

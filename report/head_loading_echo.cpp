@@ -5,6 +5,7 @@
 
 #include "base/channels.h"
 #include "base/job_control.h"
+#include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "input/loading.h"
@@ -17,27 +18,27 @@ namespace kavro {
 
 namespace {
 
-// The two pile-head conditions of a load type: their symbols and units.
+// The two pile-head conditions of a load type: their symbols and units, by
+// the load type's number.
 struct Load_Type_Row {
     std::string_view symbol1, symbol2;
-    bool shear_given;   // the top-y study runs only for types that give the shear
     bool unit1_is_force;
     std::string_view unit2_joint;   // "-" between length and force, "/" between lengths
     bool unit2_has_force;
 };
 constexpr Load_Type_Row kLoadTypes[6] = {
     {},
-    {"V", "M", true, true, "-", true},
-    {"V", "S", true, true, "/", false},
-    {"V", "R", true, true, "-", true},
-    {"y", "M", false, false, "-", true},
-    {"y", "S", false, false, "/", false},
+    {"V", "M", true, "-", true},
+    {"V", "S", true, "/", false},
+    {"V", "R", true, "-", true},
+    {"y", "M", false, "-", true},
+    {"y", "S", false, "/", false},
 };
 
 void Write_Load_Row(int k, bool wide) {
     const Loading& ld = loading();
-    const int t = ld.i_Load_Type[k];
-    if (t < 1 || t > 5) return;
+    const Head_Condition condition = ld.i_Load_Type[k];
+    const int t = Load_Type_Of(condition);
     const Load_Type_Row& r = kLoadTypes[t];
     const UnitLabels& u = unit_labels();
     const std::string_view length = u.Unit_Length.trimmed();
@@ -54,7 +55,8 @@ void Write_Load_Row(int k, bool wide) {
         return;
     }
     Write_Blanks(9);
-    rep.write().a(!r.shear_given ? " N.A." : ld.b_Ytop_vs_Length[k] ? " Yes" : " No");
+    // The top-y study runs only for the types that give the shear.
+    rep.write().a(Gives_Head_Deflection(condition) ? " N.A." : ld.b_Ytop_vs_Length[k] ? " Yes" : " No");
 }
 
 [[nodiscard]] bool Stop_Tip_Shear_Curve(int point) {

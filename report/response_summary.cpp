@@ -119,17 +119,17 @@ void Write_Case_Row(int c) {
     const ResponseSummary& rs = response_summary();
     const Loading& ld = loading();
     const CaseSummaryResults& r = case_tables().Case_Summary_Results[c];
-    const int type = ld.i_Load_Type[c];
-    nodes().i_Type_BC = static_cast<Head_Condition>(type);
+    const Head_Condition condition = ld.i_Load_Type[c];
+    nodes().i_Type_BC = condition;
+    const int type = Load_Type_Of(condition);
     const int u = options().IUNITS == IUNITS_SI ? 1 : 0;
-    const bool known = Is_Head_Condition(type);
     const int W = rs.Summary_Field_Width;
     Write_Summary_Row([&](int code) {
         switch (code) {
             case 1: report().write().i(c, 3).a(" ").stay(); break;
-            case 2: report().write().aw(known ? kLoad1Labels[type - 1][u] : "", 5).stay(); break;
+            case 2: report().write().aw(kLoad1Labels[type - 1][u], 5).stay(); break;
             case 3: Write_Real_Width(ld.LoadCase_Table[c][kLoadColumn1], W); break;
-            case 4: report().write().aw(known ? kLoad2Labels[type - 1][u] : "", 10).stay(); break;
+            case 4: report().write().aw(kLoad2Labels[type - 1][u], 10).stay(); break;
             case 5: Write_Real_Width(ld.LoadCase_Table[c][kLoadColumn2], W); break;
             case 6: Write_Real_Width(ld.LoadCase_Table[c][kAxialLoadColumn], W); break;
             case 7: Write_Real_Width(r.Head_Deflection, W); break;

@@ -95,7 +95,7 @@ public:
     static void Set_Case(int c, int type, double load1, double load2, double P = 0.0) {
         Loading& ld = loading();
         if (ld.Num_Load_Cases < c) ld.Num_Load_Cases = c;
-        ld.i_Load_Type[c] = type;
+        ld.i_Load_Type[c] = static_cast<Head_Condition>(type);
         ld.LoadCase_Table[c][kLoadColumn1] = load1;
         ld.LoadCase_Table[c][kLoadColumn2] = load2;
         ld.LoadCase_Table[c][kAxialLoadColumn] = P;

@@ -139,11 +139,11 @@ TEST(StiffnessMatrix, StandInLoadsAndTheInputKeptAsRead) {
         EXPECT_DOUBLE_EQ(trials[3].load2, c.M / 2.0);
         EXPECT_DOUBLE_EQ(trials[4].load2, c.M);
         EXPECT_DOUBLE_EQ(trials[4].axial, 123.0);
-        EXPECT_EQ(ld.i_Load_Type[1], 1);
+        EXPECT_EQ(ld.i_Load_Type[1], Head_Condition::Shear_Moment);
         EXPECT_EQ(ld.LoadCase_Table[1][kLoadColumn1], 0.0);
         EXPECT_EQ(ld.LoadCase_Table[1][kAxialLoadColumn], 123.0);
         for (int row = 2; row <= 4; ++row) {
-            EXPECT_EQ(ld.i_Load_Type[row], 0) << row;
+            EXPECT_EQ(Load_Type_Of(ld.i_Load_Type[row]), 0) << row;
             EXPECT_EQ(ld.LoadCase_Table[row][kLoadColumn1], 0.0) << row;
             EXPECT_EQ(ld.LoadCase_Table[row][kLoadColumn2], 0.0) << row;
         }

@@ -412,7 +412,7 @@ TEST(InputFile, AxialThrustsAreSorted) {
     EXPECT_EQ(loading().LoadCase_Table[2][kAxialLoadColumn], 300.0);
     EXPECT_EQ(loading().LoadCase_Table[1][1], 10.0);
     EXPECT_EQ(loading().LoadCase_Table[2][1], 30.0);
-    EXPECT_EQ(loading().i_Load_Type[1], 1);
+    EXPECT_EQ(loading().i_Load_Type[1], Head_Condition::Shear_Moment);
 }
 
 TEST(InputFile, RepeatedOutputDepthsAreDropped) {

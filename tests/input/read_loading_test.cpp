@@ -112,7 +112,7 @@ TEST(ReadLoading, StoresCasesAndProfiles) {
         ASSERT_EQ(ld().Num_Load_Cases, static_cast<int>(c.cases.size()));
         for (int i = 1; i <= ld().Num_Load_Cases; ++i) {
             const CaseRow& r = c.cases[i - 1];
-            EXPECT_EQ(ld().i_Load_Type[i], r.type) << i;
+            EXPECT_EQ(ld().Load_Type_Code[i], r.type) << i;
             EXPECT_EQ(ld().LoadCase_Table[i][kLoadColumn1], r.load1) << i;
             EXPECT_EQ(ld().LoadCase_Table[i][kLoadColumn2], r.load2) << i;
             EXPECT_EQ(ld().LoadCase_Table[i][kAxialLoadColumn], r.axial) << i;
@@ -501,6 +501,20 @@ TEST(LoadingFiles, EndAsExpected) {
         if (c.text.empty()) continue;
         EXPECT_NE(job.report().find(c.text), std::string::npos) << job.report();
     }
+}
+
+// Once the whole file is read, each case's load type names its head
+// condition, in the order of the cases.
+TEST(LoadingFiles, LoadTypesNameTheHeadConditions) {
+    JobDir job;
+    ASSERT_EQ(Run_Input(job, Opts() + "LOADING\n5\n1 5 0.1 0 0 1\n2 3 10 1e9 0 1\n3 1 10 0 0 1\n4 4 0.1 0 0 1\n"
+                                      "5 2 10 0 0 1\nEND\n"),
+              0)
+        << job.report();
+    const Head_Condition want[] = {Head_Condition::Deflection_Slope, Head_Condition::Shear_Rotational_Stiffness,
+                                   Head_Condition::Shear_Moment, Head_Condition::Deflection_Moment,
+                                   Head_Condition::Shear_Slope};
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(ld().i_Load_Type[c], want[c - 1]) << c;
 }
 
 TEST(LoadingFiles, ThrustListAfterEnd) {

@@ -65,7 +65,7 @@ void Set_Case(int c, int type, double load1, double load2, double axial) {
     Loading& ld = loading();
     if (ld.Num_Load_Cases < c) ld.Num_Load_Cases = c;
     job_control().Num_Cases_To_Run = ld.Num_Load_Cases;
-    ld.i_Load_Type[c] = type;
+    ld.i_Load_Type[c] = static_cast<Head_Condition>(type);
     ld.LoadCase_Table[c][kLoadColumn1] = load1;
     ld.LoadCase_Table[c][kLoadColumn2] = load2;
     ld.LoadCase_Table[c][kAxialLoadColumn] = axial;

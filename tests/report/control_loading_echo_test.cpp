@@ -183,12 +183,11 @@ std::string Load_Row(int k, int t, const std::string& x, const std::string& v1, 
 
 void Set_Five_Load_Types() {
     Loading& ld = loading();
-    ld.Num_Load_Cases = 6;
-    const double values[6][3] = {{20000.0, 0.0, 0.0},     {30000.0, 0.0, 0.0},  {1000.0, 1e9, 100000.0},
-                                 {0.5, 200000.0, 0.0},    {0.25, 0.01, 0.0},    {1.0, 1.0, 1.0}};
-    const int types[6] = {1, 2, 3, 4, 5, 6};   // type 6 gives no row
-    for (int k = 1; k <= 6; ++k) {
-        ld.i_Load_Type[k] = types[k - 1];
+    ld.Num_Load_Cases = 5;
+    const double values[5][3] = {
+        {20000.0, 0.0, 0.0}, {30000.0, 0.0, 0.0}, {1000.0, 1e9, 100000.0}, {0.5, 200000.0, 0.0}, {0.25, 0.01, 0.0}};
+    for (int k = 1; k <= 5; ++k) {
+        ld.i_Load_Type[k] = static_cast<Head_Condition>(k);
         for (int c = 1; c <= 3; ++c) ld.LoadCase_Table[k][c] = values[k - 1][c - 1];
         ld.b_Ytop_vs_Length[k] = k != 2;   // type 4 asks too, but cannot have it
     }
@@ -199,7 +198,7 @@ TEST_F(ControlEchoTest, PileHeadLoadingWide) {
     Set_Five_Load_Types();
     const std::string zero12 = "      0.0000", zero15 = "      0.0000000", tail = std::string(9, ' ');
     const std::vector<std::string> body = {
-        "Number of loads specified = 6",
+        "Number of loads specified = 5",
         "",
         "Load    Load         Condition               Condition            Axial Thrust      Compute Top y ",
         " No.    Type             1                       2                 Force, lbs      vs. Pile Length",

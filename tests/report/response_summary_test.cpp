@@ -32,7 +32,7 @@ protected:
         Loading& ld = loading();
         ld.Num_Load_Cases = c;
         job_control().Num_Cases_To_Run = c;
-        ld.i_Load_Type[c] = t;
+        ld.i_Load_Type[c] = static_cast<Head_Condition>(t);
         ld.LoadCase_Table[c][kLoadColumn1] = l1;
         ld.LoadCase_Table[c][kLoadColumn2] = l2;
         ld.LoadCase_Table[c][kAxialLoadColumn] = axial;
