@@ -29,7 +29,6 @@ struct JobControl {
     // closed them: where its messages stand (otherwise on the error stream).
     bool b_Report_Written = false;
     bool b_Messages_Written = false;
-    bool b_In_Stiffness_Runs = false;
     // Whether the moment-curvature tables were computed in this call.
     bool b_MEI_Tables_Computed = false;
     double Pile_Length_Kept = 0.0;   // every loading case starts from this length

@@ -68,22 +68,12 @@ Section1_Capacities Section1_Capacity() {
     return c;
 }
 
-// The trials' head condition by the block's code: 0 shear and moment, 1 shear
-// and slope, 2 shear and rotational restraint (the reader accepts no other).
-Head_Condition Trial_Head_Condition(const BucklingData& bk) {
-    switch (bk.Head_Condition) {
-        case 0: return Head_Condition::Shear_Moment;
-        case 1: return Head_Condition::Shear_Slope;
-        default: return Head_Condition::Shear_Rotational_Stiffness;
-    }
-}
-
 // Load 2 of the trials by the head condition: moment, slope or rotational
-// restraint.
+// restraint (the block gives no other condition).
 double Head_Load2(const BucklingData& bk) {
-    switch (bk.Head_Condition) {
-        case 0: return bk.Head_Moment;
-        case 1: return bk.Head_Slope;
+    switch (bk.Condition) {
+        case Head_Condition::Shear_Moment: return bk.Head_Moment;
+        case Head_Condition::Shear_Slope: return bk.Head_Slope;
         default: return bk.Head_Rot_Stiffness;
     }
 }
@@ -105,7 +95,7 @@ double Head_Load2(const BucklingData& bk) {
         if (Run_Failed()) return false;
         messages().write().a("Computing lateral response of pile buckling trial ").i(t);
         Clear_Case_Deflections();
-        const Head_Loading head = {Trial_Head_Condition(bk), bk.Head_Shear, Head_Load2(bk), P};
+        const Head_Loading head = {bk.Condition, bk.Head_Shear, Head_Load2(bk), P};
         const Case_Result r = Solve_Load_Case(t, head, Trial_Case_Options(kExcessDeflectionAfter, "pile buckling trial"));
         if (r.outcome == Case_Outcome::Failed) return false;
         // Excess deflection, the iteration limit or a result that is not a
@@ -120,24 +110,24 @@ void Write_Head_Condition(const BucklingData& bk) {
     Channel& rep = report();
     const std::string_view force = Force_Unit(), length = Length_Unit();
     auto shear_line = [&] { rep.write().a("Shear      = ").f(bk.Head_Shear, 15, 0).a(" ").a(force); };
-    switch (bk.Head_Condition) {
-        case 0:
+    switch (bk.Condition) {
+        case Head_Condition::Shear_Moment:
             rep.write().a("Pile-head Condition 0, Shear Force and Moment").nl();
             shear_line();
             rep.write().a("Moment     = ").f(bk.Head_Moment, 15, 0).a(" ").a(length).a("-").a(force);
             break;
-        case 1:
+        case Head_Condition::Shear_Slope:
             rep.write().a("Pile-head Condition 1, Shear Force and Pile-head Slope").nl();
             shear_line();
             rep.write().a("Slope      = ").f(bk.Head_Slope, 15, 5);
             break;
-        case 2:
+        case Head_Condition::Shear_Rotational_Stiffness:
             rep.write().a("Pile-head Condition 2, Shear Force and Rotational Restraint").nl();
             shear_line();
             rep.write().a("Rot. Rest. = ").e(bk.Head_Rot_Stiffness, 15, 7).a(" ").a(length).a("-").a(force).a(
                 "/Radian");
             break;
-        default:
+        default:   // the block gives the shear: no deflection condition
             break;
     }
 }

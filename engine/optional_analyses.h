@@ -22,8 +22,10 @@ constexpr int kMaxTrialCases = 2 * kMaxAnalysisSteps;
 
 // The trial cases of the stiffness matrix and their results, in working units.
 struct StiffnessResults {
-    // Load 1, Load 2 and axial load of loading case 1, kept by the entry.
-    OneBased<double, 3> Case1_Saved_Loads;
+    // The Load 1, Load 2 and axial load that the trials scale or take their
+    // axial load from (columns of LoadCase_Table): loading case 1's, or in an
+    // LRFD job combination 1's factored loads.
+    OneBased<double, 3> Reference_Loads;
     // The pile-head loading of each trial case.
     OneBased<Head_Loading, kMaxTrialCases> Trials;
     // The trial case converged in this call, and its head values.
@@ -108,7 +110,7 @@ double Trial_Pile_Length(int b, double L0);
 Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p);
 
 // The stiffness matrix after the loading cases: loading case 1's loads (or
-// combination 1's) kept in Case1_Saved_Loads; the cases run and the table
+// combination 1's) taken as its Reference_Loads; the cases run and the table
 // written whatever they gave. False when the run ended.
 [[nodiscard]] bool Run_Head_Stiffness_Matrix();
 

@@ -43,13 +43,11 @@ constexpr std::string_view kLine17US =
 constexpr std::string_view kLine17SI =
     "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)";
 
-bool Codes_Have_Steps(const PushoverData& po) {
-    return po.Head_Fixity >= 0 && po.Head_Fixity <= 2 && po.Distribution >= 0 && po.Distribution <= 2;
-}
+bool Codes_Have_Steps(const PushoverData& po) { return po.Distribution >= 0 && po.Distribution <= 2; }
 
 int Step_Count(const PushoverData& po) {
     if (!Codes_Have_Steps(po) || po.Num_Points <= 0) return 0;
-    return po.Head_Fixity == 2 ? 2 * po.Num_Points : po.Num_Points;
+    return po.Head_Fixity == Pushover_Fixity::Free_And_Fixed ? 2 * po.Num_Points : po.Num_Points;
 }
 
 // The head of step c: the step's deflection with no moment (a free head) or
@@ -58,7 +56,7 @@ int Step_Count(const PushoverData& po) {
 Head_Loading Step_Loading(int c) {
     const PushoverData& po = problem_data().Pushover_Data;
     const int n = po.Num_Points;
-    const bool fixed = po.Head_Fixity == 1 || c > n;
+    const bool fixed = po.Head_Fixity == Pushover_Fixity::Fixed || c > n;
     const double y = Pushover_Step_Deflection(po, c > n ? c - n : c);
     return {fixed ? Head_Condition::Deflection_Slope : Head_Condition::Deflection_Moment, y, 0.0, po.Axial_Thrust};
 }
@@ -209,7 +207,7 @@ void Write_Pushover_Results() {
         " - Computations use an arithmetic distribution of pile-head deflections",
         " - Computations use user-defined pile-head deflections",
     };
-    if (po.Head_Fixity >= 0 && po.Head_Fixity <= 2) rep.write().a(kFixity[po.Head_Fixity]);
+    rep.write().a(kFixity[Fixity_Code(po.Head_Fixity)]);
     if (po.Distribution >= 0 && po.Distribution <= 2) rep.write().a(kDistribution[po.Distribution]);
     rep.end_line();
     rep.write().a("Number of push-over steps").t(56).a("= ").i(po.Num_Points, 12);
@@ -224,21 +222,19 @@ void Write_Pushover_Results() {
         .write()
         .i(pr.Num_Free_Head_Steps, 5)
         .i(pr.Num_Fixed_Head_Steps, 5)
-        .i(po.Head_Fixity, 5)
+        .i(Fixity_Code(po.Head_Fixity), 5)
         .t(105)
         .a("Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
     const int free_steps = pr.Num_Free_Head_Steps, fixed_steps = pr.Num_Fixed_Head_Steps;
     switch (po.Head_Fixity) {
-        case 0:
+        case Pushover_Fixity::Free:
             for (int c = 1; c <= free_steps; ++c) Write_Table_Row(c);
             break;
-        case 1:
+        case Pushover_Fixity::Fixed:
             for (int c = 1; c <= fixed_steps; ++c) Write_Table_Row(c);
             break;
-        case 2:
+        case Pushover_Fixity::Free_And_Fixed:
             for (int c = 1; c <= free_steps + fixed_steps; ++c) Write_Table_Row(c);
-            break;
-        default:
             break;
     }
 }

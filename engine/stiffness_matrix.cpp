@@ -48,19 +48,19 @@ constexpr double kStandInShearSI = 0.0444822, kStandInMomentSI = 0.0001129848;
 // share, so only round-off is taken for the zero it stands for.
 constexpr double kRoundOffRotationShare = 1e-9;
 
-// Trial cases 1..2n of the stiffness matrix. False for a method or
-// distribution that has no cases (the reader refuses them).
+// Trial cases 1..2n of the stiffness matrix. False for a distribution that
+// has no cases (the reader refuses them).
 bool Build_Stiffness_Cases() {
     const KmatrixData& km = problem_data().Kmatrix_Data;
     StiffnessResults& st = optional_analyses().Stiffness;
     const int n = km.Num_Points;
-    const double axial = st.Case1_Saved_Loads[3];
+    const double axial = st.Reference_Loads[kAxialLoadColumn];
     if (km.Distribution != 0 && km.Distribution != 1) return false;
     auto member = [&](double X, int j) { return Stiffness_List_Value(X, j, n, km.Distribution); };
     switch (km.Method) {
-        case 0: {
+        case Kmatrix_Method::Case1_Loads: {
             const bool us = options().IUNITS == IUNITS_USCS;
-            double V = st.Case1_Saved_Loads[1], M = st.Case1_Saved_Loads[2];
+            double V = st.Reference_Loads[kLoadColumn1], M = st.Reference_Loads[kLoadColumn2];
             if (std::fabs(V) < kTinyLoad) V = us ? kStandInShearUS : kStandInShearSI;
             if (std::fabs(M) < kTinyLoad) M = us ? kStandInMomentUS : kStandInMomentSI;
             for (int j = 1; j <= n; ++j) {
@@ -69,13 +69,14 @@ bool Build_Stiffness_Cases() {
             }
             return true;
         }
-        case 1:
-        case 2: {
+        case Kmatrix_Method::Case1_Displacements:
+        case Kmatrix_Method::User_Maxima: {
             const CaseSummaryResults& case1 = case_tables().Case_Summary_Results[1];
-            const double Y = km.Method == 1 ? case1.Head_Deflection : km.Max_Displacement;
-            double R = km.Method == 1 ? case1.Head_Rotation : km.Max_Rotation;
+            const bool from_case1 = km.Method == Kmatrix_Method::Case1_Displacements;
+            const double Y = from_case1 ? case1.Head_Deflection : km.Max_Displacement;
+            double R = from_case1 ? case1.Head_Rotation : km.Max_Rotation;
             // A zero rotation gives no K[2,3] and K[3,3]: "not computed".
-            if (km.Method == 1 &&
+            if (from_case1 &&
                 std::fabs(R) * job_control().Pile_Length_Kept <= kRoundOffRotationShare * std::fabs(Y))
                 R = 0.0;
             for (int j = 1; j <= n; ++j) {
@@ -84,9 +85,8 @@ bool Build_Stiffness_Cases() {
             }
             return true;
         }
-        default:
-            return false;
     }
+    return false;
 }
 
 [[nodiscard]] bool Stop_Stiffness_Not_A_Number(int it) {
@@ -242,20 +242,20 @@ void Write_Head_Stiffness_Matrix() {
     rep.write().x(18).a("K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head");
     rep.write().a(kRule80).nl();
     switch (km.Method) {
-        case 0:
+        case Kmatrix_Method::Case1_Loads:
             rep.write().a("Computations are based on the pile-head loads defined in Load Case 1").nl(2);
             rep.write().a("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
             rep.write().a("shear force and rotation (Type 2) pile-head condition. ");
             break;
-        case 1:
-        case 2:
-            rep.write().a(km.Method == 1 ? "Computations are based on the maximum displacements computed in Load Case 1"
-                                         : "Computations are based on input pile-head deflection and rotation values.")
+        case Kmatrix_Method::Case1_Displacements:
+        case Kmatrix_Method::User_Maxima:
+            rep.write()
+                .a(km.Method == Kmatrix_Method::Case1_Displacements
+                       ? "Computations are based on the maximum displacements computed in Load Case 1"
+                       : "Computations are based on input pile-head deflection and rotation values.")
                 .nl(2);
             rep.write().a("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
             rep.write().a("and rotation (Type 5) pile-head condition. ");
-            break;
-        default:
             break;
     }
     rep.write().nl().a("  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)").nl();
@@ -267,11 +267,9 @@ void Write_Head_Stiffness_Matrix() {
     bool complete = true;
     for (int j = 1; j <= n; ++j) complete = Write_Stiffness_Row(j) && complete;
 
-    if (km.Method >= 0 && km.Method <= 2) {
-        rep.write().nl().a("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
-        rep.write().a(km.Method == 0 ? "and moment (Type 4) pile-head condition. "
-                                     : "and rotation (Type 5) pile-head condition. ");
-    }
+    rep.write().nl().a("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+    rep.write().a(km.Method == Kmatrix_Method::Case1_Loads ? "and moment (Type 4) pile-head condition. "
+                                                           : "and rotation (Type 5) pile-head condition. ");
     rep.write().nl().a("  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)").nl();
     rep.write().a("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
     if (us) {
@@ -293,19 +291,17 @@ bool Run_Head_Stiffness_Matrix() {
     // The loads the stiffness cases scale: loading case 1's, or in an LRFD
     // job combination 1's factored shear, moment and axial load (row 1 of
     // the table is then the LOADING block's, often absent).
-    st.Case1_Saved_Loads = ld.LoadCase_Table[1];
+    st.Reference_Loads = ld.LoadCase_Table[1];
     if (options().b_UseLRFD) {
         const OneBased<double, 3>& f = ld.LRFD_Factored_Loads[1];
-        st.Case1_Saved_Loads[kLoadColumn1] = f[kLRFDShear];
-        st.Case1_Saved_Loads[kLoadColumn2] = f[kLRFDMoment];
-        st.Case1_Saved_Loads[kAxialLoadColumn] = f[kLRFDAxial];
+        st.Reference_Loads[kLoadColumn1] = f[kLRFDShear];
+        st.Reference_Loads[kLoadColumn2] = f[kLRFDMoment];
+        st.Reference_Loads[kAxialLoadColumn] = f[kLRFDAxial];
     }
 
     messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
-    job_control().b_In_Stiffness_Runs = true;
     const bool ok = Compute_Head_Stiffness_Matrix();
     Write_Head_Stiffness_Matrix();
-    job_control().b_In_Stiffness_Runs = false;
     return ok && !Run_Failed();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/indexed.h"
+#include "base/node_model.h"
 
 namespace kavro {
 
@@ -34,16 +35,33 @@ struct PYOutputDepth {
     int Num_User_Y = 0;
 };
 
+// Where the stiffness cases take the head values they step through; the
+// numbers are the block's codes.
+enum class Kmatrix_Method : int {
+    Case1_Loads = 0,           // the shear and moment of loading case 1
+    Case1_Displacements = 1,   // the head deflection and rotation loading case 1 gave
+    User_Maxima = 2,           // the block's maximum deflection and rotation
+};
+
 struct KmatrixData {
-    int Method = 0;         // 0 loads of case 1, 1 displacements of case 1, 2 user maxima
+    // The method's code as read: checked after "END", and only when the
+    // analysis runs, which then names it in Method.
+    int Method_Code = 0;
+    Kmatrix_Method Method = Kmatrix_Method::Case1_Loads;
     int Num_Points = 0;     // stiffness points to generate
     int Distribution = 0;   // 0 logarithmic, 1 arithmetic
     double Max_Displacement = 0.0;   // in or m (method 2)
     double Max_Rotation = 0.0;       // radians (method 2)
 };
 
+// The head of the push-over steps: its moment held at zero (free), its slope
+// (fixed), or both schedules one after the other; the numbers are the
+// block's codes, which the plot file also gives.
+enum class Pushover_Fixity : int { Free = 0, Fixed = 1, Free_And_Fixed = 2 };
+constexpr int Fixity_Code(Pushover_Fixity f) { return static_cast<int>(f); }
+
 struct PushoverData {
-    int Head_Fixity = 0;    // 0 free, 1 fixed, 2 both
+    Pushover_Fixity Head_Fixity = Pushover_Fixity::Free;
     int Distribution = 0;   // 0 logarithmic, 1 arithmetic, 2 user list
     int Num_Points = 0;
     double Max_Deflection = 0.0, Min_Deflection = 0.0;   // in or m
@@ -51,8 +69,14 @@ struct PushoverData {
     double Axial_Thrust = 0.0;   // lbs or kN
 };
 
+// The pile-head conditions of the buckling trials, by the code the block
+// gives them (0, 1, 2): the shear is given with the moment, the slope or the
+// rotational stiffness.
+inline constexpr Head_Condition kBucklingHeadConditions[3] = {
+    Head_Condition::Shear_Moment, Head_Condition::Shear_Slope, Head_Condition::Shear_Rotational_Stiffness};
+
 struct BucklingData {
-    int Head_Condition = 0;   // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
+    Head_Condition Condition = Head_Condition::Shear_Moment;
     int Num_Loads = 0;
     double Head_Shear = 0.0;            // lbs or kN
     double Head_Moment = 0.0;           // in-lbs or kN-m

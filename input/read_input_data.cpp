@@ -97,9 +97,10 @@ bool Check_Input_At_End() {
     }
     // Likewise its codes: only an analysis that runs needs cases to run.
     if (o.b_ComputeKmatrix) {
-        const KmatrixData& km = problem_data().Kmatrix_Data;
-        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "computation method", km.Method, {0, 1, 2})) return false;
+        KmatrixData& km = problem_data().Kmatrix_Data;
+        if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "computation method", km.Method_Code, {0, 1, 2})) return false;
         if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "distribution", km.Distribution, {0, 1})) return false;
+        km.Method = static_cast<Kmatrix_Method>(km.Method_Code);
     }
     return Check_Loading_At_End();
 }

@@ -190,13 +190,13 @@ bool Read_PY_Output_Depths() {
 // point count fits is decided after "END", once the option is known.
 bool Read_Foundation_Stiffness() {
     KmatrixData& km = problem_data().Kmatrix_Data;
-    if (!Read_Values(km.Method)) return false;
+    if (!Read_Values(km.Method_Code)) return false;
     if (!Read_Values(km.Num_Points)) return false;
     if (km.Num_Points > kMaxAnalysisSteps)
         Write_Too_Many_Steps("Problem:  The number of point for K matrix  = ", km.Num_Points,
                              " and exceeds the maximum of 101");
     if (!Read_Values(km.Distribution)) return false;
-    if (km.Method != 2) return true;
+    if (km.Method_Code != static_cast<int>(Kmatrix_Method::User_Maxima)) return true;
     if (!Read_Values(km.Max_Displacement)) return false;
     return Read_Values(km.Max_Rotation);
 }
@@ -204,8 +204,10 @@ bool Read_Foundation_Stiffness() {
 bool Read_Pushover_Data() {
     if (!options().b_ComputePushover) return true;
     PushoverData& po = problem_data().Pushover_Data;
-    if (!Read_Values(po.Head_Fixity)) return false;
-    if (!Code_Is_One_Of(kPushoverBlock, "pile-head fixity", po.Head_Fixity, {0, 1, 2})) return false;
+    int fixity = 0;
+    if (!Read_Values(fixity)) return false;
+    if (!Code_Is_One_Of(kPushoverBlock, "pile-head fixity", fixity, {0, 1, 2})) return false;
+    po.Head_Fixity = static_cast<Pushover_Fixity>(fixity);
     if (!Read_Values(po.Distribution)) return false;
     // Before the lines that the distribution decides.
     if (!Code_Is_One_Of(kPushoverBlock, "distribution", po.Distribution, {0, 1, 2})) return false;
@@ -229,8 +231,10 @@ bool Read_Pushover_Data() {
 bool Read_Buckling_Data() {
     if (!options().b_ComputePileBuckling) return true;
     BucklingData& bk = problem_data().Buckling_Data;
-    if (!Read_Values(bk.Head_Condition)) return false;
-    if (!Code_Is_One_Of("PILE BUCKLING ANALYSIS DATA", "pile-head condition", bk.Head_Condition, {0, 1, 2})) return false;
+    int condition = 0;
+    if (!Read_Values(condition)) return false;
+    if (!Code_Is_One_Of("PILE BUCKLING ANALYSIS DATA", "pile-head condition", condition, {0, 1, 2})) return false;
+    bk.Condition = kBucklingHeadConditions[condition];
     int n = 0;
     if (!Read_Values(n)) return false;
     if (n > kMaxAnalysisSteps)

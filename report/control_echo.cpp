@@ -58,15 +58,18 @@ void Echo_Stiffness_Control() {
     Channel& rep = report();
     Write_Centered_Heading("Control Data for Pile-head Stiffness Computations");
     switch (km.Method) {
-        case 0: rep.write().a("  Computation Method 0 - Use loads from Load Case 1").nl(); break;
-        case 1: rep.write().a("  Computation Method 1 - Use maximum displacements computed for Load Case 1").nl(); break;
-        case 2:
+        case Kmatrix_Method::Case1_Loads:
+            rep.write().a("  Computation Method 0 - Use loads from Load Case 1").nl();
+            break;
+        case Kmatrix_Method::Case1_Displacements:
+            rep.write().a("  Computation Method 1 - Use maximum displacements computed for Load Case 1").nl();
+            break;
+        case Kmatrix_Method::User_Maxima:
             rep.write().a("  Computation Method 2 - Use user-specified maximum pile-head displacements").nl();
             Write_Property_Line("  - Maximum pile-head displacement", km.Max_Displacement,
                                 Unit_Suffix(u.Unit_Length.view()));
             Write_Property_Line("  - Maximum pile-head rotation    ", km.Max_Rotation, " radians");
             break;
-        default: break;
     }
     rep.write().a("  Number of K-matrix points to generate").t(56).a("= ").i(km.Num_Points, 12);
     if (km.Distribution == 0) rep.write().a("  Point distribution method").t(56).a("= logarithmic distribution");
@@ -80,10 +83,11 @@ void Echo_Pushover_Control() {
     Channel& rep = report();
     Write_Centered_Heading("Control Data for Pushover Analysis");
     switch (po.Head_Fixity) {
-        case 0: rep.write().a("Pile-head fixity condition").t(56).a("= free head"); break;
-        case 1: rep.write().a("Pile-head fixity condition").t(56).a("= fixed head"); break;
-        case 2: rep.write().a("Pile-head fixity condition").t(56).a("= free and fixed head"); break;
-        default: break;
+        case Pushover_Fixity::Free: rep.write().a("Pile-head fixity condition").t(56).a("= free head"); break;
+        case Pushover_Fixity::Fixed: rep.write().a("Pile-head fixity condition").t(56).a("= fixed head"); break;
+        case Pushover_Fixity::Free_And_Fixed:
+            rep.write().a("Pile-head fixity condition").t(56).a("= free and fixed head");
+            break;
     }
     if (po.Distribution < 2) {
         rep.write().a("Number of pushover points to generate").t(56).a("= ").i(po.Num_Points, 12);
@@ -111,7 +115,8 @@ void Echo_Pushover_Control() {
 }
 
 void Echo_Buckling_Control() {
-    struct Head_Condition {
+    struct Condition_Lines {
+        Head_Condition condition;
         std::string_view fixity, second_label;
         double BucklingData::*second;
         std::string unit;
@@ -119,19 +124,20 @@ void Echo_Buckling_Control() {
     const BucklingData& bk = problem_data().Buckling_Data;
     const UnitLabels& u = unit_labels();
     const std::string moment = Unit_Suffix(u.Unit_Moment.view());
-    const Head_Condition conditions[3] = {
-        {"Pile-head fixity condition for pile buckling analysis  = shear and moment",
+    const Condition_Lines conditions[3] = {
+        {Head_Condition::Shear_Moment, "Pile-head fixity condition for pile buckling analysis  = shear and moment",
          "Pile-head moment for buckling analysis                 = ", &BucklingData::Head_Moment, moment},
-        {"Pile-head fixity condition for pile buckling analysis  = shear and slope",
+        {Head_Condition::Shear_Slope, "Pile-head fixity condition for pile buckling analysis  = shear and slope",
          "Pile-head slope for buckling analysis                  = ", &BucklingData::Head_Slope, " radians"},
-        {"Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
+        {Head_Condition::Shear_Rotational_Stiffness,
+         "Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
          "Pile-head rotational stiffness for buckling analysis   = ", &BucklingData::Head_Rot_Stiffness,
          moment + "/radian"},
     };
     Channel& rep = report();
     Write_Centered_Heading("Control Data for Pile Buckling Analysis");
-    if (bk.Head_Condition >= 0 && bk.Head_Condition <= 2) {
-        const Head_Condition& c = conditions[bk.Head_Condition];
+    for (const Condition_Lines& c : conditions) {
+        if (c.condition != bk.Condition) continue;
         const std::string force = Unit_Suffix(u.Unit_Force.view());
         auto value_line = [&](std::string_view label, double v, std::string_view unit) {
             rep.write().a(label).stay();

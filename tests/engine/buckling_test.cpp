@@ -46,10 +46,10 @@ constexpr double kEs = 5000.0;
 // sqrt(k EI): half the load of the infinite beam.
 double Buckling_Load() { return std::sqrt(kEs * Pile_EI()); }
 
-void Set_Buckling(int condition, int trials, double V, double load2, double pmax) {
+void Set_Buckling(Head_Condition condition, int trials, double V, double load2, double pmax) {
     options().b_ComputePileBuckling = true;
     BucklingData& bk = problem_data().Buckling_Data;
-    bk.Head_Condition = condition;
+    bk.Condition = condition;
     bk.Num_Loads = trials;
     bk.Head_Shear = V;
     bk.Head_Moment = bk.Head_Slope = bk.Head_Rot_Stiffness = load2;
@@ -62,7 +62,7 @@ TEST(Buckling, LongElasticPileOnElasticSubgrade) {
     for (double share : {0.9, 0.99}) {
         SCOPED_TRACE(share);
         CaseJob job(kLength, 100, kEs);
-        Set_Buckling(0, 10, 1000.0, 0.0, share * Buckling_Load());
+        Set_Buckling(Head_Condition::Shear_Moment, 10, 1000.0, 0.0, share * Buckling_Load());
         ASSERT_TRUE(Analyze_Pile_Buckling());
         const std::string rep = job.report_text();
         const double C = Value_After(rep, "Pile buckling capacity estimated from hyperbolic curve = ");
@@ -141,7 +141,7 @@ TEST(Buckling, EarlyEndAtTrialFour) {
     CaseJob job(kLength, 100, kEs);
     CaseJob::Set_Soft_Clay_Layers();
     options().Max_Deflection_Limit = 5.0;
-    Set_Buckling(0, 5, 20000.0, 0.0, 4e6);
+    Set_Buckling(Head_Condition::Shear_Moment, 5, 20000.0, 0.0, 4e6);
     ASSERT_TRUE(Analyze_Pile_Buckling());
     EXPECT_EQ(run_status().i_Error_Code, 0);
     const std::string msg = job.messages_text();
@@ -182,7 +182,7 @@ TEST(Buckling, EdgeCases) {
         SCOPED_TRACE(c.what);
         CaseJob job(kLength, 100, kEs);
         options().Max_Deflection_Limit = c.limit;
-        Set_Buckling(0, c.trials, c.V, 0.0, c.share * Buckling_Load());
+        Set_Buckling(Head_Condition::Shear_Moment, c.trials, c.V, 0.0, c.share * Buckling_Load());
         ASSERT_TRUE(Analyze_Pile_Buckling());
         const std::string rep = job.report_text();
         const auto head = rep.find("------------   ------------   ------------   ------------   ------------\n");
@@ -215,7 +215,7 @@ TEST(Buckling, StructuralCheck) {
         sec.Section_Axial_Cap_Compression = 4e5;
         mei_tables().Nominal_Moment_Capacity(1, 1) = 8e6;
         job_control().b_MEI_Tables_Computed = true;   // no thrusts: the EI stays elastic
-        Set_Buckling(0, 3, 10000.0, 0.0, 6e5);
+        Set_Buckling(Head_Condition::Shear_Moment, 3, 10000.0, 0.0, 6e5);
         ASSERT_TRUE(Analyze_Pile_Buckling());
         const std::string rep = job.report_text();
         const BucklingData& bk = problem_data().Buckling_Data;
@@ -241,7 +241,7 @@ TEST(Buckling, NoPoint) {
     for (bool nan : {false, true}) {
         SCOPED_TRACE(nan);
         CaseJob job(kLength, 100, kEs);
-        Set_Buckling(1, nan ? 4 : 0, 1000.0, 0.0, 1e5);
+        Set_Buckling(Head_Condition::Shear_Slope, nan ? 4 : 0, 1000.0, 0.0, 1e5);
         if (nan) {
             options().b_UseSoilMovement_One = true;
             SoilMovementProfile& p = loading().Soil_Movement_Profiles[0];

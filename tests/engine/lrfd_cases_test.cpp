@@ -241,7 +241,7 @@ TEST(LRFDCases, StiffnessRunsScaleCombinationOne) {
     Add_Combination({{1, 1.5}});
     Write_LRFD_Loading_Groups();
     KmatrixData& km = problem_data().Kmatrix_Data;
-    km.Method = 0;
+    km.Method = Kmatrix_Method::Case1_Loads;
     km.Num_Points = 2;
     km.Distribution = 1;   // arithmetic: x(2) is the whole value
     test::Expect_Result_Matches_Status(Run_Head_Stiffness_Matrix());

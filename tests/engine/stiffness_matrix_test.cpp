@@ -38,8 +38,8 @@ constexpr double kEs = 5000.0;
 
 // Loading case 1 (type 1, shear V and moment M, or the given type) run to
 // convergence, then the stiffness block's controls.
-void Run_Case1_Then_Set_Kmatrix(int method, int points, int distribution, double V = 10000.0, double M = 0.0,
-                                int type = 1) {
+void Run_Case1_Then_Set_Kmatrix(Kmatrix_Method method, int points, int distribution, double V = 10000.0,
+                                double M = 0.0, int type = 1) {
     CaseJob::Set_Case(1, type, V, M);
     test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
     ASSERT_EQ(run_status().i_Error_Code, 0);
@@ -55,8 +55,9 @@ void Run_Case1_Then_Set_Kmatrix(int method, int points, int distribution, double
 // Linear soil and pile: every load level gives the same stiffness, that of
 // the semi-infinite beam: K22 = 4 EI b^3, K32 = K23 = 2 EI b^2, K33 = 2 EI b.
 TEST(StiffnessMatrix, LongElasticPileOnElasticSubgrade) {
-    for (int method : {0, 1, 2}) {
-        SCOPED_TRACE(method);
+    for (Kmatrix_Method method :
+         {Kmatrix_Method::Case1_Loads, Kmatrix_Method::Case1_Displacements, Kmatrix_Method::User_Maxima}) {
+        SCOPED_TRACE(static_cast<int>(method));
         CaseJob job(kLength, 100, kEs);
         Run_Case1_Then_Set_Kmatrix(method, 3, 0);
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
@@ -71,7 +72,7 @@ TEST(StiffnessMatrix, LongElasticPileOnElasticSubgrade) {
             EXPECT_NEAR(st.K_Moment[3 + j], K33, 0.005 * K33) << j;
             // Reciprocity of the discrete system: both sets of method 0 solve
             // with the same head equations.
-            if (method == 0) {
+            if (method == Kmatrix_Method::Case1_Loads) {
                 EXPECT_NEAR(st.K_Moment[j] / st.K_Shear[3 + j], 1.0, 1e-9) << j;
             }
         }
@@ -128,7 +129,7 @@ TEST(StiffnessMatrix, StandInLoadsAndTheInputKeptAsRead) {
         CaseJob::Set_Case(1, 1, 0.0, 0.0, 123.0);
         options().IUNITS = c.units;
         options().b_ComputeKmatrix = true;
-        problem_data().Kmatrix_Data = KmatrixData{0, 2, 1, 0.0, 0.0};
+        problem_data().Kmatrix_Data = KmatrixData{0, Kmatrix_Method::Case1_Loads, 2, 1, 0.0, 0.0};
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
         const Loading& ld = loading();
         const auto& trials = optional_analyses().Stiffness.Trials;
@@ -148,9 +149,9 @@ TEST(StiffnessMatrix, StandInLoadsAndTheInputKeptAsRead) {
             EXPECT_EQ(ld.LoadCase_Table[row][kLoadColumn2], 0.0) << row;
         }
         EXPECT_EQ(ld.Num_Load_Cases, 1);
-        const auto& saved = optional_analyses().Stiffness.Case1_Saved_Loads;
-        EXPECT_EQ(saved[1], 0.0);
-        EXPECT_EQ(saved[3], 123.0);
+        const auto& reference = optional_analyses().Stiffness.Reference_Loads;
+        EXPECT_EQ(reference[kLoadColumn1], 0.0);
+        EXPECT_EQ(reference[kAxialLoadColumn], 123.0);
         const std::string msg = job.messages_text();
         EXPECT_TRUE(Contains(msg, "\nComputing pile-head stiffness matrix components\n\n"));
         EXPECT_TRUE(Contains(msg, "Computing pile response for pile-head stiffness matrix case 4\n"));
@@ -170,7 +171,7 @@ TEST(StiffnessMatrix, ReportHeadsAndRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units);
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(2, 1, 0);
+        Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::User_Maxima, 1, 0);
         options().IUNITS = c.units;
         Set_Unit_Labels(c.units);
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
@@ -196,7 +197,7 @@ TEST(StiffnessMatrix, ReportHeadsAndRows) {
 // the closed-form stiffnesses of the semi-infinite beam.
 TEST(StiffnessMatrix, SmallRotationOfCaseOneIsARotation) {
     CaseJob job(kLength, 100, kEs);
-    Run_Case1_Then_Set_Kmatrix(1, 2, 0, 0.2, 1e-6, Load_Type_Of(Head_Condition::Deflection_Slope));
+    Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::Case1_Displacements, 2, 0, 0.2, 1e-6, Load_Type_Of(Head_Condition::Deflection_Slope));
     ASSERT_TRUE(Run_Head_Stiffness_Matrix());
     EXPECT_EQ(Warning_Result(), 0);
     const StiffnessResults& st = optional_analyses().Stiffness;
@@ -216,7 +217,7 @@ TEST(StiffnessMatrix, NotComputed) {
         // A fixed-head case 1 has no head rotation: method 1's second set
         // imposes zero rotations and has nothing to divide by.
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(1, 2, 0, 0.2, 0.0, Load_Type_Of(Head_Condition::Deflection_Slope));
+        Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::Case1_Displacements, 2, 0, 0.2, 0.0, Load_Type_Of(Head_Condition::Deflection_Slope));
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
         EXPECT_EQ(Warning_Result(), -357);
         const std::string rep = job.report_text();
@@ -231,7 +232,7 @@ TEST(StiffnessMatrix, NotComputed) {
         // the deflections, not exactly 0, and far below any rotation of the
         // case (|R| L / y under 1e-12): zero, as above.
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(1, 2, 0, 10000.0, 0.0, Load_Type_Of(Head_Condition::Shear_Slope));
+        Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::Case1_Displacements, 2, 0, 10000.0, 0.0, Load_Type_Of(Head_Condition::Shear_Slope));
         const CaseSummaryResults& case1 = case_tables().Case_Summary_Results[1];
         EXPECT_LT(std::fabs(case1.Head_Rotation) * kLength, 1e-12 * std::fabs(case1.Head_Deflection));
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
@@ -244,7 +245,7 @@ TEST(StiffnessMatrix, NotComputed) {
         // The runs ended at case 4 of 2 x 2 (excess deflection): row 4 is not
         // computed, and only pair 1 is plotted.
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(2, 2, 1);
+        Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::User_Maxima, 2, 1);
         StiffnessResults& st = optional_analyses().Stiffness;
         ASSERT_TRUE(Compute_Head_Stiffness_Matrix());
         st.Case_Converged[4] = false;
@@ -277,9 +278,9 @@ TEST(StiffnessMatrix, EndingsOfTheRuns) {
         // Excess deflection in soft clay: the runs end without a status.
         CaseJob job(kLength, 100, kEs);
         CaseJob::Set_Soft_Clay_Layers();
-        Run_Case1_Then_Set_Kmatrix(0, 2, 1, 20000.0, 0.0);
+        Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::Case1_Loads, 2, 1, 20000.0, 0.0);
         options().Max_Deflection_Limit = 2.0;
-        problem_data().Kmatrix_Data.Method = 2;
+        problem_data().Kmatrix_Data.Method = Kmatrix_Method::User_Maxima;
         problem_data().Kmatrix_Data.Max_Displacement = 30.0;
         EXPECT_TRUE(Run_Head_Stiffness_Matrix());
         EXPECT_EQ(run_status().i_Error_Code, 0);
@@ -292,7 +293,7 @@ TEST(StiffnessMatrix, EndingsOfTheRuns) {
     {
         // The iteration limit: Runtime Error 45, the count one past the limit.
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(2, 1, 0);
+        Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::User_Maxima, 1, 0);
         options().Iterations_Limit = 3;
         EXPECT_FALSE(Run_Head_Stiffness_Matrix());
         EXPECT_EQ(run_status().i_Error_Code, 245);
@@ -305,7 +306,7 @@ TEST(StiffnessMatrix, EndingsOfTheRuns) {
     {
         // A result that is not a number: Runtime Error 28, status 228.
         CaseJob job(kLength, 100, kEs);
-        Run_Case1_Then_Set_Kmatrix(2, 1, 0);
+        Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::User_Maxima, 1, 0);
         Set_Movements_Not_A_Number();
         EXPECT_FALSE(Run_Head_Stiffness_Matrix());
         EXPECT_EQ(run_status().i_Error_Code, 228);
@@ -323,7 +324,7 @@ TEST(Pushover, LongElasticPileBothFixities) {
     CaseJob job(kLength, 100, kEs);
     options().b_ComputePushover = true;
     PushoverData& po = problem_data().Pushover_Data;
-    po.Head_Fixity = 2;
+    po.Head_Fixity = Pushover_Fixity::Free_And_Fixed;
     po.Distribution = 1;
     po.Num_Points = 3;
     po.Min_Deflection = 0.1;
@@ -367,7 +368,7 @@ TEST(Pushover, NarrowLayoutAndTiesToTheDeeperNode) {
     options().b_ComputePushover = true;
     options().b_PrintNarrowReport = true;
     PushoverData& po = problem_data().Pushover_Data;
-    po.Head_Fixity = 0;
+    po.Head_Fixity = Pushover_Fixity::Free;
     po.Distribution = 2;
     po.Num_Points = 1;
     po.User_Deflections[1] = 0.0;

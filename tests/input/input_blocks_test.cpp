@@ -264,6 +264,39 @@ TEST(InputFile, EndsAsExpected) {
     }
 }
 
+// The codes of the optional analyses' blocks name their kinds once read: the
+// buckling trials' head condition, the stiffness matrix's method and the
+// push-over's head fixity.
+TEST(InputFile, AnalysisCodesNameTheirKinds) {
+    struct Case {
+        int code;
+        Head_Condition buckling;
+        Kmatrix_Method method;
+        Pushover_Fixity fixity;
+    };
+    const Case cases[] = {
+        {0, Head_Condition::Shear_Moment, Kmatrix_Method::Case1_Loads, Pushover_Fixity::Free},
+        {1, Head_Condition::Shear_Slope, Kmatrix_Method::Case1_Displacements, Pushover_Fixity::Fixed},
+        {2, Head_Condition::Shear_Rotational_Stiffness, Kmatrix_Method::User_Maxima, Pushover_Fixity::Free_And_Fixed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string k = std::to_string(c.code) + "\n";
+        const std::string maxima = c.code == 2 ? "0.5\n0.01\n" : "";
+        JobDir job;
+        ASSERT_EQ(Run_Input(job, Opts("ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n") +
+                                     "FOUNDATION STIFFNESS\n" + k + "3\n0\n" + maxima +
+                                     "PILE PUSHOVER ANALYSIS DATA\n" + k + "0\n3\n1\n0.1\n0\n" +
+                                     "PILE BUCKLING ANALYSIS DATA\n" + k + "5\n100\n0\n0\n0\n1000\nEND\n"),
+                  0)
+            << job.report();
+        const ProblemData& pd = problem_data();
+        EXPECT_EQ(pd.Buckling_Data.Condition, c.buckling);
+        EXPECT_EQ(pd.Kmatrix_Data.Method, c.method);
+        EXPECT_EQ(pd.Pushover_Data.Head_Fixity, c.fixity);
+    }
+}
+
 // An option line the reader does not know is skipped, as front ends write
 // options this engine does not use, and named in the run-message file (not
 // in the report), so that a mistyped option can be found: its value line,
@@ -355,14 +388,14 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
     EXPECT_EQ(pd.PY_Output_Depths[2].Depth, 3.0);
 
     const KmatrixData& km = pd.Kmatrix_Data;
-    EXPECT_EQ(km.Method, 2);
+    EXPECT_EQ(km.Method, Kmatrix_Method::User_Maxima);
     EXPECT_EQ(km.Num_Points, 20);
     EXPECT_EQ(km.Distribution, 1);
     EXPECT_EQ(km.Max_Displacement, 0.05);
     EXPECT_EQ(km.Max_Rotation, 0.01);
 
     const PushoverData& po = pd.Pushover_Data;
-    EXPECT_EQ(po.Head_Fixity, 1);
+    EXPECT_EQ(po.Head_Fixity, Pushover_Fixity::Fixed);
     EXPECT_EQ(po.Distribution, 2);
     ASSERT_EQ(po.Num_Points, 3);
     EXPECT_EQ(po.User_Deflections[1], 0.01);
@@ -370,7 +403,7 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
     EXPECT_EQ(po.Axial_Thrust, 500.0);
 
     const BucklingData& bk = pd.Buckling_Data;
-    EXPECT_EQ(bk.Head_Condition, 2);
+    EXPECT_EQ(bk.Condition, Head_Condition::Shear_Rotational_Stiffness);
     EXPECT_EQ(bk.Num_Loads, 10);
     EXPECT_EQ(bk.Head_Shear, 1.0);
     EXPECT_EQ(bk.Head_Moment, 2.0);

@@ -50,26 +50,26 @@ protected:
 
 TEST_F(ControlEchoTest, StiffnessControlByMethodAndDistribution) {
     struct Case {
-        int method, distribution;
+        Kmatrix_Method method;
+        int distribution;
         std::vector<std::string> body;
     };
     const std::string points = To56("  Number of K-matrix points to generate") + "=           10";
     const std::vector<Case> cases = {
-        {0, 0,
+        {Kmatrix_Method::Case1_Loads, 0,
          {"  Computation Method 0 - Use loads from Load Case 1", "", points,
           To56("  Point distribution method") + "= logarithmic distribution", "", "", ""}},
-        {1, 1,
+        {Kmatrix_Method::Case1_Displacements, 1,
          {"  Computation Method 1 - Use maximum displacements computed for Load Case 1", "", points,
           To56("  Point distribution method") + "= arithmetic distribution", "", "", ""}},
         // Method 2 gives its maxima; distribution 2 prints no line.
-        {2, 2,
+        {Kmatrix_Method::User_Maxima, 2,
          {"  Computation Method 2 - Use user-specified maximum pile-head displacements", "",
           To56("  - Maximum pile-head displacement") + "=     0.500000 in",
           To56("  - Maximum pile-head rotation") + "=     0.010000 radians", points, "", "", ""}},
-        {3, 0, {points, To56("  Point distribution method") + "= logarithmic distribution", "", "", ""}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.method);
+        SCOPED_TRACE(static_cast<int>(c.method));
         Set_Units(IUNITS_USCS);
         KmatrixData& km = problem_data().Kmatrix_Data;
         km.Method = c.method;
@@ -84,7 +84,8 @@ TEST_F(ControlEchoTest, StiffnessControlByMethodAndDistribution) {
 
 TEST_F(ControlEchoTest, PushoverControlByFixityAndDistribution) {
     struct Case {
-        int fixity, distribution;
+        Pushover_Fixity fixity;
+        int distribution;
         std::vector<std::string> body;
     };
     const std::string points = To56("Number of pushover points to generate") + "=            2";
@@ -106,15 +107,13 @@ TEST_F(ControlEchoTest, PushoverControlByFixityAndDistribution) {
         return rest;
     };
     const std::vector<Case> cases = {
-        {0, 0,
+        {Pushover_Fixity::Free, 0,
          with_fixity("free head",
                      {points, To56("Pushover point distribution method") + "=  logarithmic", "", min, max, "", "", ""})},
-        {1, 1,
+        {Pushover_Fixity::Fixed, 1,
          with_fixity("fixed head",
                      {points, To56("Pushover point distribution method") + "=   arithmetic", "", min, max, "", "", ""})},
-        {2, 2, with_fixity("free and fixed head", user_list)},
-        // A code the reader refuses (Input Error 69) still takes the user-list branch.
-        {7, 3, user_list},
+        {Pushover_Fixity::Free_And_Fixed, 2, with_fixity("free and fixed head", user_list)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distribution);
@@ -133,31 +132,30 @@ TEST_F(ControlEchoTest, PushoverControlByFixityAndDistribution) {
 
 TEST_F(ControlEchoTest, BucklingControlByFixity) {
     struct Case {
-        int fixity;
+        Head_Condition fixity;
         std::vector<std::string> body;
     };
     const std::string loads = "Number of axial loads for buckling analysis            =           10";
     const std::string shear = "Pile-head shear force for buckling analysis            =        5000. lbs";
     const std::string compression = "Maximum compression load for buckling analysis         =      200000. lbs";
     const std::vector<Case> cases = {
-        {0,
+        {Head_Condition::Shear_Moment,
          {"Pile-head fixity condition for pile buckling analysis  = shear and moment", loads, shear,
           "Pile-head moment for buckling analysis                 =      200000. in-lb", compression, "", "", ""}},
-        {1,
+        {Head_Condition::Shear_Slope,
          {"Pile-head fixity condition for pile buckling analysis  = shear and slope", loads, shear,
           "Pile-head slope for buckling analysis                  =     0.010000 radians", compression, "", "",
           ""}},
-        {2,
+        {Head_Condition::Shear_Rotational_Stiffness,
          {"Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness", loads, shear,
           "Pile-head rotational stiffness for buckling analysis   =   0.1000E+10 in-lb/radian", compression, "",
           "", ""}},
-        {3, {"", "", ""}},   // only the heading
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fixity);
+        SCOPED_TRACE(Load_Type_Of(c.fixity));
         Set_Units(IUNITS_USCS);
         BucklingData& bk = problem_data().Buckling_Data;
-        bk.Head_Condition = c.fixity;
+        bk.Condition = c.fixity;
         bk.Num_Loads = 10;
         bk.Head_Shear = 5000.0;
         bk.Head_Moment = 200000.0;
