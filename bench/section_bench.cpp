@@ -27,7 +27,7 @@ constexpr double kThrust = 1000.0;    // kips
 
 // Section 1 of the job, of slice-shape code `shape` and depth D in inches, in
 // 100 slices.
-SectionGeometry& New_Section(int shape, double D) {
+SectionGeometry& New_Section(Slice_Shape shape, double D) {
     SectionWorkingSet& w = section_working_set();
     section_driver().i_Current_Section = 1;
     w.i_Section_Units = IUNITS_USCS;
@@ -41,7 +41,7 @@ SectionGeometry& New_Section(int shape, double D) {
 // The section as its set-up leaves it, sliced; false when the set-up refused it.
 bool Set_Up_Cased_Shaft() {
     SectionWorkingSet& w = section_working_set();
-    SectionGeometry& g = New_Section(7, kD);
+    SectionGeometry& g = New_Section(Slice_Shape::Cased_Core, kD);
     g.Casing_Wall_Thickness = 0.5;
     w.Casing_Yield_Stress = 36;
     w.Casing_Modulus = 29000;
@@ -75,7 +75,7 @@ bool Set_Up_Cased_Shaft() {
 // The shaft of the EI-only job (moment_curvature_bench.cpp), sliced.
 bool Set_Up_Drilled_Shaft() {
     SectionWorkingSet& w = section_working_set();
-    SectionGeometry& g = New_Section(3, 36);
+    SectionGeometry& g = New_Section(Slice_Shape::Round, 36);
     w.i_Concrete_Model = 2;
     w.i_Core_Concrete_Model = 1;
     w.Concrete_Strength = 4;

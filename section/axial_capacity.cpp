@@ -66,31 +66,31 @@ void Write_Axial_Capacities() {
     report().write().nl().a("Axial Structural Capacities:").nl().a(std::string(28, '-')).nl();
     double pn = 0.0;
     switch (g.Section_Shape_Code) {
-        case kShapeSquare:
+        case Slice_Shape::Square:
             pn = 0.85 * fc * (g.Section_Nominal_Width * g.Section_Nominal_Depth - As) + fy * As;
             break;
-        case kShapeRound:
+        case Slice_Shape::Round:
             if (w.i_Steel_Model != kReinforcingBars) return;
             pn = 0.85 * fc * (a.gross - As) + fy * As;
             break;
-        case kShapeCased:
+        case Slice_Shape::Cased:
             pn = w.Casing_Yield_Stress * a.casing + 0.85 * fc * (a.inside - As) + fy * As;
             break;
-        case kShapeCasedCore: {
+        case Slice_Shape::Cased_Core: {
             // A filled core is concrete inside its steel ring; a hollow one
             // takes its whole disc out of the concrete.
             const double ac = g.b_Core_Filled ? a.inside - a.core_ring - As : a.inside - a.core_disc - As;
             pn = w.Casing_Yield_Stress * a.casing + w.Core_Steel_Yield_Stress * a.core_ring + fy * As + 0.85 * fc * ac;
             break;
         }
-        case kShapeSteelPipe:
+        case Slice_Shape::Steel_Pipe:
             pn = w.Casing_Yield_Stress * a.casing;
             break;
         default:
             return;
     }
     w.Nominal_Axial_Capacity = pn;
-    Write_Force_Line(g.Section_Shape_Code == kShapeSteelPipe ? kPipeCapacityLabel : kConcreteCapacityLabel, pn);
+    Write_Force_Line(g.Section_Shape_Code == Slice_Shape::Steel_Pipe ? kPipeCapacityLabel : kConcreteCapacityLabel, pn);
 }
 
 void Write_Tensile_Capacity() {
@@ -126,26 +126,26 @@ void Write_Tensile_Capacity() {
     const double fy_cas = w.Casing_Yield_Stress, E_cas = w.Casing_Modulus;
     double stiffness = 0.0, nt = 0.0;   // axial stiffness E A of the section; steel at yield
     switch (g.Section_Shape_Code) {
-        case kShapeSquare:
+        case Slice_Shape::Square:
             stiffness = Es * As + Ec * (g.Section_Nominal_Width * g.Section_Nominal_Depth - As);
             nt = -fy * As;
             break;
-        case kShapeRound:
+        case Slice_Shape::Round:
             if (w.i_Steel_Model != kReinforcingBars) return;
             stiffness = Es * As + Ec * (a.gross - As);
             nt = -fy * As;
             break;
-        case kShapeCased:
+        case Slice_Shape::Cased:
             stiffness = E_cas * a.casing + Es * As + Ec * (a.inside - As);
             nt = -(fy_cas * a.casing + fy * As);
             break;
-        case kShapeCasedCore: {
+        case Slice_Shape::Cased_Core: {
             const double ac = g.b_Core_Filled ? a.inside - a.core_ring - As : a.inside - a.core_disc - As;
             stiffness = E_cas * a.casing + w.Core_Steel_Modulus * a.core_ring + Es * As + Ec * ac;
             nt = -(fy_cas * a.casing + w.Core_Steel_Yield_Stress * a.core_ring + fy * As);
             break;
         }
-        case kShapeSteelPipe:
+        case Slice_Shape::Steel_Pipe:
             w.Axial_Tensile_Capacity = -fy_cas * a.casing;
             Write_Force_Line(kTensileLabel, w.Axial_Tensile_Capacity);
             report().write();

@@ -125,7 +125,7 @@ void Write_Moment_Capacity_Summary(int s) {
     const std::string rule(80, '-');
     rep.write().nl(2).a(rule).nl().x(3).a("Summary of Results for Nominal (Unfactored) Moment Capacity for Section ").i(s)
         .nl().a(rule).nl();
-    if (w.Geometry.Section_Shape_Code == kShapeSteelPipe) Write_Pipe_Summary();
+    if (w.Geometry.Section_Shape_Code == Slice_Shape::Steel_Pipe) Write_Pipe_Summary();
     else Write_Concrete_Summary(s);
     rep.write().nl();   // two empty lines
 }

@@ -143,16 +143,30 @@ struct Recorded_Peaks {
     bool concrete = false, steel = false, casing = false, core = false, bar_strain = false;
 };
 Recorded_Peaks Peaks_Of(const SectionWorkingSet& w) {
-    const int shape = w.Geometry.Section_Shape_Code;
     const bool bars = w.i_Steel_Model == kReinforcingBars;
-    const bool strands = Prestressing_Steel(w.i_Steel_Model);
     Recorded_Peaks r;
-    const bool concrete_and_steel =
-        strands || shape == kShapeCasedCore || (bars && (shape == kShapeSquare || shape == kShapeRound || shape == kShapeCased));
-    r.concrete = r.steel = concrete_and_steel;
-    r.casing = shape == kShapeCasedCore || shape == kShapeSteelPipe || (bars && shape == kShapeCased);
-    r.core = shape == kShapeCasedCore;
-    r.bar_strain = bars && shape == kShapeRound && w.Geometry.Num_Bars >= 2;
+    switch (w.Geometry.Section_Shape_Code) {
+        case Slice_Shape::Square:
+            r.concrete = r.steel = bars;
+            break;
+        case Slice_Shape::Round:
+            r.concrete = r.steel = bars;
+            r.bar_strain = bars && w.Geometry.Num_Bars >= 2;
+            break;
+        case Slice_Shape::Cased:
+            r.concrete = r.steel = r.casing = bars;
+            break;
+        case Slice_Shape::Cased_Core:   // whatever its steel
+            r.concrete = r.steel = r.casing = r.core = true;
+            break;
+        case Slice_Shape::Steel_Pipe:   // the pipe's wall
+            r.casing = true;
+            break;
+        default:
+            break;
+    }
+    // Strands record the concrete and their own stress in any shape.
+    if (Prestressing_Steel(w.i_Steel_Model)) r.concrete = r.steel = true;
     return r;
 }
 
@@ -196,7 +210,7 @@ struct Curve_Start {
 [[nodiscard]] bool Start_Thrust_Curve(int k, double s0, Curve_Start& start) {
     SectionWorkingSet& w = section_working_set();
     const SectionGeometry& g = w.Geometry;
-    const bool pipe = g.Section_Shape_Code == kShapeSteelPipe;
+    const bool pipe = g.Section_Shape_Code == Slice_Shape::Steel_Pipe;
     const double T = w.Section_Thrust_List[k];
     w.i_Axial_Thrust = k;
 
@@ -232,7 +246,7 @@ struct Curve_Start {
                                         Nominal_Capacity& cap) {
     SectionWorkingSet& w = section_working_set();
     const SectionGeometry& g = w.Geometry;
-    const bool pipe = g.Section_Shape_Code == kShapeSteelPipe;
+    const bool pipe = g.Section_Shape_Code == Slice_Shape::Steel_Pipe;
     const bool strands = Prestressing_Steel(w.i_Steel_Model);
     const int last_possible = w.Num_Curvature_Points;
     int n = last_possible;
@@ -290,7 +304,7 @@ struct Curve_Start {
 // runs to the last possible point.
 void Write_Thrust_Curve(int k, const Nominal_Capacity& cap) {
     const SectionWorkingSet& w = section_working_set();
-    const bool pipe = w.Geometry.Section_Shape_Code == kShapeSteelPipe;
+    const bool pipe = w.Geometry.Section_Shape_Code == Slice_Shape::Steel_Pipe;
     const double T = w.Section_Thrust_List[k];
     const int n = w.MPhi_Num_Points[k];
     if (cap.short_of_strain && T > 0.0) Count_Warning(-355);
@@ -463,7 +477,7 @@ bool Compute_Moment_Curvature(int s) {
     SectionWorkingSet& w = section_working_set();
     SectionRecord& sec = pile_sections().Section_Record[s];
     const bool us = w.i_Section_Units == IUNITS_USCS;
-    const bool pipe = w.Geometry.Section_Shape_Code == kShapeSteelPipe;
+    const bool pipe = w.Geometry.Section_Shape_Code == Slice_Shape::Steel_Pipe;
 
     const double s0 = First_Curvature_Step(w.i_Section_Units, sec.Section_Diameter);
     if (!Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;

@@ -48,20 +48,17 @@ constexpr int kCasedCoreColumns[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9};
 constexpr int kPipeColumns[] = {1, 2, 3, 4, 12, 9};
 constexpr int kNarrowColumns[] = {1, 2, 3, 4, 9};
 
-bool Prestressed_Shape(int shape) {
-    return shape == kShapeSquare || shape == kShapeSquareCore || shape == kShapeRound || shape == kShapeRoundCore ||
-           shape == kShapeOutline || shape == kShapeOutlineCores;
-}
-
 // The columns of the current section. A section no row names (none of the
 // engine's types) gets those of a concrete section with bars.
 std::span<const int> Columns_Of(const SectionWorkingSet& w, bool narrow) {
     if (narrow) return kNarrowColumns;
-    const int shape = w.Geometry.Section_Shape_Code;
-    if (Prestressing_Steel(w.i_Steel_Model) && Prestressed_Shape(shape)) return kBarsColumns;
-    if (shape == kShapeCased) return kCasedColumns;
-    if (shape == kShapeCasedCore) return kCasedCoreColumns;
-    if (shape == kShapeSteelPipe) return kPipeColumns;
+    const Slice_Shape shape = w.Geometry.Section_Shape_Code;
+    // Strands in concrete without a casing print the columns of bars.
+    const Shape_Parts& parts = Traits_Of(shape).parts;
+    if (Prestressing_Steel(w.i_Steel_Model) && parts.concrete && !parts.casing) return kBarsColumns;
+    if (shape == Slice_Shape::Cased) return kCasedColumns;
+    if (shape == Slice_Shape::Cased_Core) return kCasedCoreColumns;
+    if (shape == Slice_Shape::Steel_Pipe) return kPipeColumns;
     return kBarsColumns;
 }
 
@@ -118,7 +115,7 @@ constexpr std::string_view kLegend[] = {
 
 void Write_Concrete_Properties() {
     const SectionWorkingSet& w = section_working_set();
-    if (w.Geometry.Section_Shape_Code == kShapeSteelPipe) return;
+    if (w.Geometry.Section_Shape_Code == Slice_Shape::Steel_Pipe) return;
     for (std::string_view line : kConcreteHead) report().write().a(line);
     if (w.i_Concrete_Model != 2) return;
     const bool us = w.i_Section_Units == IUNITS_USCS;
@@ -141,7 +138,7 @@ void Write_Concrete_Properties() {
 
 void Write_Run_Message_Definitions() {
     if (options().b_PrintSummaryOnly) return;
-    const bool pipe = section_working_set().Geometry.Section_Shape_Code == kShapeSteelPipe;
+    const bool pipe = section_working_set().Geometry.Section_Shape_Code == Slice_Shape::Steel_Pipe;
     if (pipe) {
         for (std::string_view line : kPipeLegend) report().write().a(line);
         return;

@@ -39,7 +39,7 @@ Pipe_Capacity Steel_Pipe_Moment_Capacity(int units, double D, double t, double f
     Reset_Storage(sc);
     SectionGeometry& g = sc.geometry;
     SliceModel& m = sc.slices;
-    g.Section_Shape_Code = kShapeSteelPipe;
+    g.Section_Shape_Code = Slice_Shape::Steel_Pipe;
     g.Section_Nominal_Depth = g.Current_Depth = g.Current_Width = D;
     g.Casing_Wall_Thickness = t;
     m.Num_Slices = kMaxSlices;

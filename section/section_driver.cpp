@@ -27,15 +27,13 @@ constexpr SectionUnitTexts kUSTexts = {"in", "ksi", "kips", "rad/in", "sq. in.",
                                        "lbs", "psi", "in-kip", "kip-in^2"};
 constexpr SectionUnitTexts kSITexts = {"m", "kPa", "kN", "rad/m", "sq. m", "m^4", "kN", "kPa", "kN-m", "kN-m^2"};
 
-// The type's codes as the slicing and the prestressing read them; a type
-// without codes keeps the previous section's. A steel pipe also gets its
-// steel ring.
+// The type's slice shape; a type without one keeps the previous section's.
+// A steel pipe also gets its steel ring.
 void Map_Section_Type(const Section_Type& row, const SectionRecord& sec) {
     SectionWorkingSet& w = section_working_set();
-    if (row.calc_code != 0) w.Section_Calc_Code = row.calc_code;
-    if (row.shape_code != 0) {
-        const bool square = row.square_shape_code != 0 && sec.Corner_Chamfer == 0.0;
-        w.Geometry.Section_Shape_Code = square ? row.square_shape_code : row.shape_code;
+    if (row.shape != Slice_Shape::None) {
+        const bool square = row.square_shape != Slice_Shape::None && sec.Corner_Chamfer == 0.0;
+        w.Geometry.Section_Shape_Code = square ? row.square_shape : row.shape;
     }
     if (row.body == Section_Body::Steel_Pipe) {
         const double D = sec.Section_Diameter;

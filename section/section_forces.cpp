@@ -4,25 +4,6 @@ namespace kavro {
 
 namespace {
 
-struct Shape_Row {
-    int code;
-    Shape_Parts parts;
-};
-// A square pile with a void (shape 2) is summed as the round pile with a pipe
-// insert or void (shape 5): the void's parts carry nothing, and a hollow pile
-// after a section with a steel core gets no moment from that core.
-constexpr Shape_Row kShapes[] = {
-    {1, {.concrete = true, .bars = true}},
-    {2, {.concrete = true, .bars = true, .core_steel = true, .core_concrete = true}},
-    {3, {.concrete = true, .bars = true}},
-    {5, {.concrete = true, .bars = true, .core_steel = true, .core_concrete = true}},
-    {6, {.concrete = true, .casing = true, .bars = true}},
-    {7, {.concrete = true, .casing = true, .bars = true, .core_steel = true, .core_concrete = true}},
-    {9, {.casing = true}},
-    {10, {.concrete = true, .bars = true}},
-    {11, {.concrete = true, .bars = true}},
-};
-
 // Slice forces and part forces of the stresses of one trial. Each part's
 // sum adds its slices in order from the top. The parts that span the slices
 // share one pass, so that their additions overlap; a section of concrete and
@@ -98,15 +79,9 @@ double Moment_Of_Stresses(int n, double D, const SliceArray& center, const Slice
 
 }  // namespace
 
-Shape_Parts Parts_Of_Shape(int shape_code) {
-    for (const Shape_Row& r : kShapes)
-        if (r.code == shape_code) return r.parts;
-    return {};
-}
-
 double Compute_Axial_Thrust_Force(const Section_Materials& mat, const SectionGeometry& g, SliceModel& m,
                                   double curvature, double trial, double axis, SliceStresses& out) {
-    const Shape_Parts p = Parts_Of_Shape(g.Section_Shape_Code);
+    const Shape_Parts p = Traits_Of(g.Section_Shape_Code).parts;
     const int n = m.Num_Slices;
     const SliceArray& e = m.Slice_Strain;
     Compute_Slice_Strains(n, m.Slice_Center, curvature, trial, m.Slice_Strain);
@@ -136,7 +111,7 @@ double Compute_Axial_Thrust_Force(const Section_Materials& mat, const SectionGeo
 void Compute_Axial_Thrust_Forces(const Section_Materials& mat, const SectionGeometry& g, SliceModel& m,
                                  double curvature, const Three_Depths& trial, double axis, SliceStresses& out,
                                  double (&force)[3]) {
-    const Shape_Parts p = Parts_Of_Shape(g.Section_Shape_Code);
+    const Shape_Parts p = Traits_Of(g.Section_Shape_Code).parts;
     // Concrete by its law and bars alone go through the slices once for the
     // three; any other section takes the trials one by one.
     if (!p.concrete || p.casing || p.core_steel || p.core_concrete || mat.concrete_model != kConcreteLaw) {
@@ -170,7 +145,7 @@ namespace {
 // The tension face strain of the current point, where the section has
 // concrete by its law, from the last evaluation.
 void Record_Tension_Face_Strain(SectionWorkingSet& w) {
-    if (Parts_Of_Shape(w.Geometry.Section_Shape_Code).concrete && w.i_Concrete_Model == kConcreteLaw)
+    if (Traits_Of(w.Geometry.Section_Shape_Code).parts.concrete && w.i_Concrete_Model == kConcreteLaw)
         w.Tension_Face_Strain(w.i_curve, w.i_Axial_Thrust) = w.Stresses.Face_Strain;
 }
 
@@ -194,7 +169,7 @@ void Compute_Axial_Thrust_Forces(const Three_Depths& trial, double (&force)[3]) 
 }
 
 Part_Moments Sum_Part_Moments(const SectionGeometry& g, const SliceModel& m, const SliceStresses& s) {
-    const Shape_Parts p = Parts_Of_Shape(g.Section_Shape_Code);
+    const Shape_Parts p = Traits_Of(g.Section_Shape_Code).parts;
     const int n = m.Num_Slices;
     const double D = g.Current_Depth;
     const SliceArray& y = m.Slice_Center;

@@ -10,12 +10,6 @@
 
 namespace kavro {
 
-// The material parts a slice-shape code has; none for a code without slices.
-struct Shape_Parts {
-    bool concrete = false, casing = false, bars = false, core_steel = false, core_concrete = false;
-};
-Shape_Parts Parts_Of_Shape(int shape_code);
-
 // The section's axial force with the slice strains taken at the trial depth
 // and the tension face at the depth `axis` (the neutral-axis search tries
 // c - d and c + d while its axis stays at c). Fills the slice strains of m and

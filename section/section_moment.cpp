@@ -19,7 +19,7 @@ void Compute_Total_Moment(int k) {
     w.Moment_Core = pm.core;
     w.Moment_Casing = pm.casing;
 
-    const bool pipe = g.Section_Shape_Code == kShapeSteelPipe;
+    const bool pipe = g.Section_Shape_Code == Slice_Shape::Steel_Pipe;
     double M = pm.total;
     if (p > 1 && !pipe) {
         const double previous = w.MPhi_Moment(p - 1, k);

@@ -22,24 +22,16 @@ namespace {
 
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
 
-// Slice-shape codes.
-
 // Positions within this fraction of the depth of a face touch it.
 constexpr double kTouching = 1e-9;
 
-bool Is_Rectangle(int code) { return code == kShapeSquare || code == kShapeSquareCore; }
-bool Is_Round(int code) {
-    return code == kShapeRound || code == kShapeRoundCore || code == kShapeCased || code == kShapeCasedCore;
-}
-bool Is_Outline(int code) { return code == kShapeOutline || code == kShapeOutlineCores; }
-bool Has_Casing(int code) { return code == kShapeCased || code == kShapeCasedCore; }
-bool Has_Cores(int code) {
-    return code == kShapeSquareCore || code == kShapeRoundCore || code == kShapeCasedCore || code == kShapeOutlineCores;
-}
 int Core_Count(const SectionGeometry& g) {
-    const int code = g.Section_Shape_Code;
-    if (code == kShapeOutlineCores) return g.Num_Cores;
-    return Has_Cores(code) ? 1 : 0;
+    switch (Traits_Of(g.Section_Shape_Code).cores) {
+        case Shape_Cores::None: return 0;
+        case Shape_Cores::One: return 1;
+        case Shape_Cores::As_Given: return g.Num_Cores;
+    }
+    return 0;
 }
 
 // ---- Input Error 52 ------------------------------------------------------------
@@ -59,15 +51,16 @@ int Core_Count(const SectionGeometry& g) {
 // the section: inside the outer face (or the casing) and outside every core
 // or void. Touching a face is allowed.
 bool Bar_Inside_Concrete(const SectionGeometry& g, double x, double y, double r) {
-    const int code = g.Section_Shape_Code;
+    const Slice_Shape shape = g.Section_Shape_Code;
+    const Shape_Face face = Traits_Of(shape).face;
     const double D = g.Current_Depth;
     const double tol = kTouching * std::fabs(D);
-    if (Is_Rectangle(code)) {
+    if (face == Shape_Face::Rectangle) {
         if (std::fabs(x) + r > g.Current_Width / 2.0 + tol || std::fabs(y) + r > D / 2.0 + tol) return false;
-    } else if (Is_Round(code)) {
-        const double inside = D / 2.0 - (Has_Casing(code) ? g.Casing_Wall_Thickness : 0.0);
+    } else if (face == Shape_Face::Circle) {
+        const double inside = D / 2.0 - (Is_Cased_Concrete(shape) ? g.Casing_Wall_Thickness : 0.0);
         if (std::hypot(x, y) + r > inside + tol) return false;
-    } else if (Is_Outline(code)) {
+    } else if (face == Shape_Face::Polygon) {
         // The outlines are convex and counter-clockwise: the bar lies on the
         // left of every edge, at least r from its line.
         const OutlineBlock& o = g.Working_Outline;
@@ -127,15 +120,15 @@ void Compute_Mander_Params(int concrete_model) {
 bool Check_Section_Values() {
     const SectionWorkingSet& w = section_working_set();
     const SectionGeometry& g = w.Geometry;
-    const int code = g.Section_Shape_Code;
+    const Slice_Shape shape = g.Section_Shape_Code;
     const double D = g.Current_Depth;
     // Stresses are printed as the input gives them: psi in US customary jobs.
     const double stress_input = w.i_Section_Units == IUNITS_USCS ? 1000.0 : 1.0;
     const bool strands = Prestressing_Steel(w.i_Steel_Model);
     const bool bars = g.Num_Bars > 0 && w.i_Steel_Model != kNoBars;
-    const bool pipe = code == kShapeSteelPipe;
-    const bool casing = Has_Casing(code) && g.Casing_Wall_Thickness > 0.0;
-    const bool core_steel = code == kShapeCasedCore && g.Core_Wall_Thickness[1] > 0.0;
+    const bool pipe = shape == Slice_Shape::Steel_Pipe;
+    const bool casing = Is_Cased_Concrete(shape) && g.Casing_Wall_Thickness > 0.0;
+    const bool core_steel = shape == Slice_Shape::Cased_Core && g.Core_Wall_Thickness[1] > 0.0;
     const std::string bar_word = strands ? "strand" : "bar";
 
     auto positive_stress = [&](const char* name, double v) { return v > 0.0 || Out_Of_Range(name, v * stress_input); };
@@ -173,16 +166,17 @@ bool Check_Section_Values() {
     if (strands && !(loss >= 0.0 && loss <= 1.0)) return Out_Of_Range("Fraction of Loss of Prestress", loss);
 
     const double t = g.Casing_Wall_Thickness;
-    if (Has_Casing(code) && t >= D / 2.0) return Out_Of_Range("Casing Wall Thickness", t);
+    if (Is_Cased_Concrete(shape) && t >= D / 2.0) return Out_Of_Range("Casing Wall Thickness", t);
     if (pipe && t > D / 2.0) return Out_Of_Range("Pipe Wall Thickness", t);   // t = D/2 is a solid bar
-    if (code == kShapeCasedCore && g.Core_Diameter[1] > D - 2.0 * t)
+    if (shape == Slice_Shape::Cased_Core && g.Core_Diameter[1] > D - 2.0 * t)
         return Out_Of_Range("Outside Diameter of Core", g.Core_Diameter[1]);
     for (int j = 1; j <= Core_Count(g); ++j) {
         const bool is_void = g.Core_Wall_Thickness[j] <= 0.0 && !g.b_Core_Filled;
-        if (!is_void || code == kShapeCasedCore) continue;
-        const double width = Is_Rectangle(code) ? std::fmin(D, g.Current_Width) : D;
+        if (!is_void || shape == Slice_Shape::Cased_Core) continue;
+        const bool rectangle = Traits_Of(shape).face == Shape_Face::Rectangle;
+        const double width = rectangle ? std::fmin(D, g.Current_Width) : D;
         if (g.Core_Diameter[j] >= width)
-            return Out_Of_Range(code == kShapeRoundCore ? "Inside Diameter" : "Inside Void Diameter",
+            return Out_Of_Range(shape == Slice_Shape::Round_Core ? "Inside Diameter" : "Inside Void Diameter",
                                 g.Core_Diameter[j]);
     }
     if (g.Corner_Chamfer > 0.0 && g.Corner_Chamfer >= D / 2.0) return Out_Of_Range("Corner Chamfer", g.Corner_Chamfer);
@@ -200,10 +194,10 @@ bool Initialize_EI_Vars(double t, int concrete_model) {
     SectionWorkingSet& w = section_working_set();
     SectionGeometry& g = w.Geometry;
     SliceModel& m = w.Slices;
-    const int code = g.Section_Shape_Code;
+    const Slice_Shape shape = g.Section_Shape_Code;
 
     g.Current_Depth = g.Section_Nominal_Depth;
-    g.Current_Width = Is_Rectangle(code) ? g.Section_Nominal_Width : g.Current_Depth;
+    g.Current_Width = Traits_Of(shape).face == Shape_Face::Rectangle ? g.Section_Nominal_Width : g.Current_Depth;
     RotationMatrix& R = g.Rotation_Matrix;
     R[0][0] = std::cos(t);
     R[0][1] = -std::sin(t);
@@ -227,9 +221,9 @@ bool Initialize_EI_Vars(double t, int concrete_model) {
     auto circular = [&] { Set_Slice_Boundaries(m, g.Current_Depth / 2.0, g.Current_Depth); };
 
     const double D = g.Current_Depth, W = g.Current_Width;
-    switch (code) {
-        case kShapeSquare:
-        case kShapeSquareCore: {
+    switch (shape) {
+        case Slice_Shape::Square:
+        case Slice_Shape::Square_Core: {
             OutlineBlock& o = g.Section_Outline;
             const double x[4] = {-W / 2.0, W / 2.0, W / 2.0, -W / 2.0};
             const double y[4] = {-D / 2.0, -D / 2.0, D / 2.0, D / 2.0};
@@ -239,36 +233,36 @@ bool Initialize_EI_Vars(double t, int concrete_model) {
             }
             Rotate_Section_Polygon(R, g.Section_Outline, g.Working_Outline, 4);
             place_bars();
-            if (code == kShapeSquareCore) {   // the core lies at the origin
+            if (shape == Slice_Shape::Square_Core) {   // the core lies at the origin
                 g.Core_Center[1] = 0.0;
                 g.Core_Center[Y + 1] = 0.0;
             }
             from_outline(4);
             break;
         }
-        case kShapeRound:
-        case kShapeCased:
+        case Slice_Shape::Round:
+        case Slice_Shape::Cased:
             place_bars();
             circular();
             break;
-        case kShapeRoundCore:
-        case kShapeCasedCore:
+        case Slice_Shape::Round_Core:
+        case Slice_Shape::Cased_Core:
             place_bars();
             Rotate_Section_Polygon(R, g.Core_Position, g.Core_Center, 1);
             circular();
             break;
-        case kShapeSteelPipe:
+        case Slice_Shape::Steel_Pipe:
             circular();
             break;
-        case kShapeOutline:
-        case kShapeOutlineCores:
+        case Slice_Shape::Outline:
+        case Slice_Shape::Outline_Cores:
             Rotate_Section_Polygon(R, g.Section_Outline, g.Working_Outline, g.Num_Outline_Points);
             place_bars();
-            if (code == kShapeOutlineCores && g.Num_Cores > 0)
+            if (shape == Slice_Shape::Outline_Cores && g.Num_Cores > 0)
                 Rotate_Section_Polygon(R, g.Core_Position, g.Core_Center, g.Num_Cores);
             from_outline(g.Num_Outline_Points);
             break;
-        default:
+        case Slice_Shape::None:
             break;
     }
 

@@ -1,14 +1,15 @@
 // What the engine knows about one section type, one row per type code (0 to
-// 14): its name and report title, the value lines its input has, its
-// computation and slice-shape codes, the units of its dimensions block, its
-// set-up and report, its bending computation and which axial capacities it
-// stores. The section reader and the section driver both read the table, so
-// a type is added by its own routines and its row.
+// 14): its name and report title, the value lines its input has, its slice
+// shape, the units of its dimensions block, its set-up and report, its
+// bending computation and which axial capacities it stores. The section
+// reader and the section driver both read the table, so a type is added by
+// its own routines and its row. Beside it, the traits of each slice shape.
 //
 // A leaf: the reader includes it, so it includes nothing above base/; the
 // routines it names are defined in the section folder.
 #pragma once
 
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -54,18 +55,87 @@ enum class Axial_Capacities {
     From_Prestressing, // stored by the moment-curvature analysis from the prestressing
 };
 
-// How a section is sliced (Section_Shape_Code).
-enum Slice_Shape : int {
-    kShapeSquare = 1,          // a rectangle of concrete (bars or strands)
-    kShapeSquareCore = 2,      // a square with a hollow core
-    kShapeRound = 3,           // a circle of concrete
-    kShapeRoundCore = 5,       // a circle with a hollow core
-    kShapeCased = 6,           // a circle of concrete in a steel casing
-    kShapeCasedCore = 7,       // a cased circle around a steel core
-    kShapeSteelPipe = 9,       // a steel pipe alone
-    kShapeOutline = 10,        // a polygon (octagon, chamfered square)
-    kShapeOutlineCores = 11,   // a polygon with a hollow core
+// How a section is sliced (Section_Shape_Code); the numbers are the
+// slice-shape codes of the section type table.
+enum class Slice_Shape : unsigned char {
+    None = 0,            // not sliced: elastic sections, input curves
+    Square = 1,          // a rectangle of concrete (bars or strands)
+    Square_Core = 2,     // a square with a hollow core
+    Round = 3,           // a circle of concrete
+    Round_Core = 5,      // a circle with a hollow core (a pipe insert or a void)
+    Cased = 6,           // a circle of concrete in a steel casing
+    Cased_Core = 7,      // a cased circle around a steel core
+    Steel_Pipe = 9,      // a steel pipe alone
+    Outline = 10,        // a polygon (octagon, chamfered square)
+    Outline_Cores = 11,  // a polygon with hollow cores
 };
+
+// The outer face of a sliced section.
+enum class Shape_Face : unsigned char { None, Rectangle, Circle, Polygon };
+
+// The material parts a shape's slices carry.
+struct Shape_Parts {
+    bool concrete = false;
+    bool casing = false;          // a steel ring at the outer face: a shaft's casing, or the pipe's wall
+    bool bars = false;            // bars or strands
+    bool core_steel = false;      // the steel ring of a core
+    bool core_concrete = false;   // the filling of a core
+};
+
+// A shape's cores or voids, each at its own position: none, one, or as many
+// as the section gives (Num_Cores).
+enum class Shape_Cores : unsigned char { None, One, As_Given };
+
+struct Slice_Shape_Traits {
+    Slice_Shape shape;
+    Shape_Face face;
+    Shape_Parts parts;
+    Shape_Cores cores;
+};
+
+// One row per slice-shape code, 0 to 11; the codes no shape has are not sliced.
+// A square pile with a void is summed as the round pile with a pipe insert or
+// void: the void's parts carry nothing, and a hollow pile after a section
+// with a steel core gets no moment from that core. The cores of a polygon are
+// voids: they carry no part.
+inline constexpr Slice_Shape_Traits kSliceShapes[] = {
+    {Slice_Shape::None, Shape_Face::None, {}, Shape_Cores::None},
+    {Slice_Shape::Square, Shape_Face::Rectangle, {.concrete = true, .bars = true}, Shape_Cores::None},
+    {Slice_Shape::Square_Core, Shape_Face::Rectangle,
+     {.concrete = true, .bars = true, .core_steel = true, .core_concrete = true}, Shape_Cores::One},
+    {Slice_Shape::Round, Shape_Face::Circle, {.concrete = true, .bars = true}, Shape_Cores::None},
+    {Slice_Shape::None, Shape_Face::None, {}, Shape_Cores::None},
+    {Slice_Shape::Round_Core, Shape_Face::Circle,
+     {.concrete = true, .bars = true, .core_steel = true, .core_concrete = true}, Shape_Cores::One},
+    {Slice_Shape::Cased, Shape_Face::Circle, {.concrete = true, .casing = true, .bars = true}, Shape_Cores::None},
+    {Slice_Shape::Cased_Core, Shape_Face::Circle,
+     {.concrete = true, .casing = true, .bars = true, .core_steel = true, .core_concrete = true}, Shape_Cores::One},
+    {Slice_Shape::None, Shape_Face::None, {}, Shape_Cores::None},
+    {Slice_Shape::Steel_Pipe, Shape_Face::Circle, {.casing = true}, Shape_Cores::None},
+    {Slice_Shape::Outline, Shape_Face::Polygon, {.concrete = true, .bars = true}, Shape_Cores::None},
+    {Slice_Shape::Outline_Cores, Shape_Face::Polygon, {.concrete = true, .bars = true}, Shape_Cores::As_Given},
+};
+
+// Each shape's row stands at its code.
+static_assert([] {
+    for (unsigned k = 0; k < std::size(kSliceShapes); ++k) {
+        const Slice_Shape s = kSliceShapes[k].shape;
+        if (s != Slice_Shape::None && static_cast<unsigned>(s) != k) return false;
+    }
+    return true;
+}());
+
+constexpr const Slice_Shape_Traits& Traits_Of(Slice_Shape s) {
+    const auto code = static_cast<unsigned>(s);
+    return code < std::size(kSliceShapes) && kSliceShapes[code].shape == s ? kSliceShapes[code] : kSliceShapes[0];
+}
+// The shape is cut into slices (any shape but None).
+constexpr bool Is_Sliced(Slice_Shape s) { return Traits_Of(s).face != Shape_Face::None; }
+// Concrete inside a steel casing: the casing's wall is taken from the concrete.
+constexpr bool Is_Cased_Concrete(Slice_Shape s) {
+    const Shape_Parts& p = Traits_Of(s).parts;
+    return p.concrete && p.casing;
+}
 
 // A routine of the section driver for section s: false when it ended the run.
 using Section_Routine = bool (*)(int s);
@@ -78,9 +148,8 @@ struct Section_Type {
     Section_Size size;
     std::span<const Section_Line> lines;
     Section_Body body;
-    int calc_code;                      // Section_Calc_Code; 0 keeps the previous section's
-    int shape_code;                     // Section_Shape_Code (a Slice_Shape); 0 keeps the previous section's
-    int square_shape_code;              // the shape without a corner chamfer; 0 when the same
+    Slice_Shape shape;                  // None keeps the previous section's
+    Slice_Shape square_shape;           // the shape without a corner chamfer; None when the same
     // The "Dimensions and Properties" block: the whole title line (for type 3
     // with a hollow core the second), underlined by as many dashes, the
     // columns of the length value, and whether US customary stresses are

@@ -19,6 +19,7 @@
 #include <span>
 
 #include "base/indexed.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -81,7 +82,7 @@ using RotationMatrix = double[2][2];
 // set-up of the nonlinear analysis. y points to the compression face, x along
 // the bending axis; lengths in the section's length unit.
 struct SectionGeometry {
-    int Section_Shape_Code = 0;         // slicing of the section (see the section type table)
+    Slice_Shape Section_Shape_Code = Slice_Shape::None;   // slicing of the section (see the section type table)
     double Section_Nominal_Depth = 0.0; // diameter, or side in the bending direction
     double Section_Nominal_Width = 0.0; // width of the rectangular shapes
     double Corner_Chamfer = 0.0;        // chamfered square piles; the driver clears it for every section
@@ -161,7 +162,6 @@ struct SectionWorkingSet {
     // Resolution, codes and switches.
     int Num_Curvature_Points = 0;
     int i_Section_Units = 0;            // IUNITS_USCS or IUNITS_SI
-    int Section_Calc_Code = 0;          // read by the prestressing
     int i_Concrete_Model = 0, i_Core_Concrete_Model = 0;   // 1 = no concrete
     int i_Steel_Model = 0;              // 1 = no bars
     bool b_Section_Debug = false;       // trace lines of the section routines (always off)

@@ -167,7 +167,7 @@ bool Compute_Casing_Slice_Areas(const SectionGeometry& g, SliceModel& m, double&
                                   -D / 2.0 + t, top, bottom, failed_y))
         return false;
     for (int i = 1; i <= m.Num_Slices; ++i) m.Slice_Area_Casing[i] -= m.Segment_Work[i];
-    if (g.Section_Shape_Code != kShapeSteelPipe) Take_Out_Of_Concrete(m, m.Slice_Area_Casing);
+    if (g.Section_Shape_Code != Slice_Shape::Steel_Pipe) Take_Out_Of_Concrete(m, m.Slice_Area_Casing);
     return true;
 }
 
@@ -186,43 +186,43 @@ bool Compute_Slice_Areas(const SectionGeometry& g, int core_concrete_model, Slic
     auto core = [&](int j) { return Compute_Core_Slice_Areas(g, j, core_concrete_model, m, failed_y); };
     auto casing = [&] { return Compute_Casing_Slice_Areas(g, m, failed_y); };
     switch (g.Section_Shape_Code) {
-        case kShapeSquare:
+        case Slice_Shape::Square:
             Rectangular_Concrete(g, m);
             return bars();
-        case kShapeSquareCore:
+        case Slice_Shape::Square_Core:
             Rectangular_Concrete(g, m);
             return bars() && core(1);
-        case kShapeRound:
+        case Slice_Shape::Round:
             Circular_Concrete(g, m);
             return bars();
-        case kShapeRoundCore:
+        case Slice_Shape::Round_Core:
             Circular_Concrete(g, m);
             return bars() && core(1);
-        case kShapeCased:
+        case Slice_Shape::Cased:
             Circular_Concrete(g, m);
             return casing() && bars();
-        case kShapeCasedCore:
+        case Slice_Shape::Cased_Core:
             Circular_Concrete(g, m);
             return casing() && bars() && core(1);
-        case kShapeSteelPipe:
+        case Slice_Shape::Steel_Pipe:
             return casing();
-        case kShapeOutline:
+        case Slice_Shape::Outline:
             Outline_Concrete(g, m, scratch);
             return bars();
-        case kShapeOutlineCores:
+        case Slice_Shape::Outline_Cores:
             Outline_Concrete(g, m, scratch);
             if (!bars()) return false;
             for (int j = 1; j <= g.Num_Cores; ++j)
                 if (!core(j)) return false;
             return true;
-        default:
+        case Slice_Shape::None:
             return true;
     }
+    return true;
 }
 
 void Compute_Slice_Centers(const SectionGeometry& g, SliceModel& m) {
-    const int code = g.Section_Shape_Code;
-    if (code < kShapeSquare || code > kShapeOutlineCores) return;
+    if (!Is_Sliced(g.Section_Shape_Code)) return;
     const int n = m.Num_Slices;
     const double D = g.Current_Depth;
     // A running sum, as the strains of the slices were always measured.

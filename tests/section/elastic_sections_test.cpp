@@ -144,7 +144,6 @@ TEST_F(ElasticSectionTest, USTablesAndPlotRecords) {
     // The unit texts of the section reports, and the shared ones they overwrite.
     const SectionWorkingSet& w = section_working_set();
     EXPECT_EQ(w.i_Section_Units, IUNITS_USCS);
-    EXPECT_EQ(w.Section_Calc_Code, 13);
     EXPECT_EQ(w.Slices.Num_Slices, 100);
     EXPECT_EQ(w.Num_Curvature_Points, 150);
     EXPECT_EQ(w.Label_Force, "kips");
@@ -339,8 +338,7 @@ TEST_F(ElasticSectionTest, TypeCodes) {
     ps.Section_Record[1].Steel_Yield_Stress = 36000.0;
     Compute(1);   // stops at the moment-curvature analysis, after the mapping
     const SectionWorkingSet& w = section_working_set();
-    EXPECT_EQ(w.Section_Calc_Code, 5);
-    EXPECT_EQ(w.Geometry.Section_Shape_Code, 9);
+    EXPECT_EQ(w.Geometry.Section_Shape_Code, Slice_Shape::Steel_Pipe);
     EXPECT_NEAR(w.Pipe_Area, 3.141592653589793 / 4.0 * (576.0 - 529.0), 1e-12);
     EXPECT_EQ(w.Pipe_Radius, 12.0);
     EXPECT_EQ(w.Pipe_Yield_Stress, 36000.0);
@@ -348,8 +346,7 @@ TEST_F(ElasticSectionTest, TypeCodes) {
     Set_Section(2, {12, 4, 29e6, 729.0, 729.0, 2.5e6});
     Compute(2);
     EXPECT_FALSE(Run_Failed());
-    EXPECT_EQ(w.Section_Calc_Code, 13);
-    EXPECT_EQ(w.Geometry.Section_Shape_Code, 9);   // unchanged from the pipe
+    EXPECT_EQ(w.Geometry.Section_Shape_Code, Slice_Shape::Steel_Pipe);   // unchanged from the pipe
     EXPECT_EQ(w.i_Concrete_Model, 2);
     EXPECT_EQ(w.Num_Stations, 1);
     EXPECT_EQ(w.MPhi_Mode, 1);

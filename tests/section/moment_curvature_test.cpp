@@ -505,21 +505,22 @@ TEST_F(MomentCurvatureTest, NarrowLayoutAndSummaryOnly) {
 // The wide column sets by what the section is made of.
 TEST_F(MomentCurvatureTest, WideColumnSets) {
     struct Case {
-        int shape, steel_model;
+        Slice_Shape shape;
+        int steel_model;
         std::vector<int> kinds;
     };
     const Case cases[] = {
-        {1, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {3, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}},   // a square prestressed pile with a void
-        {11, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {6, 2, {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
-        {7, 2, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9}},
-        {9, 1, {1, 2, 3, 4, 12, 9}},
+        {Slice_Shape::Square, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {Slice_Shape::Round, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {Slice_Shape::Square_Core, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}},   // a square prestressed pile with a void
+        {Slice_Shape::Outline_Cores, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {Slice_Shape::Cased, 2, {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
+        {Slice_Shape::Cased_Core, 2, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9}},
+        {Slice_Shape::Steel_Pipe, 1, {1, 2, 3, 4, 12, 9}},
     };
     options().IUNITS = IUNITS_USCS;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shape);
+        SCOPED_TRACE(static_cast<int>(c.shape));
         SectionWorkingSet& w = W();
         w.Geometry.Section_Shape_Code = c.shape;
         w.i_Steel_Model = c.steel_model;
@@ -581,7 +582,7 @@ TEST_F(MomentCurvatureTest, ConcreteBlockAndCapacitySummary) {
 void Round_Strand_Pile(double ds, double P, std::initializer_list<double> thrusts) {
     SectionRecord& r = test::Section(1, 5, 480.0);
     r.Section_Diameter = 24.0;
-    test::New_Section(3, 24.0);
+    test::New_Section(Slice_Shape::Round, 24.0);
     test::With_Concrete(6.0);
     SectionWorkingSet& w = test::ws();
     w.i_Steel_Model = kStrand270;

@@ -321,35 +321,35 @@ TEST_F(PrestressedSectionTest, PileWithoutStrandsIsRuntimeError15) {
 struct BlockCase {
     int type;
     double W, chamfer, void_d;
-    int shape;
+    Slice_Shape shape;
     const char* lines;
 };
 const BlockCase kBlocks[] = {
-    {5, 24, 0, 0, 3,
+    {5, 24, 0, 0, Slice_Shape::Round,
      "\nDimensions and Properties of Circular Prestressed Pile:\n-------------------------------------------------------\n\n"
      "Length of Section                                      =    40.000000 ft\n"
      "Diameter                                               =    24.000000 in\n\nPrestressing Strand Details:\n"},
-    {6, 24, 0, 10, 5,
+    {6, 24, 0, 10, Slice_Shape::Round_Core,
      "Outside Diameter                                       =     24.000 in\n"
      "Inside Diameter                                        =     10.000 in\n\n\nPrestressing Strand Details:\n"},
     // Type 7 has its own title; the plain square is sliced as shape 1.
-    {7, 24, 0, 0, 1,
+    {7, 24, 0, 0, Slice_Shape::Square,
      "\nDimensions of Square Prestressed Pile Section:\n----------------------------------------------\n\n"
      "Length of Section                                      =    40.0000 ft\n"
      "Pile Width                                             =     24.000 in\n"
      "Corner Chamfer                                         =      0.000 in\n\n\nPrestressing"},
-    {7, 24, 1.5, 0, 10, "Corner Chamfer                                         =      1.500 in\n"},
-    {8, 24, 0, 10, 2,
+    {7, 24, 1.5, 0, Slice_Shape::Outline, "Corner Chamfer                                         =      1.500 in\n"},
+    {8, 24, 0, 10, Slice_Shape::Square_Core,
      "\nDimensions and Properties of Square Prestressed Pile Section with Hollow Core:\n" },
-    {8, 24, 1.5, 10, 11,
+    {8, 24, 1.5, 10, Slice_Shape::Outline_Cores,
      "Pile Width                                             =     24.000 in\n"
      "Corner Chamfer                                         =      1.500 in\n\n"
      "Inside Void Diameter                                   =     10.000 in\n\nPrestressing"},
-    {9, 24, 0, 0, 10,
+    {9, 24, 0, 0, Slice_Shape::Outline,
      "\nDimensions and Properties of Octagonal Prestressed Pile:\n--------------------------------------------------------\n\n"
      "Length of Section                                      =    40.0000 ft\n"
      "Pile Width                                             =     24.000 in\n\nPrestressing"},
-    {10, 24, 0, 10, 11,
+    {10, 24, 0, 10, Slice_Shape::Outline_Cores,
      "Pile Width                                             =     24.000 in\n"
      "Inside Void Diameter                                   =     10.000 in\n\nPrestressing"},
 };

@@ -38,7 +38,7 @@ protected:
     // 12 wide, 20 deep, 4 ksi; two bars 3 in. below the top, three 3 in.
     // above the bottom, of 1.128 in.
     static void Rectangle() {
-        test::New_Section(1, 20);
+        test::New_Section(Slice_Shape::Square, 20);
         ws().Geometry.Section_Nominal_Width = 12;
         test::With_Concrete(4);
         test::With_Bars(60, 29000);
@@ -112,7 +112,7 @@ TEST_F(SectionForces, TrialDepthAtOrBelowTheBottomIsAllCompression) {
 // carries its law's stress at 0.001 times its own area.
 TEST_F(SectionForces, CasedShaftWithFilledCoreAtAnEvenStrain) {
     const double D = 48, t = 0.5, Dc = 20, tc = 0.75, eps = 0.001, phi = 1e-9;
-    test::New_Section(7, D);
+    test::New_Section(Slice_Shape::Cased_Core, D);
     test::With_Concrete(4);
     test::With_Steel_Wall(t, 36, 29000);
     test::With_Core(Dc, tc, true, 50, 29000);
@@ -154,7 +154,7 @@ TEST_F(SectionForces, SteelPipeAtAnEvenStrain) {
     for (const Case& c : cases) {
         Reset_All_Storage();
         Open_Channels();
-        test::New_Section(9, c.D, c.units);
+        test::New_Section(Slice_Shape::Steel_Pipe, c.D, c.units);
         test::With_Steel_Wall(c.t, c.fy, c.E);
         test::Slice_Section();
         test::At_Point(c.phi, 0.0);
@@ -169,7 +169,7 @@ TEST_F(SectionForces, SteelPipeAtAnEvenStrain) {
 // A pipe without a wall carries nothing, and no casing slice force is left
 // over from an earlier evaluation.
 TEST_F(SectionForces, SteelPipeWithoutAWall) {
-    test::New_Section(9, 24);
+    test::New_Section(Slice_Shape::Steel_Pipe, 24);
     test::With_Steel_Wall(0.0, 36, 29000);
     test::Slice_Section();
     test::At_Point(1e-3, 0.0);
@@ -182,7 +182,7 @@ TEST_F(SectionForces, SteelPipeWithoutAWall) {
 // The stresses of a part a section lacks are 0, not those an earlier section
 // left: a steel pipe after a cased shaft with a core.
 TEST_F(SectionForces, NoStressOfAnEarlierSectionSurvives) {
-    test::New_Section(7, 48);
+    test::New_Section(Slice_Shape::Cased_Core, 48);
     test::With_Concrete(4);
     test::With_Steel_Wall(0.5, 36, 29000);
     test::With_Core(20, 0.75, true, 50, 29000);
@@ -191,7 +191,7 @@ TEST_F(SectionForces, NoStressOfAnEarlierSectionSurvives) {
     Force_At(30.0);
     ASSERT_NE(ws().Stresses.Core_Steel_Stress[40], 0.0);
 
-    test::New_Section(9, 24);
+    test::New_Section(Slice_Shape::Steel_Pipe, 24);
     ws().Geometry.Num_Cores = 0;
     test::Slice_Section();
     Force_At(12.0);
@@ -208,7 +208,7 @@ TEST_F(SectionForces, NoStressOfAnEarlierSectionSurvives) {
 // every core slice force and the core's moment are 0, whatever the stresses
 // of the earlier core were.
 TEST_F(SectionForces, HollowPileCarriesNoCore) {
-    for (int shape : {5, 2}) {
+    for (Slice_Shape shape : {Slice_Shape::Round_Core, Slice_Shape::Square_Core}) {
         Reset_All_Storage();
         Open_Channels();
         test::New_Section(shape, 36);
@@ -221,10 +221,10 @@ TEST_F(SectionForces, HollowPileCarriesNoCore) {
         s.Core_Steel_Stress.fill(50.0);
         s.Core_Steel_Slice_Force.fill(3.0);
         const double total = Force_At(18.0);
-        EXPECT_EQ(s.Core_Force, 0.0) << shape;
-        EXPECT_EQ(total, s.Concrete_Force) << shape;
-        for (int i = 1; i <= 100; ++i) EXPECT_EQ(s.Core_Steel_Slice_Force[i], 0.0) << shape << " " << i;
-        EXPECT_EQ(Sum_Part_Moments(ws().Geometry, ws().Slices, s).core, 0.0) << shape;
+        EXPECT_EQ(s.Core_Force, 0.0) << static_cast<int>(shape);
+        EXPECT_EQ(total, s.Concrete_Force) << static_cast<int>(shape);
+        for (int i = 1; i <= 100; ++i) EXPECT_EQ(s.Core_Steel_Slice_Force[i], 0.0) << static_cast<int>(shape) << " " << i;
+        EXPECT_EQ(Sum_Part_Moments(ws().Geometry, ws().Slices, s).core, 0.0) << static_cast<int>(shape);
     }
 }
 
@@ -243,12 +243,12 @@ TEST_F(SectionForces, ThreeTrialsInOneCallAreThreeCallsInOrder) {
         {"rectangle", [] { Rectangle(); }},
         {"round shaft", [] { test::Sliced_Round_Shaft(); }},
         {"plain round", [] {
-             test::New_Section(3, 30);
+             test::New_Section(Slice_Shape::Round, 30);
              test::With_Concrete(5);
              test::Slice_Section();
          }},
         {"strands", [] {
-             test::New_Section(3, 24);
+             test::New_Section(Slice_Shape::Round, 24);
              test::With_Concrete(6);
              ws().i_Steel_Model = 5;
              ws().Rebar_Yield_Stress = 270;
@@ -264,7 +264,7 @@ TEST_F(SectionForces, ThreeTrialsInOneCallAreThreeCallsInOrder) {
              ws().Steel_Initial_Strain = -0.0004;
          }},
         {"cased core", [] {
-             test::New_Section(7, 48);
+             test::New_Section(Slice_Shape::Cased_Core, 48);
              test::With_Concrete(4);
              test::With_Steel_Wall(0.5, 36, 29000);
              test::With_Core(20, 0.75, true, 50, 29000);

@@ -70,7 +70,7 @@ TEST_F(SectionMoment, ElasticSteelPipe) {
 // small curvature its concrete bends with the law's initial modulus 2 f'c / e0
 // about the net section, 14^4 / 12 - pi 6^4 / 64.
 TEST_F(SectionMoment, SquarePileWithVoid) {
-    test::New_Section(2, 14);
+    test::New_Section(Slice_Shape::Square_Core, 14);
     ws().Geometry.Section_Nominal_Width = 14;
     test::With_Concrete(5);
     test::With_Core(6, 0.0, false);

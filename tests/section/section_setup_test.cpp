@@ -79,7 +79,7 @@ protected:
         }
         g().Num_Outline_Points = k;
     }
-    static void Casing(int shape, double D, double t) {
+    static void Casing(Slice_Shape shape, double D, double t) {
         g().Section_Shape_Code = shape;
         g().Section_Nominal_Depth = D;
         g().Casing_Wall_Thickness = t;
@@ -95,20 +95,20 @@ protected:
 
     // Sections as their set-ups leave them (US customary, ksi and inches).
     static void Round_Shaft() {
-        g().Section_Shape_Code = 3;
+        g().Section_Shape_Code = Slice_Shape::Round;
         g().Section_Nominal_Depth = 36;
         Concrete();
         Reinforcing_Bars();
         Bars_On_Circle(12, 14.436, 1.128, 1.0);
     }
     static void Cased_Shaft() {
-        Casing(6, 36, 0.5);
+        Casing(Slice_Shape::Cased, 36, 0.5);
         Concrete();
         Reinforcing_Bars();
         Bars_On_Circle(12, 13.936, 1.128, 1.0);
     }
     static void Cased_Shaft_With_Core() {
-        Casing(7, 48, 0.5);
+        Casing(Slice_Shape::Cased_Core, 48, 0.5);
         Concrete();
         w().i_Core_Concrete_Model = 2;
         g().Num_Cores = 1;
@@ -121,12 +121,12 @@ protected:
         Bars_On_Circle(16, 20.0, 1.0, 0.79);
     }
     static void Steel_Pipe() {
-        Casing(9, 24, 0.5);
+        Casing(Slice_Shape::Steel_Pipe, 24, 0.5);
         w().i_Concrete_Model = 1;
         w().i_Steel_Model = 1;
     }
     static void Rectangle() {
-        g().Section_Shape_Code = 1;
+        g().Section_Shape_Code = Slice_Shape::Square;
         g().Section_Nominal_Depth = 18;
         g().Section_Nominal_Width = 12;
         Concrete();
@@ -135,7 +135,7 @@ protected:
             for (double y : {-6.5, 6.5}) Bar(x, y, 1.0, 0.79);
     }
     static void Hollow_Round_Pile() {
-        g().Section_Shape_Code = 5;
+        g().Section_Shape_Code = Slice_Shape::Round_Core;
         g().Section_Nominal_Depth = 36;
         Void(12);
         Concrete(6);
@@ -143,7 +143,7 @@ protected:
         Bars_On_Circle(12, 14.0, 0.5, 0.153);
     }
     static void Hollow_Square() {
-        g().Section_Shape_Code = 2;
+        g().Section_Shape_Code = Slice_Shape::Square_Core;
         g().Section_Nominal_Depth = g().Section_Nominal_Width = 14;
         Void(6);
         Concrete(6);
@@ -153,7 +153,7 @@ protected:
     }
     static void Chamfered_Square() {
         const double h = 7, c = 1;
-        g().Section_Shape_Code = 10;
+        g().Section_Shape_Code = Slice_Shape::Outline;
         g().Section_Nominal_Depth = g().Section_Nominal_Width = 14;
         g().Corner_Chamfer = c;
         Outline({{h - c, -h}, {h, -h + c}, {h, h - c}, {h - c, h}, {-h + c, h}, {-h, h - c}, {-h, -h + c}, {-h + c, -h}});
@@ -164,7 +164,7 @@ protected:
     }
     static void Hollow_Octagon() {
         const double W = 16, h = W / 2, a = 0.2071 * W;
-        g().Section_Shape_Code = 11;
+        g().Section_Shape_Code = Slice_Shape::Outline_Cores;
         Outline({{a, -h}, {h, -a}, {h, a}, {a, h}, {-a, h}, {-h, a}, {-h, -a}, {-a, -h}});
         Void(6);
         Concrete(6);

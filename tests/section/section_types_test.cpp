@@ -8,15 +8,17 @@ namespace {
 
 class SectionTypesTest : public test::SectionFixture {};
 
-// The computation and slice-shape codes each type leaves for its bending
-// computation, as the section driver's table gives them; the corner chamfer
-// of a square prestressed pile decides between outline and plain square.
-TEST_F(SectionTypesTest, CodesWhenTheBendingComputationStarts) {
-    struct Case { int type; double chamfer; int calc, shape; };
+// The slice shape each type leaves for its bending computation, as the
+// section driver's table gives it; the corner chamfer of a square
+// prestressed pile decides between outline and plain square.
+TEST_F(SectionTypesTest, ShapeWhenTheBendingComputationStarts) {
+    using P = Slice_Shape;
+    struct Case { int type; double chamfer; Slice_Shape shape; };
     const Case cases[] = {
-        {0, 0, 1, 1},   {1, 0, 2, 3},  {2, 0, 3, 6},  {3, 0, 4, 7},  {4, 0, 5, 9},
-        {5, 0, 6, 3},   {6, 0, 7, 5},  {7, 1.5, 8, 10}, {7, 0, 8, 1}, {8, 1.5, 9, 11},
-        {8, 0, 9, 2},   {9, 0, 8, 10}, {10, 0, 9, 11},
+        {0, 0, P::Square},     {1, 0, P::Round},          {2, 0, P::Cased},        {3, 0, P::Cased_Core},
+        {4, 0, P::Steel_Pipe}, {5, 0, P::Round},          {6, 0, P::Round_Core},   {7, 1.5, P::Outline},
+        {7, 0, P::Square},     {8, 1.5, P::Outline_Cores}, {8, 0, P::Square_Core}, {9, 0, P::Outline},
+        {10, 0, P::Outline_Cores},
     };
     Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
     pile_sections().Num_Sections = 1;
@@ -25,28 +27,22 @@ TEST_F(SectionTypesTest, CodesWhenTheBendingComputationStarts) {
         Reset_Storage(run_status());
         sec.Section_Type = c.type;
         sec.Corner_Chamfer = c.chamfer;
-        Compute(1);   // ends at the type's set-up, after the codes are set
+        Compute(1);   // ends at the type's set-up, after the shape is set
         const SectionWorkingSet& w = section_working_set();
-        EXPECT_EQ(w.Section_Calc_Code, c.calc) << c.type << " chamfer " << c.chamfer;
         EXPECT_EQ(w.Geometry.Section_Shape_Code, c.shape) << c.type << " chamfer " << c.chamfer;
     }
 }
 
-// Types 11 to 13 have their own computation code and keep the slice shape of
-// the section before them; a micropile keeps both.
+// Types 11 to 14 keep the slice shape of the section before them.
 TEST_F(SectionTypesTest, TypesWithoutSlicesKeepTheShape) {
-    struct Case { int type, calc, shape; };
-    const Case cases[] = {{11, 12, 11}, {12, 13, 11}, {13, 14, 11}, {14, 9, 11}};
     Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
-    for (const Case& c : cases) {
+    for (int type : {11, 12, 13, 14}) {
         SectionWorkingSet& w = section_working_set();
-        w.Section_Calc_Code = 9;
-        w.Geometry.Section_Shape_Code = 11;
-        pile_sections().Section_Record[1].Section_Type = c.type;
+        w.Geometry.Section_Shape_Code = Slice_Shape::Outline_Cores;
+        pile_sections().Section_Record[1].Section_Type = type;
         Reset_Storage(run_status());
         Compute(1);
-        EXPECT_EQ(w.Section_Calc_Code, c.calc) << c.type;
-        EXPECT_EQ(w.Geometry.Section_Shape_Code, c.shape) << c.type;
+        EXPECT_EQ(w.Geometry.Section_Shape_Code, Slice_Shape::Outline_Cores) << type;
     }
 }
 

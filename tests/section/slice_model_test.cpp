@@ -31,7 +31,7 @@ struct Slicing {
     SliceModel& m = *model;
     double failed_y = 0.0;
 
-    Slicing(int shape, double D, double W = 0.0) {
+    Slicing(Slice_Shape shape, double D, double W = 0.0) {
         g.Section_Shape_Code = shape;
         g.Current_Depth = D;
         g.Current_Width = W > 0 ? W : D;
@@ -87,7 +87,7 @@ void Bars_On_Circle(Slicing& s, int n, double R, double dia, double area) {
 
 TEST(SliceAreas, RoundPile) {
     const double D = 36;
-    Slicing s(3, D);
+    Slicing s(Slice_Shape::Round, D);
     ASSERT_TRUE(s.Build());
     const SliceModel& m = s.m;
     EXPECT_NEAR(Slicing::Sum(m.Slice_Area_Concrete), Disc(D), 1e-9);
@@ -104,7 +104,7 @@ TEST(SliceAreas, RoundPile) {
 
     // Twelve bars of 1 sq. in.: the concrete loses exactly their area, and the
     // bars' slices hold it.
-    Slicing b(3, D);
+    Slicing b(Slice_Shape::Round, D);
     Bars_On_Circle(b, 12, 14.436, 1.128, 1.0);
     ASSERT_TRUE(b.Build());
     EXPECT_NEAR(Slicing::Sum(b.m.Slice_Area_Rebar), 12.0, 1e-12);
@@ -121,7 +121,7 @@ TEST(SliceAreas, RoundPile) {
 // is listed, from the top, and a model rebuilt for a section without bars
 // lists none of the slices its last section had.
 TEST(SliceAreas, SlicesHoldingBarsAreListed) {
-    Slicing s(3, 36);
+    Slicing s(Slice_Shape::Round, 36);
     Bars_On_Circle(s, 12, 14.436, 1.128, 1.0);
     ASSERT_TRUE(s.Build());
     std::vector<int> holding, listed;
@@ -132,14 +132,14 @@ TEST(SliceAreas, SlicesHoldingBarsAreListed) {
     EXPECT_EQ(listed.front(), 9);   // the top bar's extent begins in slice 9
     EXPECT_EQ(listed.back(), 92);
 
-    s.g.Section_Shape_Code = 9;   // a steel pipe: a wall, no bars
+    s.g.Section_Shape_Code = Slice_Shape::Steel_Pipe;   // a steel pipe: a wall, no bars
     s.g.Casing_Wall_Thickness = 0.5;
     ASSERT_TRUE(s.Build());
     EXPECT_EQ(s.m.Num_Bar_Slices, 0);
 }
 
 TEST(SliceAreas, RectangularPileAndBarInsideOneSlice) {
-    Slicing s(1, 18, 12);
+    Slicing s(Slice_Shape::Square, 18, 12);
     Set_Slice_Boundaries(s.m, 9, 18);
     // A bar of diameter 0.1 wholly inside slice 30 (from 3.78 down to 3.6).
     const double y30 = (s.m.SliceY[29] + s.m.SliceY[30]) / 2;
@@ -154,7 +154,7 @@ TEST(SliceAreas, RectangularPileAndBarInsideOneSlice) {
 
 TEST(SliceAreas, OctagonSumsToItsArea) {
     const double W = 16, h = W / 2, a = 0.2071 * W;
-    Slicing s(10, W);
+    Slicing s(Slice_Shape::Outline, W);
     s.Outline({{a, -h}, {h, -a}, {h, a}, {a, h}, {-a, h}, {-h, a}, {-h, -a}, {-a, -h}});
     ASSERT_TRUE(s.Build());
     EXPECT_DOUBLE_EQ(s.g.Current_Depth, W);
@@ -165,7 +165,7 @@ TEST(SliceAreas, OctagonSumsToItsArea) {
 
 TEST(SliceAreas, CasedShaftWithFilledCore) {
     const double D = 48, t = 0.5, Dc = 20, tc = 0.75;
-    Slicing s(7, D);
+    Slicing s(Slice_Shape::Cased_Core, D);
     s.g.Casing_Wall_Thickness = t;
     s.Core(Dc, tc, true);
     Bars_On_Circle(s, 16, 20.0, 1.0, 0.79);
@@ -206,7 +206,7 @@ TEST(SliceAreas, CoreParts) {
         {"filled core without a wall", 0.0, true, 2, 0.0, Disc(Dc)},
     };
     for (const CoreCase& c : cases) {
-        Slicing s(5, D);
+        Slicing s(Slice_Shape::Round_Core, D);
         s.Core(Dc, c.wall, c.filled);
         ASSERT_TRUE(s.Build(c.concrete_model)) << c.name;
         EXPECT_NEAR(Slicing::Sum(s.m.Slice_Area_Core), c.core, 1e-9) << c.name;
@@ -217,7 +217,7 @@ TEST(SliceAreas, CoreParts) {
 }
 
 TEST(SliceAreas, HollowSquareAndSteelPipe) {
-    Slicing sq(2, 14, 14);
+    Slicing sq(Slice_Shape::Square_Core, 14, 14);
     Set_Slice_Boundaries(sq.m, 7, 14);
     sq.Core(6, 0, false);
     for (double x : {-4.5, 4.5})
@@ -227,21 +227,21 @@ TEST(SliceAreas, HollowSquareAndSteelPipe) {
     EXPECT_NEAR(Slicing::Sum(sq.m.Slice_Area_Core), Disc(6), 1e-9);
     EXPECT_EQ(Slicing::Sum(sq.m.Slice_Area_Core_Concrete), 0.0);
 
-    Slicing pipe(9, 24);
+    Slicing pipe(Slice_Shape::Steel_Pipe, 24);
     pipe.g.Casing_Wall_Thickness = 0.5;
     pipe.m.Slice_Area_Concrete.fill(5.0);   // another section's concrete
     ASSERT_TRUE(pipe.Build());
     EXPECT_NEAR(Slicing::Sum(pipe.m.Slice_Area_Casing), Ring(24, 0.5), 1e-9);
     EXPECT_EQ(Slicing::Sum(pipe.m.Slice_Area_Concrete), 0.0);
     // A solid bar (wall D/2): the inner disc has no extent.
-    Slicing solid(9, 4);
+    Slicing solid(Slice_Shape::Steel_Pipe, 4);
     solid.g.Casing_Wall_Thickness = 2;
     ASSERT_TRUE(solid.Build());
     EXPECT_NEAR(Slicing::Sum(solid.m.Slice_Area_Casing), Disc(4), 1e-12);
 }
 
 TEST(SliceAreas, CasingOfZeroThicknessLeavesTheConcrete) {
-    Slicing s(6, 30);
+    Slicing s(Slice_Shape::Cased, 30);
     s.g.Casing_Wall_Thickness = 0;
     ASSERT_TRUE(s.Build());
     EXPECT_EQ(Slicing::Sum(s.m.Slice_Area_Casing), 0.0);
@@ -253,7 +253,7 @@ TEST(SliceAreas, CasingOfZeroThicknessLeavesTheConcrete) {
 TEST(SliceAreas, BarsWithoutCoverTouchTheFaces) {
     for (double D : {36.0, 30.0, 0.9144, 1.2, 17.3}) {
         const double db = D / 30, R = (D - db) / 2;
-        Slicing s(3, D);
+        Slicing s(Slice_Shape::Round, D);
         Bars_On_Circle(s, 12, R, db, db * db);
         ASSERT_TRUE(s.Build()) << D << " failed at " << s.failed_y;
         EXPECT_NEAR(Slicing::Sum(s.m.Slice_Area_Rebar), 12 * db * db, 1e-12 * D * D) << D;
@@ -276,7 +276,7 @@ TEST(SliceAreas, BarAreaStaysCentredOnTheBar) {
     for (const Case& c : cases) {
         for (double y : {8.75, 4.375, 11.4}) {
             SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(y));
-            Slicing s(1, 24, 24);
+            Slicing s(Slice_Shape::Square, 24, 24);
             s.Bar(0, y, c.dia, c.area);
             s.Bar(0, -y, c.dia, c.area);
             ASSERT_TRUE(s.Build());
@@ -288,15 +288,15 @@ TEST(SliceAreas, BarAreaStaysCentredOnTheBar) {
 }
 
 TEST(SliceAreas, ExtentOutsideTheSlicesFails) {
-    Slicing below(3, 36);
+    Slicing below(Slice_Shape::Round, 36);
     below.Bar(0, -17.9, 1.0, 0.79);   // bottom at -18.4
     EXPECT_FALSE(below.Build());
     EXPECT_NEAR(below.failed_y, -18.4, 1e-12);
-    Slicing above(3, 36);
+    Slicing above(Slice_Shape::Round, 36);
     above.Bar(0, 17.6, 1.0, 0.79);    // top at 18.1
     EXPECT_FALSE(above.Build());
     EXPECT_NEAR(above.failed_y, 18.1, 1e-12);
-    Slicing core(5, 36);
+    Slicing core(Slice_Shape::Round_Core, 36);
     core.Core(12, 0, false);
     core.g.Core_Center[Y + 1] = 13;   // from 19 down to 7
     EXPECT_FALSE(core.Build());
@@ -357,7 +357,7 @@ TEST_F(SliceShellTest, BarBelowTheLastSliceIsRuntimeError54) {
     section_driver().i_Current_Section = 2;
     SectionWorkingSet& w = section_working_set();
     SectionGeometry& g = w.Geometry;
-    g.Section_Shape_Code = 3;
+    g.Section_Shape_Code = Slice_Shape::Round;
     g.Current_Depth = 36;
     w.Slices.Num_Slices = 100;
     Set_Slice_Boundaries(w.Slices, 18, 36);

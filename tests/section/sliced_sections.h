@@ -19,7 +19,7 @@ inline SectionWorkingSet& ws() { return section_working_set(); }
 
 // A section of slice-shape code `shape` and depth (or diameter) D; US
 // customary units (inches, ksi) unless SI is asked (metres, kPa).
-inline void New_Section(int shape, double D, int units = IUNITS_USCS) {
+inline void New_Section(Slice_Shape shape, double D, int units = IUNITS_USCS) {
     SectionWorkingSet& w = ws();
     section_driver().i_Current_Section = 1;
     w.i_Section_Units = units;
@@ -79,14 +79,14 @@ inline void Slice_Section() { ASSERT_TRUE(Initialize_EI_Vars(0.0, ws().i_Concret
 // Two sliced sections that are symmetric about mid-depth: a 36 in. round
 // shaft of 4 ksi with 12 bars of 1.128 in. on a circle, and a steel pipe.
 inline void Sliced_Round_Shaft() {
-    New_Section(3, 36);
+    New_Section(Slice_Shape::Round, 36);
     With_Concrete(4);
     With_Bars(60, 29000);
     Add_Bars_On_Circle(12, 14.436, 1.128, Round_Bar(1.128));
     Slice_Section();
 }
 inline void Sliced_Steel_Pipe(int units, double D, double t, double fy, double E) {
-    New_Section(9, D, units);
+    New_Section(Slice_Shape::Steel_Pipe, D, units);
     With_Steel_Wall(t, fy, E);
     Slice_Section();
 }
