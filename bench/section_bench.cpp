@@ -58,7 +58,7 @@ bool Set_Up_Cased_Shaft() {
     w.Rebar_Modulus = 29000;
     g.Num_Bars = 16;
     for (int k = 1; k <= 16; ++k) {
-        const double t = 2 * PI * (k - 1) / 16;
+        const double t = 2 * kPi * (k - 1) / 16;
         g.Bar_X[k] = 20 * std::cos(t);
         g.Bar_Y[k] = 20 * std::sin(t);
         g.Bar_Diameter[k] = 1.0;
@@ -85,7 +85,7 @@ bool Set_Up_Drilled_Shaft() {
     g.Num_Bars = 12;
     const double R = 18 - 3 - 1.128 / 2;
     for (int k = 1; k <= 12; ++k) {
-        const double t = 2 * PI * (k - 1) / 12;
+        const double t = 2 * kPi * (k - 1) / 12;
         g.Bar_X[k] = R * std::cos(t);
         g.Bar_Y[k] = R * std::sin(t);
         g.Bar_Diameter[k] = 1.128;

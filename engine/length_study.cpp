@@ -9,6 +9,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "engine/case_loop.h"
 #include "engine/optional_analyses.h"
 #include "engine/optional_trials.h"
@@ -22,7 +23,6 @@ namespace kavro {
 namespace {
 
 constexpr int kExcessDeflectionAfter = 10;
-constexpr double kInchesPerFoot = 12.0;
 // Kept below the ground surface: the shortest trial pile embeds this share of
 // the full length.
 constexpr double kMinEmbedment = 0.05;

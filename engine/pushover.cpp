@@ -10,6 +10,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "engine/case_loop.h"
 #include "engine/optional_analyses.h"
 #include "engine/optional_trials.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kExcessDeflectionAfter = 10;
 constexpr int kFirstColumnWidth = 8;
 constexpr int kColumnWidth = 10;
-constexpr double kInchesPerFoot = 12.0;
 
 // Column heads: two head lines, then the US customary and the SI unit line.
 constexpr std::string_view kHeads[8][4] = {

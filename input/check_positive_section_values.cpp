@@ -11,6 +11,7 @@
 #include "base/format.h"
 #include "base/job_control.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 
@@ -22,7 +23,6 @@ namespace {
 // plastic moment to eleven times it.
 constexpr double kFirstCurvatureFraction = 0.01;
 constexpr double kLastCurvatureMultiple = 11.0;
-constexpr double kInchesPerFoot = 12.0;
 
 struct Named_Value {
     std::string_view name;

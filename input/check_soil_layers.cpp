@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/job_control.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
@@ -16,7 +17,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
 
 // The subgrade modulus of the layer's row at both ends of layer L: k kept
 // per layer (stiff clays, sands, cemented silt), or the modulus of "Elast

@@ -7,6 +7,7 @@
 #include "base/interpolation.h"
 #include "base/node_model.h"
 #include "base/storage.h"
+#include "base/units.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
 
@@ -33,8 +34,6 @@ NodePileProps& node_pile_props() { return Module_Storage<NodePileProps>::get(); 
     return c.Props[i];
 }
 
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kPiOver64 = 0.04908738521234052;
 
 // The values of one section point. The pole diameter is not among them: an
 // embedded pole keeps its top diameter along its length, so a query at or

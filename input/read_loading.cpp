@@ -17,6 +17,7 @@
 #include "base/format.h"
 #include "base/job_control.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
 #include "base/node_model.h"
@@ -27,9 +28,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kMillimetresPerMetre = 1000.0;
-constexpr double kPoundsPerKip = 1000.0;
 constexpr double kDefaultResistanceFactor = 0.75;
 
 // Input Error 91 unless lo <= n <= hi.

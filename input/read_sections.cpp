@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/job_control.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
 #include "input/options.h"
@@ -21,8 +22,6 @@ namespace {
 
 using Text = FixedText<kInputLineLength>;
 
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kPiOver64 = 0.04908738521234052;
 
 bool SI() { return options().IUNITS == IUNITS_SI; }
 
@@ -117,8 +116,8 @@ void Set_Strand_Properties(SectionRecord& sec, int i, int type, int size) {
         }
     }
     if (SI()) {
-        sec.Bar_Diameter[i] *= 0.0254;
-        sec.Bar_Area[i] *= 0.0254 * 0.0254;
+        sec.Bar_Diameter[i] *= kMetresPerInch;
+        sec.Bar_Area[i] *= kMetresPerInch * kMetresPerInch;
     }
 }
 

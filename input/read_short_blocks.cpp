@@ -15,6 +15,7 @@
 #include "base/channels.h"
 #include "base/format.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/block_readers.h"
 #include "input/check_soil_layers.h"
 #include "input/input_file.h"
@@ -26,7 +27,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRightAngle = 90.0;   // degrees
 
 constexpr std::string_view kPushoverBlock = "PILE PUSHOVER ANALYSIS DATA";

@@ -9,6 +9,7 @@
 #include "input/unit_conversion.h"
 
 #include "base/job_control.h"
+#include "base/units.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -42,7 +43,6 @@ bool Cohesion_Column_Entered_As_Is(int model) {
 void Convert_Input_Units_US() {
     AnalysisOptions& o = options();
     if (!o.b_SI_Units && o.IUNITS == IUNITS_USCS) {
-        constexpr double kInchesPerFoot = 12.0;
         constexpr double kSquareInchesPerSquareFoot = US_Customary_Divisor(Unit_Kind::Shear_Strength);
         constexpr double kCubicInchesPerCubicFoot = US_Customary_Divisor(Unit_Kind::Unit_Weight);
         SoilProfile& sp = soil_profile();
@@ -94,7 +94,6 @@ void Convert_Input_Units_SI() {
     // MOVEMENTS reader scales the movements from millimetres); only a generic
     // unit system reaches the mark below unconverted, and it converts nothing.
     if (!o.b_SI_Units && o.IUNITS == IUNITS_SI) {
-        constexpr double kMillimetresPerMetre = 1000.0;
         Loading& ld = loading();
         for (int p = 0; p <= ld.Soil_Movement_Profiles.used(); ++p)
             Divide_All(ld.Soil_Movement_Profiles[p].Movement, kMillimetresPerMetre);

@@ -7,6 +7,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -27,7 +28,6 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 void Echo_Problem_Title() {
     Write_Centered_Heading("Problem Title");

@@ -8,6 +8,7 @@
 #include "base/channels.h"
 #include "base/job_control.h"
 #include "base/report_primitives.h"
+#include "base/units.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "report/echo_helpers.h"
@@ -33,7 +34,6 @@ constexpr Load_Type_Texts kLoadTypeTexts[kNumLRFDLoadTypes] = {
 
 constexpr double kNearDuplicateThrust = 1e-15;
 constexpr double kDefaultResistanceFactor = 0.75;
-constexpr double kPoundsPerKip = 1000.0;
 // Below this the pile is taken as plumb and its loads need no transformation.
 constexpr double kPlumbBatter = 1e-6;
 
@@ -202,7 +202,7 @@ void Transform_For_Batter(double batter) {
     rep.write().a(Dashes(63)).nl();
     rep.write().a("Horizontal and vertical loads are transformed into transverse shear and axial loads");
     rep.write().a("using the following:").nl();
-    rep.write().a("Pile PileBatter = ").f(batter * 180.0 / 3.141592653589793, 7, 3).a(" degrees").nl(2).a(
+    rep.write().a("Pile PileBatter = ").f(batter * 180.0 / kPi, 7, 3).a(" degrees").nl(2).a(
         "Transformation Matrix and Equations:").nl();
     rep.write().a("   T(1,1) =  Cos(PileBatter) = ").f(cb, 8, 4).a("   T(1,2) = Sin(PileBatter) = ").f(sb, 8, 4).nl();
     rep.write().a("   T(2,1) = -Sin(PileBatter) = ").f(-sb, 8, 4).a("   T(2,2) = Cos(PileBatter) = ").f(cb, 8, 4).nl(2);

@@ -11,6 +11,7 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "base/units.h"
 #include "input/options.h"
 #include "report/case_tables.h"
 #include "report/echo_helpers.h"
@@ -25,7 +26,6 @@ LRFDPerformance& lrfd_performance() { return Module_Storage<LRFDPerformance>::ge
 
 namespace {
 
-constexpr double kPoundsPerKip = 1000.0;
 
 // Header cells of codes 3..15 (10 characters, centred): rows 1 to 4, then
 // row 5 in US customary and in SI units.

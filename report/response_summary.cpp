@@ -28,6 +28,12 @@ ResponseSummary& response_summary() { return Module_Storage<ResponseSummary>::ge
 
 namespace {
 
+// The maxima line turns the head rotation into degrees with pi to ten
+// digits, as its written rule gives it: with the full value a rotation whose
+// degrees lie on a rounding boundary of the sixth decimal would print another
+// digit.
+constexpr double kPiToTenDigits = 3.141592654;
+
 constexpr std::string_view kDefinitionsUS[5] = {
     "Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs",
     "Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians",
@@ -295,7 +301,7 @@ bool Write_Response_Summary() {
         .a("Maximum pile-head rotation   = ")
         .a(Fixed_Text_Left(rs.Max_Head_Rotation, 15, 10))
         .a(" radians = ")
-        .a(Fixed_Text_Left(rs.Max_Head_Rotation * 180.0 / 3.141592654, 15, 6))
+        .a(Fixed_Text_Left(rs.Max_Head_Rotation * 180.0 / kPiToTenDigits, 15, 6))
         .a(" deg. ");
     if (lrfd) return Write_LRFD_Performance();
     return true;

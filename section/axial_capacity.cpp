@@ -4,6 +4,7 @@
 
 #include "base/channels.h"
 #include "base/job_control.h"
+#include "base/units.h"
 #include "input/options.h"
 #include "section/section_setup.h"
 #include "section/section_working_set.h"
@@ -16,8 +17,10 @@ namespace {
 
 // Slice-shape codes of the sections whose capacities are computed here.
 
-// f'c in ksi per kPa.
-constexpr double kKsiPerKPa = 0.000145037738;
+// f'c in ksi per kPa, with the digits the capacity block's concrete constants
+// are written with (s = sqrt(0.145037738 f'c), f'c in kPa); not quite
+// 1 / kKPaPerKsi, which the moment-curvature laws take.
+constexpr double kCapacityKsiPerKPa = 0.000145037738;
 
 constexpr std::string_view kConcreteCapacityLabel = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
 constexpr std::string_view kPipeCapacityLabel = "Nom. Axial Structural Capacity = Fy As";
@@ -30,7 +33,7 @@ double Total_Bar_Area(const SectionGeometry& g) {
     return as;
 }
 
-double Circle_Area(double d) { return PI / 4.0 * d * d; }
+double Circle_Area(double d) { return kPi / 4.0 * d * d; }
 
 // A force line of the capacity block: label, column 56, "= ", F12.3 and the
 // force text at its full width.
@@ -107,7 +110,7 @@ void Write_Tensile_Capacity() {
     const bool us = options().IUNITS == IUNITS_USCS;
     const double fc = w.Concrete_Strength;
     if (fc > 0.0) {
-        const ConcreteParameters p = Concrete_Law_Parameters(us ? fc : fc * kKsiPerKPa, 0.0, true);
+        const ConcreteParameters p = Concrete_Law_Parameters(us ? fc : fc * kCapacityKsiPerKPa, 0.0, true);
         const double to_section = us ? 1.0 : kKPaPerKsi;
         w.Concrete_Modulus = p.Concrete_Modulus * to_section;
         w.Modulus_Of_Rupture = p.Modulus_Of_Rupture * to_section;

@@ -5,12 +5,12 @@
 
 #include "base/channels.h"
 #include "base/run_status.h"
+#include "base/units.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // Distance from the line of two touching bars to the centre of a third one
 // that touches both, per unit bar diameter: sin 60 degrees.
 constexpr double kTriangleHeight = 0.8660254037844386;

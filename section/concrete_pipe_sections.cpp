@@ -8,6 +8,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/pile_sections.h"
 #include "section/axial_capacity.h"
 #include "section/bar_placement.h"
@@ -23,10 +24,9 @@ namespace {
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
 constexpr int kNoConcrete = 1, kConcrete = 2;
 
-constexpr double kInchesPerFoot = 12.0;
 
-double Circle_Area(double d) { return PI / 4.0 * d * d; }
-double Circle_Inertia(double d) { return PI / 64.0 * d * d * d * d; }
+double Circle_Area(double d) { return kPi / 4.0 * d * d; }
+double Circle_Inertia(double d) { return kPi / 64.0 * d * d * d * d; }
 
 // The property lines of a block: label, column 56, "= ", the value in 12
 // columns and the unit text.

@@ -8,6 +8,7 @@
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -60,10 +61,10 @@ double Moment_Capacity_At(const SectionRecord& sec, double z, double sigma) {
         case kShapeRectangular:
             return sigma * w * h * h * h / 12.0 / (h / 2.0);
         case kShapeCircular: case kShapeEmbeddedPole:
-            return sigma * (PI / 64.0) * w * w * w * w / (w / 2.0);
+            return sigma * (kPi / 64.0) * w * w * w * w / (w / 2.0);
         case kShapePipe: {
             const double d = w - 2.0 * h;
-            return sigma * (PI / 64.0) * (w * w * w * w - d * d * d * d) / (w / 2.0);
+            return sigma * (kPi / 64.0) * (w * w * w * w - d * d * d * d) / (w / 2.0);
         }
         default:
             return Mpt;

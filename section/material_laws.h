@@ -32,6 +32,8 @@ constexpr bool Prestressing_Steel(int steel_model) { return steel_model >= kUnkn
 // crushed zone never sums to exactly zero).
 constexpr double kCrushingStrain = 0.0038;
 constexpr double kCrushedConcreteStress = 0.001;
+// kPa per ksi with the digits the section's laws are written with (the exact
+// factor is 6894.757293168): SI sections convert to ksi and back with it.
 constexpr double kKPaPerKsi = 6894.757291;
 
 // The constants the laws read, taken from the working set of the section.

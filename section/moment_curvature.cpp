@@ -9,6 +9,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "base/units.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -386,7 +387,7 @@ constexpr int kWarningCurveWithoutFileName = -363;
 
 double First_Curvature_Step(int units, double D) {
     if (units == IUNITS_USCS) return 1.25e-6 / std::max(1.0, std::round(D / 24.0));
-    if (units == IUNITS_SI) return 4.9212598425196856e-05 / std::max(1.0, std::round(D / 0.0254 / 24.0));
+    if (units == IUNITS_SI) return 4.9212598425196856e-05 / std::max(1.0, std::round(D / kMetresPerInch / 24.0));
     return 0.0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/job_control.h"
 #include "base/storage.h"
+#include "base/units.h"
 #include "section/material_laws.h"
 #include "section/moment_curvature.h"
 #include "section/neutral_axis.h"
@@ -32,7 +33,7 @@ Pipe_Scratch& pipe_scratch() { return Module_Storage<Pipe_Scratch>::get(); }
 Pipe_Capacity Steel_Pipe_Moment_Capacity(int units, double D, double t, double fy, double E, double T) {
     Pipe_Capacity out;
     const double d = D - 2.0 * t;
-    const double A = PI / 4.0 * (D * D - d * d);
+    const double A = kPi / 4.0 * (D * D - d * d);
     if (!(std::fabs(T) <= fy * A)) return out;
 
     Pipe_Scratch& sc = pipe_scratch();

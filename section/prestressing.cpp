@@ -45,8 +45,10 @@ struct Prestress_Values {
     double nominal_moment_estimate = 0.0;  // Mn = k D As fpu
 };
 
-// The strand catalogue gives fpu in psi in every unit system.
-constexpr double kKPaPerPsi = 6.89475729;
+// The strand catalogue gives fpu in psi in every unit system; an SI section
+// takes it in kPa with the nine digits the prestressing rule gives
+// (6894.75729 Pa per psi), on which its capacities and curves depend.
+constexpr double kStrandKPaPerPsi = 6.89475729;
 constexpr int kStrandTypes = kDeformedBars - kStrand250 + 1;   // type t is steel model kStrand250 + t
 
 constexpr std::string_view kStrandTypeText[kStrandTypes] = {
@@ -161,7 +163,7 @@ void Write_Strand_Details() {
     w.Prestress_Loss_Fraction = sec.Prestress_Loss_Fraction;
     w.Rebar_Modulus = sec.Bar_Modulus;
     w.Rebar_Yield_Stress = us   ? sec.Strand_Ultimate_Strength / 1000.0
-                           : si ? sec.Strand_Ultimate_Strength * kKPaPerPsi
+                           : si ? sec.Strand_Ultimate_Strength * kStrandKPaPerPsi
                                 : sec.Strand_Ultimate_Strength;
     // A type the catalogue does not know gives the strands no law; they must
     // not take the steel model of the section before.

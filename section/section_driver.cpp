@@ -6,6 +6,7 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "base/units.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -38,7 +39,7 @@ void Map_Section_Type(const Section_Type& row, const SectionRecord& sec) {
     if (row.body == Section_Body::Steel_Pipe) {
         const double D = sec.Section_Diameter;
         const double d = D - 2.0 * sec.Steel_Wall_Thickness;
-        w.Pipe_Area = PI / 4.0 * (D * D - d * d);
+        w.Pipe_Area = kPi / 4.0 * (D * D - d * d);
         w.Pipe_Radius = D / 2.0;
         w.Pipe_Yield_Stress = sec.Steel_Yield_Stress;
         w.Pipe_Modulus = sec.Steel_Modulus;

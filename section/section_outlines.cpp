@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/units.h"
+
 namespace kavro {
 
 namespace {
@@ -125,10 +127,10 @@ double fn_Circular_Segment_Area(double d, double a) {
     if (std::isnan(c)) {
         theta = 0.0;
     } else if (std::fabs(c) < 1e-12) {
-        theta = PI / 2.0;
+        theta = kPi / 2.0;
     } else {
         theta = std::atan(std::sqrt(std::fabs(1.0 - c * c)) / c);
-        if (c < 0.0) theta += PI;
+        if (c < 0.0) theta += kPi;
     }
     return d * d / 8.0 * (2.0 * theta - std::sin(2.0 * theta));
 }

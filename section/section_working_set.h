@@ -19,11 +19,10 @@
 #include <span>
 
 #include "base/indexed.h"
+#include "base/units.h"
 #include "section/section_types.h"
 
 namespace kavro {
-
-constexpr double PI = 3.141592653589793;
 
 constexpr int kWorkingBars = 300;
 constexpr int kWorkingThrusts = 100;

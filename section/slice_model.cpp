@@ -7,6 +7,7 @@
 #include "base/channels.h"
 #include "base/format.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "section/section_driver.h"
 #include "section/section_outlines.h"
 #include "section/section_types.h"
@@ -101,7 +102,7 @@ bool Compute_Rebar_Slice_Areas(const SectionGeometry& g, SliceModel& m, double& 
         // at zero curvature. The slices it reaches are still those of its
         // nominal extent; a circle wider than that extent leaves its two
         // overhangs, alike, in the end slices.
-        const double d_equal_area = std::sqrt(4.0 * A / PI);
+        const double d_equal_area = std::sqrt(4.0 * A / kPi);
         const double y_top = g.Working_Bar_Y[k] + g.Bar_Diameter[k] / 2.0;
         const double y_bottom = y_top - g.Bar_Diameter[k];
         const double circle_above = (d_equal_area - g.Bar_Diameter[k]) / 2.0;
@@ -129,7 +130,7 @@ bool Compute_Core_Slice_Areas(const SectionGeometry& g, int j, int core_concrete
     const double d = g.Core_Diameter[j];
     const double yc = g.Core_Center[Y + j];
     const double y_top = yc + d / 2.0;
-    if (!Split_Circle_Into_Slices(m, m.Slice_Area_Core, PI / 4.0 * d * d, d, y_top, y_top - d, m.Core_Top_Slice,
+    if (!Split_Circle_Into_Slices(m, m.Slice_Area_Core, kPi / 4.0 * d * d, d, y_top, y_top - d, m.Core_Top_Slice,
                                   m.Core_Bottom_Slice, failed_y))
         return false;
     Take_Out_Of_Concrete(m, m.Slice_Area_Core);
@@ -139,7 +140,7 @@ bool Compute_Core_Slice_Areas(const SectionGeometry& g, int j, int core_concrete
 
     const double d_inner = d - 2.0 * t;
     int top = 0, bottom = 0;
-    if (!Split_Circle_Into_Slices(m, m.Segment_Work, PI / 4.0 * d_inner * d_inner, d_inner, yc + d / 2.0 - t,
+    if (!Split_Circle_Into_Slices(m, m.Segment_Work, kPi / 4.0 * d_inner * d_inner, d_inner, yc + d / 2.0 - t,
                                   yc - d / 2.0 + t, top, bottom, failed_y))
         return false;
     for (int i = 1; i <= m.Num_Slices; ++i) m.Slice_Area_Core[i] -= m.Segment_Work[i];   // the ring remains
@@ -154,7 +155,7 @@ bool Compute_Casing_Slice_Areas(const SectionGeometry& g, SliceModel& m, double&
     m.Segment_Work.fill(0.0);
     const double D = g.Current_Depth;
     int top = 0, bottom = 0;
-    if (!Split_Circle_Into_Slices(m, m.Slice_Area_Casing, PI / 4.0 * D * D, D, D / 2.0, D / 2.0 - D, top, bottom,
+    if (!Split_Circle_Into_Slices(m, m.Slice_Area_Casing, kPi / 4.0 * D * D, D, D / 2.0, D / 2.0 - D, top, bottom,
                                   failed_y))
         return false;
     const double t = g.Casing_Wall_Thickness;
@@ -163,7 +164,7 @@ bool Compute_Casing_Slice_Areas(const SectionGeometry& g, SliceModel& m, double&
         return true;
     }
     const double d_inner = D - 2.0 * t;
-    if (!Split_Circle_Into_Slices(m, m.Segment_Work, PI / 4.0 * d_inner * d_inner, d_inner, D / 2.0 - t,
+    if (!Split_Circle_Into_Slices(m, m.Segment_Work, kPi / 4.0 * d_inner * d_inner, d_inner, D / 2.0 - t,
                                   -D / 2.0 + t, top, bottom, failed_y))
         return false;
     for (int i = 1; i <= m.Num_Slices; ++i) m.Slice_Area_Casing[i] -= m.Segment_Work[i];

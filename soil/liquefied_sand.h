@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/units.h"
+
 namespace kavro {
 
 struct Rollins_Curve {
@@ -35,10 +37,12 @@ inline Rollins_Curve Make_Rollins_Curve(double z_n, double b_m) {
 // The basic curves reach at most 15 kN/m before the diameter factor.
 constexpr double kRollins_Cap = 15.0;
 
-// The hybrid model's units: its dilative half works in metres and kilonewtons.
+// The hybrid model's units: its dilative half works in metres and kilonewtons,
+// with conversions of its own digits, which its curves and the layering
+// corrections follow: lb/in per kN/m as 25.4 / 4.448222 (a pound-force of
+// 4.448222 N), and kN/m3 per pci.
 namespace hybrid_units {
 inline constexpr double kLbPerInPerKNPerM = 5.710146660845636;
-inline constexpr double kMPerIn = 0.0254;
 inline constexpr double kKNPerM3PerPci = 271.4471312;
 }  // namespace hybrid_units
 
@@ -57,8 +61,8 @@ struct Dilative_Half {
 inline Dilative_Half Make_Dilative_Half(int L, bool us, double b, double gamma, double z) {
     using namespace hybrid_units;
     Dilative_Half d;
-    d.b_m = us ? kMPerIn * b : b;
-    const double z_m = us ? kMPerIn * z : z;
+    d.b_m = us ? kMetresPerInch * b : b;
+    const double z_m = us ? kMetresPerInch * z : z;
     const double gamma_kN = us ? kKNPerM3PerPci * gamma : gamma;
     d.z_n = L == 1 ? z_m : gamma_kN * z_m / 10.0;
     d.r = Make_Rollins_Curve(d.z_n, d.b_m);

@@ -8,15 +8,13 @@
 
 #include <array>
 
+#include "base/units.h"
 #include "soil/py_criterion.h"
 
 namespace kavro {
 
 // ---- constants the criteria share ----------------------------------------------
 
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kPiOver4 = 0.7853981633974483;
-inline constexpr double kRadToDeg = 180.0 / kPi;
 // The square root of 1/2, in the factor of a clay wedge against the slope
 // (Clay_Slope_Factors). The soft clay and the stiff clay without free water
 // criteria take it to 11 digits: their curves on sloping ground, printed and
@@ -25,9 +23,6 @@ inline constexpr double kRootHalf = 0.7071067811865476;
 inline constexpr double kRootHalf11Digits = 0.70710678119;
 // Effective slopes within this of 0 (radians) are level ground.
 inline constexpr double kLevel = 1e-20;
-// Below this deflection a curve's initial line is its modulus: the secant
-// has no meaning at rest.
-inline constexpr double kAtRest = 1e-14;
 // Deflections within this of 0 give a sand curve no side of the slope.
 inline constexpr double kSandNoSide = 1e-14;
 // A layer 1 or 2 whose bottom lies more than this above the pile head

@@ -245,6 +245,10 @@ concept PY_Curve =
 // Values closer than this to 0 give no direction on sloping ground.
 inline constexpr double kNoDirection = 1e-20;
 
+// Below this deflection a curve's initial line is its modulus: the secant
+// has no meaning at rest.
+inline constexpr double kAtRest = 1e-14;
+
 // The side of a deflection d by the framework's bands: within 1e-20 of zero
 // it has none.
 inline Deflection_Side Deflection_Side_Of(double d) {

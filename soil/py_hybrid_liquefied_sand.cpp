@@ -9,6 +9,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "soil/liquefied_sand.h"
@@ -21,7 +22,6 @@ namespace kavro {
 namespace {
 
 using hybrid_units::kLbPerInPerKNPerM;
-using hybrid_units::kMPerIn;
 constexpr double kPsfPerPsi = 144.0;
 constexpr double kDeepestTested = 6.0;   // m
 
@@ -112,7 +112,7 @@ struct Hybrid_Liquefied_Sand_Curve {
         return std::min(p_res, p_dil);
     }
     double p(double y) const {
-        if (us) return kLbPerInPerKNPerM * p_metric(kMPerIn * y);
+        if (us) return kLbPerInPerKNPerM * p_metric(kMetresPerInch * y);
         return p_metric(y);
     }
     // Both curves start with zero resistance: a node that has not moved, or
@@ -124,7 +124,7 @@ struct Hybrid_Liquefied_Sand_Curve {
     double Point_m(int i) const;
     PY_Point Printed_Point(int i, double pm, double ym) const {
         const double y_m = Point_m(i);
-        const double y = us ? y_m / kMPerIn : y_m;
+        const double y = us ? y_m / kMetresPerInch : y_m;
         return {ym * y, pm * p(y)};
     }
     void Report(const PY_Node& n, PY_Report& r) const;
@@ -211,7 +211,7 @@ double Hybrid_Liquefied_Sand_Curve::Point_m(int i) const {
 }
 
 void Hybrid_Liquefied_Sand_Curve::Report(const PY_Node& n, PY_Report& r) const {
-    const double y_unit = us ? 1.0 / kMPerIn : 1.0, p_unit = us ? kLbPerInPerKNPerM : 1.0;
+    const double y_unit = us ? 1.0 / kMetresPerInch : 1.0, p_unit = us ? kLbPerInPerKNPerM : 1.0;
     const std::string_view length = us ? "in" : "m", load = us ? "lb/in" : "kN/m";
     r.title = "p-y Curve Computed Using the Hybrid Model for Liquefied Sand";
     r.title_rule = "------------------------------------------------------------";

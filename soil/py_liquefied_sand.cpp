@@ -7,6 +7,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/units.h"
 #include "input/options.h"
 #include "input/soil_profile.h"
 #include "soil/liquefied_sand.h"
@@ -18,8 +19,10 @@ namespace kavro {
 
 namespace {
 
-constexpr double kLbPerInPerKNPerM = 5.710147152;
-constexpr double kMPerIn = 0.0254;
+// lb/in per kN/m to the ten digits this criterion's rule gives (the exact
+// factor is 5.7101471547...); the hybrid model has digits of its own
+// (hybrid_units).
+constexpr double kRollinsLbPerInPerKNPerM = 5.710147152;
 // 10 kN/m3 in lb/in3: the deeper layers take the effective stress over it
 // as their normalized depth.
 constexpr double kTenKNPerM3InPci = 0.0368396;
@@ -54,26 +57,27 @@ struct Liquefied_Sand_Curve {
         cv.gamma = fn_Avg_Gamma_to_Depth(n.xv);
         if (Run_Failed()) return false;
         const double xg = n.z;
-        cv.b_m = cv.us ? n.b * kMPerIn : n.b;
+        cv.b_m = cv.us ? n.b * kMetresPerInch : n.b;
         // Below the first layer the depth is the effective stress over 10 kN/m3.
-        if (n.L == 1) cv.z_n = cv.us ? kMPerIn * xg : xg;
-        else cv.z_n = cv.us ? cv.gamma * xg / kTenKNPerM3InPci * kMPerIn : cv.gamma * xg / 10.0;
+        if (n.L == 1) cv.z_n = cv.us ? kMetresPerInch * xg : xg;
+        else cv.z_n = cv.us ? cv.gamma * xg / kTenKNPerM3InPci * kMetresPerInch : cv.gamma * xg / 10.0;
         cv.r = Make_Rollins_Curve(cv.z_n, cv.b_m);
         cv.capped = cv.r.p150 >= kRollins_Cap;
         cv.pu = cv.r.Pd * std::min(cv.r.p150, kRollins_Cap);
-        if (cv.us) cv.pu *= kLbPerInPerKNPerM;
+        if (cv.us) cv.pu *= kRollinsLbPerInPerKNPerM;
         if (!cv.capped) {
             cv.yu = cv.us ? 5.905511811023622 : 0.15;   // 150 mm
         } else {
             const double y_mm = std::exp(std::log(kRollins_Cap / cv.r.A) / cv.r.C - std::log(cv.r.B));
-            cv.yu = cv.us ? y_mm / 25.4 : y_mm / 1000.0;
+            cv.yu = cv.us ? y_mm / kMillimetresPerInch : y_mm / kMillimetresPerMetre;
         }
         return true;
     }
 
     double p(double y) const {
-        if (us) return std::min(pu, kLbPerInPerKNPerM * r.Pd * r.A * std::pow(25.4 * r.B * y, r.C));
-        return std::min(pu, r.Pd * r.A * std::pow(1000.0 * r.B * y, r.C));
+        if (us)
+            return std::min(pu, kRollinsLbPerInPerKNPerM * r.Pd * r.A * std::pow(kMillimetresPerInch * r.B * y, r.C));
+        return std::min(pu, r.Pd * r.A * std::pow(kMillimetresPerMetre * r.B * y, r.C));
     }
     // The curve starts with zero slope: a node that has not moved has no modulus.
     bool Uses_Limiting_Modulus(double y) const { return y == 0.0; }

@@ -20,6 +20,10 @@ namespace kavro {
 
 namespace {
 
+// Ground within this of level (radians) has no side to move to: each depth
+// prints its curves in one direction.
+constexpr double kPrintedLevel = 1e-14;
+
 // Curves printed for the output depths: per depth one, or on sloping ground
 // two for the criteria that have a direction; none in a layer without a
 // criterion, so the count matches the Line 7 records that follow it.
@@ -45,7 +49,7 @@ bool Report_py_Curves_At_Depths() {
     SoilState& st = soil_state();
     PYCriterionData& d = py_data();
 
-    d.Move_Direction_Count = std::fabs(pd.Effective_Slope) > 1e-14 ? 2 : 1;
+    d.Move_Direction_Count = std::fabs(pd.Effective_Slope) > kPrintedLevel ? 2 : 1;
     d.i_Move_Direction = 0;
     messages().write().nl().a("Computing p-y curves for output at user-specified depths.");
     Write_Centered_Heading("p-y Curves Reported for Specified Depths");

@@ -7,6 +7,7 @@
 
 #include "base/job_control.h"
 #include "base/report_primitives.h"
+#include "base/units.h"
 #include "input/options.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
@@ -18,8 +19,10 @@ namespace kavro {
 
 namespace {
 
-constexpr double kPsiInKPa = 6.894757293168;
-constexpr double kMetresPerInch = 0.0254;
+// kPa per psi with the digits the SI forms of the correlations were derived
+// with (151.684660449696 is 22 x 6.894757293168): the SI curves follow them,
+// not the exact 6.894757293168361.
+constexpr double kPiedmontKPaPerPsi = 6.894757293168;
 constexpr double kLogBranch = 0.21624703162973105;   // 1 / (1 + ln 37.5)
 constexpr double kPlateau = 0.00811202840151955;     // pu / (k b^2)
 
@@ -61,7 +64,7 @@ struct Piedmont_Curve {
         return pu;
     }
     // At rest the straight line's slope, without the p-multiplier.
-    bool Uses_Limiting_Modulus(double y) const { return y < 1e-14; }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }
     double Limiting_Modulus(double, double ym) const { return kb / ym; }
     PY_Point Printed_Point(int i, double pm, double ym) const {
         double y = 0.0;
@@ -115,8 +118,8 @@ double fn_Piedmont_Test_Modulus(int L, int units, double D) {
     switch (t) {
         case 1: return us ? 22.0 * v : v * 151.684660449696 / kMetresPerInch;
         case 2: return us ? 0.813581360593824 * v : v * 0.813581360593824 / kMetresPerInch;
-        case 3: return us ? 0.076 * v : v / kPsiInKPa * 0.52400155404 / kMetresPerInch;
-        default: return us ? 0.235 * v : v / kPsiInKPa * 1.6202679631499999 / kMetresPerInch;
+        case 3: return us ? 0.076 * v : v / kPiedmontKPaPerPsi * 0.52400155404 / kMetresPerInch;
+        default: return us ? 0.235 * v : v / kPiedmontKPaPerPsi * 1.6202679631499999 / kMetresPerInch;
     }
 }
 

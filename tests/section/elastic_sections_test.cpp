@@ -360,8 +360,8 @@ TEST_F(ElasticSectionTest, TypeCodes) {
 //  3: tapered rectangle, 20.5 to 20.8: too thin to hold a node.
 //  4: pipe, D 24, wall 0.5 to 1.0, I exact at the top, Mp 4e6, 20.8 to 40.
 TEST_F(ElasticSectionTest, NodeCapacitiesAlongSteppedPile) {
-    const double I2t = PI / 64.0 * std::pow(24.0, 4);
-    const double I4t = PI / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+    const double I2t = kPi / 64.0 * std::pow(24.0, 4);
+    const double I4t = kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
     const std::string block = "4\n"
         "1\n12\n10\n50000\n40000\n4\n29000000\n2.5e6\n14.585\n13.83\n0.695\n0.615\n21.4\n729\n"
         "2\n12\n10.5\n80000\n120000\n2\n29000000\n1.0e7\n9.0e6\n24\n36\n452.4\n1017.9\n" +
