@@ -1,26 +1,9 @@
 // The soil model rows. A model's p-y curve lives in soil/, one file per
-// criterion; its row names it here and nothing more.
+// criterion, which also names the curve of each model
+// (soil/soil_model_curves.h).
 #include "input/soil_models.h"
 
 namespace kavro {
-
-extern const PY_Curve_Kind kSoft_Clay_Curve;
-extern const PY_Curve_Kind kSoft_Clay_J_Curve;
-extern const PY_Curve_Kind kStiff_Clay_Free_Water_Curve;
-extern const PY_Curve_Kind kStiff_Clay_No_Water_Curve;
-extern const PY_Curve_Kind kStiff_Clay_No_Water_K_Curve;
-extern const PY_Curve_Kind kSand_Reese_Curve;
-extern const PY_Curve_Kind kAPI_Sand_Curve;
-extern const PY_Curve_Kind kElastic_Subgrade_Curve;
-extern const PY_Curve_Kind kUser_py_Curve;
-extern const PY_Curve_Kind kVuggy_Limestone_Curve;
-extern const PY_Curve_Kind kWeak_Rock_Curve;
-extern const PY_Curve_Kind kLiquefied_Sand_Curve;
-extern const PY_Curve_Kind kHybrid_Liquefied_Sand_Curve;
-extern const PY_Curve_Kind kMassive_Rock_Curve;
-extern const PY_Curve_Kind kPiedmont_Curve;
-extern const PY_Curve_Kind kLoess_Curve;
-extern const PY_Curve_Kind kCemented_c_phi_Curve;
 
 namespace {
 
@@ -74,44 +57,44 @@ constexpr std::span<const Layer_Parameter> kNone;
 // "Elast SG" counts as rock: the layers below an elastic subgrade measure
 // their curves from the true depth.
 const Soil_Model kRows[kLastSoilModelRow + 1] = {
-    {0, "", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0, false, false},
+    {0, "", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, 0, false, false},
     {1, "SoftClay", {"      Soft      ", "      Clay      "}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClay, true, &kSoft_Clay_Curve, 2, true, false},
+     Lines::Values, kClay, true, 2, true, false},
     {2, "SoftClyJ", {" API Soft Clay  ", "   w/J-factor   "}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClayJ, true, &kSoft_Clay_J_Curve, 2, true, false},
+     Lines::Values, kClayJ, true, 2, true, false},
     {3, "StfClyBW", {"   Stiff Clay   ", "  w/Free Water  "}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClayK, true, &kStiff_Clay_Free_Water_Curve, 2, true, false},
+     Lines::Values, kClayK, true, 2, true, false},
     {4, "StfClyAW", {"   Stiff Clay   ", " w/o Free Water "}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClay, true, &kStiff_Clay_No_Water_Curve, 2, true, false},
+     Lines::Values, kClay, true, 2, true, false},
     {5, "StfClyAK", {" Stiff Clay w/o ", " Free Water w/ k"}, Soil_Class_Cohesive, false, R::Soil, I::No,
-     Lines::Values, kClayK, true, &kStiff_Clay_No_Water_K_Curve, 2, true, false},
+     Lines::Values, kClayK, true, 2, true, false},
     {6, "Sand", {"      Sand      ", " (Reese et al.) "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kSandValues, true, &kSand_Reese_Curve, 2, true, false},
+     Lines::Values, kSandValues, true, 2, true, false},
     {7, "API Sand", {"    API Sand    ", "      RP-2a     "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kSandValues, true, &kAPI_Sand_Curve, 2, true, false},
+     Lines::Values, kSandValues, true, 2, true, false},
     {8, "Liq Sand", {" Liquefied Sand ", "   by Rollins   "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kGammaOnly, true, &kLiquefied_Sand_Curve, 1, false, false},
+     Lines::Values, kGammaOnly, true, 1, false, false},
     {9, "HyLiqSnd", {"Hybrid Liquefied", "      Sand      "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kHybridSand, true, &kHybrid_Liquefied_Sand_Curve, 1, false, false},
+     Lines::Values, kHybridSand, true, 1, false, false},
     {10, "WeakRock", {"      Weak      ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Counted, I::No,
-     Lines::Values, kWeakRockValues, true, &kWeak_Rock_Curve, 1, false, true},
+     Lines::Values, kWeakRockValues, true, 1, false, true},
     {11, "Vuggy LS", {"      Vuggy     ", "    Limestone   "}, Soil_Class_Rock, false, R::Rock_Marked,
-     I::Every_Analysis, Lines::Values, kVuggyValues, true, &kVuggy_Limestone_Curve, 1, false, true},
+     I::Every_Analysis, Lines::Values, kVuggyValues, true, 1, false, true},
     {12, "Piedmont", {"    Piedmont    ", "    Residual    "}, Soil_Class_Cohesionless, false, R::Rock_Marked, I::No,
-     Lines::Values, kPiedmontValues, true, &kPiedmont_Curve, 1, false, true},
+     Lines::Values, kPiedmontValues, true, 1, false, true},
     {13, "MassRock", {"     Massive    ", "      Rock      "}, Soil_Class_Rock, false, R::Rock_Marked,
-     I::Loading_Cases, Lines::Values, kMassRockValues, true, &kMassive_Rock_Curve, 1, false, true},
+     I::Loading_Cases, Lines::Values, kMassRockValues, true, 1, false, true},
     {14, "KS Loess", {"      Loess     ", "                "}, Soil_Class_Cohesionless, false, R::Soil, I::No,
-     Lines::Values, kLoessValues, true, &kLoess_Curve, 1, false, false},
+     Lines::Values, kLoessValues, true, 1, false, false},
     {15, "Cem Silt", {"    Cemented    ", "      c-phi     "}, Soil_Class_Cohesive, true, R::Soil, I::No,
-     Lines::Values, kCemSiltValues, true, &kCemented_c_phi_Curve, 2, true, false},
+     Lines::Values, kCemSiltValues, true, 2, true, false},
     {16, "Elast SG", {"     Elastic    ", "    Subgrade    "}, Soil_Class_Elastic_Subgrade, false, R::Rock_Marked,
-     I::No, Lines::Values, kSubgradeValues, true, &kElastic_Subgrade_Curve, 1, false, false},
+     I::No, Lines::Values, kSubgradeValues, true, 1, false, false},
     {17, "User p-y", {"   User-input   ", "   p-y Curve    "}, Soil_Class_User_py, false, R::None, I::No,
-     Lines::User_Curve, kGammaOnly, true, &kUser_py_Curve, 1, false, false},
-    {18, "Frz Soil", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0, false, true},
-    {19, "Undefined", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0, false, false},
-    {20, "Undefined", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, nullptr, 0, false, false},
+     Lines::User_Curve, kGammaOnly, true, 1, false, false},
+    {18, "Frz Soil", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, 0, false, true},
+    {19, "Undefined", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, 0, false, false},
+    {20, "Undefined", {"", ""}, Soil_Class_None, false, R::None, I::No, Lines::None, kNone, false, 0, false, false},
 };
 
 }  // namespace

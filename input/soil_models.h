@@ -1,10 +1,11 @@
 // What the engine knows about each soil model code, one row per code: its
 // label, its class at layer interfaces, its part in the rock marks of the p-y
 // dispatch, the values its layer lines hold (with their units and US customary
-// conversion), its p-y curve and how many curves it prints per depth. The
+// conversion), whether it resists and how many curves it prints per depth. The
 // layer reader, the soil queries, the unit conversion, the dispatch and the
-// echo all read the row; adding a model touches its row and its criterion's
-// own file, nothing else.
+// echo all read the row; the p-y curve of a model that resists is named on the
+// floor of the curves (soil/soil_model_curves.h). Adding a model touches its
+// row, its criterion's own file and the line that names its curve.
 #pragma once
 
 #include <span>
@@ -101,8 +102,6 @@ enum class Layer_Lines : unsigned char {
     User_Curve,    // [unit weight, point count], then one line [y, p] per point
 };
 
-struct PY_Curve_Kind;   // a p-y criterion (soil/py_criterion.h)
-
 struct Soil_Model {
     int code;
     std::string_view label;          // "SoftClay": the code as the report and messages show it
@@ -113,8 +112,7 @@ struct Soil_Model {
     Initial_Rock_Pass initial_rock_pass;
     Layer_Lines lines;
     std::span<const Layer_Parameter> parameters;   // each value line, in order
-    bool gives_resistance;           // false: the layer's nodes keep their starting modulus
-    const PY_Curve_Kind* curve;      // nullptr: no criterion (the nodes keep their starting modulus)
+    bool gives_resistance;           // has a p-y criterion; false: the layer's nodes keep their starting modulus
     int curves_two_directions;       // printed curves per depth on sloping ground
     // The layering corrections: the model's ultimate resistance has a shallow
     // (wedge) and a deep (flow) expression, so a layer of it below another

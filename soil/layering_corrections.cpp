@@ -28,6 +28,7 @@
 #include "input/soil_queries.h"
 #include "soil/py_coefficients.h"
 #include "soil/py_shared.h"
+#include "soil/soil_model_curves.h"
 #include "soil/soil_state.h"
 
 namespace kavro {
@@ -66,9 +67,9 @@ constexpr std::string_view kTableNotes[] = {
     "       non-liquefied sands, and cemented c-phi soil. ",
 };
 
-// The layer's criterion as the soil model row names it; nullptr for a model
-// without one ("Frz Soil"), which resists nothing here.
-const PY_Curve_Kind* Layer_Curve(int L) { return Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]).curve; }
+// The layer's criterion; nullptr for a model without one ("Frz Soil"), which
+// resists nothing here.
+const PY_Curve_Kind* Layer_Curve(int L) { return Soil_Model_Curve(soil_profile().i_SoilLayer_py_Type[L]); }
 
 // The ultimate resistance of layer L's soil on level ground at the depths
 // and with the soil values of `s`; 0 for a criterion that gives none. A

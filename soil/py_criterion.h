@@ -258,8 +258,9 @@ inline Deflection_Side Deflection_Side_Of(double d) {
     return Deflection_Side::Not_A_Number;
 }
 
-// A criterion as the soil model rows name it: its curve type, seen through
-// plain function pointers, and what the driver does on its behalf.
+// A criterion as each soil model names it (soil/soil_model_curves.h): its
+// curve type, seen through plain function pointers, and what the driver does
+// on its behalf.
 struct PY_Curve_Kind {
     // The curve depends on the side of the slope the node moves to, and the
     // criterion prints a curve per direction on sloping ground.

@@ -9,6 +9,7 @@
 #include "input/soil_profile.h"
 #include "soil/py_criterion.h"
 #include "soil/py_shared.h"
+#include "soil/soil_model_curves.h"
 #include "soil/soil_state.h"
 
 namespace kavro {
@@ -18,9 +19,10 @@ namespace {
 // The criterion of layer L in the mode and with the set-up data the caller
 // has set.
 [[nodiscard]] bool Run_Criterion(const Soil_Model& m, int L) {
-    // Every model that resists has its criterion (the model table says so).
-    if (!m.curve) return true;
-    return Run_py_Criterion(*m.curve, L);
+    // Every model that resists has its criterion.
+    const PY_Curve_Kind* curve = Soil_Model_Curve(m.code);
+    if (!curve) return true;
+    return Run_py_Criterion(*curve, L);
 }
 
 }  // namespace

@@ -1,18 +1,8 @@
-# The engine's folders are floors, and includes run down one way:
-#
-#   engine/                  run sequence, case loop, optional analyses   (top)
-#   report/                  report writer
-#   solver/                  finite-difference solution of the pile
-#   soil/  section/          side by side: neither includes the other
-#   input/                   input reader, job model of the input
-#   base/                    run status, channels, formatting, node model  (bottom)
-#   include/kavro/           the public entry, which includes nothing of the engine
-#
-# A file may include files of its own folder and of the floors below it, never
-# one of a floor above it nor of the folder beside it. One kind of exception is
-# known: input/ may include the section headers listed in LEAVES (bar
-# placement, the section type table) because they stand on base/ alone; the
-# check also holds them to that.
+# Includes run down the floors of tests/floors.cmake: a file includes files of
+# its own folder and of the floors below it, never one of a floor above it
+# nor of the folder beside it; input/ may include the section leaves, which
+# the check also holds to base/ alone. (check_link_floors.cmake holds the
+# object files to the same floors.)
 #
 #   cmake -DROOT=<source tree> -P check_include_floors.cmake
 # fails with the list of climbing includes. With -DEXPECTED="a>b;c>d" it
@@ -23,17 +13,7 @@ if(NOT ROOT)
   message(FATAL_ERROR "ROOT not given")
 endif()
 
-# Folder of a file (relative to ROOT) -> rank. Equal ranks are side by side.
-set(rank_base 0)
-set(rank_kavro -1)   # the public header stands on nothing
-set(rank_input 1)
-set(rank_soil 2)
-set(rank_section 2)
-set(rank_solver 3)
-set(rank_report 4)
-set(rank_engine 5)
-set(FLOORS base kavro input soil section solver report engine)
-set(LEAVES section/bar_placement.h section/section_types.h)
+include(${CMAKE_CURRENT_LIST_DIR}/floors.cmake)
 
 set(climbs "")
 file(GLOB_RECURSE files RELATIVE "${ROOT}"
@@ -50,7 +30,6 @@ foreach(file IN LISTS files)
   # include/kavro/x.h is included as kavro/x.h: its floor is "kavro".
   string(REGEX REPLACE "^include/" "" as_included "${file}")
   string(REGEX MATCH "^[^/]+" folder "${as_included}")
-  set(rank ${rank_${folder}})
   list(FIND LEAVES "${as_included}" leaf)
   file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
@@ -69,27 +48,16 @@ foreach(file IN LISTS files)
       list(APPEND climbs "${as_included}>${target}")   # a leaf stands on base/ alone
       continue()
     endif()
-    if(target_rank LESS rank)
-      continue()
-    endif()
     list(FIND LEAVES "${target}" target_leaf)
-    if(folder STREQUAL "input" AND target_leaf GREATER -1)
+    floor_allows("${folder}" "${target_folder}" ${target_leaf} allowed)
+    if(allowed)
       continue()
     endif()
     list(APPEND climbs "${as_included}>${target}")
   endforeach()
 endforeach()
 
-if(DEFINED EXPECTED)
-  if(NOT climbs STREQUAL EXPECTED)
-    string(REPLACE ";" "\n  " got "${climbs}")
-    string(REPLACE ";" "\n  " want "${EXPECTED}")
-    message(FATAL_ERROR "climbing includes found:\n  ${got}\nexpected:\n  ${want}")
-  endif()
-  list(LENGTH climbs n)
-  message(STATUS "the ${n} climbing includes of the test tree were all found")
-  return()
-endif()
+expect_climbs(includes)
 
 if(climbs)
   string(REPLACE ";" "\n  " got "${climbs}")

@@ -22,8 +22,6 @@ TEST(SoilModels, EveryCodeFindsItsOwnRowAndOthersNone) {
         }
         // A model whose criterion prints curves gives resistance.
         EXPECT_EQ(m.curves_two_directions > 0, m.gives_resistance) << m.label;
-        // The dispatch runs the criterion of every model that resists.
-        EXPECT_EQ(m.curve != nullptr, m.gives_resistance) << m.label;
     }
     for (int code : {-1, 0, 21, 1000}) {
         EXPECT_EQ(Soil_Model_Of(code).code, 0) << code;

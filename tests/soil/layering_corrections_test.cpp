@@ -20,6 +20,7 @@
 #include "soil/layering_corrections.h"
 #include "soil/py_coefficients.h"
 #include "soil/py_criterion.h"
+#include "soil/soil_model_curves.h"
 #include "soil/soil_state.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/sand_expect.h"
@@ -422,7 +423,7 @@ TEST(LayeringCorrections, ModelRowsAndTheirCriteriaAgree) {
     for (int code = 1; code <= kNumSoilModels; ++code) {
         const Soil_Model& m = Soil_Model_Of(code);
         SCOPED_TRACE(m.label);
-        const PY_Curve_Kind* kind = m.curve;
+        const PY_Curve_Kind* kind = Soil_Model_Curve(code);
         const bool resists = kind && kind->level_resistance;
         if (m.equivalent_depth) {
             ASSERT_TRUE(resists);
