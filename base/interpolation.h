@@ -1,9 +1,10 @@
 // Linear interpolation between (x1, v1) and (x2, v2), and the search for the
 // segment that holds a value.
 //
-// The three helpers give the same line in three orders of arithmetic; they
-// can differ in the last bit, and the engine's results are kept bit for bit,
-// so each table keeps the order it has always used and names it at the call.
+// The three helpers give the same line in three orders of arithmetic, which
+// can differ in the last bit. A table's values feed printed results (curves,
+// moduli, depths) to their last digit, so each table is read in one order,
+// named at the call, and a change of order is a change of results.
 #pragma once
 
 namespace kavro {

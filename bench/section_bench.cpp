@@ -25,7 +25,7 @@ constexpr double kD = 48.0;
 constexpr double kCurvature = 2e-4;   // rad/in
 constexpr double kThrust = 1000.0;    // kips
 
-// Section 1 of the job, of slice-shape code `shape` and depth D in inches, in
+// Section 1 of the job, of slice shape `shape` and depth D in inches, in
 // 100 slices.
 SectionGeometry& New_Section(Slice_Shape shape, double D) {
     SectionWorkingSet& w = section_working_set();

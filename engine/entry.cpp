@@ -116,7 +116,8 @@ void Make_Layer_Tops_Contiguous() {
     return true;
 }
 
-// Step 3: NAMES.DAT names the input, report, plot and run-message files.
+// The job-control file: NAMES.DAT names the input, report, plot and
+// run-message files.
 [[nodiscard]] bool Read_Job_Control_File() {
     std::FILE* f = std::fopen(std::string(kNamesFile).c_str(), "rb");
     if (!f) {
@@ -159,7 +160,8 @@ void Make_Layer_Tops_Contiguous() {
     return true;
 }
 
-// Step 4: the input data file, the report, the plot file, the run-message file.
+// The job's files opened: the input data file, the report, the plot file,
+// the run-message file.
 [[nodiscard]] bool Open_Job_Files(int decimal_mode) {
     JobControl& jc = job_control();
     const std::string input = jc.Input_File_Name.str();
@@ -182,8 +184,8 @@ void Make_Layer_Tops_Contiguous() {
     return true;
 }
 
-// Step 5: the names of the moment-curvature data files, one per line; a
-// missing list is an empty one.
+// The names of the moment-curvature data files, one per line; a missing
+// list is an empty one.
 void Read_MEI_Report_Names() {
     JobControl& jc = job_control();
     jc.Num_MEI_Report_Names = 0;
@@ -214,7 +216,8 @@ void Write_Section_Heading(int s) {
     rep.write().a("-------------------");
 }
 
-// Step 10: nonlinear bending properties of every section, nothing more.
+// An EI-only job: the nonlinear bending properties of every section,
+// nothing more.
 [[nodiscard]] bool Run_EI_Only_Job(RunClock& clock) {
     Write_Plot_Line2();
     const int n = pile_sections().Num_Sections;
@@ -230,7 +233,8 @@ void Write_Section_Heading(int s) {
     return true;
 }
 
-// Step 11: the full lateral analysis.
+// A full job: the lateral analysis of every loading case and the optional
+// analyses.
 [[nodiscard]] bool Run_Full_Analysis(RunClock& clock) {
     AnalysisOptions& o = options();
     // Again, now in working units; the depth points follow the final layer
@@ -293,7 +297,8 @@ void Write_Section_Heading(int s) {
     return true;
 }
 
-// Steps 3 to 11; returns at the first error.
+// The run from the job-control file to the end of the analysis; returns at
+// the first error.
 [[nodiscard]] bool Run_Sequence(int decimal_mode, RunClock& clock) {
     if (!Read_Job_Control_File()) return false;
     if (!Check_Job_File_Names(kNamesFile)) return false;
@@ -336,7 +341,7 @@ void Write_Section_Heading(int s) {
     return Run_Full_Analysis(clock);
 }
 
-// Step 12: the closing lines, the run times, the files closed.
+// The closing sequence: the closing lines, the run times, the files closed.
 void Closing_Sequence(const RunClock& clock) {
     // What was written reaches the files first: a file that took it short is
     // Runtime Error 8, and the closing lines say so.

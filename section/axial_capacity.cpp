@@ -15,8 +15,6 @@ namespace kavro {
 
 namespace {
 
-// Slice-shape codes of the sections whose capacities are computed here.
-
 // f'c in ksi per kPa, with the digits the capacity block's concrete constants
 // are written with (s = sqrt(0.145037738 f'c), f'c in kPa); not quite
 // 1 / kKPaPerKsi, which the moment-curvature laws take.

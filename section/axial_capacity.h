@@ -1,8 +1,9 @@
 // Axial structural capacities of a reinforced-concrete or steel-pipe section
-// (slice-shape codes 1, 3, 6, 7 and 9): the nominal compression capacity
-// 0.85 f'c Ac + fy As with the casing, core and pipe steel added, the nominal
-// tensile capacity (the steel alone at yield) and the axial tension that
-// cracks the concrete. Forces in kips or kN, tension negative.
+// (slice shapes Square, Round, Cased, Cased_Core and Steel_Pipe): the nominal
+// compression capacity 0.85 f'c Ac + fy As with the casing, core and pipe
+// steel added, the nominal tensile capacity (the steel alone at yield) and
+// the axial tension that cracks the concrete. Forces in kips or kN, tension
+// negative.
 #pragma once
 
 namespace kavro {
@@ -16,7 +17,7 @@ struct SectionAreas {
 SectionAreas Current_Section_Areas();
 
 // "Axial Structural Capacities" with the nominal compression capacity of the
-// current section; stores it in Nominal_Axial_Capacity (any other shape code
+// current section; stores it in Nominal_Axial_Capacity (any other shape
 // writes the head only and stores nothing). Also sets Total_Bar_Area.
 void Write_Axial_Capacities();
 

@@ -132,8 +132,8 @@ void Load_Bars(const SectionRecord& sec) {
     return true;
 }
 
-// Step 1: the working variables of the type; stresses into ksi in US
-// customary jobs.
+// The working variables of the type, loaded from its section record;
+// stresses into ksi in US customary jobs.
 void Load_Working_Variables(const SectionRecord& sec, int type) {
     SectionWorkingSet& w = section_working_set();
     SectionGeometry& g = w.Geometry;

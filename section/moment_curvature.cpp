@@ -90,10 +90,10 @@ constexpr std::string_view kTooManyPointsLast = "should be increased if necessar
     return Stop_Runtime_Error(box.number);
 }
 
-// Step 4: the thrusts the section is computed for, by kind of run, with their
-// report lines and the thrust count of the plot file (section 1). EI-only
-// runs keep the thrusts inside the axial capacities; full analyses refuse a
-// thrust beyond them.
+// The thrusts the section is computed for, by kind of run, with their report
+// lines and the thrust count of the plot file (section 1). EI-only runs keep
+// the thrusts inside the axial capacities; full analyses refuse a thrust
+// beyond them.
 [[nodiscard]] bool Check_Section_Thrusts(int s) {
     SectionWorkingSet& w = section_working_set();
     const AnalysisOptions& o = options();
@@ -339,7 +339,8 @@ constexpr int kWarningCurveWithoutFileName = -363;
     return true;
 }
 
-// Step 7: the tables, plot records and data files of every curve.
+// The curves stored: the M-EI tables, plot records and data files of every
+// curve.
 [[nodiscard]] bool Store_Section_Curves(int s) {
     SectionWorkingSet& w = section_working_set();
     MEITables& t = mei_tables();

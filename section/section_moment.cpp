@@ -5,9 +5,6 @@
 
 namespace kavro {
 
-namespace {
-}
-
 void Compute_Total_Moment(int k) {
     SectionWorkingSet& w = section_working_set();
     const SectionGeometry& g = w.Geometry;

@@ -10,8 +10,9 @@ namespace kavro {
 // Point i_curve of thrust k, right after its neutral axis was found: the part
 // moments about mid-depth and their sum by the section's shape, never below
 // the previous point's moment (a steel pipe keeps its own), the stiffness
-// M / curvature, the compression-edge strain (with the prestrain) and the
-// tension-face strain.
+// M / curvature, the compression-edge strain curvature x c (no prestrain is
+// added: the neutral axis of a prestressed section already balances the
+// strands' pull) and the tension-face strain.
 void Compute_Total_Moment(int k);
 
 // y at x along curve k of the tables X and Y (points 1..n): linear between

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int Y = kOutlinePoints;   // offset of the y values in an outline block
 
-// Shape codes of the slice model.
-
 // Bars closer than this (clear distance) are one bundle for the spacing.
 constexpr double kBundledBars = 1e-4;
 
@@ -226,7 +224,8 @@ void Compute_Slice_Centers(const SectionGeometry& g, SliceModel& m) {
     if (!Is_Sliced(g.Section_Shape_Code)) return;
     const int n = m.Num_Slices;
     const double D = g.Current_Depth;
-    // A running sum, as the strains of the slices were always measured.
+    // A running sum of D / n, not i D / n: the centres carry its rounding into
+    // every slice strain, and the curves follow them to the last digit.
     m.Slice_Center[1] = D / (2.0 * n);
     for (int i = 2; i <= n; ++i) m.Slice_Center[i] = m.Slice_Center[i - 1] + D / n;
 }

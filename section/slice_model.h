@@ -1,6 +1,6 @@
 // The slice model of a section: boundaries, centres and the area of every
 // material part in every slice, built from the section's geometry by its
-// slice-shape code.
+// slice shape.
 //
 // The builders are plain functions of the geometry and the slice model they
 // are given. A bar, strand, core or casing whose extent lies outside the
@@ -36,8 +36,8 @@ void Index_Bar_Slices(SliceModel& m);
                                             double& failed_y);
 [[nodiscard]] bool Compute_Casing_Slice_Areas(const SectionGeometry& g, SliceModel& m, double& failed_y);
 
-// Every part of the section by its slice-shape code (the boundaries are set);
-// a code that has no slices builds nothing.
+// Every part of the section by its slice shape (the boundaries are set); a
+// section that is not sliced builds nothing.
 [[nodiscard]] bool Compute_Slice_Areas(const SectionGeometry& g, int core_concrete_model, SliceModel& m,
                                        ClipScratch& scratch, double& failed_y);
 void Compute_Slice_Centers(const SectionGeometry& g, SliceModel& m);

@@ -57,8 +57,8 @@ double Curve_EI(const PY_Node& n) {
     return nm.Node_EI_Elastic[i];
 }
 
-// The node's properties that every criterion takes, in the order the
-// criteria have always asked for them; none of these queries can fail.
+// The node's properties that every criterion takes; none of these queries
+// can fail.
 PY_Node Node_Properties(int L, int j, int k, const PY_Curve_Kind& kind) {
     const PYCriterionData& d = py_data();
     PY_Node n;

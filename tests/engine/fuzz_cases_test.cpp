@@ -1,6 +1,6 @@
 // Whole runs of the input files that fuzzing found ending "normally" with
 // results that are no results, or failing on a valid pile. Each ends as it
-// must now, shows the lines of its mend, and passes the fuzz oracle.
+// must, shows the lines that say so, and passes the fuzz oracle.
 #include <cmath>
 #include <sstream>
 #include <string>

@@ -1,6 +1,6 @@
-// Whole runs of jobs that ended with result 0 although the analysis was not
-// what the user meant, or its results did not balance. Each now ends as it
-// must, with the lines of its mend, and passes the fuzz oracle.
+// Whole runs of jobs that could end with result 0 although the analysis is
+// not what the user meant, or its results do not balance. Each ends as it
+// must, with the lines that say so, and passes the fuzz oracle.
 #include <string>
 
 #include <gtest/gtest.h>

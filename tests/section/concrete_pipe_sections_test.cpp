@@ -117,7 +117,8 @@ TEST_F(ConcretePipeSectionTest, AxialCapacitiesAgainstHandValues) {
     }
 }
 
-// The cracking loads of the two sections, as printed.
+// The cracking and tensile load lines of a rectangular pile, a drilled shaft
+// and a steel pipe, as printed.
 TEST_F(ConcretePipeSectionTest, CrackingAndTensileLines) {
     Job(IUNITS_USCS, i_Analysis_Full, {100.0});
     test::Rectangle_12_By_24(1);

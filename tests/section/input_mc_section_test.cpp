@@ -168,7 +168,8 @@ TEST_F(InputMCSectionTest, PlotRecordsAndReportLines) {
 }
 
 // US: thrusts and the tables in kips, Line 4b's capacity in in-kips; the tag
-// of Line 5b names pounds as it always has; no Line 3b below section 1.
+// of Line 5b is the record's fixed text, which names pounds although its
+// values are in kips; no Line 3b below section 1.
 TEST_F(InputMCSectionTest, USRecordsInKips) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {});
     Set_MEI_Section(1, {{0.0, {{0.0, 5e9}, {2e6, 4e9}}}});

@@ -17,7 +17,7 @@ namespace kavro::test {
 
 inline SectionWorkingSet& ws() { return section_working_set(); }
 
-// A section of slice-shape code `shape` and depth (or diameter) D; US
+// A section of slice shape `shape` and depth (or diameter) D; US
 // customary units (inches, ksi) unless SI is asked (metres, kPa).
 inline void New_Section(Slice_Shape shape, double D, int units = IUNITS_USCS) {
     SectionWorkingSet& w = ws();
@@ -56,7 +56,7 @@ inline void Add_Bars_On_Circle(int n, double R, double dia, double area) {
     const double pi = 3.141592653589793;
     for (int k = 0; k < n; ++k) Add_Bar(R * std::cos(2 * pi * k / n), R * std::sin(2 * pi * k / n), dia, area);
 }
-// Casing of shapes 6 and 7, or the wall of a steel pipe (shape 9).
+// Casing of the cased shapes, or the wall of a steel pipe.
 inline void With_Steel_Wall(double t, double fy, double E) {
     ws().Geometry.Casing_Wall_Thickness = t;
     ws().Casing_Yield_Stress = fy;

@@ -395,9 +395,9 @@ TEST(WeakRockErrors, RQDBelowTheProfile) {
     EXPECT_EQ(job.messages_text(), block);
 }
 
-// Two runtime errors that no job reaches any more (a layer of no thickness
-// holds no node; the reader and k_rm's range keep yrm positive): the routines
-// still stop.
+// Two runtime errors that no job reaches (a layer of no thickness holds no
+// node; the reader and k_rm's range keep yrm positive): the routines still
+// stop where a caller gives them such a layer.
 TEST(WeakRockErrors, RuntimeErrors20And22) {
     {
         PYJob job;
