@@ -240,6 +240,11 @@ Record& Record::e(double x, int w, int d) {
     return *this;
 }
 
+Record& Record::fe(double x, int w, int d) {
+    ch_.put_formatted([&](std::string& b) { fmt::append_FE(b, x, w, d, ch_.decimal()); });
+    return *this;
+}
+
 Record& Record::l(bool b, int w) {
     ch_.put_formatted([&](std::string& s) { fmt::append_L(s, b, w); });
     return *this;

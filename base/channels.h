@@ -121,6 +121,7 @@ public:
     Record& i(long long n, int w = 0, int m = 0);    // Iw.m, I0 with w = 0
     Record& f(double x, int w, int d);               // Fw.d, F0.d with w = 0
     Record& e(double x, int w, int d);               // Ew.d
+    Record& fe(double x, int w, int d);              // Fw.d, else Ew.(w-8) where it does not fit
     Record& l(bool b, int w);                        // Lw
     Record& x(int n) {                               // nX
         if (n > 0) ch_.put(' ', n);

@@ -353,6 +353,15 @@ void append_E(std::string& out, double x, int w, int d, char dec) {
     });
 }
 
+void append_FE(std::string& out, double x, int w, int d, char dec) {
+    const std::size_t at = out.size();
+    append_F(out, x, w, d, dec);
+    // Asterisks: too wide for Fw.d, or not finite (E keeps those as asterisks too).
+    if (w <= 0 || out[at] != '*' || !std::isfinite(x)) return;
+    out.resize(at);
+    append_E(out, x, w, w - 8 > 1 ? w - 8 : 1, dec);
+}
+
 void append_A(std::string& out, std::string_view s, int w) {
     if (w <= 0) { out.append(s); return; }
     if (static_cast<int>(s.size()) >= w) { out.append(s.substr(0, static_cast<std::size_t>(w))); return; }
@@ -368,12 +377,8 @@ void append_L(std::string& out, bool b, int w) {
 std::string I(long long n, int w, int m) { std::string s; append_I(s, n, w, m); return s; }
 std::string F(double x, int w, int d, char dec) { std::string s; append_F(s, x, w, d, dec); return s; }
 std::string E(double x, int w, int d, char dec) { std::string s; append_E(s, x, w, d, dec); return s; }
+std::string FE(double x, int w, int d, char dec) { std::string s; append_FE(s, x, w, d, dec); return s; }
 std::string A(std::string_view s, int w) { std::string r; append_A(r, s, w); return r; }
 std::string L(bool b, int w) { std::string s; append_L(s, b, w); return s; }
-
-bool fits_F(double x, int w, int d) {
-    const std::string s = F(x, w, d);
-    return s.empty() || s.front() != '*';
-}
 
 }  // namespace kavro::fmt

@@ -8,6 +8,9 @@
 //   F(x, w, d)    Fw.d  fixed point, d decimals, a 0 before the point when it fits;
 //                       w = 0 gives F0.d (as many columns as needed)
 //   E(x, w, d)    Ew.d  [-]0.dddE+ee; a three-digit exponent drops the E (0.12+100)
+//   FE(x, w, d)   Fw.d where the value fits it, else Ew.(w-8) in the same w
+//                       columns: a finite value of a field that ordinary input
+//                       can outgrow stays readable
 //   A(s, w)       Aw    the first w characters, or right-aligned in w columns
 //   L(b, w)       Lw    T or F right-aligned
 // Rounding is to nearest, ties away from zero, on the exact binary value.
@@ -22,6 +25,7 @@ namespace kavro::fmt {
 void append_I(std::string& out, long long n, int w, int m = 0);
 void append_F(std::string& out, double x, int w, int d, char dec = '.');
 void append_E(std::string& out, double x, int w, int d, char dec = '.');
+void append_FE(std::string& out, double x, int w, int d, char dec = '.');
 void append_A(std::string& out, std::string_view s, int w);
 void append_L(std::string& out, bool b, int w);
 void append_stars(std::string& out, int w);
@@ -29,11 +33,8 @@ void append_stars(std::string& out, int w);
 std::string I(long long n, int w = 0, int m = 0);
 std::string F(double x, int w, int d, char dec = '.');
 std::string E(double x, int w, int d, char dec = '.');
+std::string FE(double x, int w, int d, char dec = '.');
 std::string A(std::string_view s, int w);
 std::string L(bool b, int w);
-
-// Whether x fits the field Fw.d (an overflowing or non-finite value would
-// print as asterisks).
-bool fits_F(double x, int w, int d);
 
 }  // namespace kavro::fmt

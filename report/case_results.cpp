@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "base/channels.h"
-#include "base/format.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
@@ -175,8 +174,7 @@ void Write_Head_Conditions(int c) {
             // A value too large for its fixed field (a nearly fixed head's
             // rotational stiffness) keeps its twelve columns in exponent form.
             if (hl.exponent) r.e(v, 12, 3);
-            else if (fmt::fits_F(v, 12, d)) r.f(v, 12, d);
-            else r.e(v, 12, 4);
+            else r.fe(v, 12, d);
             r.a(us ? hl.unit_us : hl.unit_si);
             if (k == 2) r.nl();
         }

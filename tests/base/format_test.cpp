@@ -55,18 +55,26 @@ TEST(FixedField, Cases) {
         EXPECT_EQ(F(c.x, c.w, c.d, c.dec), c.want) << "x=" << c.x << " F" << c.w << "." << c.d;
 }
 
-// Whether a value fits its fixed field, as the field itself would show.
-TEST(FixedField, Fits) {
-    const struct {
-        double x;
-        int w, d;
-        bool fits;
-    } cases[] = {
-        {9999999999.9, 12, 1, true},  {-999999999.9, 12, 1, true}, {10000000000.0, 12, 1, false},
-        {-1000000000.0, 12, 1, false}, {2.1e10, 12, 1, false},     {0.5, 2, 1, true},   // ".5": the 0 goes
-        {kNaN, 12, 1, false},           {kInf, 12, 1, false},       {1.0, 0, 3, true},
-    };
-    for (const auto& c : cases) EXPECT_EQ(fmt::fits_F(c.x, c.w, c.d), c.fits) << c.x << " F" << c.w << "." << c.d;
+// A fixed field that its value outgrows: the same columns in exponent form
+// with w - 8 digits; a value that fits, and a value that is not a number, as
+// the fixed field prints them.
+const RealCase kFixedOrExponent[] = {
+    {9999999999.9, 12, 1, '.', "9999999999.9"},
+    {-999999999.9, 12, 1, '.', "-999999999.9"},
+    {10000000000.0, 12, 1, '.', "  0.1000E+11"},
+    {-232900.123456, 12, 5, '.', " -0.2329E+06"},
+    {-99999.99999, 12, 5, '.', "-99999.99999"},
+    {-99999.999996, 12, 5, '.', " -0.1000E+06"},   // rounds out of the fixed field
+    {1234567.5, 12, 5, ',', "  0,1235E+07"},
+    {0.5, 2, 1, '.', ".5"},                         // the 0 goes, the value fits
+    {1234.5, 9, 5, '.', "  0.1E+04"},                // a narrow field keeps one digit
+    {kNaN, 12, 5, '.', "************"},
+    {kInf, 12, 5, '.', "************"},
+    {1.0e30, 0, 3, '.', "1000000000000000019884624838656.000"},   // F0.d always fits
+};
+TEST(FixedOrExponentField, Cases) {
+    for (const auto& c : kFixedOrExponent)
+        EXPECT_EQ(fmt::FE(c.x, c.w, c.d, c.dec), c.want) << "x=" << c.x << " FE" << c.w << "." << c.d;
 }
 
 const RealCase kExponent[] = {
