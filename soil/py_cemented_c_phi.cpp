@@ -2,9 +2,11 @@
 // with an ultimate resistance that adds a cohesive part to the frictional one.
 // The frictional part Pu,phi is the smaller of the sand wedge and flow
 // resistances; the cohesive part Pu,c is the soft clay wedge c b Nc, capped by
-// the flow 9 c b. Pm = 1.5 Pu,phi + Pu,c at b/60, Pu = A Pu,phi + Pu,c from
-// 3b/80 on, and the initial line k z y decides which of three shapes the curve
-// takes: parabolic (type 1), tri-linear (type 2) or bi-linear (type 3).
+// the flow 9 c b. The curve peaks at Pm = 1.5 Pu,phi + Pu,c at b/60 and
+// softens to Pu = A Pu,phi from 3b/80 on (the cementation breaks at large
+// strain and the cohesion goes with it), and the initial line k z y decides
+// which of three shapes the curve takes: parabolic (type 1), tri-linear
+// (type 2) or bi-linear (type 3).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -251,7 +253,7 @@ bool Cemented_Curve::Build(const PY_Node& n, Cemented_Curve& cv, PY_Warnings&) {
     cv.ym = b / 60.0;
     cv.yu = 3.0 * b / 80.0;
     cv.Pm = 1.5 * cv.Pu_phi + cv.Pu_c;
-    cv.Pu = cv.A * cv.Pu_phi + cv.Pu_c;
+    cv.Pu = cv.A * cv.Pu_phi;
     cv.gamma = gamma;
     cv.c = c;
     cv.phi_deg = phi_deg;
@@ -263,7 +265,8 @@ bool Cemented_Curve::Build(const PY_Node& n, Cemented_Curve& cv, PY_Warnings&) {
     if (cv.kx <= 0.0) return true;
     cv.m = (cv.Pu - cv.Pm) / (cv.yu - cv.ym);
     cv.Yur = cv.Pu / cv.kx;
-    // A level line from Pm on makes every shape the bi-linear one.
+    // Where Pu equals Pm (both 0 at a point without overburden or cohesion)
+    // the line from Pm is level, and every shape is the bi-linear one.
     if (cv.m == 0.0) {
         cv.shape = 3;
         return true;
@@ -315,7 +318,7 @@ void Cemented_Curve::Data_Lines(const PY_Node& n, PY_Report& r, bool full) const
     r.real("Pu,phi", Pu_phi, 3, u.line_load);
     r.real("Pu,c", Pu_c, 3, u.line_load);
     r.real("Pm = 1.5 Pu,phi + 1.0 Pu,c", Pm, 3, u.line_load);
-    r.real("Pu = A Pu,phi + Pu,c", Pu, 3, u.line_load);
+    r.real("Pu = A Pu,phi", Pu, 3, u.line_load);
 }
 
 void Cemented_Curve::Report(const PY_Node& n, PY_Report& r) const {

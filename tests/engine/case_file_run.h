@@ -26,6 +26,19 @@ inline std::string Case_File_Input(const std::string& folder, const std::string&
     return Read_File(std::string(KAVRO_TEST_DATA) + "/" + folder + "/" + name + ".dat");
 }
 
+// The six values of every Line 10 record of a plot file (node results:
+// depth, y, M, V, p, EI), the loading cases one after the other.
+inline std::vector<std::vector<double>> Node_Records(const std::string& plot) {
+    std::vector<std::vector<double>> out;
+    for (const std::string& l : Split_Lines(plot)) {
+        if (l.size() < 112 || l.compare(104, 8, "Line 10(") != 0) continue;
+        std::vector<double> v;
+        for (int k = 0; k < 6; ++k) v.push_back(std::stod(l.substr(15 * k, 15)));
+        out.push_back(v);
+    }
+    return out;
+}
+
 inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run& c) {
     SCOPED_TRACE(c.file);
     JobDir job;

@@ -15,6 +15,7 @@ namespace kavro {
 namespace {
 
 using test::JobDir;
+using test::Node_Records;
 using test::Split_Lines;
 
 std::string Case_Input(const std::string& name) { return test::Case_File_Input("fuzz_cases", name); }
@@ -99,18 +100,6 @@ TEST(FuzzCases, PrintIncrementNearTheIntegerLimit) {
     ASSERT_LT(rule + 2, r.size());
     EXPECT_EQ(r[rule + 1].substr(0, 10), "      0.00");   // node 1 at the head
     EXPECT_EQ(r[rule + 2], "");
-}
-
-// The six values of every Line 10 record (node results) of a plot file.
-std::vector<std::vector<double>> Node_Records(const std::string& plot) {
-    std::vector<std::vector<double>> out;
-    for (const std::string& l : Split_Lines(plot)) {
-        if (l.size() < 112 || l.compare(104, 8, "Line 10(") != 0) continue;
-        std::vector<double> v;
-        for (int k = 0; k < 6; ++k) v.push_back(std::stod(l.substr(15 * k, 15)));
-        out.push_back(v);
-    }
-    return out;
 }
 
 // Two identical elastic-plastic sections, the top one shorter than one

@@ -1,24 +1,27 @@
 // Cemented c-phi soil against the curve worked in the test: Pu,phi the smaller
 // of Reese's sand wedge and flow (with the direction factor on a slope),
 // Pu,c = min(c b Nc, 9 c b) with Nc = 3 + gamma xg / c + 0.5 z / b (the clay
-// slope factor on a slope), Pm = 1.5 Pu,phi + Pu,c at b/60, Pu = A Pu,phi +
-// Pu,c from 3b/80, and the shape the initial line k z y picks: parabolic
+// slope factor on a slope), Pm = 1.5 Pu,phi + Pu,c at b/60, Pu = A Pu,phi
+// from 3b/80, and the shape the initial line k z y picks: parabolic
 // (type 1), tri-linear (2) or bi-linear (3); no resistance where k z is 0.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "fuzz/result_oracle.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
+#include "tests/engine/case_file_run.h"
 #include "tests/engine/tube_job.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/sand_expect.h"
@@ -90,7 +93,7 @@ CPhi Expect_CPhi(double xg, double z, double b, double gamma, double c, double p
     e.ym = b / 60;
     e.yu = 3 * b / 80;
     e.Pm = 1.5 * e.Pu_phi + e.Pu_c;
-    e.Pu = e.A * e.Pu_phi + e.Pu_c;
+    e.Pu = e.A * e.Pu_phi;
     e.kx = k * z;
     if (e.kx <= 0) return e;
     e.m = (e.Pu - e.Pm) / (e.yu - e.ym);
@@ -144,12 +147,12 @@ TEST(CementedCPhiCurves, PrintedPointsFollowTheCurve) {
         int shapes[2];   // by printed direction
     };
     const Case cases[] = {
-        {"bi-linear near the surface", 50, 6, false, 0, 1, 1, {3}},
+        {"bi-linear near the surface", 5, 6, false, 0, 1, 1, {3}},
         {"tri-linear", 50, 18, false, 0, 0.8, 1.25, {2}},
         {"parabolic", 200, 12, false, 0, 1, 1, {1}},
         {"parabolic, Pu below Pm (m < 0)", 200, 120, false, 0, 1, 1, {1}},
         {"cyclic tri-linear falling to Pu", 50, 60, true, 0, 1.2, 0.9, {2}},
-        {"slope: tri-linear moving down it, bi-linear up it", 50, 12, false, 15, 1, 1, {2, 3}},
+        {"slope: tri-linear moving down it, bi-linear up it", 20, 12, false, 15, 1, 1, {2, 3}},
         {"slope: parabolic down, tri-linear up", 50, 36, false, -15, 1, 1, {2, 1}},
         {"cyclic slope", 200, 6, true, 15, 0.7, 1.1, {1, 2}},
         {"slope past the wedge against it: the flow alone", 50, 12, false, 30, 1, 1, {2, 3}},
@@ -163,7 +166,7 @@ TEST(CementedCPhiCurves, PrintedPointsFollowTheCurve) {
         const int directions = c.slope_deg == 0 ? 1 : 2;
         ASSERT_EQ(out.curves.size(), static_cast<std::size_t>(directions));
         const auto Pu_phi = Data_Values(out.report, "Pu,phi"), Pu_c = Data_Values(out.report, "Pu,c");
-        const auto Pu = Data_Values(out.report, "Pu = A Pu,phi + Pu,c");
+        const auto Pu = Data_Values(out.report, "Pu = A Pu,phi");
         const auto k = Data_Values(out.report, "k (interp. from input)");
         for (int d = 1; d <= directions; ++d) {
             const CPhi e = Expect_At(s, c.xv, c.cyclic, c.slope_deg * kSandDeg, d == 1 ? 1 : -1);
@@ -371,19 +374,31 @@ TEST(CementedCPhiCurves, SubgradeModulus) {
     }
 }
 
-// Without unit weight Pu,phi is 0 and Pu equals Pm: the line from Pm is
-// level, and the curve is the bi-linear one.
+// Where Pu equals Pm the line from Pm is level, and the curve is the
+// bi-linear one: at the top of a layer under soil that weighs nothing, where
+// the layer has no cohesion, Pu,phi and Pu,c are 0 and so are Pm and Pu. The
+// curve resists nothing beyond its initial line at rest.
 TEST(CementedCPhiCurves, LevelLineMakesTheBiLinearCurve) {
-    Site s;
-    s.gamma = 0;
-    const Printed out = Print(s, 60, false, 0);
-    ASSERT_EQ(out.status, 0) << out.messages;
-    const CPhi e = Expect_At(s, 60, false, 0, 1);
+    PYJob job;
+    PYJob::Set_Profile({{kSand, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 34, 34},
+                        {kCemSilt, 60, 600, 0, 4, 0.036, 0.036, 0, 0, 0, 0, 150, 150, 30, 30}},
+                       24, 600);
+    PYJob::Set_Nodes(50);
+    soil_state().X_Eq[2] = 30;
+    PYJob::Report_At({60});
+    ASSERT_EQ(run_status().i_Error_Code, 0) << job.messages_text();
+    const std::string rep = job.report_text();
+    const CPhi e = Expect_CPhi(60, 30, 24, 0, 0, 32, 150, false, 0, 1);
     ASSERT_EQ(e.shape, 3);
     EXPECT_EQ(e.m, 0);
-    EXPECT_THAT(out.report, HasSubstr(std::string("\n") + kShapeLine[3] + "\n"));
-    EXPECT_NEAR(Data_Values(out.report, "Yur")[0], e.Pu / e.kx, 1e-5);
-    Expect_Points(out.curves[0], [&](int i) { return std::pair{e.y_point(i), e.p(e.y_point(i))}; });
+    EXPECT_EQ(Data_Values(rep, "Pm = 1.5 Pu,phi + 1.0 Pu,c"), std::vector<double>{0});
+    EXPECT_EQ(Data_Values(rep, "Pu = A Pu,phi"), std::vector<double>{0});
+    EXPECT_THAT(rep, HasSubstr(std::string("\n") + kShapeLine[3] + "\n"));
+    EXPECT_EQ(Data_Values(rep, "Yur"), std::vector<double>{0});
+    const auto curves = Printed_Curves(rep);
+    ASSERT_EQ(curves.size(), 1u);
+    Expect_Points(curves[0], [](int) { return std::pair{0.0, 0.0}; });
+    EXPECT_THAT(rep, Not(HasSubstr("NaN")));
 }
 
 // Solution mode: the secant modulus pm p(y) / (ym y) at y = |deflection -
@@ -563,7 +578,7 @@ TEST(CementedCPhiErrors, NoShapeRepeatsTheDataLines) {
                                "Pile diameter                                          =       24.000 in\n"));
     EXPECT_THAT(rep, HasSubstr("k (interp. from input)                                 =       12.000 pci\n"
                                "x/B ratio                                              =        0.500\n"));
-    EXPECT_NEAR(Data_Values(rep, "Pu = A Pu,phi + Pu,c")[0], e.Pu, 1e-3);
+    EXPECT_NEAR(Data_Values(rep, "Pu = A Pu,phi")[0], e.Pu, 1e-3);
     EXPECT_THAT(rep, Not(HasSubstr("Equiv. depth of top of Layer")));
     EXPECT_THAT(rep, Not(HasSubstr("p-y Curve Computed Using")));
     EXPECT_THAT(msg, Not(HasSubstr("Soil Layer Number")));
@@ -604,6 +619,56 @@ TEST(CementedCPhiJobs, ConvergedCaseBalancesTheHeadLoadAndLiesOnTheCurve) {
             return Expect_CPhi(z, z, j.diameter, j.gamma, j.su, j.phi, k, j.cycles > 0, 0, 1).p(y);
         });
         Expect_Same_In_SI_And_US(j);
+    }
+}
+
+// Two 24 in pipe piles, 60 ft, in cemented silt (15 ft of one soil over
+// another), static loads of 20 to 200 kips at a free head. In every case each
+// node of the upper layer lies on the curve worked here, whose plateau is
+// A Pu,phi (the plot's soil reaction -Es y against the node's deflection,
+// both to 7 digits), and the larger loads take the nodes near the head onto
+// that plateau.
+TEST(CementedCPhiJobs, PlateauOfTheWrittenCurve) {
+    struct Case {
+        const char* file;
+        double c_psf;
+        double k;   // the default: the cohesive class of c plus 25 pci (30 degrees, 110 pcf: above water)
+    };
+    const Case cases[] = {
+        {"cemented_silt_plateau_1", 400, 250 + 25},
+        {"cemented_silt_plateau_2", 1000, 500 + 25},   // 1000 psf lies on the first class bound
+    };
+    constexpr int kNodes = 101, kLoads = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        JobDir job;
+        job.write_job(Case_File_Input("soil_criteria_jobs", c.file));
+        const int result = job.run();
+        ASSERT_EQ(result, 0);
+        const std::string plot = job.plot();
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), plot);
+        EXPECT_FALSE(v.finding) << v.where;
+        const auto records = Node_Records(plot);
+        ASSERT_EQ(records.size(), static_cast<std::size_t>(kNodes * kLoads));
+        const double gamma = 110.0 / 1728.0, cohesion = c.c_psf / 144.0, yu = 3.0 * 24 / 80;
+        int on_plateau = 0;
+        for (int load = 0; load < kLoads; ++load) {
+            for (int i = 0; i < kNodes; ++i) {
+                const std::vector<double>& r = records[load * kNodes + i];
+                const double z = r[0], y = r[1], p = r[4];
+                if (z >= 180.0 || y == 0.0) continue;   // the upper layer, above its interface
+                const CPhi e = Expect_CPhi(z, z, 24, gamma, cohesion, 30, c.k, false, 0, 1);
+                const double want = -std::copysign(e.p(std::fabs(y)), y);
+                // The modulus is that of the last pass but one: the deflections of the two
+                // passes differ by less than the tolerance, 1e-5 in, which moves Es y by
+                // less than (Es + |dp/dy|) times it; the falling line is the curve's steepest
+                // part after the initial line.
+                const double tol = 1e-5 * (std::fabs(p / y) + std::fabs(e.m)) + 2e-6 * std::fabs(want);
+                EXPECT_NEAR(p, want, tol) << "case " << load + 1 << ", " << z << " in";
+                if (std::fabs(y) > yu) ++on_plateau;
+            }
+        }
+        EXPECT_GE(on_plateau, 10);
     }
 }
 
