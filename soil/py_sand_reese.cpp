@@ -197,9 +197,11 @@ bool Reese_Sand_Curve::Build(const PY_Node& n, Reese_Sand_Curve& cv, PY_Warnings
     cv.b = b;
     cv.kx = kx;
     // The parabola C y^(1/n) through (ym, Pm) with the slope m of the line on to
-    // (yu, Pu), and where it meets the initial line.
+    // (yu, Pu), and where it meets the initial line. Without overburden (at
+    // the ground surface, or under soil that weighs nothing) Pu and Pm are 0
+    // and the curve resists nothing: its parabola keeps no parameters.
     cv.m = (cv.Pu - cv.Pm) / (cv.y_u - cv.y_m);
-    if (xg > 0.0) {
+    if (xg > 0.0 && gamma != 0.0) {
         cv.n_exp = cv.Pm / (cv.m * cv.y_m);
         cv.root = 1.0 / cv.n_exp;
         cv.C = cv.Pm / std::pow(cv.y_m, cv.root);

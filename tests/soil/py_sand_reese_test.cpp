@@ -11,6 +11,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "fuzz/result_oracle.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -19,6 +20,7 @@
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
 #include "support/job_dir.h"
+#include "tests/engine/case_file_run.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/sand_expect.h"
 
@@ -144,6 +146,24 @@ TEST(ReeseSandJob, CyclicPointsLieOnTheCurveWithRisingDeflections) {
         EXPECT_NEAR(curves[c][16].first, 1.26, 1e-9);
     }
     EXPECT_EQ(Expect_Reese(site, 360.0, true, 0.0, 1).shape, 2);
+}
+
+// A 24 in pipe through 15 ft of "Frz Soil" into sand: the sand's top node
+// has no overburden and resists nothing once it moves; the run ends
+// normally and its pile balances its loads.
+TEST(ReeseSandJob, SandUnderAWeightlessLayerRunsAndBalances) {
+    JobDir job;
+    job.write_job(Case_File_Input("soil_criteria_jobs", "frz_soil_over_sand_RE31"));
+    const int result = job.run();
+    ASSERT_EQ(result, 0) << job.report();
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot());
+    EXPECT_FALSE(v.finding) << v.where;
+    const NodeModel& nm = nodes();
+    const int top = soil_profile().i_TopNodeInLayer[2];
+    ASSERT_EQ(nm.Node_Vertical_Depth[top], 180.0);
+    ASSERT_NE(nm.Deflection[top], 0.0);
+    EXPECT_EQ(nm.Soil_Modulus[top], 0.0);
+    EXPECT_GT(nm.Soil_Modulus[top + 1], 0.0);
 }
 
 // The block around the points: title, the equivalent-depth or rock lines,
@@ -319,6 +339,45 @@ TEST(ReeseSandErrors, NotANumber) {
         EXPECT_THAT(job.report_text(), HasSubstr(c.text));
         EXPECT_THAT(job.messages_text(), ::testing::Not(HasSubstr("Runtime Error")));
     }
+}
+
+// A sand node below the ground surface without overburden (the top of a
+// sand under a layer that weighs nothing) has no wedge and no flow: it gets
+// the curve of the ground surface, no resistance once it moves and its
+// initial line k x at rest, as API sand gives there. The node below, with
+// overburden, resists. Printed there, the curve is 0 throughout.
+TEST(ReeseSandCurves, NoOverburdenUnderAWeightlessLayer) {
+    const PYLayer frozen = {kFrzSoil, 0, 120};
+    for (int model : {kSand, kAPISand}) {
+        const PYLayer sand = {model, 120, 600, 0, 0, 0.036, 0.036, 0, 0, 0, 0, 60, 60, 34, 34};
+        for (double deflection : {0.01, 0.5, 0.0}) {   // on the parabola, past b/60, at rest
+            SCOPED_TRACE(std::to_string(model) + (deflection > 0 ? " moving" : " at rest"));
+            PYJob job;
+            PYJob::Set_Profile({frozen, sand}, 24, 600);
+            PYJob::Set_Nodes(50);
+            nodes().Deflection.fill(deflection);
+            PYJob::Run_Solution(model == kSand ? Compute_py_Sand_Reese : Compute_py_API_Sand, 2);
+            ASSERT_EQ(run_status().i_Error_Code, 0) << job.report_text();
+            const int top = soil_profile().i_TopNodeInLayer[2];
+            ASSERT_EQ(nodes().Node_Vertical_Depth[top], 120.0);
+            EXPECT_EQ(nodes().Soil_Modulus[top], deflection > 0 ? 0.0 : 60.0 * 120.0);
+            EXPECT_GT(nodes().Soil_Modulus[top + 1], 0.0);
+        }
+    }
+    PYJob job;
+    PYJob::Set_Profile({frozen, {kSand, 120, 600, 0, 0, 0.036, 0.036, 0, 0, 0, 0, 60, 60, 34, 34}}, 24, 600);
+    PYJob::Set_Nodes(50);
+    PYJob::Report_At({120});
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const std::string rep = job.report_text();
+    EXPECT_THAT(rep, ::testing::Not(HasSubstr("NaN")));
+    EXPECT_THAT(rep, ::testing::Not(HasSubstr("Not-a-Number")));
+    EXPECT_EQ(Data_Values(rep, "Pu = A Ps"), std::vector<double>{0});
+    EXPECT_EQ(Data_Values(rep, "Maximum Es value"), std::vector<double>{60 * 120});
+    const auto curves = Printed_Curves(rep);
+    ASSERT_EQ(curves.size(), 1u);
+    ASSERT_EQ(curves[0].size(), 17u);
+    for (const auto& [y, p] : curves[0]) EXPECT_EQ(p, 0.0) << y;
 }
 
 // Generic units have no default k: Runtime Error 13 from the default, and a
