@@ -330,16 +330,16 @@ void Cemented_Curve::Report(const PY_Node& n, PY_Report& r) const {
     if (shape == 2) {
         r.line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
         r.real("Ymu", Ymu, 5, u.length);
-        r.real("Pmu", Pmu, 5, u.line_load);
+        r.real_or_e("Pmu", Pmu, 5, u.line_load);
     } else if (shape == 3) {
         r.line("This is a type 3 (bi-linear) curve with Yu < Yur.");
         r.real("Yur", Yur, 5, u.length);
-        r.real("Pur", Pu, 5, u.line_load);
+        r.real_or_e("Pur", Pu, 5, u.line_load);
     } else if (shape == 1) {
         r.line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
-        r.real("Slope m from point m to point u", m, 5);
+        r.real_or_e("Slope m from point m to point u", m, 5);
         r.real("Parabola exponent n", n_exp, 5);
-        r.real("S", S, 5);
+        r.real_or_e("S", S, 5);
         r.real("yk", yk, 5, u.length);
         r.real("Pk", kx * yk, 3, u.line_load);
     }

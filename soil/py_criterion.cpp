@@ -166,7 +166,8 @@ bool Build_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_S
 void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
     switch (it.kind) {
         case PY_Report_Item::Kind::Real:
-            Write_py_Data_Real(it.label, it.value, it.field, it.unit);
+        case PY_Report_Item::Kind::Real_Or_E:
+            Write_py_Data_Real(it.label, it.value, it.field, it.unit, it.kind == PY_Report_Item::Kind::Real_Or_E);
             return;
         case PY_Report_Item::Kind::Integer:
             Write_py_Data_Int(it.label, static_cast<long long>(it.value), it.field);

@@ -153,6 +153,7 @@ struct PY_Point {
 struct PY_Report_Item {
     enum class Kind : unsigned char {
         Real,           // value with `field` decimals
+        Real_Or_E,      // the same, in exponent form where ordinary input outgrows the fixed field
         Integer,        // value in `field` columns
         Text,           // label, column 56, then `unit` as it stands
         Layer_Top,      // "Depth of top of Layer L below pile head"
@@ -195,6 +196,9 @@ struct PY_Report {
 
     void real(std::string_view label, double value, int decimals, std::string_view unit = {}) {
         add({PY_Report_Item::Kind::Real, label, value, decimals, unit});
+    }
+    void real_or_e(std::string_view label, double value, int decimals, std::string_view unit = {}) {
+        add({PY_Report_Item::Kind::Real_Or_E, label, value, decimals, unit});
     }
     void integer(std::string_view label, long long value, int width = 12) {
         add({PY_Report_Item::Kind::Integer, label, static_cast<double>(value), width, {}});

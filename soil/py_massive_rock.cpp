@@ -165,12 +165,12 @@ void Massive_Rock_Curve::Report(const PY_Node& n, PY_Report& r) const {
     r.real("Ka for p_ud", v.Ka_d, 3);
     r.real("P_active", v.P_active, 3, stress);
     r.real("Maximum interface shear stress, Tau_max", v.tau_max, 3, stress);
-    r.real("p_us", v.p_us, 3, load);
+    r.real_or_e("p_us", v.p_us, 3, load);
     r.real("p_ud", v.p_ud, 3, load);
     // The label names the resistance used: a wedge without resistance leaves the deep one.
     const bool shallow_controls = !v.shallow_not_positive && v.p_ud > v.p_us;
     r.real(shallow_controls ? "p_u (shallow conditions control)" : "p_u (deep conditions control)", v.p_u, 3, load);
-    r.real("K_i", v.K_i, 3, stress);
+    r.real_or_e("K_i", v.K_i, 3, stress);
     r.real("p-multiplier", n.pm, 5);
     r.real("y-multiplier", n.ym, 5);
     r.line();

@@ -106,9 +106,11 @@ void Write_py_Title(std::string_view title, std::string_view rule) {
     r.nl();
 }
 
-void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit) {
+void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit, bool or_e) {
     Record r = report().write();
-    r.a(label).t(56).a("= ").f(value, 12, decimals);
+    r.a(label).t(56).a("= ");
+    if (or_e) r.fe(value, 12, decimals);
+    else r.f(value, 12, decimals);
     if (!unit.empty()) r.a(" ").a(unit);
 }
 

@@ -91,8 +91,10 @@ void py_Report_Layer_Head(const PY_Node& n, PY_Report& r);
 // when there is one, an empty line.
 void Write_py_Title(std::string_view title, std::string_view rule = {});
 // Data lines: label, column 56, "= ", the value in 12 columns, a blank and the
-// unit when there is one.
-void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit = {});
+// unit when there is one; `or_e`: in exponent form where the fixed field
+// cannot hold the value.
+void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit = {},
+                        bool or_e = false);
 void Write_py_Data_Int(std::string_view label, long long value, int width = 12);
 // "Depth of top of Layer L below pile head" (`word` in place of "Layer"), in
 // feet (US) or the job's unit.

@@ -167,6 +167,7 @@ TEST(CementedCPhiCurves, PrintedPointsFollowTheCurve) {
         ASSERT_EQ(out.curves.size(), static_cast<std::size_t>(directions));
         const auto Pu_phi = Data_Values(out.report, "Pu,phi"), Pu_c = Data_Values(out.report, "Pu,c");
         const auto Pu = Data_Values(out.report, "Pu = A Pu,phi");
+        ASSERT_EQ(Pu.size(), static_cast<std::size_t>(directions));
         const auto k = Data_Values(out.report, "k (interp. from input)");
         for (int d = 1; d <= directions; ++d) {
             const CPhi e = Expect_At(s, c.xv, c.cyclic, c.slope_deg * kSandDeg, d == 1 ? 1 : -1);
@@ -578,7 +579,9 @@ TEST(CementedCPhiErrors, NoShapeRepeatsTheDataLines) {
                                "Pile diameter                                          =       24.000 in\n"));
     EXPECT_THAT(rep, HasSubstr("k (interp. from input)                                 =       12.000 pci\n"
                                "x/B ratio                                              =        0.500\n"));
-    EXPECT_NEAR(Data_Values(rep, "Pu = A Pu,phi")[0], e.Pu, 1e-3);
+    const auto Pu = Data_Values(rep, "Pu = A Pu,phi");
+    ASSERT_EQ(Pu.size(), 1u);
+    EXPECT_NEAR(Pu[0], e.Pu, 1e-3);
     EXPECT_THAT(rep, Not(HasSubstr("Equiv. depth of top of Layer")));
     EXPECT_THAT(rep, Not(HasSubstr("p-y Curve Computed Using")));
     EXPECT_THAT(msg, Not(HasSubstr("Soil Layer Number")));
@@ -670,6 +673,31 @@ TEST(CementedCPhiJobs, PlateauOfTheWrittenCurve) {
         }
         EXPECT_GE(on_plateau, 10);
     }
+}
+
+// A 914 mm pipe in cemented silt (SI): at 15 m the line from Pm falls to Pu
+// by about 241,500 kN/m per m, too wide for F12.5. It is printed in exponent
+// form in the same columns, and it is the slope of the printed resistances.
+TEST(CementedCPhiJobs, SlopeOfALargePileIsReadable) {
+    JobDir job;
+    job.write_job(Case_File_Input("soil_criteria_jobs", "cemented_silt_SI_slope_stars"));
+    const int result = job.run();
+    ASSERT_EQ(result, 0);
+    const std::string rep = job.report();
+    EXPECT_FALSE(fuzz::Judge_Run(result, rep, job.plot()).finding);
+    EXPECT_THAT(rep, Not(HasSubstr("*****")));
+    const auto line = Lines_With(rep, "Slope m from point m to point u");
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_THAT(line[0], ::testing::MatchesRegex("Slope m from point m to point u +=  -0\\.[0-9]{4}E\\+06"));
+    const auto b = Data_Values(rep, "Pile diameter"), Pm = Data_Values(rep, "Pm = 1.5 Pu,phi + 1.0 Pu,c"),
+               Pu = Data_Values(rep, "Pu = A Pu,phi"), m = Data_Values(rep, "Slope m from point m to point u");
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    ASSERT_EQ(Pm.size(), 1u);
+    ASSERT_EQ(Pu.size(), 1u);
+    const double width = b[0] / 1000.0, want = (Pu[0] - Pm[0]) / (3 * width / 80 - width / 60);
+    EXPECT_LT(want, -1e5);
+    EXPECT_NEAR(m[0], want, 5e-4 * std::fabs(want));   // four digits
 }
 
 }  // namespace

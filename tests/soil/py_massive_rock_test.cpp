@@ -259,6 +259,28 @@ TEST(MassiveRockCurves, WorkedExampleReport) {
     EXPECT_THAT(job.plot_text(), HasSubstr("Line 8(17): y (in), p (lb/in), for Massive Rock"));
 }
 
+// Strong granite (20,000 psi, GSI 90) around a 12 in pile: 18 ft into the
+// rock the wedge would resist more than 1e8 lb/in, too wide for its F12.3
+// field; it is written in exponent form in the same columns, and the deep
+// resistance governs.
+TEST(MassiveRockCurves, WedgeOfStrongRockIsReadable) {
+    PYJob job;
+    const Rock granite{20000, 90, 32, 0.2, 6e6};   // qu, GSI, mi, nu, Ei
+    Rock_Profile(0, granite, 12, 1e9);
+    PYJob::Report_At({216});
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const std::string rep = job.report_text();
+    std::vector<std::string> line;
+    for (const std::string& l : Split_Lines(rep))
+        if (l.rfind("p_us ", 0) == 0) line.push_back(l);
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_THAT(line[0], ::testing::MatchesRegex("p_us +=   0\\.[0-9]{4}E\\+(0[89]|[1-9][0-9]) lb/in"));
+    const double p_us = Data_Values(rep, "p_us")[0];
+    EXPECT_GE(p_us, 1e8);
+    EXPECT_EQ(Data_Values(rep, "p_u (deep conditions control)"), Data_Values(rep, "p_ud"));
+    EXPECT_LT(Data_Values(rep, "p_ud")[0], p_us);
+}
+
 // A weak rock mass deep below the ground: the wedge gives no resistance
 // (p_us < 0), the deep resistance is used and warning -360 counted.
 TEST(MassiveRockCurves, WedgeWithoutResistance) {
