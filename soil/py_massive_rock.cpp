@@ -89,11 +89,18 @@ bool Massive_Rock_Curve::Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warn
     in.Em_in = fn_Rock_Mass_Modulus_at_Depth(L, D);
     if (Run_Failed()) return false;
 
-    // The ratios of the field tests behind the moduli.
+    // The ratios of the field tests behind the moduli. Ei / qu judges the
+    // layer's input, so it takes the layer's own strength, not the mean of two
+    // rocks' that the curve takes at their interface. Ei and that strength run
+    // linearly over the layer, so the ratio lies between its values at the
+    // layer's top and bottom: a layer whose two ends are in range never warns.
     if (in.Em_in > 0.0) {
         if (in.Em_in / in.qu < 10.0 || in.Em_in / in.qu > 350.0) w.add(-330);
-    } else if (in.Ei / in.qu < 75.0 || in.Ei / in.qu > 350.0) {
-        w.add(-331);
+    } else {
+        const int t = 2 * L - 1, u = 2 * L;
+        const double qu_own = Interpolate_Difference_First(D, sp.Layer_Point_Depth[t], sp.Layer_Point_Depth[u],
+                                                           sp.Layer_Rock_Qu[t], sp.Layer_Rock_Qu[u]);
+        if (in.Ei / qu_own < 75.0 || in.Ei / qu_own > 350.0) w.add(-331);
     }
     if (in.Ei <= 0.0 && in.Em_in <= 0.0) {
         return Write_Input_Data_Error_82();

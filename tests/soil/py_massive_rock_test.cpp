@@ -19,6 +19,7 @@
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_massive_rock.h"
+#include "tests/engine/case_file_run.h"
 #include "tests/soil/py_fixture.h"
 #include "tests/soil/py_rock_fixture.h"
 
@@ -591,6 +592,59 @@ TEST(MassiveRockErrors, ProfileEndingAtTheTip) {
     PYJob::Run_Solution(Compute_py_Massive_Rock, 1);
     EXPECT_EQ(run_status().i_Error_Code, 0);
     EXPECT_GT(nodes().Soil_Modulus[301], 0.0);
+}
+
+// Warning -331 judges Ei / qu on the layer's own strength, linear between
+// its top and bottom values, not on the mean of two rocks' strengths that the
+// curve takes at their interface: massive rock of Ei / qu = 300 under vuggy
+// limestone or a weaker massive rock counts none (the mean made it 436 and
+// 480 at the interface); a layer whose ratio leaves 75 to 350 at one end
+// counts it, also at its top, where the mean hid a ratio of 74.
+TEST(MassiveRockWarnings, IntactModulusOverTheLayersOwnStrength) {
+    struct Case {
+        const char* name;
+        int above;
+        double above_qu, Ei_top, Ei_bottom;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"300 under vuggy limestone", kVuggyLS, 1500, 1.2e6, 1.2e6, false},
+        {"300 under a weaker massive rock", kMassRock, 1000, 1.2e6, 1.2e6, false},
+        {"350 at both ends: in range", kVuggyLS, 1500, 1.4e6, 1.4e6, false},
+        {"360 at the bottom", kVuggyLS, 1500, 1.2e6, 1.44e6, true},
+        {"74 at the top", kVuggyLS, 1500, 296000, 1.2e6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PYJob job;
+        PYJob::Set_Profile({{c.above, 0, 120, c.above_qu, c.above_qu, 0.08, 0.08},
+                            {kMassRock, 120, 1200, 0, 0, 0.08, 0.08}},
+                           36, 1200);
+        Rock r;
+        r.qu = 4000;
+        r.Ei = c.Ei_top;
+        if (c.above == kMassRock) {
+            Rock weaker = r;
+            weaker.qu = c.above_qu;
+            Set_Rock(1, weaker);
+        }
+        Set_Rock(2, r);
+        soil_profile().Layer_Intact_Rock_Modulus[4] = c.Ei_bottom;
+        PYJob::Set_Nodes(40);
+        Set_EI(1e11);
+        nodes().Deflection.fill(0.01);
+        PYJob::Run_Solution(Compute_py_Massive_Rock, 2);
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        EXPECT_EQ(run_status().Warning_Count[331] > 0, c.warns);
+    }
+}
+
+// The same through a whole run: a 24 in pipe through 10 ft of vuggy
+// limestone (1500 psi) into massive rock of 4000 psi and Ei 1,200,000 psi.
+TEST(MassiveRockWarnings, RockInRangeUnderVuggyLimestoneRunsClean) {
+    test::Expect_Case_File_Run("soil_criteria_jobs",
+                               {"massive_rock_under_vuggy_limestone", 0, {"The analysis ended normally."}, {},
+                                {"ratio of intact rock modulus"}});
 }
 
 }  // namespace
