@@ -688,7 +688,10 @@ TEST(CementedCPhiJobs, SlopeOfALargePileIsReadable) {
     EXPECT_THAT(rep, Not(HasSubstr("*****")));
     const auto line = Lines_With(rep, "Slope m from point m to point u");
     ASSERT_EQ(line.size(), 1u);
-    EXPECT_THAT(line[0], ::testing::MatchesRegex("Slope m from point m to point u +=  -0\\.[0-9]{4}E\\+06"));
+    const std::size_t eq = line[0].find("=  -");
+    ASSERT_NE(eq, std::string::npos) << line[0];
+    EXPECT_TRUE(Is_Exponent_Form(line[0].substr(eq + 3), 4)) << line[0];
+    EXPECT_EQ(line[0].substr(line[0].size() - 3), "+06");
     const auto b = Data_Values(rep, "Pile diameter"), Pm = Data_Values(rep, "Pm = 1.5 Pu,phi + 1.0 Pu,c"),
                Pu = Data_Values(rep, "Pu = A Pu,phi"), m = Data_Values(rep, "Slope m from point m to point u");
     ASSERT_EQ(m.size(), 1u);

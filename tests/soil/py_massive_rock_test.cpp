@@ -275,7 +275,10 @@ TEST(MassiveRockCurves, WedgeOfStrongRockIsReadable) {
     for (const std::string& l : Split_Lines(rep))
         if (l.rfind("p_us ", 0) == 0) line.push_back(l);
     ASSERT_EQ(line.size(), 1u);
-    EXPECT_THAT(line[0], ::testing::MatchesRegex("p_us +=   0\\.[0-9]{4}E\\+(0[89]|[1-9][0-9]) lb/in"));
+    const std::size_t eq = line[0].find("=   "), unit = line[0].rfind(" lb/in");
+    ASSERT_NE(eq, std::string::npos);
+    ASSERT_EQ(unit + 6, line[0].size());
+    EXPECT_TRUE(Is_Exponent_Form(line[0].substr(eq + 4, unit - eq - 4), 4)) << line[0];
     const double p_us = Data_Values(rep, "p_us")[0];
     EXPECT_GE(p_us, 1e8);
     EXPECT_EQ(Data_Values(rep, "p_u (deep conditions control)"), Data_Values(rep, "p_ud"));

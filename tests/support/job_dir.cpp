@@ -87,6 +87,17 @@ std::vector<std::string> Lines_Containing(const std::string& text, const std::st
     return out;
 }
 
+bool Is_Exponent_Form(const std::string& text, int digits) {
+    std::size_t i = text.rfind("-", 0) == 0 ? 1 : 0;
+    const auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    if (text.compare(i, 2, "0.") != 0) return false;
+    i += 2;
+    for (int d = 0; d < digits; ++d, ++i)
+        if (!digit(i)) return false;
+    if (text.size() != i + 4 || text[i] != 'E' || (text[i + 1] != '+' && text[i + 1] != '-')) return false;
+    return digit(i + 2) && digit(i + 3);
+}
+
 JobDir::JobDir() : dir_(Fresh_Dir("job")) {}
 
 JobDir::~JobDir() {

@@ -18,6 +18,11 @@ std::vector<std::string> Split_Lines(const std::string& text);
 bool Contains(const std::string& text, const std::string& part);
 // The lines of a text that contain `part`.
 std::vector<std::string> Lines_Containing(const std::string& text, const std::string& part);
+// True when `text` is a number in the report's exponent form with `digits`
+// mantissa digits: an optional minus, "0.", the digits, "E", a sign and two
+// exponent digits ("-0.2329E+06"). Tested by hand, not by a regular
+// expression: GoogleTest's expressions differ between POSIX and Windows.
+bool Is_Exponent_Form(const std::string& text, int digits);
 
 class JobDir {
 public:
