@@ -11,6 +11,7 @@
 #include "base/format.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "input/read_input_data.h"
 
 namespace kavro {
 
@@ -256,9 +257,11 @@ FixedText<7> InputFile::read_first_value() {
 
 bool Stop_Unrecognized_Line(std::string_view line) {
     FixedText<kInputLineLength> as_read(line);
+    const std::string cause = Title_Keyword_Note();
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().nl(2).a("***** Input Error No. 99 *****").nl(2).a(
             "The following line is unrecognized or is out-of-order").nl(2).a(as_read.view()).nl(2);
+        if (!cause.empty()) ch->write().a(cause);
     }
     return Stop_Input_Error(99);
 }

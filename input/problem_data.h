@@ -85,8 +85,10 @@ struct BucklingData {
     double Max_Compression = 0.0;       // lbs or kN
 };
 
+constexpr int kTitleLines = 5;   // the TITLE block reads this many lines, whatever they hold
+
 struct ProblemData {
-    OneBased<FixedText<256>, 5> Title_Lines;
+    OneBased<FixedText<256>, kTitleLines> Title_Lines;
     TipShearCurve Tip_Shear_Curve;
     double Ground_Slope = 0.0;      // radians
     double Pile_Batter = 0.0;       // radians

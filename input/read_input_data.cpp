@@ -64,6 +64,18 @@ constexpr Block kBlocks[] = {
 
 }  // namespace
 
+std::string Title_Keyword_Note() {
+    // A TITLE block given fewer than its five lines takes the next block's
+    // keyword as a title line, and the error shows up lines further down.
+    const ProblemData& pd = problem_data();
+    for (int k = 1; k <= kTitleLines; ++k)
+        for (const Block& b : kBlocks)
+            if (pd.Title_Lines[k] == b.keyword)
+                return "The TITLE block reads five lines; its line " + std::to_string(k) + " was the keyword " +
+                       std::string(b.keyword) + ".";
+    return "";
+}
+
 std::vector<std::string_view> Input_Block_Keywords() {
     std::vector<std::string_view> keywords;
     for (const Block& b : kBlocks) keywords.push_back(b.keyword);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,4 +13,8 @@ namespace kavro {
 // The block keywords the reader accepts, in the order it tests them (the
 // input reference is checked against them).
 std::vector<std::string_view> Input_Block_Keywords();
+// "The TITLE block reads five lines; its line k was the keyword K." for the
+// first title line that is a block keyword, or "" when none is: the cause of
+// an unrecognised line further down.
+std::string Title_Keyword_Note();
 }  // namespace kavro

@@ -77,7 +77,7 @@ void Exchange_Sort(Table& t, int n, Key key, Part part) {
 bool Read_Title() {
     messages().write().a("Reading title data");
     ProblemData& pd = problem_data();
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= kTitleLines; ++k)
         if (!Read_Text_Line(pd.Title_Lines[k])) return false;
     return true;
 }

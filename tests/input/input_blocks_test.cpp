@@ -506,6 +506,43 @@ TEST(InputFile, InteractionCodes) {
 
 // Without the test switch a file that reads cleanly runs on past the echo:
 // without loading cases, to the summary and the normal end.
+// A TITLE block of fewer than five lines takes the next block's keyword as a
+// title line, and the Input Error 99 that follows names a sound line further
+// down: one line after the block names the cause, in both files.
+TEST(InputFile, ShortTitleNamesTheKeywordItTook) {
+    struct Case {
+        int title_lines;
+        const char* line_99;   // the line the keyword loop meets
+        const char* note;      // the line after the block; nullptr: none
+    };
+    const Case cases[] = {
+        {2, "100", "The TITLE block reads five lines; its line 3 was the keyword OPTIONS."},
+        {3, "NumberPileIncrements", "The TITLE block reads five lines; its line 4 was the keyword OPTIONS."},
+        {4, "Units USCS", "The TITLE block reads five lines; its line 5 was the keyword OPTIONS."},
+        // Five title lines: an unrecognised line has another cause.
+        {5, "Soil Layers", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title_lines);
+        std::string title = "TITLE\n";
+        for (int k = 1; k <= c.title_lines; ++k) title += "title line " + std::to_string(k) + "\n";
+        JobDir job;
+        EXPECT_EQ(Run_Input(job, title + Opts() + "Soil Layers\nEND\n"), 199);
+        const std::string block = Block99(c.line_99);
+        for (const std::string& text : {job.report(), job.messages()}) {
+            const std::size_t at = text.find(block);
+            ASSERT_NE(at, std::string::npos) << text;
+            const std::string after = text.substr(at + block.size());
+            const std::string next_line = after.substr(0, after.find('\n'));
+            if (c.note) {
+                EXPECT_EQ(next_line, c.note);
+            } else {
+                EXPECT_EQ(text.find("The TITLE block reads five lines"), std::string::npos);
+            }
+        }
+    }
+}
+
 TEST(InputFile, CleanFileRunsOnWithoutTheSwitch) {
     JobDir job;
     job.write_job("KAVROX9\n" + test::With_Pile_And_Soil(Opts() + "END\n"));
