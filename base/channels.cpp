@@ -3,15 +3,15 @@
 #include <cerrno>
 
 #if defined(__unix__)
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 #endif
 #if defined(__linux__)
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/xattr.h>
-#include <unistd.h>
 #endif
 
 #include "base/format.h"
@@ -57,6 +57,26 @@ bool Write_All(std::FILE* fp, std::string_view s) {
 #endif
 }
 
+#if defined(__linux__)
+// Whether a file left by an earlier run can be removed and a new one put in
+// its place that is the same file to its user (see Open_Empty).
+bool Replaceable(const char* name, const struct stat& old) {
+    return S_ISREG(old.st_mode) && old.st_nlink == 1 && old.st_uid == ::geteuid() && old.st_gid == ::getegid() &&
+           (old.st_mode & S_IWUSR) != 0 && ::listxattr(name, nullptr, 0) == 0;
+}
+
+// A new empty file under name, whose old file was just removed, with the old
+// one's permissions; nullptr when it cannot be made so.
+std::FILE* Create_With_Mode(const char* name, mode_t mode) {
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return nullptr;
+    if (::fchmod(fd, mode) == 0)   // the umask may have narrowed it
+        if (std::FILE* fp = ::fdopen(fd, "wb")) return fp;
+    ::close(fd);
+    return nullptr;
+}
+#endif
+
 // An empty file at path for writing. A file left by an earlier run is replaced
 // by a new one rather than truncated in place: with delayed allocation (ext4)
 // a truncation to zero makes the close write the new contents back at once,
@@ -71,26 +91,82 @@ std::FILE* Open_Empty(const std::string& path) {
 #if defined(__linux__)
     struct stat old;
     const char* name = path.c_str();
-    if (::lstat(name, &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 && old.st_uid == ::geteuid() &&
-        old.st_gid == ::getegid() && (old.st_mode & S_IWUSR) != 0 && ::listxattr(name, nullptr, 0) == 0 &&
-        ::unlink(name) == 0) {
-        const mode_t mode = old.st_mode & 07777;
-        const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            if (::fchmod(fd, mode) == 0)   // the umask may have narrowed it
-                if (std::FILE* fp = ::fdopen(fd, "wb")) return fp;
-            ::close(fd);
-        }
-    }
+    if (::lstat(name, &old) == 0 && Replaceable(name, old) && ::unlink(name) == 0)
+        if (std::FILE* fp = Create_With_Mode(name, old.st_mode & 07777)) return fp;
 #endif
     return std::fopen(path.c_str(), "wb");
 }
 
+#if defined(__unix__)
+File_Identity Identity_Of(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), true};
+}
+#endif
+
 }  // namespace
+
+File_Identity Identity_Of_File(const std::string& path) {
+#if defined(__unix__)
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return Identity_Of(st);
+#else
+    static_cast<void>(path);
+#endif
+    return {};
+}
+
+Channel::Checked_Open Channel::open_unless(const std::string& path, std::span<const File_Identity> others) {
+    close();
+#if defined(__unix__)
+    const char* name = path.c_str();
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return {};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return {};
+    }
+    const File_Identity id = Identity_Of(st);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (!(id == others[i])) continue;
+        ::close(fd);
+        return {false, static_cast<int>(i)};
+    }
+    std::FILE* fp = nullptr;
+    bool replaced = false;
+#if defined(__linux__)
+    // The name still holds the file compared (not a link to it): replaced as
+    // Open_Empty replaces, for the same reason.
+    struct stat old;
+    if (::lstat(name, &old) == 0 && old.st_dev == st.st_dev && old.st_ino == st.st_ino && Replaceable(name, old) &&
+        ::unlink(name) == 0) {
+        replaced = true;
+        ::close(fd);
+        fp = Create_With_Mode(name, old.st_mode & 07777);
+        if (!fp) fp = std::fopen(name, "wb");
+    }
+#endif
+    if (!replaced) {
+        // Only a regular file has contents to empty (a device such as
+        // /dev/null refuses the truncation and needs none).
+        if (!S_ISREG(st.st_mode) || ::ftruncate(fd, 0) == 0) fp = ::fdopen(fd, "wb");
+        if (!fp) ::close(fd);
+    }
+    return {adopt(fp, path), -1};
+#else
+    static_cast<void>(others);
+    return {open(path), -1};
+#endif
+}
 
 bool Channel::open(const std::string& path) {
     close();
-    fp_ = Open_Empty(path);
+    return adopt(Open_Empty(path), path);
+}
+
+bool Channel::adopt(std::FILE* fp, const std::string& path) {
+    close();
+    fp_ = fp;
     if (!fp_) return false;
     // The channel keeps its own buffer: every flush is one write to the file,
     // so its result is known at once.

@@ -9,13 +9,29 @@
 // Numbers written through a Record use the channel's decimal symbol.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace kavro {
 
 class Record;
+
+// Which file a name stands for, where the platform tells: its device and
+// inode. Two names of one file (a link, a path through another directory)
+// have one identity.
+struct File_Identity {
+    std::uint64_t device = 0, inode = 0;
+    bool known = false;
+    friend bool operator==(const File_Identity& a, const File_Identity& b) {
+        return a.known && b.known && a.device == b.device && a.inode == b.inode;
+    }
+};
+// The identity of the file at path; not known when there is none, or the
+// platform has no device and inode numbers (Windows).
+File_Identity Identity_Of_File(const std::string& path);
 
 class Channel {
 public:
@@ -27,6 +43,17 @@ public:
     // Creates the file, or empties the one an earlier run left (see
     // Open_Empty in channels.cpp). False when it cannot be created.
     bool open(const std::string& path);
+    // As open, for a file that must not be one of `others`: a file already at
+    // path is opened as it stands and compared with them first, and emptied
+    // only when it is none of them. same_as is the index in `others` of the
+    // file it is (left as it was, the channel closed), -1 otherwise; opened
+    // is false also when the file cannot be created. Where the platform has
+    // no identities (Windows) nothing is compared.
+    struct Checked_Open {
+        bool opened = false;
+        int same_as = -1;
+    };
+    Checked_Open open_unless(const std::string& path, std::span<const File_Identity> others);
     // Flushes and closes; an open line is ended first. Safe when not open.
     void close();
     bool is_open() const { return fp_ != nullptr; }
@@ -85,6 +112,9 @@ public:
 
 private:
     friend class Record;
+    // Takes over fp, an empty file open for writing, under the name path.
+    // False when fp is null.
+    bool adopt(std::FILE* fp, const std::string& path);
     // Runs append(text) on the line at the cursor: in place when the cursor
     // is at the end of the line, where nearly every item goes.
     template <class Append>

@@ -3,6 +3,8 @@
 // data file names. The report banner and the section computations read it.
 #pragma once
 
+#include <string_view>
+
 #include "base/indexed.h"
 
 namespace kavro {
@@ -11,6 +13,11 @@ constexpr int IUNITS_USCS = 1;
 constexpr int IUNITS_SI = 2;
 constexpr int i_Analysis_EI_Only = 2;
 constexpr int i_Analysis_Full = 3;
+
+// The job-control file and the list of moment-curvature data file names, in
+// the job's directory.
+constexpr std::string_view kNamesFile = "NAMES.DAT";
+constexpr std::string_view kMEINamesFile = "M_vs_EI_report_names.txt";
 
 // One name per section and axial thrust: 20 sections x 100 thrusts.
 constexpr int kMaxMEIReportNames = 2000;

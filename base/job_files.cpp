@@ -1,5 +1,6 @@
 #include "base/job_files.h"
 
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "base/channels.h"
 #include "base/job_control.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 
 namespace kavro {
 
@@ -43,28 +45,76 @@ bool Stop_File_Error() {
     return Stop_Runtime_Error(8);
 }
 
-bool Same_File(const std::string& a, const std::string& b) {
+[[nodiscard]] bool Stop_Not_Created(const std::string& name) {
+    Write_File_Error_Block(name, kNotCreated);
+    return Stop_File_Error();
+}
+
+// The same name as written, or the same path once "." and ".." are resolved.
+bool Same_Name(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
-    if (a == b || fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
+    return a == b || fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+}
+
+bool Same_File(const std::string& a, const std::string& b) {
+    if (Same_Name(a, b)) return true;
     std::error_code ec;   // a file that does not exist yet is no other's
-    return fs::equivalent(a, b, ec) && !ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// The job's files by their role: the four NAMES.DAT names, then NAMES.DAT.
+constexpr int kJobFiles = 5;
+struct Job_File {
+    std::string name;
+    std::string_view role;
+};
+std::array<Job_File, kJobFiles> Job_Files(std::string_view names_file) {
+    const JobControl& jc = job_control();
+    return {{{jc.Input_File_Name.str(), "the input data file"},
+             {jc.Output_File_Name.str(), "the output report"},
+             {jc.Plot_File_Name.str(), "the plot output file"},
+             {jc.Message_File_Name.str(), "the run-message file"},
+             {std::string(names_file), "the job-control file"}}};
+}
+
+// A data file named as one of the job's files: the block names the line of
+// the list, the file and its role; nothing is written to the file.
+[[nodiscard]] bool Stop_Data_File_Is_Job_File(const std::string& name, int line, const Job_File& job) {
+    std::string first = "Line " + std::to_string(line) + " of " + std::string(kMEINamesFile) + " names ";
+    if (name == job.name) first += "the file " + name + ",";
+    else first += name + ", which is the file " + job.name + ",";
+    const std::string second = std::string(job.role) + ", as a moment-curvature data file.";
+    Write_Message_And_Report({"", "", "**** Runtime Error No. 18 ****", "", first, second,
+                              "The file was not written over. Give each file of the job a name of its own.", ""});
+    return Stop_Runtime_Error(18);
+}
+
+// The identities of the job's files, taken once per run, at its first data
+// file: by then they all exist, and the report was started again after the
+// input was read (under a new inode where it was replaced), so no earlier.
+struct Job_File_Identities {
+    std::array<File_Identity, kJobFiles> file;
+    bool taken = false;
+};
+Job_File_Identities& job_file_identities() { return Module_Storage<Job_File_Identities>::get(); }
+
+const std::array<File_Identity, kJobFiles>& Job_File_Identities_Once(const std::array<Job_File, kJobFiles>& jobs) {
+    Job_File_Identities& ids = job_file_identities();
+    if (ids.taken) return ids.file;
+    for (int i = 0; i < kJobFiles; ++i)
+        if (!jobs[i].name.empty()) ids.file[i] = Identity_Of_File(jobs[i].name);
+    ids.taken = true;
+    return ids.file;
 }
 
 }  // namespace
 
 bool Check_Job_File_Names(std::string_view names_file) {
-    const JobControl& jc = job_control();
-    struct Role {
-        const FixedText<256>* name;
-        std::string_view text;
-    };
-    const Role roles[4] = {{&jc.Input_File_Name, "the input data file"},
-                           {&jc.Output_File_Name, "the output report"},
-                           {&jc.Plot_File_Name, "the plot output file"},
-                           {&jc.Message_File_Name, "the run-message file"}};
+    const std::array<Job_File, kJobFiles> roles = Job_Files(names_file);
     for (int i = 0; i < 4; ++i) {
         for (int j = i + 1; j < 4; ++j) {
-            const std::string a = roles[i].name->str(), b = roles[j].name->str();
+            const std::string& a = roles[i].name;
+            const std::string& b = roles[j].name;
             if (!Same_File(a, b)) continue;
             Channel& err = error_stream();
             err.write().nl(2).a("**** Runtime Error No. 18 ****").nl();
@@ -74,7 +124,7 @@ bool Check_Job_File_Names(std::string_view names_file) {
                 if (a == b) r.a("both name the file ").a(a).a(",");
                 else r.a("name one file, ").a(a).a(" and ").a(b).a(",");
             }
-            err.write().a("as ").a(roles[i].text).a(" and as ").a(roles[j].text).a(".");
+            err.write().a("as ").a(roles[i].role).a(" and as ").a(roles[j].role).a(".");
             err.write().a(kOwnNames).nl();
             return Stop_Runtime_Error(18);
         }
@@ -83,7 +133,7 @@ bool Check_Job_File_Names(std::string_view names_file) {
     // nothing. An output file would write over it.
     const std::string names(names_file);
     for (int j = 1; j < 4; ++j) {
-        const std::string b = roles[j].name->str();
+        const std::string& b = roles[j].name;
         if (!Same_File(names, b)) continue;
         Channel& err = error_stream();
         err.write().nl(2).a("**** Runtime Error No. 18 ****").nl();
@@ -93,17 +143,34 @@ bool Check_Job_File_Names(std::string_view names_file) {
             if (b == names) r.a("the file ").a(names).a(" itself,");
             else r.a(b).a(", which is ").a(names).a(" itself,");
         }
-        err.write().a("as ").a(roles[j].text).a(".");
+        err.write().a("as ").a(roles[j].role).a(".");
         err.write().a(kOwnNames).nl();
         return Stop_Runtime_Error(18);
     }
     return true;
 }
 
+bool Open_Data_File(Channel& file, const std::string& name, int line) {
+    const std::array<Job_File, kJobFiles> jobs = Job_Files(kNamesFile);
+    const std::array<File_Identity, kJobFiles>& ids = Job_File_Identities_Once(jobs);
+    for (int i = 0; i < kJobFiles; ++i) {
+        const Job_File& job = jobs[i];
+        if (job.name.empty()) continue;
+        // Without an identity (a platform without inode numbers) the library
+        // compares the two files.
+        if (Same_Name(name, job.name) || (!ids[i].known && Same_File(name, job.name)))
+            return Stop_Data_File_Is_Job_File(name, line, job);
+    }
+    const Channel::Checked_Open opened = file.open_unless(name, ids);
+    if (opened.same_as >= 0)
+        return Stop_Data_File_Is_Job_File(name, line, jobs[static_cast<std::size_t>(opened.same_as)]);
+    if (opened.opened) return true;
+    return Stop_Not_Created(name);
+}
+
 bool Open_Output_File(Channel& file, const std::string& name) {
     if (file.open(name)) return true;
-    Write_File_Error_Block(name, kNotCreated);
-    return Stop_File_Error();
+    return Stop_Not_Created(name);
 }
 
 bool Check_Job_Files_Written() {

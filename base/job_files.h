@@ -22,6 +22,18 @@ class Channel;
 // way: also Runtime Error 18.
 [[nodiscard]] bool Check_Job_File_Names(std::string_view names_file);
 
+// Opens the moment-curvature data file `name`, line `line` of
+// M_vs_EI_report_names.txt, created or emptied, unless it is one of the job's
+// own files (the input data file, the report, the plot output file, the
+// run-message file, NAMES.DAT): by name (as written, or the same path once
+// "." and ".." are resolved) or, where the file exists, as the same file (the
+// same device and inode: a link, a path through another directory). Such a
+// name is Runtime Error 18, and the file is left as it was: an existing file
+// is opened without truncation, compared, and only then emptied. A file that
+// cannot be created is Runtime Error 8. The job's files are looked up once
+// per run, at its first data file.
+[[nodiscard]] bool Open_Data_File(Channel& file, const std::string& name, int line);
+
 // Opens file for name (created or truncated); when it cannot be created,
 // Runtime Error 8 "The file NAME cannot be created." ends the run.
 [[nodiscard]] bool Open_Output_File(Channel& file, const std::string& name);

@@ -51,8 +51,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kVersionText = "2016-09.008";
-constexpr std::string_view kNamesFile = "NAMES.DAT";
-constexpr std::string_view kMEINamesFile = "M_vs_EI_report_names.txt";
 
 struct RunClock {
     Clock::time_point start;

@@ -7,6 +7,7 @@
 
 #include "base/channels.h"
 #include "base/job_control.h"
+#include "base/job_files.h"
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "base/units.h"
@@ -331,10 +332,7 @@ constexpr int kWarningCurveWithoutFileName = -363;
         if (jc.b_MEI_Report_Names_Listed) Count_Warning(kWarningCurveWithoutFileName);
         return true;
     }
-    if (!file.open(name)) {
-        Write_Message_And_Report({"", "", "**** Runtime Error No. 8 ****", "", "The file " + name + " cannot be created.", ""});
-        return Stop_Runtime_Error(8);
-    }
+    if (!Open_Data_File(file, name, static_cast<int>(index))) return false;
     opened = true;
     return true;
 }

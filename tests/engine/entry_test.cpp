@@ -325,6 +325,91 @@ TEST(Entry, CurvesWithoutADataFileNameAreWarning363) {
     EXPECT_FALSE(Contains(unlisted.report(), "M_vs_EI_report_names.txt"));
 }
 
+// A moment-curvature data file named as one of the job's own files, by its
+// name, by a path through "." or "..", or by a hard link, would write the
+// curve over it: Runtime Error 18 at that curve, the job file left as it
+// was (the input and NAMES.DAT byte for byte; the report, plot and
+// run-message files hold the run's own lines), the curve before it written.
+// A symbolic link is one more name of the file.
+TEST(Entry, DataFileNamedAsAJobFileIsRuntimeError18) {
+    const std::string input =
+        "KAVROX9\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+        "AXIAL THRUST LOADS\n2\n1 0.0\n2 100000.0\nEND\n";
+    enum class Form { Name, Dot, DotDot, HardLink, SymLink };
+    struct Role {
+        const char* file;
+        const char* role;
+    };
+    const Role roles[] = {{"input.dat", "the input data file"},
+                          {"report.out", "the output report"},
+                          {"plot.out", "the plot output file"},
+                          {"messages.out", "the run-message file"},
+                          {"NAMES.DAT", "the job-control file"}};
+    for (const Role& r : roles) {
+        for (Form form : {Form::Name, Form::Dot, Form::DotDot, Form::HardLink, Form::SymLink}) {
+            JobDir job;
+            job.write_job(input);
+            const std::string names = job.read("NAMES.DAT");
+            const std::string file = r.file;
+            std::string data_name;
+            switch (form) {
+                case Form::Name: data_name = file; break;
+                case Form::Dot: data_name = "./" + file; break;
+                case Form::DotDot: data_name = "../" + job.path().filename().string() + "/" + file; break;
+                case Form::HardLink:
+                case Form::SymLink: {
+                    data_name = "link.txt";
+                    if (!job.exists(file)) job.write(file, "left by an earlier run\n");
+                    std::error_code ec;
+                    const std::filesystem::path link = job.path() / data_name;
+                    if (form == Form::HardLink) std::filesystem::create_hard_link(job.path() / file, link, ec);
+                    else std::filesystem::create_symlink(file, link, ec);
+                    // A file system without links leaves the names to show the rule.
+                    if (ec) continue;
+                    break;
+                }
+            }
+            SCOPED_TRACE(data_name);
+            job.write("M_vs_EI_report_names.txt", "first.txt\n" + data_name + "\n");
+            EXPECT_EQ(job.run(), 218);
+            const std::string which =
+                data_name == file ? "the file " + file + "," : data_name + ", which is the file " + file + ",";
+            const std::string block = "\n\n**** Runtime Error No. 18 ****\n\nLine 2 of M_vs_EI_report_names.txt "
+                                      "names " + which + "\n" + r.role +
+                                      ", as a moment-curvature data file.\nThe file was not written over. Give each "
+                                      "file of the job a name of its own.\n\n";
+            EXPECT_THAT(job.report(), HasSubstr(block));
+            EXPECT_THAT(job.messages(), HasSubstr(block));
+            EXPECT_EQ(job.read("input.dat"), input);
+            EXPECT_EQ(job.read("NAMES.DAT"), names);
+            EXPECT_EQ(job.report().rfind("=====", 0), 0u);   // the banner, not a curve
+            EXPECT_THAT(job.report(), HasSubstr("The analysis ended due to runtime error No. 18."));
+            EXPECT_EQ(job.messages().rfind("Input of data begun\n", 0), 0u);
+            for (const std::string& l : Split_Lines(job.plot())) EXPECT_THAT(l, HasSubstr("Line ")) << "plot.out";
+            // The curve of thrust 1 went to its own file.
+            EXPECT_FALSE(job.read("first.txt").empty());
+        }
+    }
+}
+
+// A data file left by an earlier run is emptied before its curve is written;
+// a device takes the curve as it is (nothing to empty).
+TEST(Entry, DataFilesReplaceWhatTheyHeld) {
+    JobDir job;
+    job.write_job(
+        "KAVROX9\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+        "AXIAL THRUST LOADS\n2\n1 0.0\n2 100000.0\nEND\n");
+    job.write("first.txt", std::string(20000, 'x') + "\n");
+    const std::string device = std::filesystem::exists("/dev/null") ? "/dev/null" : "second.txt";
+    job.write("M_vs_EI_report_names.txt", "first.txt\n" + device + "\n");
+    EXPECT_EQ(job.run(), 0);
+    const std::vector<std::string> lines = Split_Lines(job.read("first.txt"));
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& l : lines) EXPECT_EQ(l.size(), 30u) << l.substr(0, 40);
+}
+
 // The report, plot and run-message files of a run, the date, time and run
 // times taken out.
 std::string Job_Files_Without_Times(const JobDir& job) {
