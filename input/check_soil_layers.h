@@ -7,18 +7,14 @@
 
 namespace kavro {
 
-// After the value lines of layer L: an effective unit weight below 0 at
-// either point; a friction angle of 90 degrees or more at either point, or
-// below 0 at the top of "API Sand"; a cohesion below 0 at the top of a clay
-// or "Cem Silt" (below the top these are numbered errors of their criteria
-// already). A negative subgrade modulus (k of the
-// stiff clays, the sands and cemented silt, the modulus of "Elast SG"). A k
-// of 0 stays: it means no resistance, or the criterion's default. Rock:
-// "Vuggy LS" and "MassRock" need a positive compressive strength at both
-// points, "MassRock" a rock type of 1 to 71 and a Geologic Strength Index of
-// 0 to 100 at its top (the only point its criterion reads), "WeakRock" a
-// positive initial modulus at its top. A
-// "Piedmont" field test type (top point) outside 1 to 4.
+// After the value lines of layer L: each value of the layer's row, at its top
+// and at its bottom, in the range its row gives it (input/soil_models.h): no
+// magnitude below 0, a friction angle below 90 degrees, an RQD of at most 100
+// percent, the rock strengths of "Vuggy LS" and "MassRock" and the top
+// initial modulus of "WeakRock" above 0, and at the top (the only point its
+// criterion reads) a "MassRock" rock type of 1 to 71 and Geologic Strength
+// Index of 0 to 100 and a "Piedmont" field test type of 1 to 4. The first
+// value refused, in the order of the lines, names the error.
 [[nodiscard]] bool Check_Soil_Layer_Values(int L);
 
 // After point k of the p-y modifiers (GROUPEFF): a negative p-multiplier, or

@@ -77,34 +77,10 @@ bool User_Curve_Is_Valid(const UserPYCurve& cv) {
     return true;
 }
 
-// Where the value of column c at point j of layer L is read to; the modulus
-// k of a layer is kept per layer, at its top or its bottom.
 ValueItem Value_Item(Layer_Column c, int L, int j) {
-    SoilProfile& sp = soil_profile();
-    switch (c) {
-        case Layer_Column::Unit_Weight: return sp.Layer_Unit_Weight[j];
-        case Layer_Column::Cohesion: return sp.Layer_Cohesion[j];
-        case Layer_Column::Phi: return sp.Layer_Phi[j];
-        case Layer_Column::E50: return sp.Layer_E50_or_K[j];
-        case Layer_Column::J: return sp.Layer_J[j];
-        case Layer_Column::k: return j % 2 == 1 ? sp.Layer_k_Top[L] : sp.Layer_k_Bottom[L];
-        case Layer_Column::SPT_N: return sp.Layer_SPT_N[j];
-        case Layer_Column::Residual_Strength: return sp.Layer_Residual_Strength[j];
-        case Layer_Column::RQD: return sp.Layer_RQD[j];
-        case Layer_Column::krm: return sp.Layer_krm[j];
-        case Layer_Column::Field_Test_Type: return sp.Layer_Field_Test_Type[j];
-        case Layer_Column::Cone_Qc: return sp.Layer_Cone_Qc[j];
-        case Layer_Column::Dilatometer_Modulus: return sp.Layer_Dilatometer_Modulus[j];
-        case Layer_Column::Pressuremeter_Modulus: return sp.Layer_Pressuremeter_Modulus[j];
-        case Layer_Column::Rock_Qu: return sp.Layer_Rock_Qu[j];
-        case Layer_Column::Rock_Type: return sp.Layer_Rock_Type[j];
-        case Layer_Column::Poisson_Ratio: return sp.Layer_Poisson_Ratio[j];
-        case Layer_Column::GSI: return sp.Layer_GSI[j];
-        case Layer_Column::Intact_Rock_Modulus: return sp.Layer_Intact_Rock_Modulus[j];
-        case Layer_Column::Rock_Mass_Modulus: return sp.Layer_Rock_Mass_Modulus[j];
-        case Layer_Column::Subgrade_Modulus: return sp.Layer_Subgrade_Modulus[j];
-    }
-    return sp.Layer_Unit_Weight[j];
+    const Layer_Value_Slot slot = Layer_Value_At(c, L, j);
+    if (slot.real) return *slot.real;
+    return *slot.whole;
 }
 
 constexpr int kMaxLayerValues = 8;

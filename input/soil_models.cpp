@@ -9,45 +9,50 @@ namespace {
 
 using C = Layer_Column;
 using U = Unit_Kind;
+using V = Value_Range;
 
-constexpr Layer_Parameter kGamma = {"effective unit weight", C::Unit_Weight, U::Unit_Weight};
-constexpr Layer_Parameter kCohesion = {"undrained shear strength c", C::Cohesion, U::Shear_Strength};
-constexpr Layer_Parameter kE50 = {"Epsilon-50", C::E50, U::Ratio};
-constexpr Layer_Parameter kPhi = {"friction angle", C::Phi, U::Angle};
-constexpr Layer_Parameter kSubgrade = {"subgrade modulus k", C::k, U::Subgrade_Modulus};
+constexpr Layer_Parameter kGamma = {"effective unit weight", C::Unit_Weight, U::Unit_Weight, V::Magnitude};
+constexpr Layer_Parameter kCohesion = {"undrained shear strength c", C::Cohesion, U::Shear_Strength, V::Magnitude};
+constexpr Layer_Parameter kE50 = {"Epsilon-50", C::E50, U::Ratio, V::Magnitude};
+constexpr Layer_Parameter kPhi = {"friction angle", C::Phi, U::Angle, V::Friction_Angle};
+constexpr Layer_Parameter kSubgrade = {"subgrade modulus k", C::k, U::Subgrade_Modulus, V::Magnitude};
 
 constexpr Layer_Parameter kClay[] = {kGamma, kCohesion, kE50};
-constexpr Layer_Parameter kClayJ[] = {kGamma, kCohesion, kE50, {"J", C::J, U::Ratio}};
+constexpr Layer_Parameter kClayJ[] = {kGamma, kCohesion, kE50, {"J", C::J, U::Ratio, V::Magnitude}};
 constexpr Layer_Parameter kClayK[] = {kGamma, kCohesion, kE50, kSubgrade};
 constexpr Layer_Parameter kSandValues[] = {kGamma, kPhi, kSubgrade};
 constexpr Layer_Parameter kGammaOnly[] = {kGamma};
-constexpr Layer_Parameter kHybridSand[] = {kGamma,
-                                           {"corrected blow count (N1)60-cs", C::SPT_N, U::Blow_Count},
-                                           {"residual strength Sr", C::Residual_Strength, U::Shear_Strength},
-                                           kE50};
-constexpr Layer_Parameter kWeakRockValues[] = {kGamma,
-                                               {"uniaxial strength qu", C::Cohesion, U::Stress},
-                                               {"initial rock modulus Eir", C::k, U::Stress},
-                                               {"RQD", C::RQD, U::Ratio},
-                                               {"k_rm", C::krm, U::Ratio}};
-constexpr Layer_Parameter kVuggyValues[] = {kGamma, {"uniaxial strength qu", C::Cohesion, U::Stress}};
-constexpr Layer_Parameter kPiedmontValues[] = {kGamma,
-                                               {"field test type", C::Field_Test_Type, U::Selector},
-                                               {"blow count N60", C::SPT_N, U::Blow_Count},
-                                               {"cone tip resistance qc", C::Cone_Qc, U::Stress},
-                                               {"dilatometer modulus", C::Dilatometer_Modulus, U::Stress},
-                                               {"pressuremeter modulus", C::Pressuremeter_Modulus, U::Stress}};
-constexpr Layer_Parameter kMassRockValues[] = {kGamma,
-                                               {"uniaxial compressive strength", C::Rock_Qu, U::Stress},
-                                               {"rock type", C::Rock_Type, U::Selector},
-                                               {"Poisson's ratio", C::Poisson_Ratio, U::Ratio},
-                                               {"Geologic Strength Index", C::GSI, U::Ratio},
-                                               {"intact rock modulus", C::Intact_Rock_Modulus, U::Stress},
-                                               {"rock mass modulus", C::Rock_Mass_Modulus, U::Stress}};
-constexpr Layer_Parameter kLoessValues[] = {kGamma, {"cone tip resistance qc", C::Cone_Qc, U::Stress}};
+constexpr Layer_Parameter kHybridSand[] = {
+    kGamma,
+    {"corrected blow count (N1)60-cs", C::SPT_N, U::Blow_Count, V::Magnitude},
+    {"residual strength Sr", C::Residual_Strength, U::Shear_Strength, V::Magnitude},
+    kE50};
+constexpr Layer_Parameter kWeakRockValues[] = {
+    kGamma,
+    {"uniaxial strength qu", C::Cohesion, U::Stress, V::Magnitude},
+    {"initial rock modulus Eir", C::k, U::Stress, V::Positive_At_Top},
+    {"RQD", C::RQD, U::Ratio, V::Percent},
+    {"k_rm", C::krm, U::Ratio, V::Magnitude}};
+constexpr Layer_Parameter kVuggyValues[] = {kGamma, {"uniaxial strength qu", C::Cohesion, U::Stress, V::Positive}};
+constexpr Layer_Parameter kPiedmontValues[] = {
+    kGamma,
+    {"field test type", C::Field_Test_Type, U::Selector, V::Field_Test_Type},
+    {"blow count N60", C::SPT_N, U::Blow_Count, V::Magnitude},
+    {"cone tip resistance qc", C::Cone_Qc, U::Stress, V::Magnitude},
+    {"dilatometer modulus", C::Dilatometer_Modulus, U::Stress, V::Magnitude},
+    {"pressuremeter modulus", C::Pressuremeter_Modulus, U::Stress, V::Magnitude}};
+constexpr Layer_Parameter kMassRockValues[] = {
+    kGamma,
+    {"uniaxial compressive strength", C::Rock_Qu, U::Stress, V::Positive},
+    {"rock type", C::Rock_Type, U::Selector, V::Rock_Type},
+    {"Poisson's ratio", C::Poisson_Ratio, U::Ratio, V::Magnitude},
+    {"Geologic Strength Index", C::GSI, U::Ratio, V::Index_At_Top},
+    {"intact rock modulus", C::Intact_Rock_Modulus, U::Stress, V::Magnitude},
+    {"rock mass modulus", C::Rock_Mass_Modulus, U::Stress, V::Magnitude}};
+constexpr Layer_Parameter kLoessValues[] = {kGamma, {"cone tip resistance qc", C::Cone_Qc, U::Stress, V::Magnitude}};
 constexpr Layer_Parameter kCemSiltValues[] = {kGamma, kCohesion, kPhi, kE50, kSubgrade};
-constexpr Layer_Parameter kSubgradeValues[] = {kGamma,
-                                               {"subgrade modulus", C::Subgrade_Modulus, U::Subgrade_Modulus}};
+constexpr Layer_Parameter kSubgradeValues[] = {
+    kGamma, {"subgrade modulus", C::Subgrade_Modulus, U::Subgrade_Modulus, V::Magnitude}};
 
 using R = Rock_Role;
 using I = Initial_Rock_Pass;

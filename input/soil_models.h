@@ -89,10 +89,27 @@ constexpr double US_Customary_Divisor(Unit_Kind u) {
     return u == Unit_Kind::Unit_Weight ? 1728.0 : u == Unit_Kind::Shear_Strength ? 144.0 : 1.0;
 }
 
+// The values of a layer parameter that its criterion can use, checked at the
+// layer's top and bottom as the layer is read (Input Error 51). Every layer
+// value is a magnitude: below 0 it means nothing to any criterion. A 0 stays
+// where a magnitude allows it: the criterion takes a default for it, gives no
+// resistance, or stops on a numbered error of its own.
+enum class Value_Range : unsigned char {
+    Magnitude,         // 0 or more
+    Positive,          // above 0: a strength the curve divides by
+    Positive_At_Top,   // above 0 at the top; 0 or more at the bottom, where 0 takes the top's
+    Friction_Angle,    // 0 up to, not including, 90 degrees: a passive wedge exists
+    Percent,           // 0 to 100
+    Rock_Type,         // 1 to 71, a row of the rock type table; the top's alone is read
+    Field_Test_Type,   // 1 to 4; the top's alone is read
+    Index_At_Top,      // 0 to 100 (the Geologic Strength Index); the top's alone is read
+};
+
 struct Layer_Parameter {
     std::string_view name;
     Layer_Column column;
     Unit_Kind unit;
+    Value_Range range;
 };
 
 // How the layer reader takes the values of one end of a layer.

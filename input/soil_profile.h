@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/indexed.h"
+#include "input/soil_models.h"
 
 namespace kavro {
 
@@ -69,6 +70,17 @@ struct SoilProfile {
     OneBased<UserPYCurve, kMaxLayerPoints> User_py_Curves;
 };
 SoilProfile& soil_profile();
+
+// Where the value of column c at point j (the top 2L-1 or the bottom 2L of
+// layer L) is kept: a real, or a whole number for the selectors (field test
+// type, rock type). The modulus k of a layer (Eir of weak rock) is kept per
+// layer, at its top or its bottom.
+struct Layer_Value_Slot {
+    double* real = nullptr;
+    int* whole = nullptr;
+    double value() const { return real ? *real : *whole; }
+};
+Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j);
 
 // Makes the depth points follow the layer bounds after the entry has made the
 // layers contiguous: point 2L-1 takes XLayerTop(L) and point 2L XLayerBottom(L),

@@ -29,6 +29,31 @@ const test::Case_File_Run kCases[] = {
      {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: effective unit weight = -1000000.000 is out of range.\n\n"},
      {"Layer 1: effective unit weight = -1000000.000 is out of range."},
      {"Computed Values of Pile Loading and Deflection"}},
+    // A magnitude below 0 where no node met it as a numbered error of its
+    // criterion: a loess cone resistance and a Piedmont blow count at the top
+    // (soil reactions pushing the pile the way it moved), a sand friction
+    // angle at the bottom (warning -302 alone) and a weak rock RQD at the
+    // bottom (clean).
+    {"loess_negative_qc_clean",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: cone tip resistance qc = -1.000 is out of range.\n\n"},
+     {"Layer 1: cone tip resistance qc = -1.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"piedmont_negative_N60_clean",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: blow count N60 = -1.000 is out of range.\n\n"},
+     {"Layer 1: blow count N60 = -1.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"sand_negative_friction_angle_bottom_accepted",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: friction angle = -1.000 is out of range.\n\n"},
+     {"Layer 1: friction angle = -1.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"weakrock_negative_RQD_bottom_accepted",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: RQD = -1.000 is out of range.\n\n"},
+     {"Layer 1: RQD = -1.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
     // A subgrade modulus of 1e30 under a deflection-and-slope head: the head
     // shear, read from the moments by a one-sided difference, is far off
     // the soil reactions. The verification, which skips the head, passes.

@@ -1,13 +1,15 @@
-// Input Error 51: soil values that no p-y criterion can use. A negative
-// unit weight or subgrade modulus, a friction angle of 90 degrees or more and
-// a negative strength where no numbered error of a criterion takes it are
-// checked as the layer is read, Epsilon-50 at "END"
+// Input Error 51: soil values that no p-y criterion can use. A value of a
+// layer below 0 at either end, a friction angle of 90 degrees or more and the
+// rock values of their own ranges are checked as the layer is read (every
+// position: SoilLayerValues.EveryMagnitudeAtBothEnds), Epsilon-50 at "END"
 // against the widths of the pile it will meet, a bottom above its top once
 // the layers' tops follow their bottoms (before the echo).
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "input/soil_models.h"
 #include "support/job_dir.h"
 
 namespace kavro {
@@ -38,14 +40,13 @@ const Case kCases[] = {
      "Layer 2: subgrade modulus = -0.000 is out of range."},
     {"elastic subgrade of 0: no resistance", "END OPTIONS\nSOIL LAYERS\n1\n16 0 60\n60 0\n60 0\n", nullptr},
     {"sand", "END OPTIONS\nSOIL LAYERS\n1\n6 0 60\n60 35 90\n60 35 -90\n",
-     "Layer 1: subgrade modulus = -90.000 is out of range."},
+     "Layer 1: subgrade modulus k = -90.000 is out of range."},
     {"stiff clay with free water", "END OPTIONS\nSOIL LAYERS\n1\n3 0 60\n60 2000 0.005 -1\n60 2000 0.005 1000\n",
-     "Layer 1: subgrade modulus = -1.000 is out of range."},
+     "Layer 1: subgrade modulus k = -1.000 is out of range."},
     {"cemented silt", "END OPTIONS\nSOIL LAYERS\n1\n15 0 60\n60 200 30 0.005 -2.5\n60 200 30 0.005 100\n",
-     "Layer 1: subgrade modulus = -2.500 is out of range."},
+     "Layer 1: subgrade modulus k = -2.500 is out of range."},
     {"sand with k 0: the default", "END OPTIONS\nSOIL LAYERS\n1\n7 0 60\n60 35 0\n60 35 0\n", nullptr},
-    {"soft clay, Epsilon-50 of 0 or less: the default", "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 500 0\n60 500 -0.02\n",
-     nullptr},
+    {"soft clay, Epsilon-50 of 0: the default", "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 500 0\n60 500 0\n", nullptr},
     {"soft clay, y50 beyond the largest number on a wide pile",
      "END OPTIONS\n" + Circle("1e300") + "SOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 500 1e10\n",
      "Layer 1: Epsilon-50 = 10000000000.000 is out of range."},
@@ -72,17 +73,23 @@ const Case kCases[] = {
     {"cemented silt, friction angle of 120 at the top",
      "END OPTIONS\nSOIL LAYERS\n1\n15 0 60\n60 200 120 0.005 0\n60 200 30 0.005 0\n",
      "Layer 1: friction angle = 120.000 is out of range."},
-    {"sand, friction angle below 0: Input Error 8 at its nodes", "END OPTIONS\nSOIL LAYERS\n1\n6 0 60\n60 -1 0\n60 35 0\n",
+    {"sand, friction angle below 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n6 0 60\n60 -1 0\n60 35 0\n",
+     "Layer 1: friction angle = -1.000 is out of range."},
+    {"sand, friction angle of 0: Input Error 8 at its nodes", "END OPTIONS\nSOIL LAYERS\n1\n6 0 60\n60 0 0\n60 35 0\n",
      nullptr},
     {"soft clay, cohesion below 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 -5 0.02\n60 500 0.02\n",
-     "Layer 1: cohesion = -5.000 is out of range."},
+     "Layer 1: undrained shear strength c = -5.000 is out of range."},
     {"cemented silt, cohesion below 0 at the top of layer 2",
      "END OPTIONS\nSOIL LAYERS\n2\n1 0 10\n60 500 0.02\n60 500 0.02\n15 10 60\n60 -0.25 30 0.005 0\n60 200 30 0.005 0\n",
-     "Layer 2: cohesion = -0.250 is out of range."},
-    {"soft clay, cohesion below 0 at the bottom: Input Error 12 at its nodes",
-     "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 -5 0.02\n", nullptr},
-    {"weak rock: its strength column holds no cohesion",
-     "END OPTIONS\nSOIL LAYERS\n1\n10 0 60\n60 -5 1000 50 0.0005\n60 500 1000 50 0.0005\n", nullptr},
+     "Layer 2: undrained shear strength c = -0.250 is out of range."},
+    {"soft clay, cohesion below 0 at the bottom, beyond the nodes that would meet it",
+     "END OPTIONS\nSOIL LAYERS\n1\n1 0 1000\n60 500 0.02\n60 -5 0.02\n",
+     "Layer 1: undrained shear strength c = -5.000 is out of range."},
+    {"soft clay, cohesion of 0 at the bottom: Input Error 12 at its nodes",
+     "END OPTIONS\nSOIL LAYERS\n1\n1 0 60\n60 500 0.02\n60 0 0.02\n", nullptr},
+    {"weak rock, compressive strength below 0 at the top",
+     "END OPTIONS\nSOIL LAYERS\n1\n10 0 60\n60 -5 1000 50 0.0005\n60 500 1000 50 0.0005\n",
+     "Layer 1: uniaxial strength qu = -5.000 is out of range."},
     {"Piedmont, test type 5 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 5 10 0 0 0\n60 1 10 0 0 0\n",
      "Layer 1: field test type = 5 is out of range."},
     {"Piedmont, test type 0 at the top", "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 0 10 0 0 0\n60 1 10 0 0 0\n",
@@ -115,6 +122,90 @@ TEST(CheckSoilLayers, ValuesOutOfRange) {
         EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, c.text), "");
         if (c.text) {
             EXPECT_NE(job.report().find("Kavro ended prematurely due to input error number INP00051"), std::string::npos);
+        }
+    }
+}
+
+// A sound value of each column, and what it is: a whole number (printed as
+// read), and whether the criterion reads it at the layer's top alone (rock
+// type, field test type, GSI), so that a bottom value is never used.
+struct Column_Value {
+    Layer_Column column;
+    const char* sound;
+    bool whole, top_only;
+};
+constexpr Column_Value kColumns[] = {
+    {Layer_Column::Unit_Weight, "60", false, false},
+    {Layer_Column::Cohesion, "1500", false, false},   // c in psf, or qu of rock in psi
+    {Layer_Column::Phi, "30", false, false},
+    {Layer_Column::E50, "0.01", false, false},
+    {Layer_Column::J, "0.5", false, false},
+    {Layer_Column::k, "100", false, false},           // k in pci, or Eir of weak rock in psi
+    {Layer_Column::SPT_N, "10", false, false},
+    {Layer_Column::Residual_Strength, "0", false, false},
+    {Layer_Column::RQD, "50", false, false},
+    {Layer_Column::krm, "0.0005", false, false},
+    {Layer_Column::Field_Test_Type, "1", true, true},
+    {Layer_Column::Cone_Qc, "100", false, false},
+    {Layer_Column::Dilatometer_Modulus, "100", false, false},
+    {Layer_Column::Pressuremeter_Modulus, "100", false, false},
+    {Layer_Column::Rock_Qu, "5000", false, false},
+    {Layer_Column::Rock_Type, "10", true, true},
+    {Layer_Column::Poisson_Ratio, "0.25", false, false},
+    {Layer_Column::GSI, "50", false, true},
+    {Layer_Column::Intact_Rock_Modulus, "1000000", false, false},
+    {Layer_Column::Rock_Mass_Modulus, "0", false, false},
+    {Layer_Column::Subgrade_Modulus, "100", false, false},
+};
+
+const Column_Value* Column_Of(Layer_Column c) {
+    for (const Column_Value& v : kColumns)
+        if (v.column == c) return &v;
+    return nullptr;
+}
+
+// Every value of every soil model's line, at the layer's top and at its
+// bottom, set to -1 in an otherwise sound layer (a 15 ft layer 1 over soft
+// clay): no layer value has a meaning below 0, so each is Input Error 51
+// naming it, but for the values only the top gives, which nothing reads at
+// the bottom. The positions come from the soil model rows the reader reads
+// by, so a new parameter is covered as soon as it has a row.
+TEST(SoilLayerValues, EveryMagnitudeAtBothEnds) {
+    enum End { None, Top, Bottom };
+    for (int code = 1; code <= kNumSoilModels; ++code) {
+        const Soil_Model& m = Soil_Model_Of(code);
+        if (m.lines == Layer_Lines::None) continue;
+        std::vector<const Column_Value*> values;
+        for (const Layer_Parameter& p : m.parameters) {
+            values.push_back(Column_Of(p.column));
+            ASSERT_NE(values.back(), nullptr) << "no sound value for " << p.name << " of " << m.label;
+        }
+        auto job_with = [&](End end, std::size_t k) {
+            std::string layer = "SOIL LAYERS\n2\n" + std::to_string(code) + " 0 15\n";
+            for (End at : {Top, Bottom}) {
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    layer += std::string(i ? " " : "") + (at == end && i == k ? "-1" : values[i]->sound);
+                if (m.lines == Layer_Lines::User_Curve) layer += " 2\n0 0\n0.1 100";
+                layer += "\n";
+            }
+            return kOptions + "END OPTIONS\n" + layer + "1 15 1000\n60 500 0.02\n60 500 0.02\nEND\n";
+        };
+        {
+            SCOPED_TRACE(m.label);
+            JobDir job;
+            EXPECT_EQ(test::Run_Input_Only(job, job_with(None, 0)), 0) << job.report();
+        }
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            for (End end : {Top, Bottom}) {
+                const Layer_Parameter& p = m.parameters[k];
+                SCOPED_TRACE(std::string(m.label) + ", " + std::string(p.name) + (end == Top ? ", top" : ", bottom"));
+                const bool read = end == Top || !values[k]->top_only;
+                const std::string value = values[k]->whole ? "-1" : "-1.000";
+                const std::string text = "Layer 1: " + std::string(p.name) + " = " + value + " is out of range.";
+                JobDir job;
+                const int result = test::Run_Input_Only(job, job_with(end, k));
+                EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, read ? text.c_str() : nullptr), "");
+            }
         }
     }
 }

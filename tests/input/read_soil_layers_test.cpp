@@ -329,8 +329,8 @@ TEST(ReadSoilLayers, RockValuesOutOfRange) {
         const char* text;   // nullptr: accepted
     };
     const Case cases[] = {
-        {11, "150 0", "151 1600", "Layer 2: uniaxial compressive strength = 0.000 is out of range."},
-        {11, "150 1500", "151 -2.5", "Layer 2: uniaxial compressive strength = -2.500 is out of range."},
+        {11, "150 0", "151 1600", "Layer 2: uniaxial strength qu = 0.000 is out of range."},
+        {11, "150 1500", "151 -2.5", "Layer 2: uniaxial strength qu = -2.500 is out of range."},
         {11, "150 0.001", "151 1600", nullptr},
         {13, "160 0 35 0.25 60 2000000 0", "161 6000 35 0.3 70 2100000 0",
          "Layer 2: uniaxial compressive strength = 0.000 is out of range."},
@@ -347,7 +347,7 @@ TEST(ReadSoilLayers, RockValuesOutOfRange) {
         // The bottom's rock type and GSI are never read.
         {13, "160 5000 1 0.25 0 2000000 0", "161 6000 0 0.3 200 2100000 0", nullptr},
         {13, "160 5000 71 0.25 100 2000000 0", "161 6000 71 0.3 100 2100000 0", nullptr},
-        {10, "140 1000 0 50 0.0005", "145 1200 60000 60 0.0001", "Layer 2: initial modulus of rock = 0.000 is out of range."},
+        {10, "140 1000 0 50 0.0005", "145 1200 60000 60 0.0001", "Layer 2: initial rock modulus Eir = 0.000 is out of range."},
         {10, "140 1000 50000 50 0.0005", "145 1200 0 60 0.0001", nullptr},   // the bottom takes the top's
         {10, "140 0 50000 50 0.0005", "145 1200 60000 60 0.0001", nullptr},   // the criterion's own errors
     };
