@@ -14,6 +14,7 @@
 #include "base/units.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "section/section_types.h"
 
 namespace kavro {
 
@@ -122,7 +123,10 @@ bool Elastic_Stiffness(int s, const SectionRecord& sec) {
 bool Plastic_Moment(int s, const SectionRecord& sec) {
     const double Mp = sec.Plastic_Moment_Top;
     const double phi = Mp / (sec.Elastic_Modulus * sec.Inertia_Top);
-    const Named_Value moment[] = {{"plastic moment at the top", Mp}};
+    // Between its ends the plastic moment follows a straight line: a bottom
+    // of 0 or less would put a hinge at every moment near it.
+    const Named_Value moment[] = {{"plastic moment at the top", Mp},
+                                  {"plastic moment at the bottom", sec.Plastic_Moment_Bottom}};
     if (!All_Positive_Finite(s, moment)) return false;
     if (Positive_Finite(phi * kFirstCurvatureFraction) && std::isfinite(phi * kLastCurvatureMultiple)) return true;
     return Stop_Section_Value_Out_Of_Range(s, {"curvature at the plastic moment", phi});
@@ -137,6 +141,93 @@ bool Steel_Pipe_Stiffness(int s, const SectionRecord& sec) {
                              {"moment of inertia", I},
                              {"E x I", sec.Steel_Modulus * I}};
     return All_Positive_Finite(s, v);
+}
+
+// The name of the size line of a section of type row: the outside diameter
+// of a pipe or casing, the width of a square, the width across the flats of
+// an octagon, or a diameter.
+std::string_view Diameter_Name(const Section_Type& row) {
+    if (row.body == Section_Body::Steel_Pipe) return "outside diameter";
+    for (Section_Line line : row.lines)
+        if (line == Section_Line::Steel_Wall) return "casing outside diameter";
+    if (row.square_shape != Slice_Shape::None) return "width";
+    if (row.shape == Slice_Shape::Outline || row.shape == Slice_Shape::Outline_Cores) return "width across the flats";
+    return "diameter";
+}
+
+// The values of section s that are magnitudes, as the lines of its type give
+// them: below 0 none means anything, in any run. A 0 keeps its meaning (no
+// casing, a core without a wall, no void, no chamfer, no prestress, a shear
+// capacity or aggregate size not known), or meets the check that needs the
+// value above 0 (above, or where the section is set up: Input Error 52).
+// Coordinates, the offset of a bar cage and the thrusts of input curves are
+// signed; counts, codes and the strengths and moduli Input Error 52 checks
+// are not here.
+bool Magnitudes(int s, const SectionRecord& sec) {
+    const Section_Type* row = Find_Section_Type(sec.Section_Type);
+    if (!row) return true;
+    auto magnitude = [s](std::string_view name, double v) {
+        return v >= 0.0 || Stop_Section_Value_Out_Of_Range(s, {name, v});
+    };
+    const Section_Body body = row->body;
+    if (body == Section_Body::Elastic_Plastic) {
+        if (!magnitude("shear capacity at the top", sec.Shear_Capacity)) return false;
+        if (!magnitude("shear capacity at the bottom", sec.Shear_Capacity_Bottom)) return false;
+    } else if (body != Section_Body::Elastic && !magnitude("shear capacity", sec.Shear_Capacity)) {
+        return false;
+    }
+    if (row->size == Section_Size::Rectangle) {
+        if (!magnitude("depth", sec.Rect_Depth) || !magnitude("width", sec.Rect_Width)) return false;
+    } else if (row->size == Section_Size::Diameter && !magnitude(Diameter_Name(*row), sec.Section_Diameter)) {
+        return false;
+    }
+    for (Section_Line line : row->lines) {
+        bool ok = true;
+        switch (line) {
+            case Section_Line::Steel_Wall:
+                ok = magnitude(body == Section_Body::Steel_Pipe ? "wall thickness" : "casing wall thickness",
+                               sec.Steel_Wall_Thickness);
+                break;
+            case Section_Line::Core:
+                ok = magnitude("core outside diameter", sec.Core_Outside_Diameter) &&
+                     magnitude("core wall thickness", sec.Core_Wall_Thickness);
+                break;
+            case Section_Line::Void: ok = magnitude("void diameter", sec.Void_Diameter); break;
+            case Section_Line::Chamfer: ok = magnitude("corner chamfer", sec.Corner_Chamfer); break;
+        }
+        if (!ok) return false;
+    }
+    switch (body) {
+        case Section_Body::Concrete_Bars:
+        case Section_Body::Concrete_Strands:
+            if (!magnitude("maximum aggregate size", sec.Max_Aggregate_Size)) return false;
+            if (!sec.b_Default_Tensile_Strength &&
+                !magnitude("concrete tensile strength", sec.Concrete_Tensile_Strength))
+                return false;
+            if (body == Section_Body::Concrete_Strands)
+                return magnitude("initial prestressing force", sec.Initial_Prestress_Force);
+            if (sec.b_Rebar_In_Circle) return sec.NumBars <= 0 || magnitude("bar diameter", sec.Circle_Bar_Diameter);
+            for (int k = 1; k <= sec.NumBars && k <= kMaxBars; ++k)
+                if (!magnitude("diameter of bar " + fmt::I(k), sec.Bar_Diameter[k])) return false;
+            return true;
+        case Section_Body::Elastic:
+        case Section_Body::Elastic_Plastic: {
+            const bool h_pile = sec.Elastic_Shape == kShapeStrongAxisH || sec.Elastic_Shape == kShapeWeakAxisH;
+            if (h_pile) {
+                if (!magnitude("flange thickness", sec.Flange_Thickness)) return false;
+                if (!magnitude("web thickness", sec.Web_Thickness)) return false;
+                if (!magnitude("area", sec.Area_Top)) return false;
+            } else if (!magnitude("area at the top", sec.Area_Top) ||
+                       !magnitude("area at the bottom", sec.Area_Bottom)) {
+                return false;
+            }
+            if (body == Section_Body::Elastic) return true;
+            return magnitude("plastic moment at the top", sec.Plastic_Moment_Top) &&
+                   (h_pile || magnitude("plastic moment at the bottom", sec.Plastic_Moment_Bottom));
+        }
+        default:
+            return true;
+    }
 }
 
 // The width of the pile along a section of another type (its diameter, or
@@ -190,6 +281,7 @@ bool Check_Positive_Section_Values() {
         if (type == kSectionElasticPlastic && (bending || (lateral && o.b_UseLRFD)) && !Plastic_Moment(s, sec))
             return false;
         if (type == kSectionSteelPipe && lateral && !Steel_Pipe_Stiffness(s, sec)) return false;
+        if (!Magnitudes(s, sec)) return false;
     }
     return true;
 }

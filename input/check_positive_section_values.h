@@ -11,9 +11,12 @@ namespace kavro {
 // pile, and for elastic (11), elastic-plastic (12) and steel pipe (4)
 // sections the modulus, the moments of inertia, their products and the shape
 // dimensions. Runs with the bending analysis: elastic-plastic sections' E, I,
-// dimensions, plastic moment and the curvature at which it is reached.
+// dimensions, plastic moments and the curvature at which it is reached.
 // EI-only runs: an elastic section's E, top inertia and E x I, which must be
-// numbers not below 0 (0 gives a flat curve). False with the run status set.
+// numbers not below 0 (0 gives a flat curve). Every run: each value of a
+// section's lines that is a magnitude (a dimension, wall, void, chamfer, bar
+// diameter, area, prestressing force, shear capacity, plastic moment) 0 or
+// more. False with the run status set.
 [[nodiscard]] bool Check_Positive_Section_Values();
 
 // Input Error 74 for section s: "Section s: name = value is out of range."

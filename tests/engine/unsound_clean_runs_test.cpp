@@ -74,12 +74,14 @@ const test::Case_File_Run kCases[] = {
       kUnbalanced},
      {"**** Warning - Pile Out of Balance ****"},
      {}},
-    // Section 3's maximum aggregate size is -1e-320: printed as 0, it gave
-    // its bar spacing ratio as NaN. Section 1 keeps its ratio.
+    // Section 3's maximum aggregate size is -1e-320 mm: printed as 0, it gave
+    // its bar spacing ratio as NaN. A size below 0 means nothing: the run
+    // ends before any section is computed.
     {"aggregate_size_zero_nan",
-     0,
-     {"Ratio of bar spacing to maximum aggregate size = 25.20\n", "The analysis ended normally."},
-     {},
+     174,
+     {"\n\n**** Input Data Error No. 74 ****\n\nSection 3: maximum aggregate size = -0.9881-323 is out of "
+      "range.\n\n"},
+     {"Section 3: maximum aggregate size = -0.9881-323 is out of range."},
      {"NaN"}},
     // Method 1 of the stiffness matrix after a fixed-head case 1, whose
     // rotation came out as round-off (2.9e-18 rad): K[2,3] and K[3,3] of

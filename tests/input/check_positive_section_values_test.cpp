@@ -102,6 +102,18 @@ const Case kCases[] = {
          "LRFD LOADS\n1\n1 1 1000 0 0 0\nLRFD FACTORS AND CASES\n1\n"
          "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n",
      1, "Section 1: plastic moment at the top = 0.000 is out of range."},
+    // Magnitudes below 0 in any run: where no width check runs, the size
+    // line is named as the type names it.
+    {"steel pipe of negative diameter, EI-only", kEIOnly, "USCS",
+     "1\n4\n40\n0\n-24\n0.5\n36000\n29000000\n", 1, "Section 1: outside diameter = -24.000 is out of range."},
+    {"negative shear capacity", kElasticEI, "USCS", "1\n4\n40\n-1\n24\n0.5\n36000\n29000000\n", 1,
+     "Section 1: shear capacity = -1.000 is out of range."},
+    {"elastic-plastic, bottom plastic moment of 0", kFull, "USCS",
+     "1\n12\n40\n0\n0\n2\n29000000\n2549\n0\n24\n24\n452\n452\n16286\n16286\n", 1,
+     "Section 1: plastic moment at the bottom = 0.000 is out of range."},
+    {"elastic section, area below 0 at the bottom, EI-only", kEIOnly, "USCS",
+     "1\n11\n40\n2\n29000000\n24\n24\n452\n-452\n16286\n16286\n", 1,
+     "Section 1: area at the bottom = -452.000 is out of range."},
 };
 
 TEST(CheckPositiveSectionValues, PositiveFiniteNumbers) {
