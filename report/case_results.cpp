@@ -19,6 +19,7 @@
 #include "report/output_verification.h"
 #include "report/report_writer.h"
 #include "section/section_types.h"
+#include "soil/py_dispatch.h"
 
 namespace kavro {
 
@@ -278,8 +279,9 @@ bool Printed_Row(int i, int increment) {
 double Node_Soil_Reaction(int i) {
     const AnalysisOptions& o = options();
     const NodeModel& nm = nodes();
-    const bool soil_moves = o.b_UseSoilMovement_One || o.b_UseSoilMovement_All;
-    // The soil reaction alone: the distributed load is not part of it.
+    // The reaction the solution applied, the distributed load not part of
+    // it: a node that moves with the soil springs from the soil's position.
+    const bool soil_moves = (o.b_UseSoilMovement_One || o.b_UseSoilMovement_All) && Node_Moves_With_Soil(i);
     const double y = nm.Deflection[i];
     const double p = soil_moves ? -(y - nm.Node_Soil_Movement[i]) * nm.Soil_Modulus[i] : -nm.Soil_Modulus[i] * y;
     return std::isnan(p) && y == 0.0 ? 0.0 : p;

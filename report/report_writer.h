@@ -9,8 +9,9 @@ namespace kavro {
 // per-case tables. load_case runs from 1 to kMaxCaseRows.
 [[nodiscard]] bool Write_Load_Case_Results(int& load_case, int& iterations);
 // The soil reaction of node i as the results of a case give it: -Es y, or
-// -Es (y - ys) with soil movements; 0 where a node that has not moved meets a
-// modulus that is not a number.
+// -Es (y - ys) with soil movements at a node that moves with the soil (not
+// one of a "Vuggy LS" or "Frz Soil" layer); 0 where a node that has not moved
+// meets a modulus that is not a number.
 double Node_Soil_Reaction(int i);
 // The summary of the pile-head responses of all loading cases.
 [[nodiscard]] bool Write_Response_Summary();

@@ -72,6 +72,16 @@ namespace {
 
 bool Compute_py_Criterion(int L) { return Run_Criterion(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L); }
 
+bool Node_Moves_With_Soil(int i) {
+    const SoilProfile& sp = soil_profile();
+    for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L) {
+        if (sp.i_TopNodeInLayer[L] == 0 || i < sp.i_TopNodeInLayer[L] || i > sp.i_BottomNodeInLayer[L]) continue;
+        const PY_Curve_Kind* curve = Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
+        return curve && curve->relative_to_soil;
+    }
+    return false;
+}
+
 bool Compute_py_Curves(int Iteration) {
     // The first pass of a case: its nodes may be new, so may their curves.
     if (Iteration == 1) Invalidate_py_Curves();

@@ -52,4 +52,12 @@ void Set_Criterion_Setup(int L);
 // data the caller has set; nothing for a model without resistance.
 [[nodiscard]] bool Compute_py_Criterion(int L);
 
+// Whether node i, in the layer the current node-to-layer assignment gives it,
+// moves with the soil: its layer's criterion takes the curve relative to the
+// soil movement, which then loads the node, and the node reacts -Es (y - ys).
+// Not so in a layer whose criterion resists the pile's own deflection ("Vuggy
+// LS"), in a layer without a criterion ("Frz Soil") or outside every layer:
+// such a node reacts -Es y.
+bool Node_Moves_With_Soil(int i);
+
 }  // namespace kavro

@@ -61,10 +61,6 @@ constexpr std::string_view kNoDistributedLoads = " - No distributed lateral load
 constexpr std::string_view kLRFDDistributedLoads = "Distributed Lateral Loads for LRFD:";
 constexpr std::size_t kPlotField = 15;
 
-struct Plot_Node {
-    double depth, y, M, V, p;
-};
-
 // A number as the report or the plot prints it, with a point or a comma.
 bool Read_Number(std::string_view text, double& v) {
     std::string s(text);
@@ -74,21 +70,6 @@ bool Read_Number(std::string_view text, double& v) {
     char* end = nullptr;
     v = std::strtod(begin, &end);
     return end != begin && std::isfinite(v);
-}
-
-// The node records of the plot, one list per loading case (node 1 opens one).
-std::vector<std::vector<Plot_Node>> Case_Nodes(const std::vector<std::string_view>& plot) {
-    std::vector<std::vector<Plot_Node>> cases;
-    for (const std::string_view line : plot) {
-        if (line.size() <= kPlotTagColumn || line.substr(kPlotTagColumn).rfind("Line 10(", 0) != 0) continue;
-        double v[5];
-        bool read = true;
-        for (std::size_t k = 0; k < 5 && read; ++k) read = Read_Number(line.substr(kPlotField * k, kPlotField), v[k]);
-        if (!read) continue;
-        if (line.substr(kPlotTagColumn).rfind("Line 10(  1)", 0) == 0 || cases.empty()) cases.emplace_back();
-        cases.back().push_back({v[0], v[1], v[2], v[3], v[4]});
-    }
-    return cases;
 }
 
 // The axial load of each case block of the report: the head-condition line
@@ -183,12 +164,26 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
     if (Contains(report, kBalanceWarning) || !Contains(report, kNoDistributedLoads) ||
         Contains(report, kLRFDDistributedLoads))
         return v;
-    const std::string unbalanced = Unbalanced_Case(Case_Nodes(plt), Case_Axial_Loads(rep));
+    const std::string unbalanced = Unbalanced_Case(Plot_Case_Nodes(plot), Case_Axial_Loads(rep));
     if (!unbalanced.empty()) {
         v.finding = true;
         v.where = "balance of " + unbalanced;
     }
     return v;
+}
+
+std::vector<std::vector<Plot_Node>> Plot_Case_Nodes(std::string_view plot) {
+    std::vector<std::vector<Plot_Node>> cases;
+    for (const std::string_view line : Lines(plot)) {
+        if (line.size() <= kPlotTagColumn || line.substr(kPlotTagColumn).rfind("Line 10(", 0) != 0) continue;
+        double v[6];
+        bool read = true;
+        for (std::size_t k = 0; k < 6 && read; ++k) read = Read_Number(line.substr(kPlotField * k, kPlotField), v[k]);
+        if (!read) continue;
+        if (line.substr(kPlotTagColumn).rfind("Line 10(  1)", 0) == 0 || cases.empty()) cases.emplace_back();
+        cases.back().push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+    }
+    return cases;
 }
 
 Oracle_Verdict Judge_Job_Files(int result, const std::filesystem::path& report_file,

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavro::fuzz {
 
@@ -35,5 +36,14 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
 // The same, on the job's report and plot files (a missing file reads empty).
 Oracle_Verdict Judge_Job_Files(int result, const std::filesystem::path& report_file,
                                const std::filesystem::path& plot_file);
+
+// One node record (Line 10) of the plot: depth, deflection, moment, shear,
+// soil reaction and EI in the job's units.
+struct Plot_Node {
+    double depth, y, M, V, p, EI;
+};
+// The node records of a plot file, one list per loading case (node 1 opens
+// one); a record with a value that is no number is left out.
+std::vector<std::vector<Plot_Node>> Plot_Case_Nodes(std::string_view plot);
 
 }  // namespace kavro::fuzz

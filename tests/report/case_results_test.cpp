@@ -13,6 +13,8 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/soil_models.h"
+#include "input/soil_profile.h"
 #include "report/output_verification.h"
 #include "report/report_writer.h"
 #include "echo_lines.h"
@@ -369,19 +371,26 @@ TEST_F(CaseResultsTest, PileAsAWholeBalancesOrWarns) {
     }
 }
 
-// The soil reaction is -Es (y - ys) with soil movements and -Es y without;
-// the distributed load is never part of it. Tiny values plot as 0.
+// The soil reaction is -Es (y - ys) with soil movements at a node that moves
+// with the soil, -Es y without them and at a node of a layer that does not
+// move with the soil (vuggy limestone, a layer without a p-y criterion) or of
+// no layer; the distributed load is never part of it. Tiny values plot as 0.
 TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
     struct Case {
         bool movements;
+        int model;   // the soil model of the one layer holding every node; 0: no layer
         double y, ys, Es, q, want;
         const char* what;
     };
     const Case cases[] = {
-        {false, 0.2, 0.05, 300.0, 40.0, -60.0, "no movements: -Es y"},
-        {true, 0.2, 0.05, 300.0, 40.0, -45.0, "movements: -Es (y - ys), no load"},
-        {true, 0.0, 0.1, 300.0, 40.0, 30.0, "movement alone pushes the pile"},
-        {false, 1e-23, 0.0, 300.0, 0.0, 0.0, "tiny reaction plots as 0"},
+        {false, Soil_Soft_Clay, 0.2, 0.05, 300.0, 40.0, -60.0, "no movements: -Es y"},
+        {true, Soil_Soft_Clay, 0.2, 0.05, 300.0, 40.0, -45.0, "movements: -Es (y - ys), no load"},
+        {true, Soil_Soft_Clay, 0.0, 0.1, 300.0, 40.0, 30.0, "movement alone pushes the pile"},
+        {true, Soil_Vuggy_Limestone, 0.2, 0.05, 300.0, 40.0, -60.0, "vuggy limestone does not move: -Es y"},
+        {true, Soil_Vuggy_Limestone, 0.0, 0.1, 300.0, 40.0, 0.0, "nor does it push a pile at rest"},
+        {true, Soil_Frozen, 0.2, 0.05, 300.0, 40.0, -60.0, "a layer without a criterion: -Es y"},
+        {true, Soil_No_Model, 0.2, 0.05, 300.0, 40.0, -60.0, "a node in no layer: -Es y"},
+        {false, Soil_Soft_Clay, 1e-23, 0.0, 300.0, 0.0, 0.0, "tiny reaction plots as 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,6 +399,13 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
         options().b_UseSoilMovement_One = c.movements;
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         NodeModel& nm = nodes();
+        SoilProfile& sp = soil_profile();
+        if (c.model != Soil_No_Model) {
+            sp.i_Number_of_Layers = 1;
+            sp.i_SoilLayer_py_Type[1] = c.model;
+            sp.i_TopNodeInLayer[1] = 1;
+            sp.i_BottomNodeInLayer[1] = nm.Num_Nodes;
+        }
         for (int i = 1; i <= nm.Num_Nodes; ++i) {
             nm.Deflection[i] = c.y;
             nm.Node_Soil_Movement[i] = c.ys;

@@ -1,0 +1,122 @@
+// Whole runs judged from their plot records by the beam's own equations:
+// soil movements beside a vuggy limestone seam and under a layer without a
+// p-y criterion, where the soil reaction printed must leave out the movement
+// the solution does not apply there.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/case_file_run.h"
+#include "report/output_verification.h"
+
+namespace kavro {
+namespace {
+
+constexpr const char* kFolder = "pile_balance";
+
+struct Balance_Case {
+    const char* file;
+    struct Load {
+        int type;
+        double axial;   // lbs
+    };
+    std::vector<Load> loads;   // per loading case, as the file gives them
+};
+
+const Balance_Case kCases[] = {
+    // Sand over a 2 ft vuggy limestone seam; the soil moves 0.0001 in at 11 ft.
+    {"vuggy_soil_movement_unbalanced_clean", {{1, 0.0}}},
+    // 15 ft without a p-y criterion over API sand, moving 0.0001 in from 2 to
+    // 8 ft; a free and a fixed head, the second under 100 kips.
+    {"frz_soil_movement_unbalanced_clean", {{1, 0.0}, {2, 100000.0}}},
+};
+
+// The node records of each loading case of the file's run, which ends clean.
+std::vector<std::vector<fuzz::Plot_Node>> Clean_Run_Nodes(const Balance_Case& c) {
+    test::JobDir job;
+    job.write_job(test::Case_File_Input(kFolder, c.file));
+    EXPECT_EQ(job.run(), 0);
+    std::vector<std::vector<fuzz::Plot_Node>> cases = fuzz::Plot_Case_Nodes(job.plot());
+    EXPECT_EQ(cases.size(), c.loads.size());
+    cases.resize(std::min(cases.size(), c.loads.size()));
+    return cases;
+}
+
+TEST(PileBalanceCases, RunCleanAndPassTheOracle) {
+    for (const Balance_Case& c : kCases)
+        test::Expect_Case_File_Run(
+            kFolder,
+            {c.file,
+             0,
+             {"Output Verification: Computed forces and moments are within specified convergence limits."},
+             {},
+             {"Pile Out of Balance"}});
+}
+
+// Between the head and the tip, the equation of node k in differences,
+// (M(k-1) - 2 M(k) + M(k+1)) / h^2 + Q (y(k-1) - 2 y(k) + y(k+1)) / h^2 = p(k)
+// without distributed loads: the printed soil reaction is the load the
+// printed moments carry. The moments' seven digits bound the difference.
+TEST(PileBalanceCases, EveryNodesReactionIsTheLoadItsMomentsCarry) {
+    for (const Balance_Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const auto cases = Clean_Run_Nodes(c);
+        for (std::size_t lc = 0; lc < cases.size(); ++lc) {
+            const std::vector<fuzz::Plot_Node>& n = cases[lc];
+            const double Q = c.loads[lc].axial;
+            const double h = n[1].depth - n[0].depth;
+            double M_max = 0.0, p_max = 0.0;
+            for (const fuzz::Plot_Node& x : n) {
+                M_max = std::max(M_max, std::fabs(x.M));
+                p_max = std::max(p_max, std::fabs(x.p));
+            }
+            const double tolerance = 1e-6 * (M_max / (h * h) + p_max);
+            for (std::size_t k = 1; k + 1 < n.size(); ++k) {
+                const double carried = (n[k - 1].M - 2.0 * n[k].M + n[k + 1].M) / (h * h) +
+                                       Q * (n[k - 1].y - 2.0 * n[k].y + n[k + 1].y) / (h * h);
+                EXPECT_NEAR(n[k].p, carried, tolerance) << "case " << lc + 1 << ", node " << k + 1;
+            }
+        }
+    }
+}
+
+// The pile as a whole: the head shear and the soil reactions (trapezoid
+// rule) meet the tip shear, and their moments about the head the head moment
+// and the axial load's couple. The engine's own check of the last case
+// agrees to round-off.
+TEST(PileBalanceCases, PileAsAWholeBalances) {
+    for (const Balance_Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const auto cases = Clean_Run_Nodes(c);
+        for (std::size_t lc = 0; lc < cases.size(); ++lc) {
+            SCOPED_TRACE("case " + std::to_string(lc + 1));
+            const std::vector<fuzz::Plot_Node>& n = cases[lc];
+            const double Q = c.loads[lc].axial;
+            const double h = n[1].depth - n[0].depth;
+            const fuzz::Plot_Node& head = n.front();
+            const fuzz::Plot_Node& tip = n.back();
+            const double V = head.V;
+            double soil = 0.0, soil_abs = 0.0, moment = 0.0, moment_abs = 0.0;
+            for (std::size_t k = 0; k < n.size(); ++k) {
+                const double w = (k == 0 || k + 1 == n.size()) ? h / 2.0 : h;
+                const double z = n[k].depth - head.depth;
+                soil += w * n[k].p;
+                soil_abs += w * std::fabs(n[k].p);
+                moment += w * z * n[k].p;
+                moment_abs += w * std::fabs(z * n[k].p);
+            }
+            const double L = tip.depth - head.depth;
+            EXPECT_NEAR(V + soil - tip.V, 0.0, 1e-6 * soil_abs);
+            EXPECT_NEAR(head.M + L * tip.V - moment - Q * (tip.y - head.y), 0.0, 1e-6 * moment_abs);
+        }
+        const Pile_Balance b = Compute_Pile_Balance();
+        EXPECT_LT(std::fabs(b.Force_Imbalance), 1e-10 * b.Force_Scale);
+        EXPECT_LT(std::fabs(b.Moment_Imbalance), 1e-10 * b.Moment_Scale);
+    }
+}
+
+}  // namespace
+}  // namespace kavro
