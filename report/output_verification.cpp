@@ -11,6 +11,7 @@
 #include "base/storage.h"
 #include "input/options.h"
 #include "report/report_writer.h"
+#include "solver/fd_solver.h"
 
 namespace kavro {
 
@@ -20,13 +21,12 @@ namespace {
 constexpr int kWarningUnbalancedResponse = -362;
 
 // The share of the largest term by which the pile as a whole may be out of
-// balance. A sound converged case balances to round-off (at most 6e-10 of the
-// largest term in the converged cases of the tests and examples) except
-// where the head shear of a deflection-and-slope head (load type 5) is read
-// from the moments by a one-sided difference: up to 0.13 percent there at 100
-// increments, 0.8 percent at the coarsest mesh of 40. Results that do not
-// balance are off by tens of percent (40 and 99 percent in the jobs that
-// showed the fault). 5 percent lies well clear of both.
+// balance. A sound converged case balances to round-off, under every load
+// type: at most 1e-11 of the largest term at 40 increments, 6e-10 at 100 and
+// 3e-7 at 500 in generated jobs. Results that do not balance are off by
+// whole percents to tens of percents (3 percent for a soil reaction printed
+// with a movement the solution left out, 40 and 99 percent in the jobs that
+// first showed the fault). 5 percent lies well clear of round-off.
 constexpr double kPileBalanceShare = 0.05;   // the box's text names it
 
 // Largest moment imbalance accepted: one inch-pound, or the same in kN-m.
@@ -222,10 +222,15 @@ void Verify_Output_Balance(int& i) {
 
 // The loads along the pile by the trapezoid rule: half weights at the head
 // and the tip are what the finite-difference equations of the nodes add up
-// to with the shear conditions at both ends, so a solved pile balances to
-// round-off.
+// to with the shears of the head's and the tip's equations, so a solved pile
+// balances to round-off. The head shear a deflection-and-slope head prints
+// is another difference of the moments, off that one by half an increment's
+// change of the lateral load below the head: the balance takes the head's
+// equation's own.
 Pile_Balance Compute_Pile_Balance() {
     const NodeModel& nm = nodes();
+    const double head_shear =
+        nm.i_Type_BC == Head_Condition::Deflection_Slope ? Head_Equation_Shear() : nm.Head_Shear;
     const int N = nm.Num_Nodes;
     const double h = nm.Increment_Length;
     double load = 0.0, load_abs = 0.0, load_moment = 0.0, load_moment_abs = 0.0;
@@ -248,8 +253,8 @@ Pile_Balance Compute_Pile_Balance() {
     const double V_tip = nm.Tip_Shear_Force;
     const double couple = nm.Axial_Load * (nm.Deflection[N] - nm.Deflection[1]);
     Pile_Balance b;
-    b.Force_Imbalance = nm.Head_Shear + load + soil - V_tip;
-    b.Force_Scale = std::fmax(std::fmax(std::fabs(nm.Head_Shear), std::fabs(V_tip)), std::fmax(load_abs, soil_abs));
+    b.Force_Imbalance = head_shear + load + soil - V_tip;
+    b.Force_Scale = std::fmax(std::fmax(std::fabs(head_shear), std::fabs(V_tip)), std::fmax(load_abs, soil_abs));
     b.Moment_Imbalance = nm.Head_Moment + L * V_tip - load_moment - soil_moment - couple;
     b.Moment_Scale = std::fmax(std::fmax(std::fabs(nm.Head_Moment), std::fabs(L * V_tip)),
                                std::fmax(std::fmax(load_moment_abs, soil_moment_abs), std::fabs(couple)));

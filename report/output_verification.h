@@ -38,7 +38,9 @@ void Verify_Output_Balance(int& i);
 // reactions summed along the pile by the trapezoid rule, tip shear) and their
 // moments about the pile head with the head moment and the axial load's
 // couple. Each imbalance comes with the largest of its terms, the loads along
-// the pile taken in magnitude.
+// the pile taken in magnitude. The head shear is the one of the head's
+// finite-difference equation: the given or computed head shear of load types
+// 1 to 4, not the one-sided difference load type 5 prints.
 struct Pile_Balance {
     double Force_Imbalance = 0.0;
     double Force_Scale = 0.0;

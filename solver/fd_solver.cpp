@@ -159,6 +159,11 @@ double Moment_From_Deflections(const NodeModel& nm, int k, double h2) {
     return Moment_From_Second_Difference(nm.Node_EI[k], above, y, below, h2);
 }
 
+// The slope at the head by the central difference over the imaginary node.
+double Head_Central_Slope(const NodeModel& nm) {
+    return (Node_Deflection(nm, 2) - Node_Deflection(nm, 0)) / (2.0 * nm.Increment_Length);
+}
+
 // Node 2 of a nonlinear section bends with the head's stiffness: the solver
 // holds it so in every pass, and the responses of the head nodes by the
 // same test, node 2's section.
@@ -432,6 +437,19 @@ bool Solve_Pile_Iteration(int iteration) {
     return true;
 }
 
+double Head_Equation_Shear() {
+    const NodeModel& nm = nodes();
+    const double h = nm.Increment_Length;
+    const double h2 = h * h;
+    const auto& R = nm.Node_EI;
+    auto Y = [&nm](int k) { return Node_Deflection(nm, k); };
+    // (M(2) - M(0)) / 2h with the head's EI above the head: the head's third
+    // difference and the change of EI to node 2.
+    return (R[1] * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) + (R[2] - R[1]) * (Y(1) - 2.0 * Y(2) + Y(3))) /
+               (2.0 * h2 * h) +
+           nm.Axial_Load * Head_Central_Slope(nm);
+}
+
 double Node_Bending_Moment(int i) {
     NodeModel& nm = nodes();
     if (i <= 2) Hold_Node_2_To_Head_EI(nm);
@@ -446,7 +464,6 @@ void Compute_Node_Response(int i) {
     const double h = nm.Increment_Length;
     const double Q = nm.Axial_Load;
     const double h2 = h * h;
-    auto& R = nm.Node_EI;
     auto Y = [&nm](int k) { return Node_Deflection(nm, k); };
     auto M_at = [&](int k) { return Moment_From_Deflections(nm, k, h2); };
 
@@ -459,12 +476,8 @@ void Compute_Node_Response(int i) {
             S = nm.Head_Slope;
             V = Q * S + (4.0 * M_at(2) - 3.0 * M - M_at(3)) / (2.0 * h);
         } else {
-            S = (Y(2) - Y(0)) / (2.0 * h);
-            // (M(2) - M(0)) / 2h with the head's EI above the head: the
-            // head's third difference and the change of EI to node 2.
-            V = (R[1] * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) + (R[2] - R[1]) * (Y(1) - 2.0 * Y(2) + Y(3))) /
-                    (2.0 * h2 * h) +
-                Q * S;
+            S = Head_Central_Slope(nm);
+            V = Head_Equation_Shear();
         }
         if (Gives_Head_Deflection(nm.i_Type_BC)) nm.Head_Shear = V;
         if (Gives_Head_Slope(nm.i_Type_BC)) nm.Head_Moment = M;

@@ -141,6 +141,18 @@ void Compute_Node_Response(int i);
 // tip), with the same hold of node 2 to the head's EI; stores nothing else.
 double Node_Bending_Moment(int i);
 
+// The shear at the pile head that the finite-difference equation of the head
+// node carries: (M(2) - M(0)) / 2h + Q (y(2) - y(0)) / 2h, from the
+// deflections of the last pass with the imaginary nodes above the head, each
+// moment with its own node's EI (the node above the head takes the head's).
+// It is the head shear of load types 1 to 4; the pile's loads balance it to
+// round-off under the trapezoid rule. Load type 5 prints another estimate, a
+// one-sided difference of the moments of nodes 1 to 3, which differs from it
+// by h/2 (w(1) - w(2)), w the lateral load per length at the node (soil
+// reaction and distributed load), and an axial term. Call after node 2 is
+// held to the head's EI (Compute_Node_Response of node 1 does so).
+double Head_Equation_Shear();
+
 // The moment of a node of bending stiffness EI whose deflection is y, between
 // the deflections above and below it, h2 the square of the spacing.
 inline double Moment_From_Second_Difference(double EI, double above, double y, double below, double h2) {

@@ -1,7 +1,9 @@
 // Whole runs judged from their plot records by the beam's own equations:
 // soil movements beside a vuggy limestone seam and under a layer without a
 // p-y criterion, where the soil reaction printed must leave out the movement
-// the solution does not apply there.
+// the solution does not apply there; and deflection-and-slope heads at
+// coarse increments, where the balance must take the shear of the head's own
+// equation, not the one-sided difference of the moments printed.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -32,6 +34,9 @@ const Balance_Case kCases[] = {
     // 15 ft without a p-y criterion over API sand, moving 0.0001 in from 2 to
     // 8 ft; a free and a fixed head, the second under 100 kips.
     {"frz_soil_movement_unbalanced_clean", {{1, 0.0}, {2, 100000.0}}},
+    // A 24 in pipe in stiff clay pushed 0.5 in at a fixed head.
+    {"type5_head_shear_unbalanced_40incr", {{5, 0.0}}},
+    {"type5_head_shear_unbalanced_100incr", {{5, 0.0}}},
 };
 
 // The node records of each loading case of the file's run, which ends clean.
@@ -85,8 +90,11 @@ TEST(PileBalanceCases, EveryNodesReactionIsTheLoadItsMomentsCarry) {
 
 // The pile as a whole: the head shear and the soil reactions (trapezoid
 // rule) meet the tip shear, and their moments about the head the head moment
-// and the axial load's couple. The engine's own check of the last case
-// agrees to round-off.
+// and the axial load's couple. A deflection-and-slope head prints its shear
+// as (4 M(2) - 3 M(1) - M(3)) / 2h + Q S; with the equations of nodes 1 and 2
+// it differs from the shear of the head's own equation, (M(2) - M(0)) / 2h +
+// Q S, by h/2 (p(1) - p(2)) - Q (M(1)/EI(1) - M(2)/EI(2)) h/2, which the sum
+// takes back. The engine's own check of the last case agrees to round-off.
 TEST(PileBalanceCases, PileAsAWholeBalances) {
     for (const Balance_Case& c : kCases) {
         SCOPED_TRACE(c.file);
@@ -98,7 +106,9 @@ TEST(PileBalanceCases, PileAsAWholeBalances) {
             const double h = n[1].depth - n[0].depth;
             const fuzz::Plot_Node& head = n.front();
             const fuzz::Plot_Node& tip = n.back();
-            const double V = head.V;
+            double V = head.V;
+            if (c.loads[lc].type == 5)
+                V += -0.5 * h * (n[0].p - n[1].p) + 0.5 * h * Q * (n[0].M / n[0].EI - n[1].M / n[1].EI);
             double soil = 0.0, soil_abs = 0.0, moment = 0.0, moment_abs = 0.0;
             for (std::size_t k = 0; k < n.size(); ++k) {
                 const double w = (k == 0 || k + 1 == n.size()) ? h / 2.0 : h;

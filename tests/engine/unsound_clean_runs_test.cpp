@@ -1,7 +1,11 @@
 // Whole runs of jobs that could end with result 0 although the analysis is
-// not what the user meant, or its results do not balance. Each ends as it
-// must, with the lines that say so, and passes the fuzz oracle.
+// not what the user meant, or its results do not balance, or that could be
+// taken for unbalanced. Each ends as it must, with the lines that say so, and
+// passes the fuzz oracle.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,26 +58,24 @@ const test::Case_File_Run kCases[] = {
      {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: RQD = -1.000 is out of range.\n\n"},
      {"Layer 1: RQD = -1.000 is out of range."},
      {"Computed Values of Pile Loading and Deflection"}},
-    // A subgrade modulus of 1e30 under a deflection-and-slope head: the head
-    // shear, read from the moments by a one-sided difference, is far off
-    // the soil reactions. The verification, which skips the head, passes.
+    // A subgrade modulus of 1e30 under a deflection-and-slope head, and a user
+    // p-y curve whose first point resists 2.1e9 kN/m without moving: the soil
+    // holds the pile still from node 2 down. The printed head shear, a
+    // one-sided difference of the moments, is far off the soil reactions
+    // (40 percent of the largest force); the shear of the head's own
+    // equation, which the pile's loads balance, meets them to round-off.
     {"cemented_k_1e30_unbalanced",
-     -362,
-     {"\nOutput Verification: Computed forces and moments are within specified convergence limits.\n\n\n\n"
-      "**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 1 does not balance the loads "
-      "on the pile.\nSum of the lateral forces on the pile                   = ",
-      "\n**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 2 does not balance",
-      kUnbalanced},
-     {"**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 1"},
-     {}},
-    // A user p-y curve whose first point resists 2.1e9 kN/m without moving.
+     0,
+     {"\nOutput Verification: Computed forces and moments are within specified convergence limits.\n",
+      "The analysis ended normally."},
+     {},
+     {"Pile Out of Balance"}},
     {"user_py_first_point_unbalanced",
-     -362,
-     {"**** Warning - Pile Out of Balance ****\n\nThe computed response of loading case 1 does not balance the loads "
-      "on the pile.\nSum of the lateral forces on the pile                   = ",
-      kUnbalanced},
-     {"**** Warning - Pile Out of Balance ****"},
-     {}},
+     0,
+     {"\nOutput Verification: Computed forces and moments are within specified convergence limits.\n",
+      "The analysis ended normally."},
+     {},
+     {"Pile Out of Balance"}},
     // Section 3's maximum aggregate size is -1e-320 mm: printed as 0, it gave
     // its bar spacing ratio as NaN. A size below 0 means nothing: the run
     // ends before any section is computed.
@@ -115,22 +117,30 @@ TEST(UnsoundCleanRuns, EndAsTheyMust) {
     for (const test::Case_File_Run& c : kCases) test::Expect_Case_File_Run(kFolder, c);
 }
 
-// The imbalance as the plot records show it, judged apart from the engine:
-// without its warning the fuzz oracle finds the lateral forces of case 1 off
-// by more than 10 percent of their largest term.
-TEST(UnsoundCleanRuns, OracleFindsTheImbalanceOnThePlot) {
+// The same two runs as the plot records show them: with the printed head
+// shear the soil reactions (trapezoid rule) miss the tip shear by more than
+// 10 percent of the largest force, the fuzz oracle's share; the oracle takes
+// the shear of the head's equation from them, as the engine's check does,
+// and finds the pile balanced.
+TEST(UnsoundCleanRuns, OracleBalancesTheHeadEquationsShear) {
     for (const char* file : {"cemented_k_1e30_unbalanced", "user_py_first_point_unbalanced"}) {
         SCOPED_TRACE(file);
         test::JobDir job;
         job.write_job(test::Case_File_Input(kFolder, file));
-        ASSERT_EQ(job.run(), -362);
-        std::string rep = job.report();
-        const std::size_t warned = rep.find(kUnbalanced);
-        ASSERT_NE(warned, std::string::npos);
-        rep.erase(warned, kUnbalanced.size());
-        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(0, rep, job.plot());
-        EXPECT_TRUE(v.finding);
-        EXPECT_EQ(v.where.rfind("balance of case 1: lateral forces", 0), 0u) << v.where;
+        ASSERT_EQ(job.run(), 0);
+        for (const std::vector<fuzz::Plot_Node>& n : fuzz::Plot_Case_Nodes(job.plot())) {
+            ASSERT_GE(n.size(), 2u);
+            double soil = 0.0, soil_abs = 0.0;
+            for (std::size_t k = 0; k + 1 < n.size(); ++k) {
+                const double dz = n[k + 1].depth - n[k].depth;
+                soil += 0.5 * (n[k].p + n[k + 1].p) * dz;
+                soil_abs += 0.5 * (std::fabs(n[k].p) + std::fabs(n[k + 1].p)) * dz;
+            }
+            const double scale = std::max({std::fabs(n.front().V), std::fabs(n.back().V), soil_abs});
+            EXPECT_GT(std::fabs(n.front().V + soil - n.back().V), 0.10 * scale);
+        }
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(0, job.report(), job.plot());
+        EXPECT_FALSE(v.finding) << v.where;
     }
 }
 

@@ -72,33 +72,108 @@ bool Read_Number(std::string_view text, double& v) {
     return end != begin && std::isfinite(v);
 }
 
-// The axial load of each case block of the report: the head-condition line
-// "Axial ... = value"; NaN where a block (or the whole report) has none.
-std::vector<double> Case_Axial_Loads(const std::vector<std::string_view>& report) {
-    std::vector<double> loads;
-    bool in_case = false;
-    for (const std::string_view line : report) {
-        if (Contains(line, kCaseTitle)) {
-            loads.push_back(std::nan(""));
-            in_case = true;
-        }
-        if (Contains(line, kCaseEnd)) in_case = false;
-        if (!in_case || line.rfind("Axial ", 0) != 0) continue;
-        const std::size_t eq = line.find("= ");
-        double v = 0.0;
-        if (eq != std::string_view::npos && std::isnan(loads.back()) && Read_Number(line.substr(eq + 2, 12), v))
-            loads.back() = v;
-    }
-    return loads;
+// A value of a case's head conditions as the report prints it, with half a
+// unit of its last printed digit.
+struct Printed_Value {
+    double value = std::nan("");
+    double half_unit = 0.0;
+};
+
+Printed_Value Read_Printed(std::string_view text) {
+    Printed_Value pv;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return pv;
+    text.remove_prefix(first);
+    text = text.substr(0, text.find(' '));
+    double v = 0.0;
+    if (!Read_Number(text, v)) return pv;
+    const std::size_t e = text.find_first_of("Ee");
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t point = mantissa.find_first_of(".,");
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    double exponent = 0.0;
+    if (e != std::string_view::npos && !Read_Number(text.substr(e + 1), exponent)) return pv;
+    pv.value = v;
+    pv.half_unit = 0.5 * std::pow(10.0, exponent - decimals);
+    return pv;
 }
 
-// The first case that does not balance, as "case k: ...", or "".
-std::string Unbalanced_Case(const std::vector<std::vector<Plot_Node>>& cases, const std::vector<double>& axial) {
-    for (std::size_t c = 0; c < cases.size(); ++c) {
+// What a case block of the report tells of its case: its number, and its
+// pile-head conditions: the load type and the three values under it (Load 1,
+// Load 2 and the axial load); type 0 where the block prints none.
+struct Case_Block {
+    int c = 0;
+    int type = 0;
+    Printed_Value load[3];
+};
+
+std::vector<Case_Block> Case_Blocks(const std::vector<std::string_view>& report) {
+    constexpr std::string_view kNumber = "Load Case Number ";
+    constexpr std::string_view kType = "(Loading Type ";
+    std::vector<Case_Block> blocks;
+    bool in_case = false;
+    int values = 3;
+    for (const std::string_view line : report) {
+        if (Contains(line, kCaseTitle)) {
+            blocks.emplace_back();
+            in_case = true;
+            values = 3;
+            continue;
+        }
+        if (Contains(line, kCaseEnd)) in_case = false;
+        if (!in_case) continue;
+        Case_Block& b = blocks.back();
+        const std::size_t number_at = line.find(kNumber);
+        if (b.c == 0 && number_at != std::string_view::npos) {
+            double c = 0.0;
+            if (Read_Number(line.substr(number_at + kNumber.size()), c)) b.c = static_cast<int>(c);
+            continue;
+        }
+        const std::size_t type_at = line.find(kType);
+        if (line.rfind("Pile-head conditions are ", 0) == 0 && type_at != std::string_view::npos) {
+            b.type = line[type_at + kType.size()] - '0';
+            values = 0;
+            continue;
+        }
+        const std::size_t eq = line.find("= ");
+        if (values >= 3 || eq == std::string_view::npos) continue;
+        b.load[values++] = Read_Printed(line.substr(eq + 2, 12));
+    }
+    return blocks;
+}
+
+// The load type of a deflection-and-slope head.
+constexpr int kDeflectionSlope = 5;
+
+// The shear of the head's own finite-difference equation, (M(2) - M(0)) / 2h
+// + Q S, from the printed results: the one the pile's loads balance under the
+// trapezoid rule. A deflection-and-slope head (load type 5) prints its shear
+// as (4 M(2) - 3 M(1) - M(3)) / 2h + Q S; by the equations of nodes 1 and 2
+// that is the head equation's shear plus h/2 (r(1) - r(2)) - Q h/2
+// (M(1)/EI(1) - M(2)/EI(2)), r the load per length (here the soil reaction).
+double Head_Equation_Shear(const std::vector<Plot_Node>& n, int type, double Q) {
+    if (type != kDeflectionSlope) return n[0].V;
+    const double h = n[1].depth - n[0].depth;
+    return n[0].V - 0.5 * h * (n[0].p - n[1].p) + 0.5 * h * Q * (n[0].M / n[0].EI - n[1].M / n[1].EI);
+}
+
+// The load type and axial load of a case, as its report block gives them
+// (NaN axial load and type 0 where it does not).
+struct Case_Head {
+    int type = 0;
+    double axial = std::nan("");
+};
+
+// The first case that does not balance, as "case k: ...", or "". A case of
+// unknown load type is not judged (load type 5 balances another head shear
+// than it prints), nor its moments without its axial load.
+std::string Unbalanced_Case(const std::vector<std::vector<Plot_Node>>& cases, const std::vector<Case_Head>& heads) {
+    for (std::size_t c = 0; c < cases.size() && c < heads.size(); ++c) {
         const std::vector<Plot_Node>& n = cases[c];
-        if (n.size() < 2) continue;
+        if (n.size() < 3 || heads[c].type == 0) continue;
         const Plot_Node& head = n.front();
         const Plot_Node& tip = n.back();
+        const double Q = heads[c].axial;
         double soil = 0.0, soil_abs = 0.0, moment = 0.0, moment_abs = 0.0;
         for (std::size_t k = 0; k + 1 < n.size(); ++k) {
             const double dz = n[k + 1].depth - n[k].depth;
@@ -108,14 +183,15 @@ std::string Unbalanced_Case(const std::vector<std::vector<Plot_Node>>& cases, co
             moment += 0.5 * (z0 * n[k].p + z1 * n[k + 1].p) * dz;
             moment_abs += 0.5 * (std::fabs(z0 * n[k].p) + std::fabs(z1 * n[k + 1].p)) * dz;
         }
-        const double force = head.V + soil - tip.V;
-        const double force_scale = std::max({std::fabs(head.V), std::fabs(tip.V), soil_abs});
+        const double V = Head_Equation_Shear(n, heads[c].type, std::isnan(Q) ? 0.0 : Q);
+        const double force = V + soil - tip.V;
+        const double force_scale = std::max({std::fabs(V), std::fabs(tip.V), soil_abs});
         if (std::fabs(force) > kBalanceShare * force_scale)
             return "case " + std::to_string(c + 1) + ": lateral forces " + std::to_string(force) + " of " +
                    std::to_string(force_scale);
-        if (c >= axial.size() || std::isnan(axial[c])) continue;
+        if (std::isnan(Q)) continue;
         const double L = tip.depth - head.depth;
-        const double couple = axial[c] * (tip.y - head.y);
+        const double couple = Q * (tip.y - head.y);
         const double sum = head.M + L * tip.V - moment - couple;
         const double scale = std::max({std::fabs(head.M), std::fabs(L * tip.V), moment_abs, std::fabs(couple)});
         if (std::fabs(sum) > kBalanceShare * scale)
@@ -164,7 +240,12 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
     if (Contains(report, kBalanceWarning) || !Contains(report, kNoDistributedLoads) ||
         Contains(report, kLRFDDistributedLoads))
         return v;
-    const std::string unbalanced = Unbalanced_Case(Plot_Case_Nodes(plot), Case_Axial_Loads(rep));
+    const std::vector<std::vector<Plot_Node>> nodes = Plot_Case_Nodes(plot);
+    const std::vector<Case_Block> blocks = Case_Blocks(rep);
+    std::vector<Case_Head> heads(nodes.size());
+    for (std::size_t k = 0; k < nodes.size() && k < blocks.size(); ++k)
+        heads[k] = {blocks[k].type, blocks[k].load[2].value};
+    const std::string unbalanced = Unbalanced_Case(nodes, heads);
     if (!unbalanced.empty()) {
         v.finding = true;
         v.where = "balance of " + unbalanced;

@@ -10,13 +10,17 @@
 //
 // Nor may such a run leave a case whose pile as a whole does not balance
 // without warning -362 in its warning summary: from the node records of the
-// case, the head shear (node 1) and the soil reactions summed along the pile
-// by the trapezoid rule must meet the tip shear (the last node), and the
-// moments about the head the head moment and the axial load's couple (the
-// axial load read from the case's head conditions; without them the moments
-// are not judged), each to 10 percent of its largest term (the engine warns
-// from 5: the printed digits cannot push a case it passed over this). Jobs
-// with distributed lateral loads are not judged: the plot does not hold them.
+// case, the head shear and the soil reactions summed along the pile by the
+// trapezoid rule must meet the tip shear (the last node), and the moments
+// about the head the head moment and the axial load's couple, each to 10
+// percent of its largest term (the engine warns from 5: the printed digits
+// cannot push a case it passed over this). The head shear is node 1's, but
+// under a deflection-and-slope head (load type 5), whose printed shear is a
+// one-sided difference of the moments, the shear of the head's own equation,
+// which the printed results give. The load type and axial load are read from
+// the case's head conditions; without them the case is not judged (without
+// the axial load, its moments). Jobs with distributed lateral loads are not
+// judged: the plot does not hold them.
 #pragma once
 
 #include <filesystem>

@@ -71,9 +71,9 @@ TEST(ResultOracle, Verdicts) {
 }
 
 // Line 10 of node i: depth, y, M, V, p and EI.
-std::string Node_Record(int i, double depth, double y, double M, double V, double p) {
+std::string Node_Record(int i, double depth, double y, double M, double V, double p, double EI = 1e12) {
     char values[128];
-    std::snprintf(values, sizeof values, "%15.7E%15.7E%15.7E%15.7E%15.7E%15.7E", depth, y, M, V, p, 1e12);
+    std::snprintf(values, sizeof values, "%15.7E%15.7E%15.7E%15.7E%15.7E%15.7E", depth, y, M, V, p, EI);
     char tag[64];
     std::snprintf(tag, sizeof tag, "Line 10(%3d) : nodal depth(in)", i);
     return Plot_Record(values, tag);
@@ -90,48 +90,98 @@ std::string Pile_Plot(double head_shear) {
 }
 
 const std::string kNoLoads = " - No distributed lateral loads are entered\n";
-std::string Pile_Report(const std::string& axial, const std::string& before = kNoLoads, const std::string& after = "") {
+
+// The head conditions of a case block: the title of load type `type` and its
+// three value lines (Load 1, Load 2, axial load).
+std::string Head_Block(int type, const std::string& load1, const std::string& load2, const std::string& axial) {
+    const char* labels[5][2] = {{"Shear force at pile head", "Applied moment at pile head"},
+                                {"Shear force at pile head", "Rotation of pile head"},
+                                {"Shear force at pile head", "Rotational stiffness"},
+                                {"Displacement of pile head", "Moment at pile head"},
+                                {"Displacement of pile head", "Rotation of pile head"}};
+    const std::string pad = "                                                        ";
+    auto line = [&](const std::string& label, const std::string& value) {
+        return label + pad.substr(label.size(), 55 - label.size()) + "= " + value + " unit\n";
+    };
+    return "Pile-head conditions are ... (Loading Type " + std::to_string(type) + ")\n" +
+           line(labels[type - 1][0], load1) + line(labels[type - 1][1], load2) + line("Axial load on pile head", axial) +
+           "\n";
+}
+
+// A report of one case under `head` (its head conditions), with `before` in
+// front of it (the options) and `after` behind.
+std::string Pile_Report(const std::string& head, const std::string& before = kNoLoads,
+                        const std::string& after = "") {
     std::string rep = Case_Report(kRow);
-    const std::string shear = "Shear force at pile head                               =      10000.0 lbs\n";
-    rep.replace(rep.find(shear), shear.size(),
-                shear + "Axial thrust load on pile head                         = " + axial + " lbs\n");
+    const std::string shear = "Shear force at pile head                               =      10000.0 lbs\n\n";
+    rep.replace(rep.find(shear), shear.size(), head);
     return before + rep + after;
+}
+// Load type 1 on the pile of Pile_Plot: shear 2000 lbs, moment -40000 in-lbs.
+std::string Type1(const std::string& axial = "     40000.0", const std::string& shear = "      2000.0") {
+    return Head_Block(1, shear, "    -40000.0", axial);
 }
 
 const std::string kWarned =
     "The following warning was reported 1 times\n\n**** Warning ****\n\nThe computed pile response does not balance "
     "the applied loads; see the output verification of the loading case.\n";
 
-TEST(ResultOracle, Balance) {
-    struct Case {
-        const char* what;
-        int result;
-        std::string report, plot;
-        bool finding;
-    };
-    const std::string moved = "    40000.0";
-    const Case cases[] = {
-        {"balanced", 0, Pile_Report(moved), Pile_Plot(2000.0), false},
-        {"decimal comma", 0, Pile_Report("    40000,0"), Pile_Plot(2000.0), false},
-        {"head shear 20 percent of the largest force off", 0, Pile_Report(moved), Pile_Plot(2500.0), true},
-        {"the same with warning -362", -362, Pile_Report(moved, kNoLoads, kWarned), Pile_Plot(2500.0), false},
-        {"the same with other warnings", -300, Pile_Report(moved), Pile_Plot(2500.0), true},
-        {"head shear 7.4 percent off: the engine's to judge", 0, Pile_Report(moved), Pile_Plot(2160.0), false},
-        {"the axial couple left out of the moments", 0, Pile_Report("        0.0"), Pile_Plot(2000.0), true},
-        {"no head conditions: moments not judged", 0, kNoLoads, Pile_Plot(2000.0), false},
-        {"distributed loads: not judged", 0,
-         Pile_Report(moved, " - Analysis includes loading by one distributed lateral load acting on pile\n"),
-         Pile_Plot(2500.0), false},
-        {"the second case off", 0, Pile_Report(moved) + Pile_Report(moved, ""), Pile_Plot(2000.0) + Pile_Plot(2500.0),
-         true},
-        {"an error ended the run", 210, Pile_Report(moved), Pile_Plot(2500.0), false},
-    };
-    for (const Case& c : cases) {
+struct Verdict_Case {
+    const char* what;
+    int result;
+    std::string report, plot;
+    bool finding;
+};
+
+void Expect_Verdicts(const std::vector<Verdict_Case>& cases) {
+    for (const Verdict_Case& c : cases) {
         const fuzz::Oracle_Verdict v = fuzz::Judge_Run(c.result, c.report, c.plot);
         EXPECT_EQ(v.finding, c.finding) << c.what << ": " << v.where;
     }
-    const fuzz::Oracle_Verdict second =
-        fuzz::Judge_Run(0, Pile_Report(moved) + Pile_Report(moved, ""), Pile_Plot(2000.0) + Pile_Plot(2500.0));
+}
+
+// A type 5 pile whose printed head shear is the one-sided difference of the
+// moments: soil reactions -300, -100, -100 lb/in at nodes 10 in apart carry
+// 10 (150 + 100 + 50) = 3000 lbs, the shear of the head's equation; the
+// printed (4 M(2) - 3 M(1) - M(3)) / 2h is h/2 (p(1) - p(2)) = -1000 lbs off
+// it, 2000 lbs. Their moment about the head, -10 (10 x 100 + 20 x 50) =
+// -20000 in-lbs, is the head moment's.
+std::string Type5_Plot(double head_shear) {
+    return Node_Record(1, 0.0, 0.5, -20000.0, head_shear, -300.0) + Node_Record(2, 10.0, 0.3, -5000.0, 1000.0, -100.0) +
+           Node_Record(3, 20.0, 0.1, 0.0, 0.0, -100.0);
+}
+
+TEST(ResultOracle, Balance) {
+    const std::string moved = "     40000.0";
+    const std::string type5 = Head_Block(5, "    0.500000", "   0.000E+00", "         0.0");
+    const std::vector<Verdict_Case> cases = {
+        {"balanced", 0, Pile_Report(Type1(moved)), Pile_Plot(2000.0), false},
+        {"decimal comma", 0, Pile_Report(Type1("     40000,0", "      2000,0")), Pile_Plot(2000.0), false},
+        {"head shear 20 percent of the largest force off", 0, Pile_Report(Type1(moved, "      2500.0")),
+         Pile_Plot(2500.0), true},
+        {"the same with warning -362", -362, Pile_Report(Type1(moved, "      2500.0"), kNoLoads, kWarned),
+         Pile_Plot(2500.0), false},
+        {"the same with other warnings", -300, Pile_Report(Type1(moved, "      2500.0")), Pile_Plot(2500.0), true},
+        {"head shear 7.4 percent off: the engine's to judge", 0, Pile_Report(Type1(moved, "      2160.0")),
+         Pile_Plot(2160.0), false},
+        {"the axial couple left out of the moments", 0, Pile_Report(Type1("         0.0")), Pile_Plot(2000.0), true},
+        {"no head conditions: not judged", 0, kNoLoads, Pile_Plot(2500.0), false},
+        {"distributed loads: not judged", 0,
+         Pile_Report(Type1(moved, "      2500.0"),
+                     " - Analysis includes loading by one distributed lateral load acting on pile\n"),
+         Pile_Plot(2500.0), false},
+        {"the second case off", 0, Pile_Report(Type1(moved)) + Pile_Report(Type1(moved, "      2500.0"), ""),
+         Pile_Plot(2000.0) + Pile_Plot(2500.0), true},
+        {"an error ended the run", 210, Pile_Report(Type1(moved, "      2500.0")), Pile_Plot(2500.0), false},
+        {"load type 5 balances the shear of the head's equation", 0, Pile_Report(type5), Type5_Plot(2000.0), false},
+        {"the same head shear under load type 1 is 33 percent off", 0,
+         Pile_Report(Head_Block(1, "      2000.0", "    -20000.0", "         0.0")), Type5_Plot(2000.0), true},
+        {"load type 5 with the head equation's own shear printed: 33 percent off", 0, Pile_Report(type5),
+         Type5_Plot(3000.0), true},
+    };
+    Expect_Verdicts(cases);
+    const fuzz::Oracle_Verdict second = fuzz::Judge_Run(
+        0, Pile_Report(Type1(moved)) + Pile_Report(Type1(moved, "      2500.0"), ""), Pile_Plot(2000.0) + Pile_Plot(2500.0));
     EXPECT_EQ(second.where.rfind("balance of case 2: lateral forces", 0), 0u) << second.where;
 }
 

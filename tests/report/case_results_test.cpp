@@ -298,26 +298,38 @@ TEST_F(CaseResultsTest, PileBalanceByHand) {
     EXPECT_NEAR(b.Moment_Scale, k * a * L * L / 2.0, 1e-9 * k * a * L * L);
 }
 
-// A solved pile balances to round-off; a head shear or head moment moved
-// after the solution by a share of the largest term is the imbalance, and
-// above 5 percent the box on both files and warning -362. The verification,
-// which skips the head nodes, does not see the head shear; the head moment
-// enters its first segment and makes its own warning.
+// A solved pile balances to round-off under every load type, a deflection-
+// and-slope head (load type 5) too, whose printed head shear is a one-sided
+// difference of the moments h/2 (p(1) - p(2)) off the shear that the pile's
+// loads balance; a head shear or head moment moved after the solution by a
+// share of the largest term is the imbalance, and above 5 percent the box on
+// both files and warning -362. The verification, which skips the head nodes,
+// does not see the head shear; the head moment enters its first segment and
+// makes its own warning.
 TEST_F(CaseResultsTest, PileAsAWholeBalancesOrWarns) {
     struct Case {
         const char* what;
         int units;
+        Head_Condition head;
+        double load1, load2;   // as the load type takes them
         double shear_share, moment_share;
         bool warns;
         int warnings;   // -362 counted by both checks
     };
+    using H = Head_Condition;
     const Case cases[] = {
-        {"as solved", IUNITS_USCS, 0.0, 0.0, false, 0},
-        {"head shear 4 percent off", IUNITS_USCS, -0.04, 0.0, false, 0},
-        {"head shear 6 percent off", IUNITS_USCS, -0.06, 0.0, true, 1},
-        {"head moment 4 percent off", IUNITS_USCS, 0.0, 0.04, false, 1},
-        {"head moment 6 percent off", IUNITS_USCS, 0.0, 0.06, true, 2},
-        {"head shear 6 percent off, SI", IUNITS_SI, 0.06, 0.0, true, 1},
+        {"as solved", IUNITS_USCS, H::Shear_Moment, 5.0e4, 2.0e6, 0.0, 0.0, false, 0},
+        {"shear and slope, as solved", IUNITS_USCS, H::Shear_Slope, 5.0e4, -0.002, 0.0, 0.0, false, 0},
+        {"shear and rotational stiffness, as solved", IUNITS_USCS, H::Shear_Rotational_Stiffness, 5.0e4, 1.0e9, 0.0,
+         0.0, false, 0},
+        {"deflection and moment, as solved", IUNITS_USCS, H::Deflection_Moment, 0.8, 2.0e6, 0.0, 0.0, false, 0},
+        {"deflection and slope, as solved", IUNITS_USCS, H::Deflection_Slope, 0.8, -0.002, 0.0, 0.0, false, 0},
+        {"fixed head at a deflection, as solved", IUNITS_SI, H::Deflection_Slope, 0.02, 0.0, 0.0, 0.0, false, 0},
+        {"head shear 4 percent off", IUNITS_USCS, H::Shear_Moment, 5.0e4, 2.0e6, -0.04, 0.0, false, 0},
+        {"head shear 6 percent off", IUNITS_USCS, H::Shear_Moment, 5.0e4, 2.0e6, -0.06, 0.0, true, 1},
+        {"head moment 4 percent off", IUNITS_USCS, H::Shear_Moment, 5.0e4, 2.0e6, 0.0, 0.04, false, 1},
+        {"head moment 6 percent off", IUNITS_USCS, H::Shear_Moment, 5.0e4, 2.0e6, 0.0, 0.06, true, 2},
+        {"head shear 6 percent off, SI", IUNITS_SI, H::Shear_Moment, 5.0e4, 2.0e6, 0.06, 0.0, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,11 +341,16 @@ TEST_F(CaseResultsTest, PileAsAWholeBalancesOrWarns) {
             nm.Soil_Modulus[i] = 40.0 + 1.5 * nm.Node_Depth[i];
             nm.Node_Distributed_Load[i] = nm.Node_Lateral_Load[i] = 20.0;
         }
-        nm.i_Type_BC = Head_Condition::Shear_Moment;
-        nm.Head_Shear = 5.0e4;
-        nm.Head_Moment = 2.0e6;
+        nm.i_Type_BC = c.head;
+        switch (c.head) {
+            case H::Shear_Moment: nm.Head_Shear = c.load1, nm.Head_Moment = c.load2; break;
+            case H::Shear_Slope: nm.Head_Shear = c.load1, nm.Head_Slope = c.load2; break;
+            case H::Shear_Rotational_Stiffness: nm.Head_Shear = c.load1, nm.Head_Rot_Stiffness = c.load2; break;
+            case H::Deflection_Moment: nm.Head_Deflection = c.load1, nm.Head_Moment = c.load2; break;
+            case H::Deflection_Slope: nm.Head_Deflection = c.load1, nm.Head_Slope = c.load2; break;
+        }
         nm.Axial_Load = 1.0e5;
-        Set_Case(1, 1, 5.0e4, 2.0e6, 1.0e5);
+        Set_Case(1, Load_Type_Of(c.head), c.load1, c.load2, 1.0e5);
         test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
         ASSERT_FALSE(Run_Failed());
         for (int i = 1; i <= nm.Num_Nodes; ++i) Compute_Node_Response(i);
