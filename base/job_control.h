@@ -52,6 +52,11 @@ struct JobControl {
     // Kept through the per-call reset.
     int i_Cap_Pile_Increments = 0;
     int i_Cap_Iterations_Limit = 0;
+    // Test switch (the whole-analysis fuzzer's result oracle): called with
+    // the case's number right after the results of a loading case are
+    // written, while the node model still holds the solution they were
+    // written from; nullptr for none. Kept through the per-call reset.
+    void (*Case_Results_Written)(int c) = nullptr;
 };
 JobControl& job_control();
 

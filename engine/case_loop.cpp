@@ -243,6 +243,7 @@ void Write_Recommendations() {
     Clear_Section_Case_Maxima(c);
     int case_number = c;
     if (!Write_Load_Case_Results(case_number, iterations)) return false;
+    if (job_control().Case_Results_Written) job_control().Case_Results_Written(c);
     if (options().b_UseLRFD) {
         // The length study belongs to a LOADING case; a combination has none.
         plot_file().write().a("    0").t(105).a("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ").i(c);

@@ -1,6 +1,7 @@
 // A whole run of a case file of tests/data: the result it must end with,
 // the parts its report and run-message file must and must not hold, and the
-// fuzz oracle's verdict on it, which must find nothing.
+// fuzz oracle's verdict on it, with its cases recorded, which must find
+// nothing.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fuzz/case_recording.h"
 #include "fuzz/result_oracle.h"
 #include "support/job_dir.h"
 
@@ -43,6 +45,7 @@ inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run&
     SCOPED_TRACE(c.file);
     JobDir job;
     job.write_job(Case_File_Input(folder, c.file));
+    const fuzz::Case_Recording recording;
     const int result = job.run();
     EXPECT_EQ(result, c.result);
     const std::string rep = job.report();
@@ -50,7 +53,7 @@ inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run&
     for (const std::string& part : c.report) EXPECT_TRUE(Contains(rep, part)) << part;
     for (const std::string& part : c.messages) EXPECT_TRUE(Contains(msg, part)) << part;
     for (const std::string& part : c.absent) EXPECT_FALSE(Contains(rep, part)) << part;
-    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot());
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
     EXPECT_FALSE(v.finding) << v.where;
 }
 

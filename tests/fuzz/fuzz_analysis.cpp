@@ -5,28 +5,38 @@
 // milliseconds; a run that takes seconds is a finding (run_fuzz sets the
 // time-out). Besides a sanitizer report and a result KGO must not give, the
 // result oracle is a finding: a clean or warning-only result over loading case
-// results that are not numbers, or over a pile that does not balance without
-// its warning.
+// results that are not numbers, over a pile that does not balance without its
+// warning, over a head that does not carry its loads, or over a soil reaction
+// printed otherwise than its soil model gives it (the engine's state of every
+// written case is recorded for that).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "base/job_control.h"
+#include "case_recording.h"
 #include "fuzz_job.h"
 #include "result_oracle.h"
 
+namespace {
+kavro::fuzz::Case_Recording* recording = nullptr;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     kavro::fuzz::Make_Job_Directory();
+    recording = new kavro::fuzz::Case_Recording;   // for the whole process
     kavro::job_control().i_Cap_Pile_Increments = 40;
     kavro::job_control().i_Cap_Iterations_Limit = 30;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    recording->clear();
     const int r = kavro::fuzz::Run_Job(data, size);
     const auto dir = kavro::fuzz::Job_Directory();
-    const kavro::fuzz::Oracle_Verdict v = kavro::fuzz::Judge_Job_Files(r, dir / "report.out", dir / "plot.out");
+    const kavro::fuzz::Oracle_Verdict v =
+        kavro::fuzz::Judge_Job_Files(r, dir / "report.out", dir / "plot.out", &recording->cases());
     if (v.finding) {
         const std::string text = "KGO returned " + std::to_string(r) + " over results the oracle refuses: " + v.where + "\n";
         std::fputs(text.c_str(), stderr);

@@ -59,6 +59,7 @@ constexpr std::string_view kBalanceWarning = "The computed pile response does no
 // Distributed lateral loads enter the balance but not the plot.
 constexpr std::string_view kNoDistributedLoads = " - No distributed lateral loads are entered";
 constexpr std::string_view kLRFDDistributedLoads = "Distributed Lateral Loads for LRFD:";
+constexpr std::string_view kNoSoilMovements = " - Loading by lateral soil movements acting on pile not selected";
 constexpr std::size_t kPlotField = 15;
 
 // A number as the report or the plot prints it, with a point or a comma.
@@ -142,8 +143,120 @@ std::vector<Case_Block> Case_Blocks(const std::vector<std::string_view>& report)
     return blocks;
 }
 
-// The load type of a deflection-and-slope head.
-constexpr int kDeflectionSlope = 5;
+// The computed head slope of each case, by case number from 1: the last
+// value of its summary record (Line 13).
+std::vector<double> Case_Head_Slopes(const std::vector<std::string_view>& plot) {
+    std::vector<double> slopes;
+    for (const std::string_view line : plot) {
+        if (line.size() <= kPlotTagColumn || line.substr(kPlotTagColumn).rfind("Line 13", 0) != 0) continue;
+        double s = std::nan("");
+        if (!Read_Number(line.substr(4 * kPlotField, kPlotField), s)) s = std::nan("");
+        slopes.push_back(s);
+    }
+    return slopes;
+}
+
+// The load types of the input.
+constexpr int kShearMoment = 1, kShearSlope = 2, kShearRotationalStiffness = 3, kDeflectionMoment = 4,
+              kDeflectionSlope = 5;
+
+// The written rule of each model: vuggy limestone resists the pile's own
+// deflection, and a node of a layer without a p-y criterion ("Frz Soil") or
+// of no layer has no moving soil behind its spring; every other criterion
+// takes its curve relative to the moving soil.
+bool Moves_With_Soil(int model) {
+    constexpr int kVuggyLimestone = 11, kFrozenSoil = 18;
+    return model != 0 && model != kVuggyLimestone && model != kFrozenSoil;
+}
+
+// The first node whose printed soil reaction is not -Es (y - ys), or -Es y
+// where the node's soil does not move, as "case k node i: ...", or "".
+std::string Misprinted_Soil_Reaction(const std::vector<std::vector<Plot_Node>>& plot,
+                                     const std::vector<Case_State>& cases) {
+    if (plot.size() != cases.size())
+        return "the plot holds " + std::to_string(plot.size()) + " loading cases, the engine wrote " +
+               std::to_string(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Case_State& cs = cases[k];
+        const std::vector<Plot_Node>& n = plot[k];
+        if (n.size() != cs.nodes.size())
+            return "case " + std::to_string(cs.c) + ": " + std::to_string(n.size()) + " node records of " +
+                   std::to_string(cs.nodes.size()) + " nodes";
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            const Node_State& s = cs.nodes[i];
+            const bool moves = cs.movements && Moves_With_Soil(s.model);
+            double want = moves ? -(s.y - s.ys) * s.Es : -s.Es * s.y;
+            if (std::isnan(want) && s.y == 0.0) want = 0.0;
+            if (!std::isfinite(want)) continue;
+            // Seven printed digits; below 1e-20 the plot prints 0.
+            const double tolerance = 1e-6 * (std::fabs(s.Es * s.y) + std::fabs(s.Es * s.ys)) + 1e-20;
+            if (std::fabs(n[i].p - want) > tolerance)
+                return "case " + std::to_string(cs.c) + " node " + std::to_string(i + 1) + ": soil reaction " +
+                       std::to_string(n[i].p) + ", not " + (moves ? "-Es (y - ys) = " : "-Es y = ") +
+                       std::to_string(want);
+        }
+    }
+    return "";
+}
+
+// Whether a computed value meets the applied one: to the printed digits of
+// the applied value, seven digits of the computed one (which prints as 0
+// below 1e-20), and the round-off of the differences of the deflections it
+// is computed from (`difference`).
+bool Meets(double computed, const Printed_Value& applied, double factor, double difference) {
+    const double want = applied.value * factor;
+    const double tolerance = applied.half_unit * std::fabs(factor) +
+                             1e-6 * std::max(std::fabs(computed), std::fabs(want)) + difference + 1e-20;
+    return std::fabs(computed - want) <= tolerance;
+}
+
+// The first case whose node 1 does not carry the loads its head conditions
+// apply, as "case k: ...", or "". The slope of a case is its summary
+// record's. A deflection-and-slope head's deflection is the applied one plus
+// the soil movement at the head (`head_movement` by case, NaN where not
+// known); a deflection-and-moment head's is the applied one alone.
+std::string Head_Loads_Not_Met(const std::vector<std::vector<Plot_Node>>& cases, const std::vector<Case_Block>& blocks,
+                               const std::vector<double>& slopes, const std::vector<double>& head_movement) {
+    for (std::size_t k = 0; k < cases.size() && k < blocks.size(); ++k) {
+        const Case_Block& b = blocks[k];
+        const std::vector<Plot_Node>& n = cases[k];
+        if (b.type < kShearMoment || b.type > kDeflectionSlope || n.size() < 3 || std::isnan(b.load[0].value) ||
+            std::isnan(b.load[1].value))
+            continue;
+        const Plot_Node& head = n[0];
+        const double h = n[1].depth - n[0].depth;
+        // The round-off of the differences of the head's deflections that
+        // the slope, moment and shear are computed from, where the applied
+        // value is small beside their terms.
+        const double y_max = std::max({std::fabs(n[0].y), std::fabs(n[1].y), std::fabs(n[2].y)});
+        const double slope_roundoff = 1e-10 * y_max / h;
+        const double moment_roundoff = 1e-10 * std::fabs(head.EI) * y_max / (h * h);
+        const double shear_roundoff = moment_roundoff / h;
+        const bool slope_known = b.c >= 1 && static_cast<std::size_t>(b.c) <= slopes.size();
+        const double S = slope_known ? slopes[b.c - 1] : std::nan("");
+        std::string unmet;
+        if (b.type <= kShearRotationalStiffness) {
+            if (!Meets(head.V, b.load[0], 1.0, shear_roundoff)) unmet = "shear " + std::to_string(head.V);
+        } else {
+            const double ys = b.type == kDeflectionMoment ? 0.0 : k < head_movement.size() ? head_movement[k] : std::nan("");
+            if (!std::isnan(ys) && !Meets(head.y - ys, b.load[0], 1.0, 1e-6 * std::fabs(ys)))
+                unmet = "deflection " + std::to_string(head.y);
+        }
+        if (unmet.empty()) {
+            if (b.type == kShearMoment || b.type == kDeflectionMoment) {
+                if (!Meets(head.M, b.load[1], 1.0, moment_roundoff)) unmet = "moment " + std::to_string(head.M);
+            } else if (b.type == kShearRotationalStiffness) {
+                if (!std::isnan(S) && !Meets(head.M, b.load[1], S, moment_roundoff))
+                    unmet = "moment " + std::to_string(head.M) + " at slope " + std::to_string(S);
+            } else if ((b.type == kShearSlope || b.type == kDeflectionSlope) && !std::isnan(S) &&
+                       !Meets(S, b.load[1], 1.0, slope_roundoff)) {
+                unmet = "slope " + std::to_string(S);
+            }
+        }
+        if (!unmet.empty()) return "case " + std::to_string(b.c) + ": node 1 " + unmet + " against the applied loads";
+    }
+    return "";
+}
 
 // The shear of the head's own finite-difference equation, (M(2) - M(0)) / 2h
 // + Q S, from the printed results: the one the pile's loads balance under the
@@ -157,8 +270,8 @@ double Head_Equation_Shear(const std::vector<Plot_Node>& n, int type, double Q) 
     return n[0].V - 0.5 * h * (n[0].p - n[1].p) + 0.5 * h * Q * (n[0].M / n[0].EI - n[1].M / n[1].EI);
 }
 
-// The load type and axial load of a case, as its report block gives them
-// (NaN axial load and type 0 where it does not).
+// The load type and axial load of each case: its report block's, else what
+// the engine held (NaN axial load and type 0 where neither tells).
 struct Case_Head {
     int type = 0;
     double axial = std::nan("");
@@ -209,7 +322,8 @@ std::string Read(const std::filesystem::path& p) {
 
 }  // namespace
 
-Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view plot) {
+Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view plot,
+                         const std::vector<Case_State>* cases) {
     Oracle_Verdict v;
     if (result > 0) return v;   // an error ended the run: its results are not claimed
     const std::vector<std::string_view> rep = Lines(report);
@@ -237,19 +351,33 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
             return v;
         }
     }
-    if (Contains(report, kBalanceWarning) || !Contains(report, kNoDistributedLoads) ||
-        Contains(report, kLRFDDistributedLoads))
-        return v;
     const std::vector<std::vector<Plot_Node>> nodes = Plot_Case_Nodes(plot);
-    const std::vector<Case_Block> blocks = Case_Blocks(rep);
-    std::vector<Case_Head> heads(nodes.size());
-    for (std::size_t k = 0; k < nodes.size() && k < blocks.size(); ++k)
-        heads[k] = {blocks[k].type, blocks[k].load[2].value};
-    const std::string unbalanced = Unbalanced_Case(nodes, heads);
-    if (!unbalanced.empty()) {
+    auto found = [&v](const std::string& what, const std::string& where) {
+        if (where.empty()) return false;
         v.finding = true;
-        v.where = "balance of " + unbalanced;
+        v.where = what + where;
+        return true;
+    };
+    if (cases && found("soil reaction of ", Misprinted_Soil_Reaction(nodes, *cases))) return v;
+    if (Contains(report, kBalanceWarning)) return v;
+
+    const std::vector<Case_Block> blocks = Case_Blocks(rep);
+    std::vector<double> head_movement(nodes.size(), Contains(report, kNoSoilMovements) ? 0.0 : std::nan(""));
+    std::vector<Case_Head> heads(nodes.size());
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (cases && k < cases->size()) {
+            const Case_State& cs = (*cases)[k];
+            if (!cs.nodes.empty()) head_movement[k] = cs.movements ? cs.nodes.front().ys : 0.0;
+            heads[k] = {cs.load_type, cs.axial};
+        }
+        if (k < blocks.size() && blocks[k].type != 0) {
+            heads[k].type = blocks[k].type;
+            if (!std::isnan(blocks[k].load[2].value)) heads[k].axial = blocks[k].load[2].value;
+        }
     }
+    if (found("pile-head loads of ", Head_Loads_Not_Met(nodes, blocks, Case_Head_Slopes(plt), head_movement))) return v;
+    if (!Contains(report, kNoDistributedLoads) || Contains(report, kLRFDDistributedLoads)) return v;
+    found("balance of ", Unbalanced_Case(nodes, heads));
     return v;
 }
 
@@ -268,8 +396,8 @@ std::vector<std::vector<Plot_Node>> Plot_Case_Nodes(std::string_view plot) {
 }
 
 Oracle_Verdict Judge_Job_Files(int result, const std::filesystem::path& report_file,
-                               const std::filesystem::path& plot_file) {
-    return Judge_Run(result, Read(report_file), Read(plot_file));
+                               const std::filesystem::path& plot_file, const std::vector<Case_State>* cases) {
+    return Judge_Run(result, Read(report_file), Read(plot_file), cases);
 }
 
 }  // namespace kavro::fuzz

@@ -18,9 +18,21 @@
 // under a deflection-and-slope head (load type 5), whose printed shear is a
 // one-sided difference of the moments, the shear of the head's own equation,
 // which the printed results give. The load type and axial load are read from
-// the case's head conditions; without them the case is not judged (without
-// the axial load, its moments). Jobs with distributed lateral loads are not
-// judged: the plot does not hold them.
+// the case's head conditions, else from the recorded case; without them the
+// case is not judged (without the axial load, its moments). Jobs with
+// distributed lateral loads are not judged: the plot does not hold them.
+//
+// Nor may node 1 of a case, without warning -362, miss the loads its head
+// conditions apply (to the digits the report prints them with): the head
+// shear of load types 1 to 3, the head moment of 1 and 4, Kr times the slope
+// of 3, the slope of 2 and 5 (from the case's summary record, Line 13), the
+// deflection of 4 and, with the soil movement at the head added, of 5.
+//
+// Where the engine's state of each written case is recorded (Case_State),
+// nor may any node print a soil reaction other than -Es (y - ys), or -Es y
+// where its soil does not move with the job's soil movements: at a node of
+// vuggy limestone (which resists the pile's own deflection), of a layer
+// without a p-y criterion ("Frz Soil") or of no layer.
 #pragma once
 
 #include <filesystem>
@@ -35,11 +47,30 @@ struct Oracle_Verdict {
     std::string where;   // "report line 123: ..." or "plot line 45: ..."
 };
 
-Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view plot);
+// The engine's state of one node when it wrote a loading case: deflection,
+// soil modulus, soil movement, and the soil model code of the node's layer (0
+// for none).
+struct Node_State {
+    double y, Es, ys;
+    int model;
+};
+// One written loading case: its number, load type and axial load, whether
+// the job has soil movements, and its nodes from the head.
+struct Case_State {
+    int c = 0;
+    int load_type = 0;
+    double axial = 0.0;
+    bool movements = false;
+    std::vector<Node_State> nodes;
+};
+
+// `cases`: the written cases in order, or nullptr where they were not recorded.
+Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view plot,
+                         const std::vector<Case_State>* cases = nullptr);
 
 // The same, on the job's report and plot files (a missing file reads empty).
 Oracle_Verdict Judge_Job_Files(int result, const std::filesystem::path& report_file,
-                               const std::filesystem::path& plot_file);
+                               const std::filesystem::path& plot_file, const std::vector<Case_State>* cases = nullptr);
 
 // One node record (Line 10) of the plot: depth, deflection, moment, shear,
 // soil reaction and EI in the job's units.

@@ -79,6 +79,13 @@ std::string Node_Record(int i, double depth, double y, double M, double V, doubl
     return Plot_Record(values, tag);
 }
 
+// Line 13 of a case: head shear, deflection, largest moment and shear, slope.
+std::string Summary_Record(double V, double y, double slope) {
+    char values[128];
+    std::snprintf(values, sizeof values, "%15.7E%15.7E%15.7E%15.7E%15.7E", V, y, 0.0, V, slope);
+    return Plot_Record(values, "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)");
+}
+
 // Three nodes 10 in apart under a uniform soil reaction of -100 lb/in: 2000
 // lbs of soil carry a head shear of 2000 lbs to no tip shear; their moment
 // about the head, -100 x 20^2 / 2 = -20000 in-lbs, with the couple
@@ -90,6 +97,7 @@ std::string Pile_Plot(double head_shear) {
 }
 
 const std::string kNoLoads = " - No distributed lateral loads are entered\n";
+const std::string kNoMovements = " - Loading by lateral soil movements acting on pile not selected\n";
 
 // The head conditions of a case block: the title of load type `type` and its
 // three value lines (Load 1, Load 2, axial load).
@@ -110,7 +118,7 @@ std::string Head_Block(int type, const std::string& load1, const std::string& lo
 
 // A report of one case under `head` (its head conditions), with `before` in
 // front of it (the options) and `after` behind.
-std::string Pile_Report(const std::string& head, const std::string& before = kNoLoads,
+std::string Pile_Report(const std::string& head, const std::string& before = kNoLoads + kNoMovements,
                         const std::string& after = "") {
     std::string rep = Case_Report(kRow);
     const std::string shear = "Shear force at pile head                               =      10000.0 lbs\n\n";
@@ -131,11 +139,13 @@ struct Verdict_Case {
     int result;
     std::string report, plot;
     bool finding;
+    std::vector<fuzz::Case_State> cases = {};   // recorded, where not empty
 };
 
 void Expect_Verdicts(const std::vector<Verdict_Case>& cases) {
     for (const Verdict_Case& c : cases) {
-        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(c.result, c.report, c.plot);
+        const fuzz::Oracle_Verdict v =
+            fuzz::Judge_Run(c.result, c.report, c.plot, c.cases.empty() ? nullptr : &c.cases);
         EXPECT_EQ(v.finding, c.finding) << c.what << ": " << v.where;
     }
 }
@@ -154,12 +164,13 @@ std::string Type5_Plot(double head_shear) {
 TEST(ResultOracle, Balance) {
     const std::string moved = "     40000.0";
     const std::string type5 = Head_Block(5, "    0.500000", "   0.000E+00", "         0.0");
+    const fuzz::Case_State recorded_type5{1, 5, 0.0, false, {{0.5, 600.0, 0.0, 1}, {0.3, 1000.0 / 3.0, 0.0, 1}, {0.1, 1000.0, 0.0, 1}}};
     const std::vector<Verdict_Case> cases = {
         {"balanced", 0, Pile_Report(Type1(moved)), Pile_Plot(2000.0), false},
         {"decimal comma", 0, Pile_Report(Type1("     40000,0", "      2000,0")), Pile_Plot(2000.0), false},
         {"head shear 20 percent of the largest force off", 0, Pile_Report(Type1(moved, "      2500.0")),
          Pile_Plot(2500.0), true},
-        {"the same with warning -362", -362, Pile_Report(Type1(moved, "      2500.0"), kNoLoads, kWarned),
+        {"the same with warning -362", -362, Pile_Report(Type1(moved, "      2500.0"), kNoLoads + kNoMovements, kWarned),
          Pile_Plot(2500.0), false},
         {"the same with other warnings", -300, Pile_Report(Type1(moved, "      2500.0")), Pile_Plot(2500.0), true},
         {"head shear 7.4 percent off: the engine's to judge", 0, Pile_Report(Type1(moved, "      2160.0")),
@@ -178,11 +189,105 @@ TEST(ResultOracle, Balance) {
          Pile_Report(Head_Block(1, "      2000.0", "    -20000.0", "         0.0")), Type5_Plot(2000.0), true},
         {"load type 5 with the head equation's own shear printed: 33 percent off", 0, Pile_Report(type5),
          Type5_Plot(3000.0), true},
+        {"load type 5 from the recorded case without head conditions", 0, kNoLoads, Type5_Plot(2000.0), false,
+         {recorded_type5}},
     };
     Expect_Verdicts(cases);
     const fuzz::Oracle_Verdict second = fuzz::Judge_Run(
         0, Pile_Report(Type1(moved)) + Pile_Report(Type1(moved, "      2500.0"), ""), Pile_Plot(2000.0) + Pile_Plot(2500.0));
     EXPECT_EQ(second.where.rfind("balance of case 2: lateral forces", 0), 0u) << second.where;
+}
+
+// Node 1 against the applied loads of each load type, to the digits the
+// report prints them with; the slope from the case's summary record. (With
+// distributed loads, which the plot does not hold, the balance is not
+// judged.)
+TEST(ResultOracle, HeadLoads) {
+    const std::string loads = " - Analysis includes loading by one distributed lateral load acting on pile\n";
+    auto report = [&loads](const std::string& head, const std::string& options) {
+        return Pile_Report(head, loads + options);
+    };
+    auto plot = [](double y, double M, double V, double slope) {
+        return Node_Record(1, 0.0, y, M, V, 0.0) + Node_Record(2, 10.0, 0.9 * y, M, V, 0.0) +
+               Node_Record(3, 20.0, 0.8 * y, M, V, 0.0) + Summary_Record(V, y, slope);
+    };
+    // The recorded head: a soil movement of 0.1 in at node 1.
+    auto moving_head = [](int type) {
+        return fuzz::Case_State{1, type, 0.0, true, {{0.6, 0.0, 0.1, 6}, {0.54, 0.0, 0.0, 6}, {0.48, 0.0, 0.0, 6}}};
+    };
+    const std::string zero = "         0.0";
+    const std::vector<Verdict_Case> cases = {
+        {"shear and moment", 0, report(Head_Block(1, "     20000.0", "   1500000.0", zero), kNoMovements),
+         plot(0.5, 1.5e6, 20000.0, -0.01), false},
+        {"shear within its printed digit", 0, report(Head_Block(1, "     20000.0", "   1500000.0", zero), kNoMovements),
+         plot(0.5, 1.5e6, 20000.04, -0.01), false},
+        {"shear off by 0.2 lbs", 0, report(Head_Block(1, "     20000.0", "   1500000.0", zero), kNoMovements),
+         plot(0.5, 1.5e6, 20000.2, -0.01), true},
+        {"moment off", 0, report(Head_Block(1, "     20000.0", "   1500000.0", zero), kNoMovements),
+         plot(0.5, 1.6e6, 20000.0, -0.01), true},
+        {"the same with warning -362", -362,
+         Pile_Report(Head_Block(1, "     20000.0", "   1500000.0", zero), loads + kNoMovements, kWarned),
+         plot(0.5, 1.6e6, 20000.0, -0.01), false},
+        {"shear and slope", 0, report(Head_Block(2, "     20000.0", "  -0.100E-01", zero), kNoMovements),
+         plot(0.5, 1.5e6, 20000.0, -0.01), false},
+        {"slope off", 0, report(Head_Block(2, "     20000.0", "  -0.100E-01", zero), kNoMovements),
+         plot(0.5, 1.5e6, 20000.0, -0.0101), true},
+        {"fixed head", 0, report(Head_Block(2, "     20000.0", "   0.000E+00", zero), kNoMovements),
+         plot(0.5, -1.5e6, 20000.0, 1e-19), false},
+        {"rotational stiffness: M = Kr S", 0, report(Head_Block(3, "     20000.0", " 100000000.0", zero), kNoMovements),
+         plot(0.5, -1.0e6, 20000.0, -0.01), false},
+        {"M = -Kr S", 0, report(Head_Block(3, "     20000.0", " 100000000.0", zero), kNoMovements),
+         plot(0.5, 1.0e6, 20000.0, -0.01), true},
+        {"deflection and moment", 0, report(Head_Block(4, "    0.500000", "   1500000.0", zero), kNoMovements),
+         plot(0.5, 1.5e6, 20000.0, -0.01), false},
+        {"deflection off", 0, report(Head_Block(4, "    0.500000", "   1500000.0", zero), kNoMovements),
+         plot(0.5001, 1.5e6, 20000.0, -0.01), true},
+        {"deflection and slope", 0, report(Head_Block(5, "    0.500000", "  -0.100E-01", zero), kNoMovements),
+         plot(0.5, 1.5e6, 20000.0, -0.01), false},
+        {"deflection and slope with the soil movement at the head added", 0,
+         report(Head_Block(5, "    0.500000", "  -0.100E-01", zero), ""), plot(0.6, 1.5e6, 20000.0, -0.01),
+         false, {moving_head(5)}},
+        {"the same without it", 0, report(Head_Block(5, "    0.500000", "  -0.100E-01", zero), ""),
+         plot(0.5, 1.5e6, 20000.0, -0.01), true, {moving_head(5)}},
+        {"deflection and moment: the movement not added", 0,
+         report(Head_Block(4, "    0.600000", "   1500000.0", zero), ""), plot(0.6, 1.5e6, 20000.0, -0.01),
+         false, {moving_head(4)}},
+        {"soil movements not recorded: the deflection not judged", 0,
+         report(Head_Block(5, "    0.500000", "  -0.100E-01", zero), ""), plot(0.6, 1.5e6, 20000.0, -0.01),
+         false},
+    };
+    Expect_Verdicts(cases);
+}
+
+// The printed soil reaction at every node against the recorded state: -Es
+// (y - ys) where the node's soil moves with the job's movements, -Es y in
+// vuggy limestone, a layer without a p-y criterion, no layer, or a job
+// without movements.
+TEST(ResultOracle, SoilReactionByCriterion) {
+    // Three nodes of y = 0.2 in, ys = 0.05 in and Es = 300 lb/in^2 in layers
+    // of the given models; the plot prints p.
+    auto recorded = [](bool movements, int model) {
+        return fuzz::Case_State{1, 1, 0.0, movements, {{0.2, 300.0, 0.05, 6}, {0.2, 300.0, 0.05, model}, {0.2, 300.0, 0.05, 6}}};
+    };
+    auto plot = [](double p1, double p2) {
+        return Node_Record(1, 0.0, 0.2, 0.0, 0.0, p1) + Node_Record(2, 10.0, 0.2, 0.0, 0.0, p2) +
+               Node_Record(3, 20.0, 0.2, 0.0, 0.0, p1);
+    };
+    constexpr int kSand = 6, kVuggy = 11, kFrozen = 18;
+    const std::string rep = Case_Report(kRow);
+    const std::vector<Verdict_Case> cases = {
+        {"moving sand: -Es (y - ys)", 0, rep, plot(-45.0, -45.0), false, {recorded(true, kSand)}},
+        {"moving sand printed -Es y", 0, rep, plot(-45.0, -60.0), true, {recorded(true, kSand)}},
+        {"vuggy limestone: -Es y", 0, rep, plot(-45.0, -60.0), false, {recorded(true, kVuggy)}},
+        {"vuggy limestone printed -Es (y - ys)", 0, rep, plot(-45.0, -45.0), true, {recorded(true, kVuggy)}},
+        {"the same in a run with warnings", -362, rep, plot(-45.0, -45.0), true, {recorded(true, kVuggy)}},
+        {"a layer without a criterion: -Es y", 0, rep, plot(-45.0, -60.0), false, {recorded(true, kFrozen)}},
+        {"no layer: -Es y", 0, rep, plot(-45.0, -60.0), false, {recorded(true, 0)}},
+        {"no movements: -Es y everywhere", 0, rep, plot(-60.0, -60.0), false, {recorded(false, kSand)}},
+        {"within seven digits", 0, rep, plot(-45.0, -60.00004), false, {recorded(true, kVuggy)}},
+        {"a case the plot does not hold", 0, rep, "", true, {recorded(true, kSand)}},
+    };
+    Expect_Verdicts(cases);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The engine's state of every loading case it writes, for the result
+// oracle: recorded through the job control's test switch while a
+// Case_Recording lives (one at a time).
+#pragma once
+
+#include <vector>
+
+#include "result_oracle.h"
+
+namespace kavro::fuzz {
+
+class Case_Recording {
+public:
+    Case_Recording();   // starts with no case
+    ~Case_Recording();
+    Case_Recording(const Case_Recording&) = delete;
+    Case_Recording& operator=(const Case_Recording&) = delete;
+
+    // The cases written since the recording started or was last cleared.
+    const std::vector<Case_State>& cases() const;
+    void clear();
+};
+
+}  // namespace kavro::fuzz
