@@ -386,6 +386,13 @@ bool Stop_Not_Supported(std::string_view what) {
     return Stop_Runtime_Error(49);
 }
 
+bool Stop_Internal_Failure(std::string_view what) {
+    std::string text = "An unexpected internal failure ended the analysis: ";
+    text.append(what).append(".");
+    Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "", text, ""});
+    return Stop_Runtime_Error(12);
+}
+
 int Warning_Result() {
     const RunStatus& s = run_status();
     int distinct = 0, code = 0;

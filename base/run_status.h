@@ -58,4 +58,8 @@ namespace kavro {
 [[nodiscard]] bool Stop_Not_Supported(std::string_view what);
 // Writes the same lines to the run-message file and then to the report.
 void Write_Message_And_Report(std::initializer_list<std::string_view> lines);
+// Runtime Error 12: the engine met a state it must never reach, described by
+// `what`. Writes the block to the run-message file and the report and stops
+// the run.
+[[nodiscard]] bool Stop_Internal_Failure(std::string_view what);
 }  // namespace kavro

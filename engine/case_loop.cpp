@@ -507,13 +507,8 @@ void Write_Nonconvergence_Report() {
 bool Run_Loading_Cases(int num_cases) {
     // The report keeps per-case tables of 100 cases; the reader refuses more,
     // so this only guards the tables against a count set some other way.
-    if (num_cases > kMaxReportedCases || num_cases > kMaxLoadCases) {
-        Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "",
-                                  "An unexpected internal failure ended the analysis: " + fmt::I(num_cases) +
-                                      " loading cases, more than the 100 the results tables hold.",
-                                  ""});
-        return Stop_Runtime_Error(12);
-    }
+    if (num_cases > kMaxReportedCases || num_cases > kMaxLoadCases)
+        return Stop_Internal_Failure(fmt::I(num_cases) + " loading cases, more than the 100 the results tables hold");
     for (int c = 1; c <= num_cases; ++c) {
         if (!Run_Loading_Case(c)) return false;
     }

@@ -377,12 +377,6 @@ void Closing_Sequence(const RunClock& clock) {
     static_cast<void>(Check_Job_Files_Written());
 }
 
-[[nodiscard]] bool Stop_Internal_Failure(const char* what) {
-    Write_Message_And_Report({"", "", "**** Runtime Error No. 12 ****", "",
-                              std::string("An unexpected internal failure ended the analysis: ") + what + ".", ""});
-    return Stop_Runtime_Error(12);
-}
-
 }  // namespace
 
 void Reset_Job_Model() {
