@@ -36,11 +36,6 @@ struct JobControl {
     // closed them: where its messages stand (otherwise on the error stream).
     bool b_Report_Written = false;
     bool b_Messages_Written = false;
-    // Whether the moment-curvature tables were computed in this call.
-    bool b_MEI_Tables_Computed = false;
-    double Pile_Length_Kept = 0.0;   // every loading case starts from this length
-    int PY_Report_Mode_Kept = 0;     // restored for loading case 1
-    int Num_Cases_To_Run = 0;        // the loading cases, or in an LRFD job the load combinations
     // Test switch (the fuzzer, reader tests): end the run cleanly once the
     // input data file is read. Set by the caller before KGO; kept through the
     // per-call reset.

@@ -13,6 +13,7 @@ constexpr int kMaxNodes = 501;
 constexpr int kNodeSlots = 508;
 constexpr int kNodeSectionSlots = 512;
 constexpr int kSectionSlots = 20;
+constexpr int kLayerSlots = 80;
 
 // Moment, shear, slope and combined stress of the node last passed to
 // Compute_Node_Response.
@@ -71,6 +72,10 @@ struct NodeModel {
     OneBasedSwept<int, kNodeSectionSlots> i_Node_Section;
     OneBased<int, kSectionSlots> i_Section_First_Node;
     OneBased<int, kSectionSlots> i_Section_Last_Node;
+    // First and last node of each soil layer (0 for a layer without nodes);
+    // while the curves at the output depths are printed, their range of
+    // output depths instead.
+    OneBased<int, kLayerSlots> i_TopNodeInLayer, i_BottomNodeInLayer;
 
     // Deflections of the imaginary nodes above the head: (1) = y(0), one
     // increment above, (2) = y(-1), two increments above.

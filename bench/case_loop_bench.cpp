@@ -34,6 +34,8 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
+#include "input/settle_job_model.h"
 #include "input/soil_profile.h"
 #include "input/unit_conversion.h"
 #include "kavro/kgo.h"
@@ -110,16 +112,15 @@ public:
 
         Set_Unit_Labels(options().IUNITS);
         Convert_Input_Units_US();
-        Make_Layer_Points_Contiguous();
+        Settle_Job_Model();
         NodeModel& nm = nodes();
         nm.Num_Nodes = n + 1;
-        job_control().Pile_Length_Kept = pile_sections().Pile_Length;
         Set_Up_Case_Nodes(pile_sections().Pile_Length, 0);
         for (int s = 1; s <= pile_sections().Num_Sections; ++s) {
             section_driver().i_Current_Section = s;
             if (!Compute_Section_EI()) break;
         }
-        job_control().b_MEI_Tables_Computed = true;
+        run_state().b_MEI_Tables_Computed = true;
         if (!Compute_Layering_Corrections() || Run_Failed())
             error_ = "preparing the job ended with " + std::to_string(run_status().i_Error_Code);
     }

@@ -18,6 +18,7 @@
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "section/mei_tables.h"
 
 namespace kavro {
@@ -62,8 +63,8 @@ Section1_Capacities Section1_Capacity() {
     Section1_Capacities c;
     const PileSections& ps = pile_sections();
     if (ps.Num_Sections < 1 || ps.Section_Record[1].Section_Type >= kFirstNonlinearType) return c;
-    if (!job_control().b_MEI_Tables_Computed) return c;
-    c.axial = ps.Section_Record[1].Section_Axial_Cap_Compression;
+    if (!run_state().b_MEI_Tables_Computed) return c;
+    c.axial = mei_tables().Section_Axial_Cap_Compression[1];
     c.moment = mei_tables().Nominal_Moment_Capacity(1, 1);
     return c;
 }
@@ -226,21 +227,21 @@ void Write_Buckling_Fit(int points, double pmax) {
 
 bool Analyze_Pile_Buckling() {
     if (!options().b_ComputePileBuckling) return true;
-    BucklingData& bk = problem_data().Buckling_Data;
+    const BucklingData& bk = problem_data().Buckling_Data;
     Channel& rep = report();
 
     // A thrust beyond the section's axial capacity crushes the pile before it
     // buckles: the trials stop at the capacity.
     const Section1_Capacities cap = Section1_Capacity();
-    if (cap.axial > 0.0 && bk.Max_Compression > cap.axial) {
+    double pmax = bk.Max_Compression;
+    if (cap.axial > 0.0 && pmax > cap.axial) {
         rep.write().nl(3).a("WARNING:  The maximum compression loading specified for the pile buckling ");
         rep.write().a("          analysis exceeds the structural capacity of the pile. The maximum ");
         rep.write().a("          compression loading has been reduced to the axial compression ");
         rep.write().a("          capacity of the pile.").nl();
-        bk.Max_Compression = cap.axial;
+        pmax = cap.axial;
         Count_Warning(-356);
     }
-    const double pmax = bk.Max_Compression;
 
     int points = 0;
     if (!Run_Buckling_Trials(pmax, points)) return false;

@@ -21,6 +21,7 @@
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "report/case_tables.h"
 #include "report/report_writer.h"
@@ -223,16 +224,19 @@ void Write_Recommendations() {
 }
 
 // Once case 1 has converged, the p-y curves at the output depths (plot
-// record Line 6 when none are printed).
+// record Line 6 when none are printed); the p-y passes of every later case
+// are solution passes again. The echo has checked the depths (one outside
+// the pile ends the run), so the depths read are the depths printed, and an
+// option without depths prints none.
 [[nodiscard]] bool Report_Case1_py_Curves() {
-    AnalysisOptions& o = options();
-    o.PY_Report_Mode = job_control().PY_Report_Mode_Kept;
-    if (o.PY_Report_Mode == 0) {
+    if (!options().b_PrintPYCurves || problem_data().Num_PY_Output_Depths <= 0) {
         plot_file().write().a("    0").t(105).a("Line 6 : number of output p-y curves");
         return true;
     }
+    RunState& rs = run_state();
+    rs.PY_Report_Mode = kPYReportMode;
     if (!Report_py_Curves_At_Depths()) return false;
-    o.PY_Report_Mode = 0;
+    rs.PY_Report_Mode = kPYSolutionMode;
     return true;
 }
 
@@ -276,7 +280,7 @@ void Set_Up_Loading_Case(int c) {
     nm.i_DistLoad_Profile = o.b_UseDistributedLoading_All ? c : 0;
     // A combination's distributed load comes from the load groups, factored
     // below; the LOADING profiles do not apply to it.
-    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, o.b_UseLRFD ? -1 : nm.i_DistLoad_Profile);
+    Set_Up_Case_Nodes(pile_sections().Pile_Length, o.b_UseLRFD ? -1 : nm.i_DistLoad_Profile);
     if (Run_Failed()) return;
     if (o.b_UseLRFD) Compute_Distributed_Loads();
     Set_Node_Soil_Movements(Case_Soil_Movement_Profile(c));
@@ -301,7 +305,7 @@ Head_Loading Case_Head_Loading(int c) {
 }
 
 Head_Loading LRFD_Head_Loading(int c) {
-    const OneBased<double, 3>& v = loading().LRFD_Factored_Loads[c];
+    const OneBased<double, 3>& v = run_state().LRFD_Factored_Loads[c];
     return {Head_Condition::Shear_Moment, v[kLRFDShear], v[kLRFDMoment], v[kLRFDAxial]};
 }
 
@@ -332,9 +336,8 @@ void Update_EI_For_Axial_Load() {
 
 void Set_Up_Case_Nodes(double L, int dist_load_profile) {
     NodeModel& nm = nodes();
-    PileSections& ps = pile_sections();
     const int N = nm.Num_Nodes;
-    ps.Pile_Length = L;
+    run_state().Pile_Length = L;
     nm.Increment_Length = L / options().Num_Pile_Increments;
     const double cos_batter = std::cos(problem_data().Pile_Batter);
     nm.Node_Distributed_Load.fill(0.0);

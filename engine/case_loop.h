@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/node_model.h"
-#include "input/loading.h"   // Thrust_Bracket
+#include "input/run_state.h"   // Thrust_Bracket
 
 namespace kavro {
 

@@ -30,6 +30,8 @@
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/read_input_data.h"
+#include "input/run_state.h"
+#include "input/settle_job_model.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "input/unit_conversion.h"
@@ -95,13 +97,6 @@ void Write_Plot_Line1() {
 
 void Write_Plot_Line2() {
     plot_file().write().i(pile_sections().Num_Sections, 5).t(105).a("Line 2 : Total number of sections");
-}
-
-// Every layer starts where the one above ends; the first at the ground surface.
-void Make_Layer_Tops_Contiguous() {
-    SoilProfile& sp = soil_profile();
-    for (int k = 1; k <= sp.i_Number_of_Layers; ++k) sp.XLayerTop[k + 1] = sp.XLayerBottom[k];
-    sp.XLayerTop[1] = sp.Ground_Surface_Depth;
 }
 
 // Once the tops are contiguous, a layer whose bottom lies above its top would
@@ -234,11 +229,7 @@ void Write_Section_Heading(int s) {
 // A full job: the lateral analysis of every loading case and the optional
 // analyses.
 [[nodiscard]] bool Run_Full_Analysis(RunClock& clock) {
-    AnalysisOptions& o = options();
-    // Again, now in working units; the depth points follow the final layer
-    // bounds from here on (the echo has printed them as read).
-    Make_Layer_Tops_Contiguous();
-    Make_Layer_Points_Contiguous();
+    const AnalysisOptions& o = options();
     Write_Plot_Line2();
 
     NodeModel& nm = nodes();
@@ -248,7 +239,6 @@ void Write_Section_Heading(int s) {
     nm.Increment_Length = length / n;
     for (int i = 1; i <= n + 1; ++i) nm.Node_Depth[i] = (i - 1) * nm.Increment_Length;
     nm.Node_Depth[n + 1] = length;
-    job_control().Pile_Length_Kept = length;
 
     if (o.i_Analysis_Type == i_Analysis_Full) {
         Assign_Nodes_To_Sections(nm.Num_Nodes);
@@ -263,19 +253,11 @@ void Write_Section_Heading(int s) {
         }
         clock.mc_end = Clock::now();
         clock.mc_ran = true;
-        job_control().b_MEI_Tables_Computed = true;
+        run_state().b_MEI_Tables_Computed = true;
     }
 
-    job_control().PY_Report_Mode_Kept = o.PY_Report_Mode;
-    o.PY_Report_Mode = 0;
-
-    // An LRFD job runs its load combinations in place of its loading cases.
-    const Loading& ld = loading();
-    const int cases = o.b_UseLRFD ? ld.Num_LRFD_Combinations : ld.Num_Load_Cases;
-    job_control().Num_Cases_To_Run = cases;
-
     if (!Compute_Layering_Corrections()) return false;
-    if (!Run_Loading_Cases(cases)) return false;
+    if (!Run_Loading_Cases(run_state().Num_Cases_To_Run)) return false;
 
     if (!Write_Response_Summary()) return false;
     messages().write().a("Completed Analysis of All Pile Loading Cases");
@@ -319,9 +301,8 @@ void Write_Section_Heading(int s) {
     }
     messages().write().a("Reading of input data completed").nl();
 
-    AnalysisOptions& o = options();
-    if (o.IUNITS == IUNITS_USCS) o.b_SI_Units = false;
-    if (o.IUNITS == IUNITS_SI) o.b_SI_Units = true;
+    const AnalysisOptions& o = options();
+    Mark_Unit_System();
     Set_Unit_Labels(o.IUNITS);
     report().rewind();
     Write_Plot_Line1();
@@ -334,6 +315,7 @@ void Write_Section_Heading(int s) {
     if (o.IUNITS == IUNITS_USCS) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
     if (Run_Failed()) return false;
+    Settle_Job_Model();
 
     if (o.i_Analysis_Type == i_Analysis_EI_Only) return Run_EI_Only_Job(clock);
     return Run_Full_Analysis(clock);
@@ -392,7 +374,6 @@ void Reset_Job_Model() {
     job_control().Case_Results_Written = case_results_written;
 
     // Settings every call starts from.
-    options().b_PrintAllTables = true;
     soil_state().J_Default = kDefaultJ;
     soil_state().X_Eq[1] = 0.0;
     soil_state().X_Eq.fill(2, kMaxLayers, -10000.0);

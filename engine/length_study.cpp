@@ -16,6 +16,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
@@ -137,9 +138,8 @@ void Write_Length_Study(int c) {
 }  // namespace
 
 bool Compute_Ytop_vs_Pile_Length(int c) {
-    PileSections& ps = pile_sections();
     NodeModel& nm = nodes();
-    const double L0 = ps.Pile_Length;
+    const double L0 = pile_sections().Pile_Length;
     // The next case sets up its nodes afresh but for the head's imaginary
     // nodes, with which its first stiffness update measures the curvature at
     // the head: they go back to the case's own, so that no case depends on
@@ -148,7 +148,7 @@ bool Compute_Ytop_vs_Pile_Length(int c) {
     optional_analyses().Length_Study.Ytop_Length_Count[c] = 0;
     if (!Run_Length_Trials(c, L0)) return false;
     Write_Length_Study(c);
-    ps.Pile_Length = L0;
+    run_state().Pile_Length = L0;
     nm.Increment_Length = L0 / options().Num_Pile_Increments;
     nm.Head_Imaginary_Nodes = case_head_nodes;
     return true;

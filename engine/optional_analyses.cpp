@@ -13,6 +13,7 @@
 #include "engine/optional_trials.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/pile_sections.h"
 
 namespace kavro {
 
@@ -150,7 +151,7 @@ void Write_Point_Record(const TrialPoint& q, std::string_view tag) {
 }
 
 void Set_Up_Full_Length_Trial(int dist_load_profile) {
-    Set_Up_Case_Nodes(job_control().Pile_Length_Kept, dist_load_profile);
+    Set_Up_Case_Nodes(pile_sections().Pile_Length, dist_load_profile);
     if (Run_Failed()) return;
     Set_Node_Soil_Movements(options().b_UseSoilMovement_One ? 0 : -1);
 }

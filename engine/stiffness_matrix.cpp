@@ -11,6 +11,8 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "engine/case_loop.h"
+#include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "solver/fd_solver.h"
 #include "engine/optional_analyses.h"
 #include "engine/optional_trials.h"
@@ -77,7 +79,7 @@ bool Build_Stiffness_Cases() {
             double R = from_case1 ? case1.Head_Rotation : km.Max_Rotation;
             // A zero rotation gives no K[2,3] and K[3,3]: "not computed".
             if (from_case1 &&
-                std::fabs(R) * job_control().Pile_Length_Kept <= kRoundOffRotationShare * std::fabs(Y))
+                std::fabs(R) * pile_sections().Pile_Length <= kRoundOffRotationShare * std::fabs(Y))
                 R = 0.0;
             for (int j = 1; j <= n; ++j) {
                 st.Trials[j] = {Head_Condition::Deflection_Slope, member(Y, j), 0.0, axial};
@@ -293,7 +295,7 @@ bool Run_Head_Stiffness_Matrix() {
     // the table is then the LOADING block's, often absent).
     st.Reference_Loads = ld.LoadCase_Table[1];
     if (options().b_UseLRFD) {
-        const OneBased<double, 3>& f = ld.LRFD_Factored_Loads[1];
+        const OneBased<double, 3>& f = run_state().LRFD_Factored_Loads[1];
         st.Reference_Loads[kLoadColumn1] = f[kLRFDShear];
         st.Reference_Loads[kLoadColumn2] = f[kLRFDMoment];
         st.Reference_Loads[kAxialLoadColumn] = f[kLRFDAxial];

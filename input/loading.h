@@ -64,29 +64,12 @@ struct Loading {
     OneBased<OneBased<double, 2>, kMaxLRFDCombinations> LRFD_Resistance_Factors;   // moment, shear
     OneBased<FixedText<256>, kMaxLRFDCombinations> LRFD_Combination_Names;
 
-    OneBased<double, kMaxAxialThrusts> Axial_Thrust_List;   // kips (US customary) or kN, ascending
+    // AXIAL THRUST LOADS as read, kips (US customary) or kN, ascending: the
+    // first thrusts of the moment-curvature curves (input/run_state.h).
+    OneBased<double, kMaxAxialThrusts> Axial_Thrust_List;
     int Num_Axial_Thrusts = 0;
-    // Full analyses with LRFD: the distinct factored axial loads, ascending,
-    // kips or kN.
-    OneBased<double, 100> LRFD_Thrust_Values;
-    int Num_LRFD_Thrusts = 0;
-    // Per combination: the factored pile-head shear, moment and axial load
-    // (columns kLRFDShear, kLRFDMoment, kLRFDAxial; shear and axial load after
-    // the batter transformation), in the job's force and moment units, and
-    // the position of its axial load in LRFD_Thrust_Values.
-    OneBased<OneBased<double, 3>, kMaxLRFDCombinations> LRFD_Factored_Loads;
-    OneBased<int, kMaxLRFDCombinations> LRFD_Thrust_Index;
 };
-Loading& loading();
-
-// The index k into Axial_Thrust_List of the moment-curvature curves for axial
-// load P (kips or kN): 0 without thrusts, 1 at or below the first, n at or
-// above the last, else T(k) <= P < T(k+1).
-int Thrust_Bracket(double P);
-
-// A value of the curves at thrusts k and k+1 (v_k, v_k1) taken at axial load
-// P: linear between the two when P lies above the first thrust and k is not
-// the last, else the value at k.
-double Value_Between_Thrusts(double P, int k, double v_k, double v_k1);
+// The job model as the run reads it once it is set up (input/job_model_edit.h).
+const Loading& loading();
 
 }  // namespace kavro

@@ -31,9 +31,10 @@ constexpr DumpTexts kPYDump = {
 template <class Depth_Of>
 void Assign_Depths_To_Layers(Depth_Of z, int n, const DumpTexts& dump,
                              bool last_on_interface_below) {
-    SoilProfile& sp = soil_profile();
-    auto& top = sp.i_TopNodeInLayer;
-    auto& bottom = sp.i_BottomNodeInLayer;
+    const SoilProfile& sp = soil_profile();
+    NodeModel& nm = nodes();
+    auto& top = nm.i_TopNodeInLayer;
+    auto& bottom = nm.i_BottomNodeInLayer;
     top.fill(0);
     bottom.fill(0);
     const int nl = sp.i_Number_of_Layers;

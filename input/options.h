@@ -3,6 +3,8 @@
 // of the solution and the printing choices.
 #pragma once
 
+#include "base/job_control.h"
+
 namespace kavro {
 
 struct AnalysisOptions {
@@ -21,9 +23,8 @@ struct AnalysisOptions {
     int Iterations_Limit = 0;
     double Max_Deflection_Limit = 0.0;
     double Convergence_Tolerance = 0.0;
-    int PY_Report_Mode = 0;
-    bool b_PrintPYCurves = false;
-    bool b_PrintSummaryOnly = false, b_PrintAllTables = false;
+    bool b_PrintPYCurves = false;   // print p-y curves at the output depths after loading case 1
+    bool b_PrintSummaryOnly = false, b_PrintAllTables = true;
     int i_Print_Increment = 0;
     bool b_PrintNarrowReport = false;
     bool b_ComputeShearCapacity = false;
@@ -38,6 +39,16 @@ struct AnalysisOptions {
     bool b_Given_Max_Deflection_Limit = false;
     bool b_Given_Convergence_Tolerance = false;
 };
-AnalysisOptions& options();
+// The job model as the run reads it once it is set up (input/job_model_edit.h).
+const AnalysisOptions& options();
+
+// The convergence tolerance of a full analysis whose input gives none above 0
+// (an EI-only run has no iterations): a millionth of an inch, in SI the same
+// length in metres.
+constexpr double kDefaultToleranceUS = 1.0e-6;
+constexpr double kDefaultToleranceSI = 2.54e-8;
+inline bool Takes_Default_Tolerance(const AnalysisOptions& o) {
+    return o.i_Analysis_Type != i_Analysis_EI_Only && o.Convergence_Tolerance <= 0.0;
+}
 
 }  // namespace kavro

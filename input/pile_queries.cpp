@@ -10,6 +10,7 @@
 #include "base/units.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 
 namespace kavro {
 
@@ -199,7 +200,7 @@ double Tributary_Mean_Load(double x, std::span<const double> depth, std::span<co
     const std::size_t m = std::min(depth.size(), load.size());
     if (m == 0) return 0.0;
     const double h = nodes().Increment_Length;
-    const double L = pile_sections().Pile_Length;
+    const double L = run_state().Pile_Length;
     const double a = std::max(0.0, x - h / 2.0);
     const double b = std::min(L, x + h / 2.0);
     if (depth[0] >= b || a > depth[m - 1] || b <= a) return 0.0;

@@ -93,11 +93,6 @@ struct SectionRecord {
     bool b_Rebar_In_Circle = false;
     bool b_Tapered = false;
     bool b_Default_Tensile_Strength = false;
-    // Nominal axial structural capacities in compression and in tension
-    // (negative), pounds in US customary jobs and kN in SI; set by the section
-    // computations for the types that compute them, 0 otherwise.
-    double Section_Axial_Cap_Compression = 0.0;
-    double Section_Axial_Cap_Tension = 0.0;
 };
 
 struct PileSections {
@@ -112,7 +107,8 @@ struct PileSections {
     OneBased<double, kMaxSectionPoints> Section_Depth_Range, Section_Width_Range, Section_Pole_Diameter_Range,
         Section_Inertia_Range, Section_Modulus_Range, Section_Area_Range;
 };
-PileSections& pile_sections();
+// The job model as the run reads it once it is set up (input/job_model_edit.h).
+const PileSections& pile_sections();
 
 // The strand catalogue: strand i of the section gets the diameter and area of
 // the size index, the section the fpu and modulus of the strand type (0 PCI

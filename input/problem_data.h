@@ -100,6 +100,7 @@ struct ProblemData {
     PushoverData Pushover_Data;
     BucklingData Buckling_Data;
 };
-ProblemData& problem_data();
+// The job model as the run reads it once it is set up (input/job_model_edit.h).
+const ProblemData& problem_data();
 
 }  // namespace kavro

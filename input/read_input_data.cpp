@@ -12,6 +12,7 @@
 #include "input/check_sections.h"
 #include "input/check_soil_layers.h"
 #include "input/input_file.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
@@ -109,7 +110,7 @@ bool Check_Input_At_End() {
     }
     // Likewise its codes: only an analysis that runs needs cases to run.
     if (o.b_ComputeKmatrix) {
-        KmatrixData& km = problem_data().Kmatrix_Data;
+        KmatrixData& km = edit_problem_data().Kmatrix_Data;
         if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "computation method", km.Method_Code, {0, 1, 2})) return false;
         if (!Code_Is_One_Of("FOUNDATION STIFFNESS", "distribution", km.Distribution, {0, 1})) return false;
         km.Method = static_cast<Kmatrix_Method>(km.Method_Code);

@@ -21,6 +21,7 @@
 #include "input/block_readers.h"
 #include "input/input_file.h"
 #include "base/node_model.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 
@@ -44,7 +45,7 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 // One distributed-load profile of LOADING: its count line and, for a positive
 // count, its points. A count of 0 or less is no profile.
 [[nodiscard]] bool Read_DistLoad_Profile(int p) {
-    DistLoadProfile& prof = loading().DistLoad_Profiles[p];
+    DistLoadProfile& prof = edit_loading().DistLoad_Profiles[p];
     int m = 0;
     if (!Read_Values(m)) return false;
     if (m > 0 && !Count_Fits(m, 0, kMaxDistLoadPoints)) return false;
@@ -53,14 +54,14 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
         int point = 0;   // numbers the line; not used
         if (!Read_Values(point, prof.Depth[j], prof.Load[j])) return false;
     }
-    if (options().IUNITS == IUNITS_USCS)
+    if (edit_options().IUNITS == IUNITS_USCS)
         for (int j = 1; j <= m; ++j) prof.Depth[j] *= kInchesPerFoot;
     return true;
 }
 
 // One soil-movement profile: 2 to 100 points (Input Data Error 53 otherwise).
 [[nodiscard]] bool Read_Soil_Movement_Profile(int p) {
-    SoilMovementProfile& prof = loading().Soil_Movement_Profiles[p];
+    SoilMovementProfile& prof = edit_loading().Soil_Movement_Profiles[p];
     int m = 0;
     if (!Read_Values(m)) return false;
     if (m < 2 || m > kMaxSoilMovementPoints) {
@@ -75,7 +76,7 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
         int point = 0;
         if (!Read_Values(point, prof.Depth[j], prof.Movement[j])) return false;
     }
-    if (options().IUNITS == IUNITS_SI)
+    if (edit_options().IUNITS == IUNITS_SI)
         for (int j = 1; j <= m; ++j) prof.Movement[j] /= kMillimetresPerMetre;
     return true;
 }
@@ -84,7 +85,7 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 // profile per loading case would belong to no case. Checked at the block too,
 // before it reads profiles for cases that do not run.
 [[nodiscard]] bool Soil_Movements_Fit_LRFD() {
-    const AnalysisOptions& o = options();
+    const AnalysisOptions& o = edit_options();
     if (!(o.b_UseLRFD && o.b_UseSoilMovement_All)) return true;
     Write_Message_And_Report({"", "", "**** Input Data Error No. 78 ****", "",
                               "Soil movements for each loading case cannot be used with LRFD load combinations; "
@@ -97,7 +98,7 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 // movements, and distributed loads, which would be echoed but never applied
 // (the load groups carry their own).
 [[nodiscard]] bool LRFD_Loading_Fits() {
-    const AnalysisOptions& o = options();
+    const AnalysisOptions& o = edit_options();
     if (!Soil_Movements_Fit_LRFD()) return false;
     if (!o.b_UseLRFD || !(o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All)) return true;
     Write_Message_And_Report({"", "", "**** Input Data Error No. 78 ****", "",
@@ -111,14 +112,14 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 // each value once.
 template <class AxialOf>
 void Build_Thrust_List(int n, AxialOf axial_of) {
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     OneBased<double, kMaxAxialThrusts>& t = ld.Axial_Thrust_List;
     ld.Num_Axial_Thrusts = 0;
     t.fill(0.0);
     ld.Num_Axial_Thrusts = n;
     // Divided, not multiplied by 0.001: the case loop divides the case's axial
     // load the same way, so a thrust equal to a case load brackets it exactly.
-    const double divisor = options().IUNITS == IUNITS_USCS ? kPoundsPerKip : 1.0;
+    const double divisor = edit_options().IUNITS == IUNITS_USCS ? kPoundsPerKip : 1.0;
     for (int i = 1; i <= n; ++i) t[i] = axial_of(i) / divisor;
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -138,8 +139,8 @@ void Build_Thrust_List(int n, AxialOf axial_of) {
 
 bool Read_PileHead_Loading() {
     messages().write().a("Reading pile head loading data");
-    Loading& ld = loading();
-    const AnalysisOptions& o = options();
+    Loading& ld = edit_loading();
+    const AnalysisOptions& o = edit_options();
     int n = 0;
     if (!Read_Values(n)) return false;
     if (!Count_Fits(n, 0, kMaxLoadCases)) return false;
@@ -178,7 +179,7 @@ bool Read_PileHead_Loading() {
 }
 
 bool Read_Soil_Movements() {
-    const AnalysisOptions& o = options();
+    const AnalysisOptions& o = edit_options();
     if (o.b_UseSoilMovement_One) {
         messages().write().a("Reading soil movement data");
         if (!Read_Soil_Movement_Profile(0)) return false;
@@ -186,7 +187,7 @@ bool Read_Soil_Movements() {
     if (o.b_UseSoilMovement_All) {
         if (!Soil_Movements_Fit_LRFD()) return false;
         messages().write().a("Reading multiple soil movement profile data");
-        for (int k = 1; k <= loading().Num_Load_Cases; ++k)
+        for (int k = 1; k <= edit_loading().Num_Load_Cases; ++k)
             if (!Read_Soil_Movement_Profile(k)) return false;
     }
     return true;
@@ -194,7 +195,7 @@ bool Read_Soil_Movements() {
 
 bool Read_LRFD_Loads() {
     messages().write().a("Reading LRFD unfactored load data");
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     int n = 0;
     if (!Read_Values(n)) return false;
     if (n < 1 || n > kMaxLRFDLoadGroups) {
@@ -243,7 +244,7 @@ bool Read_LRFD_Loads() {
 
 bool Read_LRFD_Factors_And_Cases() {
     messages().write().a("Reading LRFD load and resistance factor data ");
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     int n = 0;
     if (!Read_Values(n)) return false;
     if (n < 1 || n > kMaxLRFDCombinations) {
@@ -280,7 +281,7 @@ bool Read_LRFD_Factors_And_Cases() {
 
 bool Check_Loading_At_End() {
     const AnalysisOptions& o = options();
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     for (int i = 1; i <= ld.Num_Load_Cases; ++i) {
         const int code = ld.Load_Type_Code[i];
         if (Is_Head_Condition(code)) ld.i_Load_Type[i] = static_cast<Head_Condition>(code);
@@ -291,7 +292,7 @@ bool Check_Loading_At_End() {
         if (!LRFD_Loading_Fits()) return false;
         // Without combinations a full analysis would run no case and then
         // report that every combination passed.
-        if (o.i_Analysis_Type != i_Analysis_EI_Only && loading().Num_LRFD_Combinations <= 0) {
+        if (o.i_Analysis_Type != i_Analysis_EI_Only && edit_loading().Num_LRFD_Combinations <= 0) {
             Write_Report_Lines({"", "", "***** Input Data Error No. 94 *****", "",
                                 "A full LRFD analysis needs the load combinations of LRFD FACTORS AND CASES.", "",
                                 "Number of LRFD load combinations input is 0", "", ""});
@@ -308,8 +309,8 @@ bool Check_Loading_At_End() {
 }
 
 void Build_Thrust_List_After_End() {
-    const Loading& ld = loading();
-    if (options().b_UseLRFD)
+    const Loading& ld = edit_loading();
+    if (edit_options().b_UseLRFD)
         Build_Thrust_List(ld.Num_LRFD_Load_Groups, [&](int g) { return ld.LRFD_Unfactored_Loads[g][kLRFDAxial]; });
     else
         Build_Thrust_List(ld.Num_Load_Cases, [&](int i) { return ld.LoadCase_Table[i][kAxialLoadColumn]; });

@@ -13,6 +13,7 @@
 #include "base/run_status.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 
@@ -24,7 +25,7 @@ using OptionLine = FixedText<kInputLineLength>;
 
 // Number of pile increments: 40 to 500 (nodes = increments + 1, at most 501).
 [[nodiscard]] bool Read_Pile_Increments(const OptionLine&) {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     if (!Read_Values(o.Num_Pile_Increments)) return false;
     o.b_Given_Pile_Increments = true;
     if (o.Num_Pile_Increments < 40) {
@@ -46,7 +47,7 @@ using OptionLine = FixedText<kInputLineLength>;
 }
 
 [[nodiscard]] bool Read_Iterations_Limit(const OptionLine&) {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     if (!Read_Values(o.Iterations_Limit)) return false;
     o.b_Given_Iterations_Limit = true;
     const int n = o.Iterations_Limit;
@@ -67,7 +68,7 @@ using OptionLine = FixedText<kInputLineLength>;
 }
 
 [[nodiscard]] bool Read_Max_Deflection_Limit(const OptionLine&) {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     if (!Read_Values(o.Max_Deflection_Limit)) return false;
     o.b_Given_Max_Deflection_Limit = true;
     if (o.Max_Deflection_Limit > 0.0) return true;
@@ -82,7 +83,7 @@ using OptionLine = FixedText<kInputLineLength>;
 
 // The limits are those of the unit system in force when the value is read.
 [[nodiscard]] bool Read_Convergence_Tolerance(const OptionLine&) {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     if (!Read_Values(o.Convergence_Tolerance)) return false;
     o.b_Given_Convergence_Tolerance = true;
     const double tol = o.Convergence_Tolerance;
@@ -116,12 +117,12 @@ using OptionLine = FixedText<kInputLineLength>;
 }
 
 [[nodiscard]] bool Read_Number_Of_Cycles(const OptionLine&) {
-    options().b_Loading_Cyclic = true;
-    return Read_Values(options().Num_Cycles);
+    edit_options().b_Loading_Cyclic = true;
+    return Read_Values(edit_options().Num_Cycles);
 }
 
 [[nodiscard]] bool Read_Print_Increment(const OptionLine&) {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     o.b_PrintSummaryOnly = false;
     o.b_PrintAllTables = true;
     return Read_Values(o.i_Print_Increment);
@@ -130,7 +131,7 @@ using OptionLine = FixedText<kInputLineLength>;
 // The design code is the first value of its line, cut to 11 characters:
 // "ACI 318" reads as "ACI", which is no code.
 [[nodiscard]] bool Read_Interaction_Code(const OptionLine& option_line) {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     o.b_ComputeInteraction = true;
     FixedText<11> code;
     if (!Read_Values(code)) return false;
@@ -142,14 +143,11 @@ using OptionLine = FixedText<kInputLineLength>;
 }
 
 void Set_PY_Modifiers(bool on) {
-    options().b_UsePYModifiers = on;
-    problem_data().PY_Modifier_Table.Num_Points = on ? 1 : 0;
+    edit_options().b_UsePYModifiers = on;
+    edit_problem_data().PY_Modifier_Table.Num_Points = on ? 1 : 0;
 }
 
-void Set_Print_PY_Curves(bool on) {
-    options().PY_Report_Mode = on ? 1 : 0;
-    options().b_PrintPYCurves = on;
-}
+void Set_Print_PY_Curves(bool on) { edit_options().b_PrintPYCurves = on; }
 
 struct Option {
     std::string_view text;
@@ -159,54 +157,54 @@ struct Option {
 
 // Option lines in the order they are tested.
 const Option kOptions[] = {
-    {"Units USCS", [](const OptionLine&) { options().IUNITS = IUNITS_USCS; }},
-    {"Units SI", [](const OptionLine&) { options().IUNITS = IUNITS_SI; }},
-    {"UseLRFD YES", [](const OptionLine&) { options().b_UseLRFD = true; }},
-    {"UseLRFD NO", [](const OptionLine&) { options().b_UseLRFD = false; }},
-    {"ComputeEIOnly YES", [](const OptionLine&) { options().i_Analysis_Type = i_Analysis_EI_Only; }},
-    {"ComputeEIOnly NO", [](const OptionLine&) { options().i_Analysis_Type = i_Analysis_Full; }},
-    {"Loading STATIC", [](const OptionLine&) { options().b_Loading_Cyclic = false; }},
+    {"Units USCS", [](const OptionLine&) { edit_options().IUNITS = IUNITS_USCS; }},
+    {"Units SI", [](const OptionLine&) { edit_options().IUNITS = IUNITS_SI; }},
+    {"UseLRFD YES", [](const OptionLine&) { edit_options().b_UseLRFD = true; }},
+    {"UseLRFD NO", [](const OptionLine&) { edit_options().b_UseLRFD = false; }},
+    {"ComputeEIOnly YES", [](const OptionLine&) { edit_options().i_Analysis_Type = i_Analysis_EI_Only; }},
+    {"ComputeEIOnly NO", [](const OptionLine&) { edit_options().i_Analysis_Type = i_Analysis_Full; }},
+    {"Loading STATIC", [](const OptionLine&) { edit_options().b_Loading_Cyclic = false; }},
     {"Loading CYCLIC", nullptr, Read_Number_Of_Cycles},
     {"UsePYModifiers YES", [](const OptionLine&) { Set_PY_Modifiers(true); }},
     {"UsePYModifiers NO", [](const OptionLine&) { Set_PY_Modifiers(false); }},
-    {"UseTipShear YES", [](const OptionLine&) { options().b_UseTipShear = true; }},
-    {"UseTipShear NO", [](const OptionLine&) { options().b_UseTipShear = false; }},
+    {"UseTipShear YES", [](const OptionLine&) { edit_options().b_UseTipShear = true; }},
+    {"UseTipShear NO", [](const OptionLine&) { edit_options().b_UseTipShear = false; }},
     {"UseDistributedLoading ONE",
      [](const OptionLine&) {
-         options().b_UseDistributedLoading_One = true;
-         options().b_UseDistributedLoading_All = false;
+         edit_options().b_UseDistributedLoading_One = true;
+         edit_options().b_UseDistributedLoading_All = false;
      }},
     {"UseDistributedLoading ALL",
      [](const OptionLine&) {
-         options().b_UseDistributedLoading_One = false;
-         options().b_UseDistributedLoading_All = true;
+         edit_options().b_UseDistributedLoading_One = false;
+         edit_options().b_UseDistributedLoading_All = true;
      }},
     {"UseDistributedLoading NO",
      [](const OptionLine&) {
-         options().b_UseDistributedLoading_One = false;
-         options().b_UseDistributedLoading_All = false;
+         edit_options().b_UseDistributedLoading_One = false;
+         edit_options().b_UseDistributedLoading_All = false;
      }},
     {"UseSoilMovement ONE",
      [](const OptionLine&) {
-         options().b_UseSoilMovement_One = true;
-         options().b_UseSoilMovement_All = false;
+         edit_options().b_UseSoilMovement_One = true;
+         edit_options().b_UseSoilMovement_All = false;
      }},
     {"UseSoilMovement ALL",
      [](const OptionLine&) {
-         options().b_UseSoilMovement_One = false;
-         options().b_UseSoilMovement_All = true;
+         edit_options().b_UseSoilMovement_One = false;
+         edit_options().b_UseSoilMovement_All = true;
      }},
     {"UseSoilMovement NO",
      [](const OptionLine&) {
-         options().b_UseSoilMovement_One = false;
-         options().b_UseSoilMovement_All = false;
+         edit_options().b_UseSoilMovement_One = false;
+         edit_options().b_UseSoilMovement_All = false;
      }},
-    {"ComputeKmatrix YES", [](const OptionLine&) { options().b_ComputeKmatrix = true; }},
-    {"ComputeKmatrix NO", [](const OptionLine&) { options().b_ComputeKmatrix = false; }},
-    {"ComputePushover YES", [](const OptionLine&) { options().b_ComputePushover = true; }},
-    {"ComputePushover NO", [](const OptionLine&) { options().b_ComputePushover = false; }},
-    {"ComputePileBuckling YES", [](const OptionLine&) { options().b_ComputePileBuckling = true; }},
-    {"ComputePileBuckling NO", [](const OptionLine&) { options().b_ComputePileBuckling = false; }},
+    {"ComputeKmatrix YES", [](const OptionLine&) { edit_options().b_ComputeKmatrix = true; }},
+    {"ComputeKmatrix NO", [](const OptionLine&) { edit_options().b_ComputeKmatrix = false; }},
+    {"ComputePushover YES", [](const OptionLine&) { edit_options().b_ComputePushover = true; }},
+    {"ComputePushover NO", [](const OptionLine&) { edit_options().b_ComputePushover = false; }},
+    {"ComputePileBuckling YES", [](const OptionLine&) { edit_options().b_ComputePileBuckling = true; }},
+    {"ComputePileBuckling NO", [](const OptionLine&) { edit_options().b_ComputePileBuckling = false; }},
     {"NumberPileIncrements", nullptr, Read_Pile_Increments},
     {"IterationsLimit", nullptr, Read_Iterations_Limit},
     {"MaxDeflectionLimit", nullptr, Read_Max_Deflection_Limit},
@@ -215,16 +213,16 @@ const Option kOptions[] = {
     {"PrintPYCurves NO", [](const OptionLine&) { Set_Print_PY_Curves(false); }},
     {"PrintSummaryOnly YES",
      [](const OptionLine&) {
-         options().b_PrintSummaryOnly = true;
-         options().b_PrintAllTables = false;
+         edit_options().b_PrintSummaryOnly = true;
+         edit_options().b_PrintAllTables = false;
      }},
     {"PrintSummaryOnly NO", nullptr, Read_Print_Increment},
-    {"PrintNarrowReport YES", [](const OptionLine&) { options().b_PrintNarrowReport = true; }},
-    {"PrintNarrowReport NO", [](const OptionLine&) { options().b_PrintNarrowReport = false; }},
-    {"ComputeShearCapacity YES", [](const OptionLine&) { options().b_ComputeShearCapacity = true; }},
-    {"ComputeShearCapacity NO", [](const OptionLine&) { options().b_ComputeShearCapacity = false; }},
+    {"PrintNarrowReport YES", [](const OptionLine&) { edit_options().b_PrintNarrowReport = true; }},
+    {"PrintNarrowReport NO", [](const OptionLine&) { edit_options().b_PrintNarrowReport = false; }},
+    {"ComputeShearCapacity YES", [](const OptionLine&) { edit_options().b_ComputeShearCapacity = true; }},
+    {"ComputeShearCapacity NO", [](const OptionLine&) { edit_options().b_ComputeShearCapacity = false; }},
     {"ComputeInteraction YES", nullptr, Read_Interaction_Code},
-    {"ComputeInteraction NO", [](const OptionLine&) { options().b_ComputeInteraction = false; }},
+    {"ComputeInteraction NO", [](const OptionLine&) { edit_options().b_ComputeInteraction = false; }},
 };
 
 constexpr std::string_view kSkippedOption = "Option line not recognised and skipped: ";

@@ -11,6 +11,7 @@
 #include "base/units.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "section/bar_placement.h"
@@ -23,7 +24,7 @@ namespace {
 using Text = FixedText<kInputLineLength>;
 
 
-bool SI() { return options().IUNITS == IUNITS_SI; }
+bool SI() { return edit_options().IUNITS == IUNITS_SI; }
 
 // One value line into v; SI values given in millimetres (or mm^2, mm^4) are
 // divided by `si_divisor` into metres.
@@ -110,7 +111,7 @@ void Set_Strand_Properties(SectionRecord& sec, int i, int type, int size) {
         if (size >= 0 && size < t.num_sizes) {
             const StrandSize& z = t.sizes[size];
             sec.Strand_Ultimate_Strength = z.fpu > 0 ? z.fpu : t.fpu;
-            sec.Bar_Modulus = options().IUNITS == IUNITS_USCS ? t.modulus_us : t.modulus_other;
+            sec.Bar_Modulus = edit_options().IUNITS == IUNITS_USCS ? t.modulus_us : t.modulus_other;
             sec.Bar_Diameter[i] = z.diameter;
             sec.Bar_Area[i] = z.area;
         }
@@ -126,7 +127,7 @@ namespace {
 // ---- sub-blocks ----------------------------------------------------------------
 
 [[nodiscard]] bool Read_Concrete_Data(int s) {
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    SectionRecord& sec = edit_pile_sections().Section_Record[s];
     messages().write().a("Reading concrete property data for Section ").i(s);
     if (!Read_Values(sec.Concrete_Strength)) return false;
     if (!Read_Length_mm(sec.Max_Aggregate_Size)) return false;
@@ -170,7 +171,7 @@ namespace {
 }
 
 [[nodiscard]] bool Read_Rebar_Data(int s) {
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    SectionRecord& sec = edit_pile_sections().Section_Record[s];
     messages().write().a("Reading rebar property data for Section ").i(s);
     Text line;
     if (!Read_Text_Line(line)) return false;
@@ -241,7 +242,7 @@ namespace {
 }
 
 [[nodiscard]] bool Read_Strand_Data(int s) {
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    SectionRecord& sec = edit_pile_sections().Section_Record[s];
     messages().write().a("Reading prestressing strand data for Section ").i(s);
     Text line;
     if (!Read_Text_Line(line)) return false;
@@ -357,7 +358,7 @@ namespace {
 }
 
 [[nodiscard]] bool Read_ElasticPlastic_Section(int s) {
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    SectionRecord& sec = edit_pile_sections().Section_Record[s];
     messages().write().a("Reading elastic-plastic section properties for Section ").i(s);
     if (!Read_Values(sec.Elastic_Shape)) return false;
     return Read_Elastic_Shape(sec, true);
@@ -447,7 +448,7 @@ void Complete_Input_MEI_Curve(SectionRecord& sec, int k) {
 
 // The type's own value lines and sub-blocks.
 [[nodiscard]] bool Read_Section_Body(int s, const Section_Type& row) {
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    SectionRecord& sec = edit_pile_sections().Section_Record[s];
     if (!Read_Values(sec.Section_Length)) return false;
     if (row.body == Section_Body::Elastic) {
         messages().write().a("Reading elastic section properties for Section ").i(s);
@@ -483,7 +484,7 @@ void Complete_Input_MEI_Curve(SectionRecord& sec, int k) {
 
 // The section's place along the pile and its entries in the range tables.
 void Add_Section_Ranges(int s) {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     SectionRecord& sec = ps.Section_Record[s];
     const int top = 2 * s - 1, bottom = 2 * s;
     ps.Pile_Length += sec.Section_Length;
@@ -541,7 +542,7 @@ void Add_Section_Ranges(int s) {
 }  // namespace
 
 void Complete_Input_MEI_Curves() {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     for (int s = 1; s <= ps.Num_Sections && s <= kMaxSections; ++s) {
         SectionRecord& sec = ps.Section_Record[s];
         if (sec.Section_Type != kSectionInputMEI) continue;
@@ -550,7 +551,7 @@ void Complete_Input_MEI_Curves() {
 }
 
 bool Read_Sections() {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     int n = 0;
     if (!Read_Values(n)) return false;
     if (!Count_Fits(n, kMaxSections)) return false;

@@ -19,6 +19,7 @@
 #include "input/block_readers.h"
 #include "input/check_soil_layers.h"
 #include "input/input_file.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/problem_data.h"
@@ -76,7 +77,7 @@ void Exchange_Sort(Table& t, int n, Key key, Part part) {
 
 bool Read_Title() {
     messages().write().a("Reading title data");
-    ProblemData& pd = problem_data();
+    ProblemData& pd = edit_problem_data();
     for (int k = 1; k <= kTitleLines; ++k)
         if (!Read_Text_Line(pd.Title_Lines[k])) return false;
     return true;
@@ -84,7 +85,7 @@ bool Read_Title() {
 
 // Axial thrusts of a run that computes only the bending properties.
 bool Read_Axial_Thrust_Loads() {
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     ld.Axial_Thrust_List.fill(0.0);
     int n = 0;
     if (!Read_Values(n)) return false;
@@ -107,7 +108,7 @@ bool Read_Axial_Thrust_Loads() {
 }
 
 bool Read_Tip_Shear() {
-    TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+    TipShearCurve& ts = edit_problem_data().Tip_Shear_Curve;
     int n = 0;
     if (!Read_Values(n)) return false;
     // Zero or fewer points: no curve, nothing more to read.
@@ -124,7 +125,7 @@ bool Read_Tip_Shear() {
 
 bool Read_Batter_And_Slope() {
     messages().write().a("Reading pile batter and ground slope angles");
-    ProblemData& pd = problem_data();
+    ProblemData& pd = edit_problem_data();
     if (!Read_Values(pd.Ground_Slope)) return false;
     if (!Read_Values(pd.Pile_Batter)) return false;
     if (!Check_Angle("ground slope", pd.Ground_Slope) || !Check_Angle("pile batter", pd.Pile_Batter)) return false;
@@ -137,12 +138,12 @@ bool Read_Batter_And_Slope() {
 // GROUPEFF and GROUP EFFECT FACTORS. The count line is read whatever the
 // option; the points only when p-y modifiers are in use.
 bool Read_Group_Effect_Factors() {
-    PYModifierTable& mt = problem_data().PY_Modifier_Table;
+    PYModifierTable& mt = edit_problem_data().PY_Modifier_Table;
     int n = 0;
     if (!Read_Values(n)) return false;
     if (!Count_In_Range(n, kMaxPYModifierPoints)) return false;
     mt.Num_Points = n;
-    if (!options().b_UsePYModifiers) return true;
+    if (!edit_options().b_UsePYModifiers) return true;
     messages().write().a("Reading p-y multiplier data");
     for (int i = 1; i <= n; ++i) {
         int point = 0;
@@ -153,12 +154,12 @@ bool Read_Group_Effect_Factors() {
 }
 
 bool Read_PY_Output_Depths() {
-    ProblemData& pd = problem_data();
+    ProblemData& pd = edit_problem_data();
     for (int k = 1; k <= kMaxPYOutputDepths; ++k) {
         pd.PY_Output_Depths[k].User_Y.fill(0.0);
         pd.PY_Output_Depths[k].Num_User_Y = 0;
     }
-    if (options().PY_Report_Mode > 0) {
+    if (options().b_PrintPYCurves) {
         messages().write().a("Reading p-y output depths and optional y-values data");
         int n = 0;
         if (!Read_Values(n)) return false;
@@ -189,7 +190,7 @@ bool Read_PY_Output_Depths() {
 // Read whatever the option: a file may carry the block unused. Whether the
 // point count fits is decided after "END", once the option is known.
 bool Read_Foundation_Stiffness() {
-    KmatrixData& km = problem_data().Kmatrix_Data;
+    KmatrixData& km = edit_problem_data().Kmatrix_Data;
     if (!Read_Values(km.Method_Code)) return false;
     if (!Read_Values(km.Num_Points)) return false;
     if (km.Num_Points > kMaxAnalysisSteps)
@@ -203,7 +204,7 @@ bool Read_Foundation_Stiffness() {
 
 bool Read_Pushover_Data() {
     if (!options().b_ComputePushover) return true;
-    PushoverData& po = problem_data().Pushover_Data;
+    PushoverData& po = edit_problem_data().Pushover_Data;
     int fixity = 0;
     if (!Read_Values(fixity)) return false;
     if (!Code_Is_One_Of(kPushoverBlock, "pile-head fixity", fixity, {0, 1, 2})) return false;
@@ -230,7 +231,7 @@ bool Read_Pushover_Data() {
 // All seven lines are read whatever the pile-head condition.
 bool Read_Buckling_Data() {
     if (!options().b_ComputePileBuckling) return true;
-    BucklingData& bk = problem_data().Buckling_Data;
+    BucklingData& bk = edit_problem_data().Buckling_Data;
     int condition = 0;
     if (!Read_Values(condition)) return false;
     if (!Code_Is_One_Of("PILE BUCKLING ANALYSIS DATA", "pile-head condition", condition, {0, 1, 2})) return false;

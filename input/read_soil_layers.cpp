@@ -11,6 +11,7 @@
 #include "input/block_readers.h"
 #include "input/check_soil_layers.h"
 #include "input/input_file.h"
+#include "input/job_model_edit.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
 
@@ -62,7 +63,7 @@ bool User_Curve_Is_Valid(const UserPYCurve& cv) {
 
 // One user p-y curve at point j: [unit weight, point count], then the points.
 [[nodiscard]] bool Read_User_Curve(int L, int j, double depth) {
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     UserPYCurve& cv = sp.User_py_Curves[j];
     cv.Depth = depth;
     double w = sp.Layer_Unit_Weight[j];
@@ -88,7 +89,7 @@ constexpr int kMaxLayerValues = 8;
 // The value lines of point j (the top or the bottom of layer L) as the soil
 // model's row lays them out.
 [[nodiscard]] bool Read_Point_Values(const Soil_Model& m, int L, int j) {
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     switch (m.lines) {
         case Layer_Lines::None:
             return true;
@@ -112,7 +113,7 @@ constexpr int kMaxLayerValues = 8;
 
 bool Read_Soil_Layers() {
     messages().write().a("Reading soil layering data");
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
 
     int n = sp.i_Number_of_Layers;
     if (!Read_Values(n)) return false;

@@ -56,9 +56,9 @@ inline constexpr std::array<Rock_Type, kNumRockTypes + 1> Rock_Type_Table = deta
 // The rock type of code k, or nullptr outside 1..71.
 const Rock_Type* Rock_Type_Of(int k);
 
-// Layer_HB_mi of layer L at its top and bottom point, from the rock type of
-// its top point. Returns that rock type; for a code outside 1..71 it returns
-// nullptr and the bottom point takes whatever the top point holds.
-const Rock_Type* Store_Layer_HB_mi(int L);
+// The Hoek-Brown mi of massive rock layer L, at its top and its bottom point
+// alike: the rock type's of its top point; for a code outside 1..71 what the
+// top point holds (the reader leaves 0). The set-up stores it in Layer_HB_mi.
+double Layer_Rock_mi(int L);
 
 }  // namespace kavro

@@ -1,12 +1,13 @@
 // Operations on the soil profile as a whole.
 #include "input/soil_profile.h"
 
+#include "input/job_model_edit.h"
 #include "input/soil_models.h"
 
 namespace kavro {
 
 Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j) {
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     switch (c) {
         case Layer_Column::Unit_Weight: return {&sp.Layer_Unit_Weight[j]};
         case Layer_Column::Cohesion: return {&sp.Layer_Cohesion[j]};
@@ -33,8 +34,14 @@ Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j) {
     return {&sp.Layer_Unit_Weight[j]};
 }
 
+void Make_Layer_Tops_Contiguous() {
+    SoilProfile& sp = edit_soil_profile();
+    for (int k = 1; k <= sp.i_Number_of_Layers; ++k) sp.XLayerTop[k + 1] = sp.XLayerBottom[k];
+    sp.XLayerTop[1] = sp.Ground_Surface_Depth;
+}
+
 void Make_Layer_Points_Contiguous() {
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     const int layers = sp.Num_Layer_Points / 2;
     // The bottoms stay as read; each top moves up or down to the bottom above.
     for (int k = 1; k < layers; ++k) {

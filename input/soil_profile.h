@@ -32,8 +32,6 @@ struct SoilProfile {
     OneBased<double, kMaxLayerPoints> XLayerTop, XLayerBottom;
     OneBased<int, kMaxLayers> i_SoilLayer_py_Type;            // soil model code (input/soil_models.h)
     OneBased<double, kMaxLayers> Layer_k_Top, Layer_k_Bottom;  // k, or Eir of "WeakRock"
-    // First and last node of each layer (0 for a layer without nodes).
-    OneBased<int, kMaxLayerPoints> i_TopNodeInLayer, i_BottomNodeInLayer;
 
     // Per depth point.
     int Num_Layer_Points = 0;
@@ -69,7 +67,8 @@ struct SoilProfile {
 
     OneBased<UserPYCurve, kMaxLayerPoints> User_py_Curves;
 };
-SoilProfile& soil_profile();
+// The job model as the run reads it once it is set up (input/job_model_edit.h).
+const SoilProfile& soil_profile();
 
 // Where the value of column c at point j (the top 2L-1 or the bottom 2L of
 // layer L) is kept: a real, or a whole number for the selectors (field test
@@ -82,8 +81,13 @@ struct Layer_Value_Slot {
 };
 Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j);
 
-// Makes the depth points follow the layer bounds after the entry has made the
-// layers contiguous: point 2L-1 takes XLayerTop(L) and point 2L XLayerBottom(L),
+// Every layer starts where the one above ends, whatever top the input gave;
+// the first at the ground surface. The entry makes the tops so before the
+// echo, and the set-up again once they are in working units.
+void Make_Layer_Tops_Contiguous();
+
+// Makes the depth points follow the layer bounds once the layers are
+// contiguous: point 2L-1 takes XLayerTop(L) and point 2L XLayerBottom(L),
 // in both the soil and the unit-weight profile, and the curves of every
 // "User p-y" layer move to its final top and bottom.
 void Make_Layer_Points_Contiguous();

@@ -11,8 +11,8 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "input/options.h"
-#include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
@@ -241,7 +241,7 @@ double Strength_At_Depth(const Strength_Profile& t, double x) {
     q.b_AtNode = false;
     for (int j = 2; j <= n - 1; ++j)
         if (std::fabs(x - P[j]) <= kDepthTolerance) q.b_AtNode = true;
-    const bool at_tip = x == pile_sections().Pile_Length;
+    const bool at_tip = x == run_state().Pile_Length;
 
     const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
     if (jbot == 0) {
@@ -544,7 +544,7 @@ double fn_e50k(double x) {
     if (x == P[j]) {
         if (P[j] != P[j + 1]) return V[j];
         const double a = V[j], b = V[j + 1];
-        if (x == pile_sections().Pile_Length) return a;
+        if (x == run_state().Pile_Length) return a;
         if (a >= kUnset) return (a + b) / 2.0;
         return b >= kUnset ? b : a;
     }
@@ -568,7 +568,7 @@ double fn_J_at_Depth(double x) {
         const double a = J[j], b = J[j + 1];
         double r = a < kUnset ? b : (a + b) / 2.0;
         if (b < kUnset) r = a;
-        if (x == pile_sections().Pile_Length) return a;
+        if (x == run_state().Pile_Length) return a;
         return r;
     }
     return Interpolate_Slope_First(x, P[j - 1], P[j], J[j - 1], J[j]);
@@ -632,7 +632,7 @@ double fn_Phi_at_Depth(double x) {
         if (P[i + 1] != P[i]) return F[i];
         // An interface: the mean of the two layers, or the one that has a value.
         const double a = F[i], c = F[i + 1];
-        if (x == pile_sections().Pile_Length) return a;
+        if (x == run_state().Pile_Length) return a;
         double r = (a + c) * 0.5;
         if (a < kUnsetPhi) r = c;
         if (c < kUnsetPhi) r = a;
@@ -671,20 +671,16 @@ double fn_Avg_Gamma_to_Depth(double x) {
 }
 
 double fn_Layer_k_at_Depth(int L, double xv) {
-    SoilProfile& sp = soil_profile();
-    if (sp.Layer_k_Bottom[L] <= 0.0) sp.Layer_k_Bottom[L] = sp.Layer_k_Top[L];
-    const double top = sp.Layer_k_Top[L], bottom = sp.Layer_k_Bottom[L];
+    const SoilProfile& sp = soil_profile();
+    const double top = sp.Layer_k_Top[L];
+    const double bottom = sp.Layer_k_Bottom[L] <= 0.0 ? top : sp.Layer_k_Bottom[L];
     if (top == bottom) return top;
     return Interpolate_Difference_First(xv, sp.XLayerTop[L], sp.XLayerBottom[L], top, bottom);
 }
 
 bool Sand_Layer_k_Given(int L, double xv, double& k) {
-    SoilProfile& sp = soil_profile();
     k = 0.0;
-    if (sp.Layer_k_Top[L] <= 0.0) {
-        sp.Layer_k_Top[L] = sp.Layer_k_Bottom[L] = 0.0;
-        return false;
-    }
+    if (soil_profile().Layer_k_Top[L] <= 0.0) return false;
     k = fn_Layer_k_at_Depth(L, xv);
     return true;
 }
@@ -749,7 +745,7 @@ double fn_krm_at_Depth(int L, double x) {
             break;
         }
     if (x == P[n]) return K[n];
-    if (j < n && x != pile_sections().Pile_Length && x == P[j]) {
+    if (j < n && x != run_state().Pile_Length && x == P[j]) {
         // On an interface the layer below, where it has a value.
         if (P[j + 1] == P[j] && K[j + 1] > 0.0) return K[j + 1];
         return K[j];

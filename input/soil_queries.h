@@ -79,11 +79,11 @@ double fn_Avg_Gamma_to_Depth(double x);
 
 // Subgrade modulus k of layer L at vertical depth xv: Layer_k_Top and
 // Layer_k_Bottom linear over the layer. A bottom of 0 or less is taken as not
-// given: it takes the top value, written back for the rest of the run. The
-// caller decides what a top of 0 or less means.
+// given: the top value holds over the layer. The caller decides what a top of
+// 0 or less means.
 double fn_Layer_k_at_Depth(int L, double xv);
 // The same for a sand layer: false (k = 0) when the layer gives no k, a top
-// of 0 or less, whose top and bottom then become 0: the default serves.
+// of 0 or less: the default serves.
 bool Sand_Layer_k_Given(int L, double xv, double& k);
 
 

@@ -1,12 +1,12 @@
-#include "input/loading.h"
+#include "input/run_state.h"
 
 namespace kavro {
 
 int Thrust_Bracket(double P) {
-    const Loading& ld = loading();
-    const int n = ld.Num_Axial_Thrusts;
+    const RunState& rs = run_state();
+    const int n = rs.Num_Axial_Thrusts;
     if (n <= 0) return 0;
-    const auto& T = ld.Axial_Thrust_List;
+    const auto& T = rs.Axial_Thrust_List;
     if (P <= T[1]) return 1;
     for (int j = 1; j <= n - 1; ++j)
         if (T[j] <= P && P < T[j + 1]) return j;
@@ -14,10 +14,10 @@ int Thrust_Bracket(double P) {
 }
 
 double Value_Between_Thrusts(double P, int k, double v_k, double v_k1) {
-    const Loading& ld = loading();
-    if (k < 1 || !(k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1])) return v_k;
-    const double tk = ld.Axial_Thrust_List[k];
-    const double tk1 = ld.Axial_Thrust_List[k + 1];
+    const RunState& rs = run_state();
+    if (k < 1 || !(k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1])) return v_k;
+    const double tk = rs.Axial_Thrust_List[k];
+    const double tk1 = rs.Axial_Thrust_List[k + 1];
     return v_k1 - (v_k1 - v_k) * (tk1 - P) / (tk1 - tk);
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/job_control.h"
 #include "base/units.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -40,15 +41,21 @@ bool Cohesion_Column_Entered_As_Is(int model) {
 
 }  // namespace
 
+void Mark_Unit_System() {
+    AnalysisOptions& o = edit_options();
+    if (o.IUNITS == IUNITS_USCS) o.b_SI_Units = false;
+    if (o.IUNITS == IUNITS_SI) o.b_SI_Units = true;
+}
+
 void Convert_Input_Units_US() {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     if (!o.b_SI_Units && o.IUNITS == IUNITS_USCS) {
         constexpr double kSquareInchesPerSquareFoot = US_Customary_Divisor(Unit_Kind::Shear_Strength);
         constexpr double kCubicInchesPerCubicFoot = US_Customary_Divisor(Unit_Kind::Unit_Weight);
-        SoilProfile& sp = soil_profile();
-        PileSections& ps = pile_sections();
-        ProblemData& pd = problem_data();
-        Loading& ld = loading();
+        SoilProfile& sp = edit_soil_profile();
+        PileSections& ps = edit_pile_sections();
+        ProblemData& pd = edit_problem_data();
+        Loading& ld = edit_loading();
 
         // Feet to inches.
         ps.Pile_Length *= kInchesPerFoot;
@@ -89,15 +96,15 @@ void Convert_Input_Units_US() {
 }
 
 void Convert_Input_Units_SI() {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     // In a run an SI job arrives here already marked converted (the SOIL
     // MOVEMENTS reader scales the movements from millimetres); only a generic
     // unit system reaches the mark below unconverted, and it converts nothing.
     if (!o.b_SI_Units && o.IUNITS == IUNITS_SI) {
-        Loading& ld = loading();
+        Loading& ld = edit_loading();
         for (int p = 0; p <= ld.Soil_Movement_Profiles.used(); ++p)
             Divide_All(ld.Soil_Movement_Profiles[p].Movement, kMillimetresPerMetre);
-        PileSections& ps = pile_sections();
+        PileSections& ps = edit_pile_sections();
         ps.Num_Section_Points = 2 * ps.Num_Sections;
     }
     o.b_SI_Units = true;

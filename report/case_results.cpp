@@ -11,6 +11,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "input/run_state.h"
 #include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -159,7 +160,7 @@ void Write_Head_Conditions(int c) {
     auto value = [&](int k) {
         if (!combination) return ld.LoadCase_Table[c][k];
         const int column[4] = {0, kLRFDShear, kLRFDMoment, kLRFDAxial};
-        return ld.LRFD_Factored_Loads[c][column[k]];
+        return run_state().LRFD_Factored_Loads[c][column[k]];
     };
     if (units == IUNITS_USCS || units == IUNITS_SI) {
         const bool us = units == IUNITS_USCS;
@@ -302,7 +303,7 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
     if (c == 1)
         plot_file()
             .write()
-            .i(job_control().Num_Cases_To_Run, 5)
+            .i(run_state().Num_Cases_To_Run, 5)
             .i(N, 5)
             .i(o.IUNITS, 5)
             .t(105)

@@ -7,7 +7,6 @@
 #include "base/format.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
-#include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -154,29 +153,22 @@ void Echo_Buckling_Control() {
 }
 
 bool Echo_PY_Output_Depths() {
-    AnalysisOptions& o = options();
-    ProblemData& pd = problem_data();
+    const ProblemData& pd = problem_data();
     const double ground = soil_profile().Ground_Surface_Depth;
     const double length = pile_sections().Pile_Length;
     Write_Centered_Heading("Specified Depths for Output of p-y Curves");
 
-    // The kept depths move up in place over the rejected ones.
-    const int given = pd.Num_PY_Output_Depths < kMaxPYOutputDepths ? pd.Num_PY_Output_Depths : kMaxPYOutputDepths;
-    o.PY_Report_Mode = 0;
-    pd.Num_PY_Output_Depths = 0;
-    for (int k = 1; k <= given; ++k) {
+    // Every depth lies between the ground surface and the pile tip, or the
+    // first that does not ends the run: the list the run prints is the list
+    // read.
+    const int n = Rows(pd.Num_PY_Output_Depths, kMaxPYOutputDepths);
+    for (int k = 1; k <= n; ++k) {
         const double d = pd.PY_Output_Depths[k].Depth;
-        if (ground <= d && 0.0 <= d && d <= length) {
-            pd.Num_PY_Output_Depths += 1;
-            pd.PY_Output_Depths[pd.Num_PY_Output_Depths] = pd.PY_Output_Depths[k];
-            o.PY_Report_Mode = 1;
-            continue;
-        }
+        if (ground <= d && 0.0 <= d && d <= length) continue;
         if (d > length) return Stop_Below_Tip(k, d);
         return Stop_Above_Ground(k);
     }
 
-    const int n = pd.Num_PY_Output_Depths;
     const std::string_view depth_label = unit_labels().Unit_Depth.trimmed();
     Channel& rep = report();
     rep.write().a("Lateral load-transfer (p-y) curves are computed and output at ").i(n).a(" depths.");

@@ -9,9 +9,9 @@ void Echo_Stiffness_Control();
 void Echo_Pushover_Control();
 void Echo_Buckling_Control();
 
-// The depths at which p-y curves are printed: keeps the depths between the
-// ground surface and the pile tip, in input order, and prints them; a depth
-// outside ends the run (Input Data Error 29 or 30).
+// The depths at which p-y curves are printed, in input order; a depth that
+// does not lie between the ground surface and the pile tip ends the run
+// (Input Data Error 29 or 30).
 [[nodiscard]] bool Echo_PY_Output_Depths();
 
 }  // namespace kavro

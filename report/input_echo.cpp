@@ -289,7 +289,7 @@ bool Echo_Input_Data() {
         if (o.b_UseLRFD) Write_LRFD_Loading_Groups();
         else Echo_Pile_Head_Loading();
         if (o.b_UseTipShear && !Echo_Tip_Shear_Curve()) return false;
-        if (o.PY_Report_Mode == 1) {
+        if (o.b_PrintPYCurves) {
             // Only an error of its own ends the echo here: the cycle-count
             // error above lets the checks below run.
             if (!Echo_PY_Output_Depths()) return false;

@@ -9,6 +9,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/units.h"
+#include "input/lrfd_loads.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "report/echo_helpers.h"
@@ -32,12 +33,7 @@ constexpr Load_Type_Texts kLoadTypeTexts[kNumLRFDLoadTypes] = {
     {"Special     (Sp)", "Special      (Sp)", "*Sp"},
 };
 
-constexpr double kNearDuplicateThrust = 1e-15;
 constexpr double kDefaultResistanceFactor = 0.75;
-// Below this the pile is taken as plumb and its loads need no transformation.
-constexpr double kPlumbBatter = 1e-6;
-
-bool Known_Type(int t) { return t >= 1 && t <= kNumLRFDLoadTypes; }
 
 std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
@@ -55,7 +51,7 @@ void Write_Group_Table(bool us) {
         rep.write()
             .i(g, 4)
             .x(4)
-            .a(Known_Type(t) ? kLoadTypeTexts[t - 1].group : "")
+            .a(Is_LRFD_Load_Type(t) ? kLoadTypeTexts[t - 1].group : "")
             .f(v[kLRFDShear], 14, 2)
             .f(v[kLRFDMoment], 14, 2)
             .f(v[kLRFDAxial], 14, 2)
@@ -144,9 +140,8 @@ void Write_Formula_Line(int c) {
     r.a(" ").nl();
 }
 
-void Write_Combination(int c, bool us) {
+void Write_Combination(int c, const OneBased<double, 3>& v, bool us) {
     const Loading& ld = loading();
-    const OneBased<double, 3>& v = ld.LRFD_Factored_Loads[c];
     Channel& rep = report();
     auto shown = [](double phi) { return phi > 0.0 ? phi : kDefaultResistanceFactor; };
     rep.write().a("Factored Load Combination No. ").i(c);
@@ -160,7 +155,7 @@ void Write_Combination(int c, bool us) {
     rep.write().a("Factored Moment           = ").f(v[kLRFDMoment], 24, 2).a(us ? " in-lbs" : " kN-m").nl();
 }
 
-void Write_Factored_Totals(int units) {
+void Write_Factored_Totals(const LRFD_Combination_Loads& loads, int units) {
     const Loading& ld = loading();
     const bool narrow = options().b_PrintNarrowReport;
     Channel& rep = report();
@@ -185,7 +180,7 @@ void Write_Factored_Totals(int units) {
     }
     const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
     for (int c = 1; c <= n; ++c) {
-        const OneBased<double, 3>& v = ld.LRFD_Factored_Loads[c];
+        const OneBased<double, 3>& v = loads.Factored[c];
         Record r = rep.write();
         r.i(c, 9).x(7).f(v[kLRFDShear], 19, 2).f(v[kLRFDMoment], 19, 2).f(v[kLRFDAxial], 19, 2);
         if (!narrow) r.x(3).aw(ld.LRFD_Combination_Names[c].view(), 256);
@@ -194,8 +189,8 @@ void Write_Factored_Totals(int units) {
 
 // Horizontal and vertical loads of a battered pile turned into the shear
 // across and the axial force along it.
-void Transform_For_Batter(double batter) {
-    Loading& ld = loading();
+void Write_Batter_Transformation(const LRFD_Combination_Loads& loads, double batter) {
+    const Loading& ld = loading();
     Channel& rep = report();
     const double cb = std::cos(batter), sb = std::sin(batter);
     rep.write().nl(2).a("Factored Loads Transformed for Pile Batter by Load Combination:");
@@ -213,10 +208,7 @@ void Transform_For_Batter(double batter) {
     rep.write().a(Dashes(16) + "   " + Dashes(16) + "   " + Dashes(16) + "   " + Dashes(16) + "   " + Dashes(62));
     const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
     for (int c = 1; c <= n; ++c) {
-        OneBased<double, 3>& v = ld.LRFD_Factored_Loads[c];
-        const double H = v[kLRFDShear], V = v[kLRFDAxial];
-        v[kLRFDShear] = cb * H + sb * V;
-        v[kLRFDAxial] = -sb * H + cb * V;
+        const OneBased<double, 3>& v = loads.Turned[c];
         rep.write()
             .i(c, 9)
             .x(7)
@@ -227,13 +219,7 @@ void Transform_For_Batter(double batter) {
     }
 }
 
-void Set_Thrust_Levels(bool us) {
-    Loading& ld = loading();
-    const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
-    double axial[kMaxLRFDCombinations] = {};
-    for (int c = 1; c <= n; ++c) axial[c - 1] = ld.LRFD_Factored_Loads[c][kLRFDAxial];
-    const LRFD_Thrust_Levels levels = Sort_LRFD_Thrust_Levels({axial, static_cast<std::size_t>(n)});
-
+void Write_Thrust_Levels(const LRFD_Thrust_Levels& levels) {
     Channel& rep = report();
     rep.write().nl(2).a("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
     rep.write().a(Dashes(66)).nl();
@@ -241,87 +227,21 @@ void Set_Thrust_Levels(bool us) {
     rep.write().a("Number   Factored Axial Thrust");
     rep.write().a("------   ---------------------");
     for (int k = 1; k <= levels.Count; ++k) rep.write().i(k, 4).f(levels.Value[k], 16, 3);
-
-    ld.LRFD_Thrust_Values.fill(0.0);
-    ld.LRFD_Thrust_Index.fill(0);
-    for (int c = 1; c <= n; ++c) ld.LRFD_Thrust_Index[c] = levels.Index[c];
-    // The moment-curvature thrusts are in kips in US customary jobs.
-    for (int k = 1; k <= levels.Count; ++k) ld.LRFD_Thrust_Values[k] = us ? levels.Value[k] / kPoundsPerKip : levels.Value[k];
-    ld.Num_LRFD_Thrusts = levels.Count;
-    ld.Axial_Thrust_List = ld.LRFD_Thrust_Values;
-    ld.Num_Axial_Thrusts = ld.Num_LRFD_Thrusts;
 }
 
 }  // namespace
 
-LRFD_Type_Sums Sum_LRFD_Loads_By_Type() {
-    const Loading& ld = loading();
-    LRFD_Type_Sums sums;
-    const int groups = Rows(ld.Num_LRFD_Load_Groups, kMaxLRFDLoadGroups);
-    for (int g = 1; g <= groups; ++g) {
-        const int t = ld.LRFD_Group_Load_Type[g];
-        if (!Known_Type(t)) continue;
-        for (int k = kLRFDShear; k <= kLRFDAxial; ++k) sums.Load[t][k] += ld.LRFD_Unfactored_Loads[g][k];
-        sums.Count[t] += 1;
-    }
-    return sums;
-}
-
-OneBased<double, 3> Factor_LRFD_Loads(const LRFD_Type_Sums& sums, const OneBased<double, kNumLRFDLoadTypes>& factors) {
-    OneBased<double, 3> v;
-    for (int t = 1; t <= kNumLRFDLoadTypes; ++t)
-        for (int k = kLRFDShear; k <= kLRFDAxial; ++k) v[k] += factors[t] * sums.Load[t][k];
-    return v;
-}
-
-LRFD_Thrust_Levels Sort_LRFD_Thrust_Levels(std::span<const double> axial) {
-    LRFD_Thrust_Levels out;
-    const int n = static_cast<int>(axial.size() < kMaxLRFDCombinations ? axial.size() : kMaxLRFDCombinations);
-    auto& T = out.Value;
-    for (int i = 1; i <= n; ++i) T[i] = axial[static_cast<std::size_t>(i - 1)];
-    for (int i = 1; i <= n - 1; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (T[i] > T[j]) std::swap(T[i], T[j]);
-    int count = n;
-    for (int i = 1; i <= count; ++i) {
-        int j = i + 1;
-        while (j <= count) {
-            if (std::fabs(T[j] - T[i]) < kNearDuplicateThrust) {
-                for (int k = j; k < count; ++k) T[k] = T[k + 1];
-                T[count] = 0.0;
-                --count;
-            } else {
-                ++j;
-            }
-        }
-    }
-    out.Count = count;
-    // A merged value sits within the tolerance of the entry that removed it,
-    // which is the first such entry of the ascending list.
-    for (int c = 1; c <= n; ++c) {
-        const double P = axial[static_cast<std::size_t>(c - 1)];
-        for (int k = 1; k <= count; ++k) {
-            if (P == T[k] || std::fabs(P - T[k]) < kNearDuplicateThrust) {
-                out.Index[c] = k;
-                break;
-            }
-        }
-    }
-    return out;
-}
-
 void Write_LRFD_Loading_Groups() {
-    Loading& ld = loading();
+    const Loading& ld = loading();
     const int units = options().IUNITS;
     const bool us = units == IUNITS_USCS;
+    const LRFD_Combination_Loads loads = Compute_LRFD_Combination_Loads();
     Channel& rep = report();
-    for (int c = 1; c <= kMaxLRFDCombinations; ++c) ld.LRFD_Factored_Loads[c].fill(0.0);
 
     Write_Centered_Heading("Unfactored Loading Groups for LRFD Analysis");
     rep.write().a("Number of Loading Groups = ").i(ld.Num_LRFD_Load_Groups).nl();
     Write_Group_Table(us);
-    const LRFD_Type_Sums sums = Sum_LRFD_Loads_By_Type();
-    Write_Type_Sums(sums, us);
+    Write_Type_Sums(loads.Sums, us);
 
     rep.write().a(Dashes(77));
     rep.write().a("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
@@ -332,14 +252,10 @@ void Write_LRFD_Loading_Groups() {
     rep.write().x(18).a("Computed Factored Loads for LRFD Analyses");
     rep.write().a(Dashes(78)).nl();
     const int n = Rows(ld.Num_LRFD_Combinations, kMaxLRFDCombinations);
-    for (int c = 1; c <= n; ++c) {
-        ld.LRFD_Factored_Loads[c] = Factor_LRFD_Loads(sums, ld.LRFD_Load_Factors[c]);
-        Write_Combination(c, us);
-    }
-    Write_Factored_Totals(units);
-    const double batter = problem_data().Pile_Batter;
-    if (std::fabs(batter) > kPlumbBatter) Transform_For_Batter(batter);
-    Set_Thrust_Levels(us);
+    for (int c = 1; c <= n; ++c) Write_Combination(c, loads.Factored[c], us);
+    Write_Factored_Totals(loads, units);
+    if (loads.Battered) Write_Batter_Transformation(loads, problem_data().Pile_Batter);
+    Write_Thrust_Levels(loads.Levels);
 }
 
 }  // namespace kavro

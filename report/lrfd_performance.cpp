@@ -13,6 +13,7 @@
 #include "base/storage.h"
 #include "base/units.h"
 #include "input/options.h"
+#include "input/run_state.h"
 #include "report/case_tables.h"
 #include "report/echo_helpers.h"
 #include "section/elastic_sections.h"
@@ -81,10 +82,10 @@ bool H_Pile(int s) {
     return shape == kShapeStrongAxisH || shape == kShapeWeakAxisH;
 }
 int Sections() { return Rows(pile_sections().Num_Sections, kMaxSections); }
-int Combinations() { return Rows(job_control().Num_Cases_To_Run, kMaxLRFDCombinations); }
+int Combinations() { return Rows(run_state().Num_Cases_To_Run, kMaxLRFDCombinations); }
 // Whether the sections had their nonlinear bending analysis, which gives
 // every capacity the table reads.
-bool Bending_Analysed() { return job_control().b_MEI_Tables_Computed; }
+bool Bending_Analysed() { return run_state().b_MEI_Tables_Computed; }
 
 // Moment and shear capacity of node n of elastic-plastic section s, from the
 // section's tables or, without the bending analysis, from its input.
@@ -99,12 +100,12 @@ double Node_Shear_Capacity_Of(int s, int n) {
 // thrust level, in job units, in the section units the analysis would use.
 void Compute_Pipe_Capacities() {
     LRFDPerformance& p = lrfd_performance();
-    const Loading& ld = loading();
+    const RunState& rs = run_state();
     const int units = options().IUNITS;
     const bool us = units == IUNITS_USCS;
     const double to_section = us ? 0.001 : 1.0;   // psi to ksi
     const double to_job = us ? kPoundsPerKip : 1.0;   // in-kip to in-lb
-    const int levels = Rows(ld.Num_LRFD_Thrusts, kMaxLRFDCombinations);
+    const int levels = Rows(rs.Num_LRFD_Thrusts, kMaxLRFDCombinations);
     for (int s = 1; s <= Sections(); ++s) {
         const SectionRecord& sec = Section(s);
         if (sec.Section_Type != kSectionSteelPipe) continue;
@@ -112,7 +113,7 @@ void Compute_Pipe_Capacities() {
             const Pipe_Capacity cap =
                 Steel_Pipe_Moment_Capacity(units, sec.Section_Diameter, sec.Steel_Wall_Thickness,
                                            sec.Steel_Yield_Stress * to_section, sec.Steel_Modulus * to_section,
-                                           ld.LRFD_Thrust_Values[k]);
+                                           rs.LRFD_Thrust_Values[k]);
             p.b_Pipe_Carries_Thrust[s][k] = cap.computed;
             p.Pipe_Moment_Capacity[s][k] = cap.moment * to_job;
         }
@@ -125,16 +126,16 @@ void Compute_Pipe_Capacities() {
 // at its factored axial load between the two bracketing curves.
 double Nominal_Capacity(int s, int c) {
     const MEITables& t = mei_tables();
-    const Loading& ld = loading();
+    const RunState& rs = run_state();
     if (First_Input_MEI_Section() != nullptr) {
-        const double axial = ld.LRFD_Factored_Loads[c][kLRFDAxial];
+        const double axial = rs.LRFD_Factored_Loads[c][kLRFDAxial];
         const double P = options().IUNITS == IUNITS_USCS ? axial / kPoundsPerKip : axial;
         const int k = Thrust_Bracket(P);
         if (k < 1) return 0.0;
-        const double next = k < ld.Num_Axial_Thrusts ? t.Nominal_Moment_Capacity(s, k + 1) : 0.0;
+        const double next = k < rs.Num_Axial_Thrusts ? t.Nominal_Moment_Capacity(s, k + 1) : 0.0;
         return Value_Between_Thrusts(P, k, t.Nominal_Moment_Capacity(s, k), next);
     }
-    const int k = ld.LRFD_Thrust_Index[c];
+    const int k = rs.LRFD_Thrust_Index[c];
     return k >= 1 && k <= kMEIThrusts ? t.Nominal_Moment_Capacity(s, k) : 0.0;
 }
 
@@ -199,7 +200,7 @@ bool Moment_Capacity_Without_Bending(int s, int c, double phi, double& capacity)
         capacity = phi * sec.Plastic_Moment_Top;
         return true;
     }
-    const int k = loading().LRFD_Thrust_Index[c];
+    const int k = run_state().LRFD_Thrust_Index[c];
     if (sec.Section_Type != kSectionSteelPipe || k < 1 || k > kMaxLRFDCombinations || !p.b_Pipe_Carries_Thrust[s][k])
         return false;
     capacity = phi * p.Pipe_Moment_Capacity[s][k];

@@ -12,8 +12,7 @@ namespace kavro {
 
 namespace {
 
-constexpr double kDefaultToleranceUS = 1.0e-6;    // inches
-constexpr double kDefaultToleranceSI = 2.54e-8;   // metres: the same length
+// The tolerance the set-up takes in place of one not above 0 (input/options.h).
 constexpr std::string_view kToleranceResetUS =
     "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)";
 constexpr std::string_view kToleranceResetSI =
@@ -74,14 +73,14 @@ void Write_Printing_Options(const AnalysisOptions& o) {
         rep.write().a(" - Report only summary tables of pile-head deflection, maximum bending moment,");
         rep.write().a("   and maximum shear force in output report file.");
     }
-    rep.write().a(o.PY_Report_Mode == 0 ? " - No p-y curves to be computed and reported for user-specified depths"
+    rep.write().a(!o.b_PrintPYCurves ? " - No p-y curves to be computed and reported for user-specified depths"
                                         : " - p-y curves computed and reported at user-specified depths");
 }
 
 }  // namespace
 
 void Write_Program_Options() {
-    AnalysisOptions& o = options();
+    const AnalysisOptions& o = options();
     const bool ei_only = o.i_Analysis_Type == i_Analysis_EI_Only;
     Channel& rep = report();
     Write_Centered_Heading("Program Options and Settings");
@@ -109,12 +108,7 @@ void Write_Program_Options() {
         rep.write().a(" - Print using wide report formats");
     }
 
-    // An EI-only run has no iterations, so no tolerance to settle.
-    if (!ei_only && o.Convergence_Tolerance <= 0.0) {
-        const bool us = o.IUNITS == IUNITS_USCS;
-        o.Convergence_Tolerance = us ? kDefaultToleranceUS : kDefaultToleranceSI;
-        rep.write().a(us ? kToleranceResetUS : kToleranceResetSI).nl();
-    }
+    if (Takes_Default_Tolerance(o)) rep.write().a(o.IUNITS == IUNITS_USCS ? kToleranceResetUS : kToleranceResetSI).nl();
     rep.write().nl(2);
 }
 

@@ -17,6 +17,7 @@
 #include "base/storage.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/run_state.h"
 #include "report/case_tables.h"
 #include "report/echo_helpers.h"
 #include "report/lrfd_performance.h"
@@ -126,7 +127,6 @@ void Write_Case_Row(int c) {
     const Loading& ld = loading();
     const CaseSummaryResults& r = case_tables().Case_Summary_Results[c];
     const Head_Condition condition = ld.i_Load_Type[c];
-    nodes().i_Type_BC = condition;
     const int type = Load_Type_Of(condition);
     const int u = options().IUNITS == IUNITS_SI ? 1 : 0;
     const int W = rs.Summary_Field_Width;
@@ -184,7 +184,6 @@ void Write_LRFD_Summary_Header(int units) {
 // A combination runs as shear and moment loading on its factored loads.
 void Write_LRFD_Case_Row(int c) {
     const CaseSummaryResults& r = case_tables().Case_Summary_Results[c];
-    nodes().i_Type_BC = Head_Condition::Shear_Moment;
     const bool narrow = options().b_PrintNarrowReport;
     const int W = narrow ? 13 : 14;
     report().write().i(c, 3).a(" ").stay();
@@ -193,7 +192,7 @@ void Write_LRFD_Case_Row(int c) {
         Write_Real_Width(v, W);
     };
     if (!narrow) {
-        const OneBased<double, 3>& f = loading().LRFD_Factored_Loads[c];
+        const OneBased<double, 3>& f = run_state().LRFD_Factored_Loads[c];
         cell(f[kLRFDShear]);
         cell(f[kLRFDMoment]);
         cell(f[kLRFDAxial]);
@@ -262,7 +261,7 @@ bool Write_Response_Summary() {
         Set_Summary_Layout();
         Write_Summary_Header();
     }
-    const int cases = job_control().Num_Cases_To_Run;
+    const int cases = run_state().Num_Cases_To_Run;
     const int rows = cases < (lrfd ? kMaxLRFDCombinations : kMaxCaseRows) ? cases
                                                                          : (lrfd ? kMaxLRFDCombinations : kMaxCaseRows);
     const CaseTables& ct = case_tables();

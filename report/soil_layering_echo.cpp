@@ -134,8 +134,7 @@ void Massive_Rock_Lines(int L) {
                       ? "   Option 2 will use the input value of rock mass modulus to compute the p-y curve "
                       : "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
     rep.write().a("            in massive rock.");
-    // The criterion reads the mi stored here.
-    const Rock_Type* r = Store_Layer_HB_mi(L);
+    const Rock_Type* r = Rock_Type_Of(sp.Layer_Rock_Type[top]);
     if (!r) return;
     if (r->user_defined)
         rep.write().a("   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = ").i(r->mi);

@@ -8,6 +8,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "input/options.h"
+#include "input/rock_types.h"
 #include "input/soil_profile.h"
 #include "report/echo_helpers.h"
 #include "report/layer_soil_model.h"
@@ -110,8 +111,9 @@ Cell Intact_Modulus_Cell(int L, std::string_view code, bool top) {
     return code == "MassRock" ? Value(soil_profile().Layer_Intact_Rock_Modulus[Point(L, top)]) : Text(kNone);
 }
 
-Cell HB_mi_Cell(int L, std::string_view code, bool top) {
-    return code == "MassRock" ? Value(soil_profile().Layer_HB_mi[Point(L, top)]) : Text(kNone);
+// The top and bottom rows alike: the mi of the layer's rock type.
+Cell HB_mi_Cell(int L, std::string_view code, bool) {
+    return code == "MassRock" ? Value(Layer_Rock_mi(L)) : Text(kNone);
 }
 
 Cell Poisson_Cell(int L, std::string_view code, bool top) {

@@ -14,6 +14,7 @@
 #include "section/bar_placement.h"
 #include "section/bar_tables.h"
 #include "section/material_laws.h"
+#include "section/mei_tables.h"
 #include "section/section_types.h"
 #include "section/section_working_set.h"
 
@@ -112,11 +113,14 @@ void Load_Bars(const SectionRecord& sec) {
 // by its offset along the bending direction. False when the placement ended
 // the run: errors 41 to 44 report and go on placing, so the status is tested
 // whatever the placement answers.
-[[nodiscard]] bool Place_Cage(SectionRecord& sec, const Section_Type& row, CageFacts& cage) {
+[[nodiscard]] bool Place_Cage(const SectionRecord& sec, const Section_Type& row, CageFacts& cage) {
     SectionGeometry& g = section_working_set().Geometry;
     const double circle = Bar_Circle_Diameter(row, sec.Section_Diameter, sec.Steel_Wall_Thickness);
-    const bool placed = Compute_Bars_On_Circle(g.Bar_X, g.Bar_Y, circle, sec.Circle_Bar_Cover,
-                                               sec.Circle_Bar_Diameter, sec.Num_Bundles, sec.Bars_Per_Bundle);
+    // The reader has placed these bars already, so a diameter it took as 0
+    // is 0 here too.
+    double db = sec.Circle_Bar_Diameter;
+    const bool placed =
+        Compute_Bars_On_Circle(g.Bar_X, g.Bar_Y, circle, sec.Circle_Bar_Cover, db, sec.Num_Bundles, sec.Bars_Per_Bundle);
     if (!placed || Run_Failed()) return false;
     // The clear gap between neighbouring bundles: from the last outer bar of
     // bundle 1 to the first outer bar of bundle 2. A single bundle has none.
@@ -125,7 +129,7 @@ void Load_Bars(const SectionRecord& sec) {
         const int a = m == 1 ? 1 : 2;
         const int b = m == 1 ? 2 : m == 2 ? 3 : 4;
         cage.has_spacing = true;
-        cage.spacing = std::hypot(g.Bar_X[a] - g.Bar_X[b], g.Bar_Y[a] - g.Bar_Y[b]) - sec.Circle_Bar_Diameter;
+        cage.spacing = std::hypot(g.Bar_X[a] - g.Bar_X[b], g.Bar_Y[a] - g.Bar_Y[b]) - db;
     }
     const int n = sec.NumBars < kWorkingBars ? sec.NumBars : kWorkingBars;
     for (int i = 1; i <= n; ++i) g.Bar_Y[i] += sec.Cage_Offset;
@@ -316,7 +320,7 @@ void Write_Section_Head(const Section_Type& row, const SectionRecord& sec) {
 }
 
 bool Set_Up_Concrete_Or_Pipe_Section(int s) {
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    const SectionRecord& sec = pile_sections().Section_Record[s];
     const Section_Type& row = *Find_Section_Type(sec.Section_Type);
     const int type = row.code;
     SectionWorkingSet& w = section_working_set();
@@ -342,10 +346,10 @@ bool Set_Up_Concrete_Or_Pipe_Section(int s) {
 
     Write_Axial_Capacities();
     Write_Tensile_Capacity();
-    // The section record keeps pounds in US customary jobs.
+    // The tables keep pounds in US customary jobs.
     const double to_record = w.i_Section_Units == IUNITS_USCS ? 1000.0 : 1.0;
-    sec.Section_Axial_Cap_Compression = w.Nominal_Axial_Capacity * to_record;
-    sec.Section_Axial_Cap_Tension = w.Axial_Tensile_Capacity * to_record;
+    mei_tables().Section_Axial_Cap_Compression[s] = w.Nominal_Axial_Capacity * to_record;
+    mei_tables().Section_Axial_Cap_Tension[s] = w.Axial_Tensile_Capacity * to_record;
 
     if (shaft) Write_Rebar_Positions();
     else if (type == kSectionRectangularConcrete && !sec.b_Rebar_In_Circle) Write_Rebar_Details(sec);

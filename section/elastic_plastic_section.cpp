@@ -9,9 +9,9 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "base/units.h"
-#include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "section/elastic_sections.h"
 #include "section/mei_tables.h"
 #include "section/section_working_set.h"
@@ -196,7 +196,7 @@ bool Compute_ElasPlas_Section(int s) {
     }
 
     if (s == 1)
-        plot_file().write().i(loading().Num_Axial_Thrusts, 5).t(105).a(
+        plot_file().write().i(run_state().Num_Axial_Thrusts, 5).t(105).a(
             "Line 3f : Number of axial thrusts for elastic-plastic section");
     Write_MEI_Curve_Records(s, n, table_divisor, us ? kLine4fUS : kLine4fSI, us ? kLine5fUS : kLine5fSI, ", Pnt#=");
     report().write().a("Moment-curvature properties were derived from elastic-plastic section properties").nl(2);

@@ -7,8 +7,8 @@
 #include "base/channels.h"
 #include "base/job_control.h"
 #include "input/check_positive_section_values.h"
-#include "input/loading.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "section/elastic_sections.h"
 #include "section/mei_tables.h"
 #include "section/section_working_set.h"
@@ -37,12 +37,12 @@ void Write_MEI_Curve_Records(int s, int n, double capacity_divisor, std::string_
                              std::string_view point_text) {
     Channel& plot = plot_file();
     const MEITables& t = mei_tables();
-    const Loading& ld = loading();
+    const RunState& rs = run_state();
     for (int k = 1; k <= n; ++k) {
         plot.write()
             .i(t.MEI_Num_Points(s, k), 5)
             .x(10)
-            .e(ld.Axial_Thrust_List[k], 15, 7)
+            .e(rs.Axial_Thrust_List[k], 15, 7)
             .e(t.Nominal_Moment_Capacity(s, k) / capacity_divisor, 15, 7)
             .t(105)
             .a(tag4);
@@ -99,7 +99,7 @@ bool Write_Elastic_Section_MEI(int s) {
     }
 
     if (s == 1)
-        plot_file().write().i(loading().Num_Axial_Thrusts, 5).t(105).a("Line 3e : Number of axial thrusts for elastic section");
+        plot_file().write().i(run_state().Num_Axial_Thrusts, 5).t(105).a("Line 3e : Number of axial thrusts for elastic section");
     Write_MEI_Curve_Records(s, n, 1.0, us ? kLine4eUS : kLine4eSI, us ? kLine5eUS : kLine5eSI, ", CurvPnt#=");
     report().write().a("Moment-curvature properties were derived from elastic section properties").nl(2);
     return true;

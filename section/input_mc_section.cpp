@@ -9,8 +9,8 @@
 #include "base/indexed.h"
 #include "base/job_control.h"
 #include "input/input_mei_curves.h"
-#include "input/loading.h"
 #include "input/options.h"
+#include "input/run_state.h"
 #include "section/elastic_sections.h"
 #include "section/mei_tables.h"
 
@@ -107,11 +107,11 @@ const SectionRecord* First_Input_MEI_Section() {
 }
 
 void Set_Input_MEI_Thrust_List(const SectionRecord& sec) {
-    Loading& ld = loading();
+    RunState& rs = run_state();
     const int units = options().IUNITS;
-    ld.Num_Axial_Thrusts = sec.Input_MEI_Num_Curves;
+    rs.Num_Axial_Thrusts = sec.Input_MEI_Num_Curves;
     for (int k = 1; k <= sec.Input_MEI_Num_Curves; ++k)
-        ld.Axial_Thrust_List[k] = To_MEI_Table_Units(sec.Input_MEI_Thrust[k], units);
+        rs.Axial_Thrust_List[k] = To_MEI_Table_Units(sec.Input_MEI_Thrust[k], units);
 }
 
 bool Compute_Input_MEI_Section(int s) {

@@ -57,6 +57,10 @@ struct MEITables {
     SectionThrustTable<double> Nominal_Moment_Capacity;  // job units (in-lb or kN-m)
     OneBased<double, kNodeSlots> Node_Moment_Capacity;   // per node of a type 12 section, job units
     OneBased<double, kNodeSlots> Node_Shear_Capacity;    // per node of a type 12 section, job units
+    // Nominal axial structural capacities of each section in compression and
+    // in tension (negative), pounds in US customary jobs and kN in SI; 0 for
+    // the types that compute none.
+    OneBased<double, kMEISections> Section_Axial_Cap_Compression, Section_Axial_Cap_Tension;
 };
 MEITables& mei_tables();
 

@@ -11,9 +11,9 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "base/units.h"
-#include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "section/capacity_summary.h"
 #include "section/elastic_sections.h"
 #include "section/material_laws.h"
@@ -98,7 +98,7 @@ constexpr std::string_view kTooManyPointsLast = "should be increased if necessar
 [[nodiscard]] bool Check_Section_Thrusts(int s) {
     SectionWorkingSet& w = section_working_set();
     const AnalysisOptions& o = options();
-    Loading& ld = loading();
+    RunState& rs = run_state();
     Channel& rep = report();
     const double compression = w.Nominal_Axial_Capacity, tension = w.Axial_Tensile_Capacity;
     if (o.i_Analysis_Type == i_Analysis_EI_Only) {
@@ -106,7 +106,7 @@ constexpr std::string_view kTooManyPointsLast = "should be increased if necessar
         const int kept = Keep_Thrusts_In_Range(w.Section_Thrust_List, given, tension, compression);
         if (kept < given) rep.write().nl().a(kOnlyValidThrusts);
         w.Num_Section_Thrusts = kept;
-        ld.Num_Axial_Thrusts = kept;
+        rs.Num_Axial_Thrusts = kept;
         rep.write().nl(2).a("Input Axial Thrust Forces:").nl().a("--------------------------").nl();
         rep.write().a("Number of Axial Thrust Force Values Determined from Input Data = ").i(kept).nl();
         if (s == 1) plot_file().write().i(kept, 5).t(105).a(kLine3d);
@@ -127,7 +127,7 @@ constexpr std::string_view kTooManyPointsLast = "should be increased if necessar
     } else {
         rep.write().nl(2).a("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ")
             .i(w.Num_Section_Thrusts).nl();
-        if (s == 1) plot_file().write().i(ld.Num_Axial_Thrusts, 5).t(105).a(kLine3a);
+        if (s == 1) plot_file().write().i(rs.Num_Axial_Thrusts, 5).t(105).a(kLine3a);
     }
     return true;
 }
@@ -342,14 +342,14 @@ constexpr int kWarningCurveWithoutFileName = -363;
 [[nodiscard]] bool Store_Section_Curves(int s) {
     SectionWorkingSet& w = section_working_set();
     MEITables& t = mei_tables();
-    Loading& ld = loading();
+    RunState& rs = run_state();
     const bool us = w.i_Section_Units == IUNITS_USCS;
     const double to_job = us ? 1000.0 : 1.0;
     Channel& plot = plot_file();
     for (int k = 1; k <= w.Num_Section_Thrusts; ++k) {
         const int n = w.MPhi_Num_Points[k];
         t.MEI_Num_Points(s, k) = n;
-        ld.Axial_Thrust_List[k] = w.Section_Thrust_List[k];
+        rs.Axial_Thrust_List[k] = w.Section_Thrust_List[k];
         t.Nominal_Moment_Capacity(s, k) = w.MPhi_Moment_Capacity[k] * to_job;
 
         Channel data(nullptr);
@@ -358,7 +358,7 @@ constexpr int kWarningCurveWithoutFileName = -363;
         plot.write()
             .i(n, 5)
             .x(10)
-            .e(ld.Axial_Thrust_List[k], 15, 7)
+            .e(rs.Axial_Thrust_List[k], 15, 7)
             .e(w.MPhi_Moment_Capacity[k], 15, 7)
             .t(105)
             .a(us ? kLine4acdUS : kLine4acdSI)
@@ -475,7 +475,7 @@ int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrusts>& list, int n, double
 
 bool Compute_Moment_Curvature(int s) {
     SectionWorkingSet& w = section_working_set();
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    const SectionRecord& sec = pile_sections().Section_Record[s];
     const bool us = w.i_Section_Units == IUNITS_USCS;
     const bool pipe = w.Geometry.Section_Shape_Code == Slice_Shape::Steel_Pipe;
 
@@ -483,8 +483,8 @@ bool Compute_Moment_Curvature(int s) {
     if (!Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
     if (Prestressing_Steel(w.i_Steel_Model)) {
         const double to_record = us ? 1000.0 : 1.0;
-        sec.Section_Axial_Cap_Compression = w.Nominal_Axial_Capacity * to_record;
-        sec.Section_Axial_Cap_Tension = w.Axial_Tensile_Capacity * to_record;
+        mei_tables().Section_Axial_Cap_Compression[s] = w.Nominal_Axial_Capacity * to_record;
+        mei_tables().Section_Axial_Cap_Tension[s] = w.Axial_Tensile_Capacity * to_record;
     }
     if (!pipe) Write_Concrete_Properties();
 

@@ -7,10 +7,11 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "base/units.h"
-#include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "section/input_mc_section.h"
+#include "section/mei_tables.h"
 #include "section/section_types.h"
 #include "section/section_working_set.h"
 
@@ -66,21 +67,20 @@ void Set_Section_Unit_Texts(int units) {
     u.Label_Bending_Stiffness = t->bending_stiffness;
 }
 
-// In an EI-only run the reader's list serves every section, also with LRFD
-// (the factored loads are computed in full analyses only). A job with input
-// moment-curvature curves runs on their thrusts from its first section on, in
-// every run: all its sections get curves at the thrusts that the loading
-// cases bracket, and the plot file's one thrust count fits every section.
+// The run's thrusts as the set-up started them: the reader's list, which in
+// an EI-only run serves every section also with LRFD (the factored loads are
+// computed in full analyses only), or a full LRFD analysis's thrust levels. A
+// job with input moment-curvature curves runs on their thrusts from its first
+// section on, in every run: all its sections get curves at the thrusts that
+// the loading cases bracket, and the plot file's one thrust count fits every
+// section.
 void Choose_Thrust_List() {
     SectionWorkingSet& w = section_working_set();
-    const Loading& ld = loading();
-    const AnalysisOptions& o = options();
+    const RunState& rs = run_state();
     const SectionRecord* mei = First_Input_MEI_Section();
     if (mei) Set_Input_MEI_Thrust_List(*mei);
-    const bool lrfd = !mei && o.b_UseLRFD && o.i_Analysis_Type == i_Analysis_Full;
-    const OneBased<double, 100>& list = lrfd ? ld.LRFD_Thrust_Values : ld.Axial_Thrust_List;
-    for (int k = 1; k <= kWorkingThrusts; ++k) w.Section_Thrust_List[k] = list[k];
-    w.Num_Section_Thrusts = lrfd ? ld.Num_LRFD_Thrusts : ld.Num_Axial_Thrusts;
+    for (int k = 1; k <= kWorkingThrusts; ++k) w.Section_Thrust_List[k] = rs.Axial_Thrust_List[k];
+    w.Num_Section_Thrusts = rs.Num_Axial_Thrusts;
     w.MPhi_Mode = 1;
 }
 
@@ -93,7 +93,7 @@ bool Section_Not_Built(int s) {
 
 bool Compute_Section_EI() {
     const int s = section_driver().i_Current_Section;
-    SectionRecord& sec = pile_sections().Section_Record[s];
+    const SectionRecord& sec = pile_sections().Section_Record[s];
     SectionWorkingSet& w = section_working_set();
     const Section_Type* row = Find_Section_Type(sec.Section_Type);
 
@@ -119,8 +119,9 @@ bool Compute_Section_EI() {
     w.Total_Strand_Area = 0.0;
     // Only a chamfered square pile sets its chamfer.
     w.Geometry.Corner_Chamfer = 0.0;
-    sec.Section_Axial_Cap_Compression = 0.0;
-    sec.Section_Axial_Cap_Tension = 0.0;
+    MEITables& t = mei_tables();
+    t.Section_Axial_Cap_Compression[s] = 0.0;
+    t.Section_Axial_Cap_Tension[s] = 0.0;
 
     if (row && row->set_up && !row->set_up(s)) return false;
     Choose_Thrust_List();

@@ -15,6 +15,7 @@
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_queries.h"
 #include "soil/py_coefficients.h"
 #include "soil/py_shared.h"
@@ -80,7 +81,7 @@ PY_Node Node_Properties(int L, int j, int k, const PY_Curve_Kind& kind) {
     const AnalysisOptions& o = options();
     n.units = o.IUNITS;
     n.cyclic = o.b_Loading_Cyclic;
-    n.cycles = o.Num_Cycles;
+    n.cycles = run_state().Num_Cycles;
     n.slope = problem_data().Effective_Slope;
     // The EI follows the case's thrust at nonlinear sections; a curve that
     // does not read it gets none, so that its cached curve outlives the case.

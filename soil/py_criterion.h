@@ -88,7 +88,7 @@ struct PY_Node {
     double b = 0.0;            // pile width at x
     double pm = 1.0, ym = 1.0; // p- and y-multipliers at xv
     // The job's settings the curves read.
-    double cycles = 0.0;       // number of cycles (below 2: static)
+    double cycles = 0.0;       // number of cycles as the run reads it (below 2: static)
     double slope = 0.0;        // effective slope of the ground, radians
     // The pile's elastic bending stiffness at the curve: the node's (in
     // solution mode the nearest node above with a number, else below); for
@@ -385,8 +385,8 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool relative_to_so
 void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n);
 
 // The driver: criterion `kind` over the nodes of layer L, in the mode and
-// with the set-up data the caller has set (py_data(), PY_Report_Mode). False
-// when it ended the run.
+// with the set-up data the caller has set (py_data(), the run's
+// PY_Report_Mode). False when it ended the run.
 [[nodiscard]] bool Run_py_Criterion(const PY_Curve_Kind& kind, int L);
 
 // Built curves of the solution passes, by node and side. A slot is valid for

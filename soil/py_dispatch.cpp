@@ -29,9 +29,10 @@ namespace {
 
 void Set_Criterion_Setup(int L) {
     const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
     PYCriterionData& d = py_data();
-    d.Layer_First_Node = sp.i_TopNodeInLayer[L];
-    d.Layer_Last_Node = sp.i_BottomNodeInLayer[L];
+    d.Layer_First_Node = nm.i_TopNodeInLayer[L];
+    d.Layer_Last_Node = nm.i_BottomNodeInLayer[L];
     d.Soil_Keyword = Soil_Model_Label(sp.i_SoilLayer_py_Type[L]);
 }
 
@@ -39,11 +40,12 @@ namespace {
 
 [[nodiscard]] bool Run_Dispatch_Pass() {
     const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
     SoilState& st = soil_state();
     PYCriterionData& d = py_data();
     st.Num_Rock_Layers_Above = 0;
     for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
-        if (sp.i_TopNodeInLayer[L] == 0) continue;
+        if (nm.i_TopNodeInLayer[L] == 0) continue;
         Set_Criterion_Setup(L);
         d.i_Move_Direction = 0;
         d.Move_Direction_Count = 1;
@@ -97,12 +99,13 @@ bool Compute_py_Dispatch_Pass() { return Run_Dispatch_Pass(); }
 
 bool Compute_py_Initial_Rock(bool with_massive_rock) {
     const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
     SoilState& st = soil_state();
     // A case starts here, before its first dispatch pass.
     Invalidate_py_Curves();
     // The count goes on from the last pass; the next dispatch pass resets it.
     for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
-        if (sp.i_TopNodeInLayer[L] == 0) continue;
+        if (nm.i_TopNodeInLayer[L] == 0) continue;
         const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
         const bool runs = m.initial_rock_pass == Initial_Rock_Pass::Every_Analysis ||
                           (with_massive_rock && m.initial_rock_pass == Initial_Rock_Pass::Loading_Cases);

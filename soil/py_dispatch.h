@@ -20,7 +20,7 @@ namespace kavro {
 [[nodiscard]] bool Compute_py_Initial_Rock(bool with_massive_rock = true);
 
 // The criteria. L is the layer; the caller has set the set-up data of
-// py_data() and options().PY_Report_Mode.
+// py_data() and the run's PY_Report_Mode.
 [[nodiscard]] bool Compute_py_Soft_Clay(int L);
 [[nodiscard]] bool Compute_py_Soft_Clay_J(int L);
 [[nodiscard]] bool Compute_py_Stiff_Clay_Free_Water(int L);

@@ -8,7 +8,6 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "base/units.h"
-#include "input/options.h"
 #include "input/soil_profile.h"
 #include "soil/liquefied_sand.h"
 #include "soil/py_criterion.h"
@@ -49,9 +48,12 @@ struct Liquefied_Sand_Curve {
         return {us ? hybrid_units::kLbPerInPerKNPerM * p : p, false};
     }
 
+    static bool Enter(int) {
+        Set_Usable_Cycle_Count(At_Least_One_Cycle);
+        return true;
+    }
+
     static bool Build(const PY_Node& n, Liquefied_Sand_Curve& cv, PY_Warnings&) {
-        AnalysisOptions& o = options();
-        if (o.Num_Cycles <= 0.0) o.Num_Cycles = 1.0;
         cv.us = n.units == IUNITS_USCS;
         cv.b = n.b;
         cv.gamma = fn_Avg_Gamma_to_Depth(n.xv);

@@ -9,7 +9,6 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
-#include "input/options.h"
 #include "input/soil_queries.h"
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
@@ -68,7 +67,7 @@ struct Loess_Curve {
     // A job that gives no cycles of loading is one cycle from here on; more
     // than the method's ten (with a margin) ends the run before any node.
     static bool Enter(int L) {
-        double& cycles = options().Num_Cycles;
+        double& cycles = run_state().Num_Cycles;
         if (!(cycles > 0.0)) cycles = 1.0;
         if (cycles > kMaxCycles) return Write_Too_Many_Cycles(L, cycles);
         return true;

@@ -29,10 +29,11 @@ constexpr double kPrintedLevel = 1e-14;
 // criterion, so the count matches the Line 7 records that follow it.
 int Count_Printed_Curves() {
     const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
     const bool two_directions = py_data().Move_Direction_Count == 2;
     int count = 0;
     for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
-        const int first = sp.i_TopNodeInLayer[L], last = sp.i_BottomNodeInLayer[L];
+        const int first = nm.i_TopNodeInLayer[L], last = nm.i_BottomNodeInLayer[L];
         if (first == 0 || last < first) continue;
         const Soil_Model& m = Soil_Model_Of(sp.i_SoilLayer_py_Type[L]);
         const int per_depth = two_directions ? m.curves_two_directions : (m.gives_resistance ? 1 : 0);
@@ -46,6 +47,7 @@ int Count_Printed_Curves() {
 bool Report_py_Curves_At_Depths() {
     const ProblemData& pd = problem_data();
     const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
     SoilState& st = soil_state();
     PYCriterionData& d = py_data();
 
@@ -62,7 +64,7 @@ bool Report_py_Curves_At_Depths() {
     for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
         // The rock marks of the solution passes, as a count the criteria test.
         st.Num_Rock_Layers_Above = st.b_Below_Rock[L] ? 1 : 0;
-        if (sp.i_TopNodeInLayer[L] == 0) continue;
+        if (nm.i_TopNodeInLayer[L] == 0) continue;
         Set_Criterion_Setup(L);
         if (!Compute_py_Criterion(L)) return false;
         report().write().nl(2);

@@ -13,6 +13,7 @@
 #include "input/loading.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "soil/soil_state.h"
@@ -67,6 +68,15 @@ double fn_Equivalent_Depth(int L, double xv, double z, double threshold) {
     if (sp.XLayerBottom[1] < threshold || sp.XLayerBottom[2] < threshold) zeq = xv - sp.XLayerTop[1];
     return zeq;
 }
+
+void Set_Usable_Cycle_Count(double (*usable)(double cycles)) {
+    const PYCriterionData& d = py_data();
+    if (d.Layer_First_Node > d.Layer_Last_Node) return;
+    double& cycles = run_state().Num_Cycles;
+    cycles = usable(cycles);
+}
+
+double At_Least_One_Cycle(double cycles) { return cycles <= 0.0 ? 1.0 : cycles; }
 
 double Direction_Sign(int j, int k) {
     if (In_Report_Mode() && py_data().Move_Direction_Count == 2) return k == 1 ? 1.0 : -1.0;

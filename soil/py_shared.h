@@ -5,7 +5,7 @@
 // load term, the report and plot lines of a printed curve).
 //
 // A criterion takes a layer number and works on the nodes Layer_First_Node ..
-// Layer_Last_Node. With options().PY_Report_Mode 0 (solution mode) it stores
+// Layer_Last_Node. With the run's PY_Report_Mode 0 (solution mode) it stores
 // the secant soil modulus of each node; otherwise (report mode) the "nodes"
 // are output depths and it prints its data block and a 17-point curve per
 // depth and direction. It fails only through the run status. The loops and
@@ -18,6 +18,7 @@
 #include "base/indexed.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_queries.h"
 #include "soil/py_criterion.h"
 
@@ -53,7 +54,15 @@ PYCriterionData& py_data();
 // steeper than the friction angle phi (degrees) of layer L.
 void Write_Slope_Above_Friction(Channel& ch, int L, double slope_deg, double phi_deg);
 
-inline bool In_Report_Mode() { return options().PY_Report_Mode != 0; }
+inline bool In_Report_Mode() { return run_state().PY_Report_Mode != kPYSolutionMode; }
+
+// On entry of a criterion whose curves cannot take every number of cycles:
+// the run's count as `usable` makes it, once the layer has nodes (output
+// depths) to build curves for. It stays so for the rest of the call, and the
+// criteria below read it so.
+void Set_Usable_Cycle_Count(double (*usable)(double cycles));
+// A count that is not above 0 is one cycle.
+double At_Least_One_Cycle(double cycles);
 
 // Depths of the curve at node (report mode: output depth) j: x along the pile,
 // xv the vertical depth below the pile head, z below the ground surface.

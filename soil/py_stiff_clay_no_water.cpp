@@ -11,7 +11,6 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
-#include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
@@ -125,12 +124,25 @@ struct No_Water_Curve {
     }
 };
 
+// The number of cycles goes into log10: without k it is at least 1; with k
+// only a 0 becomes 1.
+double Cycles_Without_K(double cycles) { return std::max(1.0, cycles); }
+double Cycles_With_K(double cycles) { return cycles == 0.0 ? 1.0 : cycles; }
+
 struct Stiff_Clay_No_Water_Curve : No_Water_Curve {
+    static bool Enter(int) {
+        Set_Usable_Cycle_Count(Cycles_Without_K);
+        return true;
+    }
     static bool Build(const PY_Node& n, Stiff_Clay_No_Water_Curve& cv, PY_Warnings& w) {
         return Build_With(kWithoutK, n, cv, w);
     }
 };
 struct Stiff_Clay_No_Water_K_Curve : No_Water_Curve {
+    static bool Enter(int) {
+        Set_Usable_Cycle_Count(Cycles_With_K);
+        return true;
+    }
     static bool Build(const PY_Node& n, Stiff_Clay_No_Water_K_Curve& cv, PY_Warnings& w) {
         return Build_With(kWithK, n, cv, w);
     }
@@ -139,11 +151,7 @@ struct Stiff_Clay_No_Water_K_Curve : No_Water_Curve {
 bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Water_Curve& cv, PY_Warnings& w) {
     const bool us = n.units == IUNITS_USCS, si = n.units == IUNITS_SI;
     cv.t = &t;
-    // The number of cycles goes into log10: without k it is at least 1; with
-    // k only a 0 becomes 1. The job keeps the value.
-    double& cycles = options().Num_Cycles;
-    if (!t.with_k) cycles = std::max(1.0, cycles);
-    else if (cycles == 0.0) cycles = 1.0;
+    const double cycles = t.with_k ? Cycles_With_K(n.cycles) : Cycles_Without_K(n.cycles);
     cv.cycles = cycles;
 
     if (std::fabs(n.slope) >= kPiOver4) return Write_Slope_Too_Steep(n.L, "stiff clay");

@@ -13,7 +13,6 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
-#include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
@@ -118,6 +117,10 @@ struct Weak_Rock_Curve {
     // No strength (the first node of a layer on an interface): no resistance.
     bool no_resistance = false;
 
+    static bool Enter(int) {
+        Set_Usable_Cycle_Count(At_Least_One_Cycle);
+        return true;
+    }
     static bool Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& w);
 
     double p(double y) const {
@@ -173,8 +176,6 @@ struct Weak_Rock_Curve {
 
 bool Weak_Rock_Curve::Build(const PY_Node& n, Weak_Rock_Curve& cv, PY_Warnings& w) {
     const SoilProfile& sp = soil_profile();
-    AnalysisOptions& o = options();
-    if (o.Num_Cycles <= 0.0) o.Num_Cycles = 1.0;
     const int L = n.L;
     const double D = n.xv;
     cv.b = n.b;

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "base/interpolation.h"
-#include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/storage.h"
 #include "solver/fd_solver.h"
-#include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "section/elastic_sections.h"
 #include "section/mei_tables.h"
 #include "section/section_types.h"
@@ -74,7 +73,7 @@ int Node_Curve_Section(NodalStiffnessState& st, const NodeModel& nm, int i) {
 // versus pile length) node i lies elsewhere, and its capacity comes from its
 // own depth.
 double Node_Plastic_Moment(int i) {
-    if (pile_sections().Pile_Length < job_control().Pile_Length_Kept)
+    if (run_state().Pile_Length < pile_sections().Pile_Length)
         return Plastic_Moment_At_Node(nodes().i_Node_Section[i], i);
     return mei_tables().Node_Moment_Capacity[i];
 }
@@ -275,14 +274,14 @@ double fn_EI_From_Curvature(int i, int s, int k) {
 void Update_Nodal_EI(int k, double P) {
     // Without thrusts, or without tables computed in this call, the nodes keep
     // their elastic EI.
-    if (k == 0 || !job_control().b_MEI_Tables_Computed) return;
+    if (k == 0 || !run_state().b_MEI_Tables_Computed) return;
     NodeModel& nm = nodes();
     const PileSections& ps = pile_sections();
     const MEITables& t = mei_tables();
-    const Loading& ld = loading();
+    const RunState& rs = run_state();
     NodalStiffnessState& st = nodal_stiffness_state();
     const double scale = Table_To_Job_Units();
-    const bool between_thrusts = k < ld.Num_Axial_Thrusts && P > ld.Axial_Thrust_List[1];
+    const bool between_thrusts = k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1];
     const int N = nm.Num_Nodes;
     const double h = nm.Increment_Length;
     const double h2 = h * h;

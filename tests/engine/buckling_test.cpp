@@ -14,10 +14,12 @@
 #include "base/run_status.h"
 #include "engine/case_loop.h"
 #include "engine/optional_analyses.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "base/job_control.h"
+#include "input/run_state.h"
 #include "section/mei_tables.h"
 
 namespace kavro {
@@ -47,8 +49,8 @@ constexpr double kEs = 5000.0;
 double Buckling_Load() { return std::sqrt(kEs * Pile_EI()); }
 
 void Set_Buckling(Head_Condition condition, int trials, double V, double load2, double pmax) {
-    options().b_ComputePileBuckling = true;
-    BucklingData& bk = problem_data().Buckling_Data;
+    edit_options().b_ComputePileBuckling = true;
+    BucklingData& bk = edit_problem_data().Buckling_Data;
     bk.Condition = condition;
     bk.Num_Loads = trials;
     bk.Head_Shear = V;
@@ -140,7 +142,7 @@ TEST(Buckling, HyperbolicFit) {
 TEST(Buckling, EarlyEndAtTrialFour) {
     CaseJob job(kLength, 100, kEs);
     CaseJob::Set_Soft_Clay_Layers();
-    options().Max_Deflection_Limit = 5.0;
+    edit_options().Max_Deflection_Limit = 5.0;
     Set_Buckling(Head_Condition::Shear_Moment, 5, 20000.0, 0.0, 4e6);
     ASSERT_TRUE(Analyze_Pile_Buckling());
     EXPECT_EQ(run_status().i_Error_Code, 0);
@@ -181,7 +183,7 @@ TEST(Buckling, EdgeCases) {
     for (const EdgeCase& c : kEdgeCases) {
         SCOPED_TRACE(c.what);
         CaseJob job(kLength, 100, kEs);
-        options().Max_Deflection_Limit = c.limit;
+        edit_options().Max_Deflection_Limit = c.limit;
         Set_Buckling(Head_Condition::Shear_Moment, c.trials, c.V, 0.0, c.share * Buckling_Load());
         ASSERT_TRUE(Analyze_Pile_Buckling());
         const std::string rep = job.report_text();
@@ -210,17 +212,17 @@ TEST(Buckling, StructuralCheck) {
     for (int type : {2, 11}) {
         SCOPED_TRACE(type);
         CaseJob job(kLength, 100, kEs);
-        SectionRecord& sec = pile_sections().Section_Record[1];
+        SectionRecord& sec = edit_pile_sections().Section_Record[1];
         sec.Section_Type = type;
-        sec.Section_Axial_Cap_Compression = 4e5;
+        mei_tables().Section_Axial_Cap_Compression[1] = 4e5;
         mei_tables().Nominal_Moment_Capacity(1, 1) = 8e6;
-        job_control().b_MEI_Tables_Computed = true;   // no thrusts: the EI stays elastic
+        run_state().b_MEI_Tables_Computed = true;   // no thrusts: the EI stays elastic
         Set_Buckling(Head_Condition::Shear_Moment, 3, 10000.0, 0.0, 6e5);
         ASSERT_TRUE(Analyze_Pile_Buckling());
         const std::string rep = job.report_text();
         const BucklingData& bk = problem_data().Buckling_Data;
         const bool checked = type == 2;
-        EXPECT_EQ(bk.Max_Compression, checked ? 4e5 : 6e5);
+        EXPECT_EQ(bk.Max_Compression, 6e5);   // the input stands; the trials stop at the capacity
         EXPECT_EQ(Warning_Result(), checked ? -356 : 0);
         EXPECT_EQ(Contains(rep, "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"),
                   checked);
@@ -243,8 +245,8 @@ TEST(Buckling, NoPoint) {
         CaseJob job(kLength, 100, kEs);
         Set_Buckling(Head_Condition::Shear_Slope, nan ? 4 : 0, 1000.0, 0.0, 1e5);
         if (nan) {
-            options().b_UseSoilMovement_One = true;
-            SoilMovementProfile& p = loading().Soil_Movement_Profiles[0];
+            edit_options().b_UseSoilMovement_One = true;
+            SoilMovementProfile& p = edit_loading().Soil_Movement_Profiles[0];
             p.Num_Points = 2;
             p.Depth[2] = kLength;
             p.Movement[1] = p.Movement[2] = std::numeric_limits<double>::quiet_NaN();

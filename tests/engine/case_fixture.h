@@ -13,9 +13,11 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "engine/entry.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "soil/soil_state.h"
@@ -43,14 +45,14 @@ public:
     // with n increments and one "Elast SG" layer from the pile head down
     // whose modulus of subgrade reaction k gives Es = k b = es.
     CaseJob(double L = 720.0, int n = 100, double es = 50000.0) : SoilJob(IUNITS_USCS) {
-        AnalysisOptions& o = options();
+        AnalysisOptions& o = edit_options();
         o.i_Analysis_Type = i_Analysis_Full;
         o.Num_Pile_Increments = n;
         o.Iterations_Limit = 100;
         o.Max_Deflection_Limit = 100.0;
         o.Convergence_Tolerance = 1.0e-5;
 
-        PileSections& ps = pile_sections();
+        PileSections& ps = edit_pile_sections();
         ps.Num_Sections = 1;
         ps.Num_Section_Points = 2;
         ps.Pile_Length = L;
@@ -74,7 +76,7 @@ public:
             ps.Section_Area_Range[j] = Pipe_Area();
         }
 
-        SoilProfile& sp = soil_profile();
+        SoilProfile& sp = edit_soil_profile();
         sp.i_Number_of_Layers = 1;
         sp.Ground_Surface_Depth = 0.0;
         sp.XLayerTop[1] = 0.0;
@@ -88,12 +90,12 @@ public:
 
         NodeModel& nm = nodes();
         nm.Num_Nodes = n + 1;
-        job_control().Pile_Length_Kept = L;
+        run_state().Pile_Length = L;
     }
 
     // Loading case c with its load type and the two head values, axial load P.
     static void Set_Case(int c, int type, double load1, double load2, double P = 0.0) {
-        Loading& ld = loading();
+        Loading& ld = edit_loading();
         if (ld.Num_Load_Cases < c) ld.Num_Load_Cases = c;
         ld.i_Load_Type[c] = static_cast<Head_Condition>(type);
         ld.LoadCase_Table[c][kLoadColumn1] = load1;
@@ -104,7 +106,7 @@ public:
     // Two soft clay layers instead of the elastic subgrade (working units:
     // psi, pci): 0 to 15 ft c 400 to 600 psf, 15 to 80 ft c 600 to 1500 psf.
     static void Set_Soft_Clay_Layers() {
-        SoilProfile& sp = soil_profile();
+        SoilProfile& sp = edit_soil_profile();
         sp.i_Number_of_Layers = 2;
         const double depth[5] = {0, 0.0, 180.0, 180.0, 960.0};
         const double pcf[5] = {0, 50.0, 50.0, 55.0, 60.0};

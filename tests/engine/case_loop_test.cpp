@@ -14,6 +14,8 @@
 #include "base/format.h"
 #include "base/run_status.h"
 #include "engine/case_loop.h"
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
 #include "solver/fd_solver.h"
 #include "base/report_primitives.h"
 #include "input/loading.h"
@@ -55,9 +57,9 @@ void Set_Up_Case1(int type, double load1, double load2) {
 // Case 1 (shear 10000 lbs) solved alone with the given tolerance, deflection
 // limit and iteration limit.
 Case_Result Solve_Case1(double tolerance, double deflection_limit, int limit, const Case_Solve_Options& opt = {}) {
-    options().Convergence_Tolerance = tolerance;
-    options().Max_Deflection_Limit = deflection_limit;
-    options().Iterations_Limit = limit;
+    edit_options().Convergence_Tolerance = tolerance;
+    edit_options().Max_Deflection_Limit = deflection_limit;
+    edit_options().Iterations_Limit = limit;
     Set_Up_Case1(1, 10000.0, 0.0);
     return Solve_Load_Case(1, Case_Head_Loading(1), opt);
 }
@@ -176,7 +178,7 @@ TEST(CaseLoop, SoftClayJobConvergesWithTheIterationLayout) {
 // deflection, modulus or EI is not a number, in node order.
 TEST(CaseLoop, NotANumberModulusAfterTheFirstPass) {
     CaseJob job(720.0, 100);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     sp.i_Number_of_Layers = 2;
     sp.XLayerBottom[1] = 715.0;   // the tip node alone lies in layer 2
     sp.XLayerTop[2] = 715.0;
@@ -301,7 +303,7 @@ TEST(CaseLoop, AxialLoadNearBuckling) {
 // shows the preamble and passes 4 to 6 although the case converges.
 TEST(CaseLoop, ConvergenceWithinTheLastFiveIterationsShowsTheirLines) {
     CaseJob job(720.0, 100);
-    options().Iterations_Limit = 8;
+    edit_options().Iterations_Limit = 8;
     Set_Up_Case1(1, 10000.0, 0.0);
     const Case_Result r = Solve_Load_Case(3, Case_Head_Loading(1), Case_Solve_Options{});
     EXPECT_EQ(r.outcome, Case_Outcome::Converged);
@@ -323,7 +325,7 @@ TEST(CaseLoop, ConvergenceWithinTheLastFiveIterationsShowsTheirLines) {
 TEST(CaseLoop, IterationLinesCanBeLeftOut) {
     for (bool last_five : {true, false}) {
         CaseJob job(720.0, 100);
-        options().Iterations_Limit = 8;
+        edit_options().Iterations_Limit = 8;
         Set_Up_Case1(1, 10000.0, 0.0);
         Case_Solve_Options opt;
         opt.write_iteration_messages = false;
@@ -346,16 +348,16 @@ TEST(CaseLoop, ThrustBracket) {
         {IUNITS_USCS, 200000.0, 2}, {IUNITS_USCS, 300000.0, 3}, {IUNITS_SI, 250.0, 2},
     };
     CaseJob job;
-    loading().Num_Axial_Thrusts = 3;
-    loading().Axial_Thrust_List[1] = 100.0;
-    loading().Axial_Thrust_List[2] = 200.0;
-    loading().Axial_Thrust_List[3] = 300.0;
+    run_state().Num_Axial_Thrusts = 3;
+    run_state().Axial_Thrust_List[1] = 100.0;
+    run_state().Axial_Thrust_List[2] = 200.0;
+    run_state().Axial_Thrust_List[3] = 300.0;
     for (const Case& c : cases) {
-        options().IUNITS = c.units;
+        edit_options().IUNITS = c.units;
         nodes().Axial_Load = c.axial;
         EXPECT_EQ(Thrust_Bracket(Axial_Load_In_Thrust_Units()), c.k) << c.axial;
     }
-    loading().Num_Axial_Thrusts = 0;
+    run_state().Num_Axial_Thrusts = 0;
     EXPECT_EQ(Thrust_Bracket(250.0), 0);
 }
 
@@ -364,7 +366,7 @@ TEST(CaseLoop, ThrustBracket) {
 // N = 119, more iterations may help, but dYmax is not small, so "not likely".
 TEST(CaseLoop, NonconvergenceReportOfTheWorkedExample) {
     CaseJob job;
-    options().Iterations_Limit = 100;
+    edit_options().Iterations_Limit = 100;
     NodeModel& nm = nodes();
     nm.Max_Deflection_Change = 0.02;
     nm.Delta_Max_Deflection_Change = 0.001;
@@ -461,10 +463,10 @@ TEST(CaseLoop, ConvergenceRecommendations) {
     };
     for (const Case& c : cases) {
         CaseJob job;
-        options().IUNITS = c.units;
+        edit_options().IUNITS = c.units;
         Set_Unit_Labels(c.units);
-        options().Convergence_Tolerance = c.t;
-        options().Iterations_Limit = c.L;
+        edit_options().Convergence_Tolerance = c.t;
+        edit_options().Iterations_Limit = c.L;
         nodes().Max_Deflection_Change = c.d;
         nodes().Delta_Max_Deflection_Change = c.delta;
         Write_Nonconvergence_Report();
@@ -480,8 +482,8 @@ TEST(CaseLoop, ConvergenceRecommendations) {
 TEST(CaseLoop, IterationLimitEndsTheRunForEveryLoadType) {
     for (int type = 1; type <= 5; ++type) {
         CaseJob job;
-        options().Iterations_Limit = 30;
-        options().Convergence_Tolerance = -1.0e-5;
+        edit_options().Iterations_Limit = 30;
+        edit_options().Convergence_Tolerance = -1.0e-5;
         const double load1 = type >= 4 ? 0.01 : 10000.0;
         CaseJob::Set_Case(1, type, load1, 0.0);
         CaseJob::Set_Case(2, 1, 10000.0, 0.0);
@@ -578,8 +580,8 @@ TEST(CaseLoop, PerCaseState) {
     CaseJob job;
     CaseJob::Set_Case(1, 1, 10000.0, 0.0);
     Count_Warning(-302);
-    options().b_UseSoilMovement_All = true;
-    loading().Soil_Movement_Profiles[1].Num_Points = 1;   // one point: no movements
+    edit_options().b_UseSoilMovement_All = true;
+    edit_loading().Soil_Movement_Profiles[1].Num_Points = 1;   // one point: no movements
     nodes().Node_Soil_Movement.fill(0.75);
     CaseTables& t = case_tables();
     for (int s = 1; s <= kMaxReportedSections; ++s)
@@ -610,8 +612,8 @@ TEST(CaseLoop, PerCaseState) {
 TEST(CaseLoop, SoilMovementsOfTheCase) {
     CaseJob job(720.0, 100);
     CaseJob::Set_Case(1, 1, 10000.0, 0.0);
-    options().b_UseSoilMovement_One = true;
-    SoilMovementProfile& p = loading().Soil_Movement_Profiles[0];
+    edit_options().b_UseSoilMovement_One = true;
+    SoilMovementProfile& p = edit_loading().Soil_Movement_Profiles[0];
     p.Num_Points = 2;
     p.Depth[1] = 0.0;
     p.Movement[1] = 1.0;

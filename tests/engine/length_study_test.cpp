@@ -11,6 +11,7 @@
 #include "base/run_status.h"
 #include "engine/case_loop.h"
 #include "engine/optional_analyses.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/soil_profile.h"
 #include "report/banner.h"
@@ -45,7 +46,7 @@ double Finite_Beam_Head_Deflection(double V, double k, double L) {
 // loading-case loop.
 void Run_Case1_With_Study() {
     CaseJob::Set_Case(1, 1, kShear, 0.0);
-    loading().b_Ytop_vs_Length[1] = true;
+    edit_loading().b_Ytop_vs_Length[1] = true;
     test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
 }
 
@@ -57,7 +58,7 @@ const LengthStudyResults& Study() { return optional_analyses().Length_Study; }
 // (0.2 percent at the full length, 0.015 percent at the shortest).
 TEST(LengthStudy, ElasticPileAgainstTheFiniteBeam) {
     CaseJob job(kLength, 100, kEs);
-    options().b_PrintSummaryOnly = true;
+    edit_options().b_PrintSummaryOnly = true;
     Run_Case1_With_Study();
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const LengthStudyResults& ls = Study();
@@ -106,7 +107,7 @@ TEST(LengthStudy, TrialsWithoutPoints) {
         CaseJob job(kLength, 100, kEs);
         CaseJob::Set_Case(1, 1, kShear, 0.0);
         test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
-        soil_profile().Ground_Surface_Depth = 0.96 * kLength;
+        edit_soil_profile().Ground_Surface_Depth = 0.96 * kLength;
         ASSERT_TRUE(Compute_Ytop_vs_Pile_Length(1));
         EXPECT_EQ(Study().Ytop_Length_Count[1], 0);
         EXPECT_TRUE(Contains(job.report_text(), "\n\nNo computations for top deflection vs. pile length were "
@@ -121,7 +122,7 @@ TEST(LengthStudy, TrialsWithoutPoints) {
         CaseJob job(kLength, 100, kEs);
         const double limit = 0.5 * (Finite_Beam_Head_Deflection(kShear, kEs, 0.40 * kLength) +
                                     Finite_Beam_Head_Deflection(kShear, kEs, 0.35 * kLength));
-        options().Max_Deflection_Limit = limit;
+        edit_options().Max_Deflection_Limit = limit;
         Run_Case1_With_Study();
         ASSERT_EQ(run_status().i_Error_Code, 0);
         EXPECT_EQ(Study().Ytop_Length_Count[1], 13);   // 100 to 40 percent
@@ -133,8 +134,8 @@ TEST(LengthStudy, TrialsWithoutPoints) {
 // movements at their own node depths.
 TEST(LengthStudy, SoilMovementsAtTheTrialDepths) {
     CaseJob job(kLength, 100, kEs);
-    options().b_UseSoilMovement_One = true;
-    SoilMovementProfile& p = loading().Soil_Movement_Profiles[0];
+    edit_options().b_UseSoilMovement_One = true;
+    SoilMovementProfile& p = edit_loading().Soil_Movement_Profiles[0];
     p.Num_Points = 2;
     p.Depth[1] = 0.0;
     p.Movement[1] = 0.01;

@@ -12,9 +12,10 @@
 #include "engine/case_loop.h"
 #include "engine/lrfd_distributed_loads.h"
 #include "engine/optional_analyses.h"
+#include "input/job_model_edit.h"
 #include "input/problem_data.h"
+#include "input/settle_job_model.h"
 #include "report/case_tables.h"
-#include "report/lrfd_loading_echo.h"
 #include "support/status_check.h"
 
 namespace kavro {
@@ -30,7 +31,7 @@ int Count(const std::string& text, const std::string& part) {
 
 // Group g of type t with head loads and a distributed profile (depth, load) in inches and lb/in.
 void Add_Group(int t, double V, double M, double P, std::vector<std::pair<double, double>> profile = {}) {
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     const int g = ++ld.Num_LRFD_Load_Groups;
     ld.LRFD_Group_Load_Type[g] = t;
     ld.LRFD_Unfactored_Loads[g][kLRFDShear] = V;
@@ -44,7 +45,7 @@ void Add_Group(int t, double V, double M, double P, std::vector<std::pair<double
 }
 
 void Add_Combination(std::vector<std::pair<int, double>> factors) {
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     const int c = ++ld.Num_LRFD_Combinations;
     ld.Num_Load_Cases = c;
     for (auto [t, f] : factors) ld.LRFD_Load_Factors[c][t] = f;
@@ -165,10 +166,10 @@ TEST(LRFDCases, OneGroupAtFactorOneIsTheConventionalCase) {
     CaseOutcome lrfd, conventional;
     {
         CaseJob job;
-        options().b_UseLRFD = true;
+        edit_options().b_UseLRFD = true;
         Add_Group(1, V, M, P, profile);
         Add_Combination({{1, 1.0}});
-        Write_LRFD_Loading_Groups();
+        Settle_Job_Model();   // the combinations' loads, as the set-up keeps them
         test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
         ASSERT_FALSE(Run_Failed()) << job.report_text();
         lrfd = Outcome(1);
@@ -179,9 +180,9 @@ TEST(LRFDCases, OneGroupAtFactorOneIsTheConventionalCase) {
     }
     {
         CaseJob job;
-        options().b_UseDistributedLoading_One = true;
+        edit_options().b_UseDistributedLoading_One = true;
         CaseJob::Set_Case(1, 1, V, M, P);
-        DistLoadProfile& p = loading().DistLoad_Profiles[0];
+        DistLoadProfile& p = edit_loading().DistLoad_Profiles[0];
         p.Num_Points = 3;
         for (int j = 1; j <= 3; ++j) {
             p.Depth[j] = profile[static_cast<std::size_t>(j - 1)].first;
@@ -206,13 +207,13 @@ TEST(LRFDCases, OneGroupAtFactorOneIsTheConventionalCase) {
 // times the live-load response.
 TEST(LRFDCases, CombinationIsTheFactoredSumOnALinearPile) {
     CaseJob job;
-    options().b_UseLRFD = true;
+    edit_options().b_UseLRFD = true;
     Add_Group(1, 6000.0, 1.0e5, 0.0, {{0.0, 4.0}, {360.0, 0.0}});
     Add_Group(2, -2500.0, 3.0e5, 0.0, {{120.0, 0.0}, {240.0, 6.0}, {480.0, 0.0}});
     Add_Combination({{1, 1.2}, {2, 1.6}});
     Add_Combination({{1, 1.0}});
     Add_Combination({{2, 1.0}});
-    Write_LRFD_Loading_Groups();
+    Settle_Job_Model();   // the combinations' loads, as the set-up keeps them
     test::Expect_Result_Matches_Status(Run_Loading_Cases(3));
     ASSERT_FALSE(Run_Failed()) << job.report_text();
     const CaseTables& ct = case_tables();
@@ -234,13 +235,13 @@ TEST(LRFDCases, CombinationIsTheFactoredSumOnALinearPile) {
 // moment and run at its axial load; the LOADING row 1 is not theirs.
 TEST(LRFDCases, StiffnessRunsScaleCombinationOne) {
     CaseJob job;
-    options().b_UseLRFD = true;
-    options().b_ComputeKmatrix = true;
+    edit_options().b_UseLRFD = true;
+    edit_options().b_ComputeKmatrix = true;
     CaseJob::Set_Case(1, 1, 1.0, 2.0, 3.0);
     Add_Group(1, 4000.0, 2.0e5, 1000.0);
     Add_Combination({{1, 1.5}});
-    Write_LRFD_Loading_Groups();
-    KmatrixData& km = problem_data().Kmatrix_Data;
+    Settle_Job_Model();   // the combinations' loads, as the set-up keeps them
+    KmatrixData& km = edit_problem_data().Kmatrix_Data;
     km.Method = Kmatrix_Method::Case1_Loads;
     km.Num_Points = 2;
     km.Distribution = 1;   // arithmetic: x(2) is the whole value

@@ -13,6 +13,8 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
 #include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -26,7 +28,7 @@ namespace kavro::test {
 
 // Sections by bottom depth and type; tops follow from the bottoms.
 inline void Set_Sections(std::initializer_list<std::pair<double, int>> sections) {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     int s = 0;
     double top = 0.0;
     for (auto [bottom, type] : sections) {
@@ -41,6 +43,7 @@ inline void Set_Sections(std::initializer_list<std::pair<double, int>> sections)
     ps.Num_Sections = s;
     ps.Num_Section_Points = 2 * s;
     ps.Pile_Length = top;
+    run_state().Pile_Length = top;
 }
 
 // n increments over length L, every node in section 1.

@@ -14,6 +14,7 @@
 #include "base/run_status.h"
 #include "engine/case_loop.h"
 #include "engine/optional_analyses.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/problem_data.h"
 #include "report/case_tables.h"
@@ -43,8 +44,8 @@ void Run_Case1_Then_Set_Kmatrix(Kmatrix_Method method, int points, int distribut
     CaseJob::Set_Case(1, type, V, M);
     test::Expect_Result_Matches_Status(Run_Loading_Cases(1));
     ASSERT_EQ(run_status().i_Error_Code, 0);
-    options().b_ComputeKmatrix = true;
-    KmatrixData& km = problem_data().Kmatrix_Data;
+    edit_options().b_ComputeKmatrix = true;
+    KmatrixData& km = edit_problem_data().Kmatrix_Data;
     km.Method = method;
     km.Num_Points = points;
     km.Distribution = distribution;
@@ -127,9 +128,9 @@ TEST(StiffnessMatrix, StandInLoadsAndTheInputKeptAsRead) {
         SCOPED_TRACE(c.units);
         CaseJob job(kLength, 100, kEs);
         CaseJob::Set_Case(1, 1, 0.0, 0.0, 123.0);
-        options().IUNITS = c.units;
-        options().b_ComputeKmatrix = true;
-        problem_data().Kmatrix_Data = KmatrixData{0, Kmatrix_Method::Case1_Loads, 2, 1, 0.0, 0.0};
+        edit_options().IUNITS = c.units;
+        edit_options().b_ComputeKmatrix = true;
+        edit_problem_data().Kmatrix_Data = KmatrixData{0, Kmatrix_Method::Case1_Loads, 2, 1, 0.0, 0.0};
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
         const Loading& ld = loading();
         const auto& trials = optional_analyses().Stiffness.Trials;
@@ -172,7 +173,7 @@ TEST(StiffnessMatrix, ReportHeadsAndRows) {
         SCOPED_TRACE(c.units);
         CaseJob job(kLength, 100, kEs);
         Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::User_Maxima, 1, 0);
-        options().IUNITS = c.units;
+        edit_options().IUNITS = c.units;
         Set_Unit_Labels(c.units);
         ASSERT_TRUE(Run_Head_Stiffness_Matrix());
         const std::string rep = job.report_text();
@@ -264,8 +265,8 @@ TEST(StiffnessMatrix, NotComputed) {
 // lateral load terms and the head deflection of a trial are not numbers
 // from its first solution on.
 void Set_Movements_Not_A_Number() {
-    options().b_UseSoilMovement_One = true;
-    SoilMovementProfile& p = loading().Soil_Movement_Profiles[0];
+    edit_options().b_UseSoilMovement_One = true;
+    SoilMovementProfile& p = edit_loading().Soil_Movement_Profiles[0];
     p.Num_Points = 2;
     p.Depth[1] = 0.0;
     p.Depth[2] = kLength;
@@ -279,9 +280,9 @@ TEST(StiffnessMatrix, EndingsOfTheRuns) {
         CaseJob job(kLength, 100, kEs);
         CaseJob::Set_Soft_Clay_Layers();
         Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::Case1_Loads, 2, 1, 20000.0, 0.0);
-        options().Max_Deflection_Limit = 2.0;
-        problem_data().Kmatrix_Data.Method = Kmatrix_Method::User_Maxima;
-        problem_data().Kmatrix_Data.Max_Displacement = 30.0;
+        edit_options().Max_Deflection_Limit = 2.0;
+        edit_problem_data().Kmatrix_Data.Method = Kmatrix_Method::User_Maxima;
+        edit_problem_data().Kmatrix_Data.Max_Displacement = 30.0;
         EXPECT_TRUE(Run_Head_Stiffness_Matrix());
         EXPECT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = job.report_text();
@@ -294,7 +295,7 @@ TEST(StiffnessMatrix, EndingsOfTheRuns) {
         // The iteration limit: Runtime Error 45, the count one past the limit.
         CaseJob job(kLength, 100, kEs);
         Run_Case1_Then_Set_Kmatrix(Kmatrix_Method::User_Maxima, 1, 0);
-        options().Iterations_Limit = 3;
+        edit_options().Iterations_Limit = 3;
         EXPECT_FALSE(Run_Head_Stiffness_Matrix());
         EXPECT_EQ(run_status().i_Error_Code, 245);
         const std::string rep = job.report_text();
@@ -322,8 +323,8 @@ TEST(StiffnessMatrix, EndingsOfTheRuns) {
 // schedule as steps n+1 to 2n.
 TEST(Pushover, LongElasticPileBothFixities) {
     CaseJob job(kLength, 100, kEs);
-    options().b_ComputePushover = true;
-    PushoverData& po = problem_data().Pushover_Data;
+    edit_options().b_ComputePushover = true;
+    PushoverData& po = edit_problem_data().Pushover_Data;
     po.Head_Fixity = Pushover_Fixity::Free_And_Fixed;
     po.Distribution = 1;
     po.Num_Points = 3;
@@ -365,9 +366,9 @@ TEST(Pushover, LongElasticPileBothFixities) {
 // tie goes to the deepest node.
 TEST(Pushover, NarrowLayoutAndTiesToTheDeeperNode) {
     CaseJob job(kLength, 100, kEs);
-    options().b_ComputePushover = true;
-    options().b_PrintNarrowReport = true;
-    PushoverData& po = problem_data().Pushover_Data;
+    edit_options().b_ComputePushover = true;
+    edit_options().b_PrintNarrowReport = true;
+    PushoverData& po = edit_problem_data().Pushover_Data;
     po.Head_Fixity = Pushover_Fixity::Free;
     po.Distribution = 2;
     po.Num_Points = 1;
@@ -400,12 +401,12 @@ TEST(Pushover, EndingsOfTheSteps) {
     };
     for (const Case& c : cases) {
         CaseJob job(kLength, 100, kEs);
-        options().b_ComputePushover = true;
-        options().Iterations_Limit = c.limit;
-        options().Convergence_Tolerance = c.tolerance;
-        problem_data().Pushover_Data = PushoverData{};
-        problem_data().Pushover_Data.Num_Points = 1;
-        problem_data().Pushover_Data.Min_Deflection = 0.1;
+        edit_options().b_ComputePushover = true;
+        edit_options().Iterations_Limit = c.limit;
+        edit_options().Convergence_Tolerance = c.tolerance;
+        edit_problem_data().Pushover_Data = PushoverData{};
+        edit_problem_data().Pushover_Data.Num_Points = 1;
+        edit_problem_data().Pushover_Data.Min_Deflection = 0.1;
         EXPECT_FALSE(Compute_Pushover_Analysis());
         EXPECT_EQ(run_status().i_Error_Code, 248);
         const std::string rep = job.report_text();
@@ -414,9 +415,9 @@ TEST(Pushover, EndingsOfTheSteps) {
     }
     {
         CaseJob job(kLength, 100, kEs);
-        options().b_ComputePushover = true;
-        problem_data().Pushover_Data.Num_Points = 1;
-        problem_data().Pushover_Data.Min_Deflection = 0.1;
+        edit_options().b_ComputePushover = true;
+        edit_problem_data().Pushover_Data.Num_Points = 1;
+        edit_problem_data().Pushover_Data.Min_Deflection = 0.1;
         Set_Movements_Not_A_Number();
         EXPECT_FALSE(Compute_Pushover_Analysis());
         EXPECT_EQ(run_status().i_Error_Code, 228);

@@ -13,6 +13,7 @@
 #include "base/storage.h"
 #include "input/block_readers.h"
 #include "input/check_sections.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "support/job_dir.h"
@@ -32,8 +33,8 @@ TEST(CheckSections, NeedsTheBendingAnalysis) {
     }
     for (const Case& c : cases) {
         Reset_All_Storage();
-        options().i_Analysis_Type = c.analysis_type;
-        PileSections& ps = pile_sections();
+        edit_options().i_Analysis_Type = c.analysis_type;
+        PileSections& ps = edit_pile_sections();
         ps.Num_Sections = 2;
         ps.Section_Record[1].Section_Type = 11;
         ps.Section_Record[2].Section_Type = c.type2;
@@ -54,8 +55,8 @@ TEST(CheckSections, NeedsTheBendingAnalysis) {
 
 void Reset_Section_Check_Storage() {
     Reset_Storage(run_status());
-    Reset_Storage(options());
-    Reset_Storage(pile_sections());
+    Reset_Storage(edit_options());
+    Reset_Storage(edit_pile_sections());
 }
 
 struct MEIPoint { double M, second; };   // moment and EI (or curvature for input -13)
@@ -63,7 +64,7 @@ struct MEIPoint { double M, second; };   // moment and EI (or curvature for inpu
 // Section s of type 13 with curves {thrust, points}; given_as_curvature for -13.
 void Set_Curves(int s, const std::vector<std::pair<double, std::vector<MEIPoint>>>& curves,
                 bool given_as_curvature = false) {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     SectionRecord& r = ps.Section_Record[s];
     r.Section_Type = kSectionInputMEI;
     r.b_Input_MEI = true;
@@ -87,9 +88,9 @@ const std::vector<MEIPoint> kRising = {{1000.0, 4e9}, {3000.0, 3e9}};   // 2.5e-
 // A full US analysis: section 1 elastic, section 2 with two sound curves.
 void Set_Sound_MEI_Job() {
     Reset_Section_Check_Storage();
-    options().IUNITS = IUNITS_USCS;
-    options().i_Analysis_Type = i_Analysis_Full;
-    pile_sections().Section_Record[1].Section_Type = kSectionElastic;
+    edit_options().IUNITS = IUNITS_USCS;
+    edit_options().i_Analysis_Type = i_Analysis_Full;
+    edit_pile_sections().Section_Record[1].Section_Type = kSectionElastic;
     Set_Curves(2, {{0.0, kRising}, {500.0, {{0.0, 4e9}, {2000.0, 2e9}}}});
 }
 
@@ -108,11 +109,11 @@ TEST(InputMEIChecks, OneRowPerReason) {
     const std::string combined = ": a section with input moment-curvature curves cannot be combined with section ";
     const std::vector<Case> cases = {
         {"sound", [] {}, ""},
-        {"a concrete section", [] { pile_sections().Section_Record[1].Section_Type = 1; },
+        {"a concrete section", [] { edit_pile_sections().Section_Record[1].Section_Type = 1; },
          "Section 2" + combined + "1, whose curves are computed at other axial thrusts."},
-        {"a steel pipe below", [] { pile_sections().Section_Record[3].Section_Type = 4; pile_sections().Num_Sections = 3; },
+        {"a steel pipe below", [] { edit_pile_sections().Section_Record[3].Section_Type = 4; edit_pile_sections().Num_Sections = 3; },
          "Section 2" + combined + "3, whose curves are computed at other axial thrusts."},
-        {"elastic-plastic sections share the list", [] { pile_sections().Section_Record[1].Section_Type = 12; }, ""},
+        {"elastic-plastic sections share the list", [] { edit_pile_sections().Section_Record[1].Section_Type = 12; }, ""},
         {"a second section with other thrusts",
          [] { Set_Curves(3, {{0.0, kRising}, {600.0, kRising}}); },
          "Section 3" + combined + "2, whose input curves have other axial thrusts."},
@@ -123,7 +124,7 @@ TEST(InputMEIChecks, OneRowPerReason) {
          "Section 2: no moment-curvature curve is given; a lateral analysis needs one."},
         {"no curves in an EI-only run",
          [] {
-             options().i_Analysis_Type = i_Analysis_EI_Only;
+             edit_options().i_Analysis_Type = i_Analysis_EI_Only;
              Set_Curves(2, {});
          },
          ""},

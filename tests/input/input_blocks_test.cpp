@@ -347,7 +347,6 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
     EXPECT_EQ(o.Iterations_Limit, 500);
     EXPECT_EQ(o.Max_Deflection_Limit, 2.54);
     EXPECT_EQ(o.Convergence_Tolerance, 2.54e-7);
-    EXPECT_EQ(o.PY_Report_Mode, 1);
     EXPECT_TRUE(o.b_PrintPYCurves);
     EXPECT_FALSE(o.b_PrintSummaryOnly);
     EXPECT_TRUE(o.b_PrintAllTables);

@@ -6,6 +6,7 @@
 
 #include "base/node_model.h"
 #include "base/storage.h"
+#include "input/job_model_edit.h"
 #include "input/node_layers.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -26,7 +27,7 @@ void Set_Profile(const LayerCase& c) {
     Reset_All_Storage();
     NodeModel& nm = nodes();
     for (int i = 1; i <= 41; ++i) nm.Node_Vertical_Depth[i] = nm.Node_Depth[i] = i - 1;
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     double top = c.first_top;
     int L = 0;
     for (double b : c.bottoms) {
@@ -53,10 +54,10 @@ TEST(NodeLayers, RangesOfTheLayers) {
         test::CapturedReport rep;
         Assign_Nodes_To_Layers(41);
         EXPECT_EQ(rep.text(), "") << c.what;   // no dump
-        const SoilProfile& sp = soil_profile();
+        const NodeModel& nm = nodes();
         for (int L = 1; L <= static_cast<int>(c.want.size()); ++L) {
-            EXPECT_EQ(sp.i_TopNodeInLayer[L], c.want[L - 1].first) << c.what << ", layer " << L;
-            EXPECT_EQ(sp.i_BottomNodeInLayer[L], c.want[L - 1].second) << c.what << ", layer " << L;
+            EXPECT_EQ(nm.i_TopNodeInLayer[L], c.want[L - 1].first) << c.what << ", layer " << L;
+            EXPECT_EQ(nm.i_BottomNodeInLayer[L], c.want[L - 1].second) << c.what << ", layer " << L;
         }
     }
 }
@@ -69,14 +70,14 @@ TEST(NodeLayers, BatteredPileByVerticalDepth) {
     for (int i = 1; i <= 41; ++i) nm.Node_Vertical_Depth[i] = (i - 1) * std::cos(std::acos(0.5));
     nm.Node_Vertical_Depth[21] = 10.0;   // exactly on the interface
     Assign_Nodes_To_Layers(41);
-    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 20);
-    EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 21);
+    EXPECT_EQ(nodes().i_BottomNodeInLayer[1], 20);
+    EXPECT_EQ(nodes().i_TopNodeInLayer[2], 21);
 
     // The depths of printed p-y curves are placed as given, along the pile.
-    for (int i = 1; i <= 41; ++i) problem_data().PY_Output_Depths[i].Depth = i - 1;
+    for (int i = 1; i <= 41; ++i) edit_problem_data().PY_Output_Depths[i].Depth = i - 1;
     Assign_PY_Output_Depths_To_Layers(41);
-    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 10);
-    EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 11);
+    EXPECT_EQ(nodes().i_BottomNodeInLayer[1], 10);
+    EXPECT_EQ(nodes().i_TopNodeInLayer[2], 11);
     Reset_All_Storage();
 }
 
@@ -84,25 +85,25 @@ TEST(NodeLayers, LastDepthOnAnInterface) {
     // Layers 0..10 and 10..50; the only depths lie at 0 and on the interface.
     Set_Profile({"", {10, 50}, 0.0, {}});
     NodeModel& nm = nodes();
-    auto& printed = problem_data().PY_Output_Depths;
+    auto& printed = edit_problem_data().PY_Output_Depths;
     nm.Node_Vertical_Depth[1] = printed[1].Depth = 0.0;
     nm.Node_Vertical_Depth[2] = printed[2].Depth = 10.0;
     // A printed p-y curve at the top of layer 2 uses layer 2's criterion.
     Assign_PY_Output_Depths_To_Layers(2);
-    EXPECT_EQ(soil_profile().i_TopNodeInLayer[1], 1);
-    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 1);
-    EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 2);
-    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[2], 2);
+    EXPECT_EQ(nodes().i_TopNodeInLayer[1], 1);
+    EXPECT_EQ(nodes().i_BottomNodeInLayer[1], 1);
+    EXPECT_EQ(nodes().i_TopNodeInLayer[2], 2);
+    EXPECT_EQ(nodes().i_BottomNodeInLayer[2], 2);
     // A pile tip on the interface stays in the layer whose bottom reaches it.
     Assign_Nodes_To_Layers(2);
-    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 2);
-    EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 0);
+    EXPECT_EQ(nodes().i_BottomNodeInLayer[1], 2);
+    EXPECT_EQ(nodes().i_TopNodeInLayer[2], 0);
     // On the bottom of the last layer the depth stays in that layer.
     Set_Profile({"", {10}, 0.0, {}});
     printed[1].Depth = 0.0;
     printed[2].Depth = 10.0;
     Assign_PY_Output_Depths_To_Layers(2);
-    EXPECT_EQ(soil_profile().i_BottomNodeInLayer[1], 2);
+    EXPECT_EQ(nodes().i_BottomNodeInLayer[1], 2);
     Reset_All_Storage();
 }
 

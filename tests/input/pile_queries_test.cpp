@@ -5,9 +5,11 @@
 
 #include "base/node_model.h"
 #include "base/storage.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 
 namespace kavro {
 namespace {
@@ -21,7 +23,7 @@ protected:
     // Appends a section of length len with its range entries at top and bottom.
     static SectionRecord& Add(int type, double len, double w0, double w1, double i0 = 0, double i1 = 0,
                               double e = 0, double a0 = 0, double a1 = 0) {
-        PileSections& ps = pile_sections();
+        PileSections& ps = edit_pile_sections();
         const int s = ++ps.Num_Sections;
         ps.Num_Section_Points = 2 * s;
         const int t = 2 * s - 1, b = 2 * s;
@@ -130,9 +132,9 @@ TEST_F(PileQueriesTest, TaperedShapes) {
     // Embedded pole in a 30 hole: the soil sees the hole, area and I run linearly.
     SectionRecord& pole = Add_Elastic(kShapeEmbeddedPole, 100, E, 10, 14, 0, 0, 78.5, 153.9, 490.9, 1885.7);
     pole.Section_Diameter = 30;
-    pile_sections().Section_Width_Range[1] = pile_sections().Section_Width_Range[2] = 30;
-    pile_sections().Section_Pole_Diameter_Range[1] = 10;
-    pile_sections().Section_Pole_Diameter_Range[2] = 14;
+    edit_pile_sections().Section_Width_Range[1] = edit_pile_sections().Section_Width_Range[2] = 30;
+    edit_pile_sections().Section_Pole_Diameter_Range[1] = 10;
+    edit_pile_sections().Section_Pole_Diameter_Range[2] = 14;
     const PileProps tapered = Expect_At({25, 30, 490.9 + 0.25 * (1885.7 - 490.9), 78.5 + 0.25 * (153.9 - 78.5),
                                          E * (490.9 + 0.25 * (1885.7 - 490.9))},
                                         "tapered pole");
@@ -175,7 +177,7 @@ TEST_F(PileQueriesTest, UniformElasticSectionsKeepTheirTableValues) {
     Expect_At({70, 14.585, 729, 21.4, E * 729}, "strong-axis H");
     SetUp();
     Add_Elastic(kShapeWeakAxisH, 100, E, 14.585, 0, 13.83, 13.83, 21.4, 21.4, 262, 262);
-    pile_sections().Section_Width_Range[1] = pile_sections().Section_Width_Range[2] = 13.83;
+    edit_pile_sections().Section_Width_Range[1] = edit_pile_sections().Section_Width_Range[2] = 13.83;
     Expect_At({70, 13.83, 262, 21.4, E * 262}, "weak-axis H");
 }
 
@@ -209,7 +211,7 @@ TEST_F(PileQueriesTest, NoSectionPointsGiveZeros) {
         // A query before, on a section, leaves nothing behind.
         Add(1, 100, 30, 40);
         EXPECT_EQ(Get_Pile_Props_at_Depth(25).Pile_Width, 32.5);
-        pile_sections().Num_Section_Points = points;
+        edit_pile_sections().Num_Section_Points = points;
         Expect_At({10, 0, 0, 0, 0}, "no sections");
     }
 }
@@ -235,7 +237,7 @@ TEST_F(PileQueriesTest, LineThroughPoints) {
 // ---- distributed loads ------------------------------------------------------------
 
 void Set_DistLoad(int p, std::initializer_list<std::pair<double, double>> points) {
-    DistLoadProfile& prof = loading().DistLoad_Profiles[p];
+    DistLoadProfile& prof = edit_loading().DistLoad_Profiles[p];
     prof.Num_Points = 0;
     for (auto [z, q] : points) {
         ++prof.Num_Points;
@@ -245,7 +247,8 @@ void Set_DistLoad(int p, std::initializer_list<std::pair<double, double>> points
 }
 
 TEST_F(PileQueriesTest, DistributedLoadOnANode) {
-    pile_sections().Pile_Length = 100;
+    edit_pile_sections().Pile_Length = 100;
+    run_state().Pile_Length = 100;
     nodes().Increment_Length = 10;
     struct Case {
         const char* name;
@@ -275,12 +278,13 @@ TEST_F(PileQueriesTest, DistributedLoadOnANode) {
 }
 
 TEST_F(PileQueriesTest, DistributedLoadGuards) {
-    pile_sections().Pile_Length = 100;
+    edit_pile_sections().Pile_Length = 100;
+    run_state().Pile_Length = 100;
     nodes().Increment_Length = 10;
     Set_DistLoad(0, {{0, 5}, {100, 5}});
     EXPECT_EQ(fn_DistLoad_at_Node(50, 0), 5);
     for (int count : {0, -1, -50}) {
-        loading().DistLoad_Profiles[0].Num_Points = count;
+        edit_loading().DistLoad_Profiles[0].Num_Points = count;
         EXPECT_EQ(fn_DistLoad_at_Node(50, 0), 0) << count;
     }
     Set_DistLoad(100, {{0, 5}, {100, 5}});
@@ -294,7 +298,7 @@ TEST_F(PileQueriesTest, DistributedLoadGuards) {
 // ---- soil movements ----------------------------------------------------------------
 
 TEST_F(PileQueriesTest, SoilMovementAtNodes) {
-    SoilMovementProfile& prof = loading().Soil_Movement_Profiles[2];
+    SoilMovementProfile& prof = edit_loading().Soil_Movement_Profiles[2];
     const double depth[] = {20, 60, 60.000001, 80};
     const double move[] = {1.0, 0.2, 0.6, 0.0};
     prof.Num_Points = 4;

@@ -12,8 +12,12 @@
 #include "engine/entry.h"
 #include "input/block_readers.h"
 #include "input/input_file.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/run_state.h"
+#include "input/settle_job_model.h"
+#include "input/unit_conversion.h"
 #include "support/block_input.h"
 #include "support/job_dir.h"
 #include "support/status_check.h"
@@ -28,7 +32,7 @@ using test::BlockInput;
 struct FreshJob {
     explicit FreshJob(int units) {
         Reset_Job_Model();
-        options().IUNITS = units;
+        edit_options().IUNITS = units;
     }
     ~FreshJob() { Reset_All_Storage(); }
 };
@@ -104,8 +108,8 @@ TEST(ReadLoading, StoresCasesAndProfiles) {
     for (const LoadingCase& c : kLoading) {
         SCOPED_TRACE(c.name);
         Block b(c.lines + "END\n", "LOADING", c.units);
-        options().b_UseDistributedLoading_One = c.one;
-        options().b_UseDistributedLoading_All = c.all;
+        edit_options().b_UseDistributedLoading_One = c.one;
+        edit_options().b_UseDistributedLoading_All = c.all;
         test::Expect_Result_Matches_Status(Read_PileHead_Loading());
         ASSERT_FALSE(Run_Failed()) << b.in.report();
         EXPECT_EQ(b.next_line(), "END");
@@ -135,8 +139,8 @@ TEST(ReadLoading, StoresCasesAndProfiles) {
 TEST(ReadLoading, EmptyProfilesClearTheirPoints) {
     {
         Block b("1\n1 1 1 0 0 1\n0\nEND\n", "LOADING");
-        options().b_UseDistributedLoading_One = true;
-        for (int p : {0, 7, 100}) loading().DistLoad_Profiles[p].Depth[50] = loading().DistLoad_Profiles[p].Load[3] = 9;
+        edit_options().b_UseDistributedLoading_One = true;
+        for (int p : {0, 7, 100}) edit_loading().DistLoad_Profiles[p].Depth[50] = edit_loading().DistLoad_Profiles[p].Load[3] = 9;
         test::Expect_Result_Matches_Status(Read_PileHead_Loading());
         ASSERT_FALSE(Run_Failed());
         for (int p : {0, 7, 100}) {
@@ -146,8 +150,8 @@ TEST(ReadLoading, EmptyProfilesClearTheirPoints) {
     }
     {
         Block b("1\n1 1 1 0 0 1\n-1\nEND\n", "LOADING");
-        options().b_UseDistributedLoading_All = true;
-        DistLoadProfile& prof = loading().DistLoad_Profiles[1];
+        edit_options().b_UseDistributedLoading_All = true;
+        DistLoadProfile& prof = edit_loading().DistLoad_Profiles[1];
         for (int j = 1; j <= 3; ++j) prof.Depth[j] = prof.Load[j] = 9;
         test::Expect_Result_Matches_Status(Read_PileHead_Loading());
         ASSERT_FALSE(Run_Failed());
@@ -163,7 +167,7 @@ TEST(ReadSoilMovements, Profiles) {
     {
         // US: depths stay in feet until the unit conversion, movements in inches.
         Block b("3\n1 0 1.5\n2 10 0.5\n3 20 0\nEND\n", "SOIL MOVEMENTS");
-        options().b_UseSoilMovement_One = true;
+        edit_options().b_UseSoilMovement_One = true;
         test::Expect_Result_Matches_Status(Read_Soil_Movements());
         ASSERT_FALSE(Run_Failed()) << b.in.report();
         EXPECT_EQ(b.next_line(), "END");
@@ -176,7 +180,7 @@ TEST(ReadSoilMovements, Profiles) {
     {
         // SI: millimetres to metres.
         Block b("2\n1 0 25\n2 4 5\nEND\n", "SOIL MOVEMENTS", IUNITS_SI);
-        options().b_UseSoilMovement_One = true;
+        edit_options().b_UseSoilMovement_One = true;
         test::Expect_Result_Matches_Status(Read_Soil_Movements());
         ASSERT_FALSE(Run_Failed());
         EXPECT_DOUBLE_EQ(ld().Soil_Movement_Profiles[0].Movement[1], 0.025);
@@ -186,8 +190,8 @@ TEST(ReadSoilMovements, Profiles) {
     {
         // ALL: one profile per loading case, after LOADING.
         Block b("2\n1 0 1\n2 5 2\n3\n1 0 3\n2 5 4\n3 9 6\nEND\n", "SOIL MOVEMENTS", IUNITS_SI);
-        loading().Num_Load_Cases = 2;
-        options().b_UseSoilMovement_All = true;
+        edit_loading().Num_Load_Cases = 2;
+        edit_options().b_UseSoilMovement_All = true;
         test::Expect_Result_Matches_Status(Read_Soil_Movements());
         ASSERT_FALSE(Run_Failed());
         EXPECT_EQ(b.next_line(), "END");
@@ -265,16 +269,16 @@ struct ErrorCase {
 };
 
 void No_Options() {}
-void Dist_One() { options().b_UseDistributedLoading_One = true; }
-void Dist_All() { options().b_UseDistributedLoading_All = true; }
-void Move_One() { options().b_UseSoilMovement_One = true; }
+void Dist_One() { edit_options().b_UseDistributedLoading_One = true; }
+void Dist_All() { edit_options().b_UseDistributedLoading_All = true; }
+void Move_One() { edit_options().b_UseSoilMovement_One = true; }
 void Move_All_Two_Cases() {
-    options().b_UseSoilMovement_All = true;
-    loading().Num_Load_Cases = 2;
+    edit_options().b_UseSoilMovement_All = true;
+    edit_loading().Num_Load_Cases = 2;
 }
 void Move_All_With_LRFD() {
-    options().b_UseSoilMovement_All = true;
-    options().b_UseLRFD = true;
+    edit_options().b_UseSoilMovement_All = true;
+    edit_options().b_UseLRFD = true;
 }
 
 std::string Block53(int m) {
@@ -407,9 +411,9 @@ TEST(AxialThrustList, AscendingWithoutRepeats) {
     for (const ThrustCase& c : kThrusts) {
         SCOPED_TRACE(c.name);
         Reset_Job_Model();
-        Loading& l = loading();
-        options().IUNITS = c.units;
-        options().b_UseLRFD = c.lrfd;
+        Loading& l = edit_loading();
+        edit_options().IUNITS = c.units;
+        edit_options().b_UseLRFD = c.lrfd;
         l.Axial_Thrust_List.fill(-7.0);   // a list left over: every entry is rewritten
         const int n = static_cast<int>(c.axial.size());
         for (int i = 1; i <= n; ++i) {
@@ -535,11 +539,16 @@ TEST(LoadingFiles, ThrustListAfterEnd) {
     ASSERT_EQ(ld().Num_Axial_Thrusts, 2);
     EXPECT_EQ(ld().Axial_Thrust_List[1], -4.0);
     EXPECT_EQ(ld().Axial_Thrust_List[2], 20.0);
-    // With loading cases the echo of the groups puts the combinations'
-    // factored axial loads in its place: 1.25 x 20000 + 1.75 x 20000 lbs.
+    // In a full analysis the set-up puts the combinations' factored axial
+    // loads in its place for the run, 1.25 x 20000 + 1.75 x 20000 lbs; the
+    // list read stands.
     ASSERT_EQ(Run_Input(job, Opts("UseLRFD YES\n") + kSection + kLRFD + "END\n"), 0) << job.report();
-    ASSERT_EQ(ld().Num_Axial_Thrusts, 1);
-    EXPECT_EQ(ld().Axial_Thrust_List[1], 60.0);
+    ASSERT_EQ(ld().Num_Axial_Thrusts, 2);
+    Convert_Input_Units_US();
+    Settle_Job_Model();
+    ASSERT_EQ(run_state().Num_Axial_Thrusts, 1);
+    EXPECT_EQ(run_state().Axial_Thrust_List[1], 60.0);
+    EXPECT_EQ(ld().Num_Axial_Thrusts, 2);
 
     // Interaction diagrams take their thrusts from the input: no list.
     ASSERT_EQ(Run_Input(job, Opts("ComputeInteraction YES\nAASHTO\n") + kSection +

@@ -8,6 +8,7 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "input/block_readers.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "support/block_input.h"
@@ -26,7 +27,7 @@ protected:
     void TearDown() override { Reset_All_Storage(); }
     static void Reset(int units) {
         Reset_All_Storage();
-        options().IUNITS = units;
+        edit_options().IUNITS = units;
     }
     static const SectionRecord& sec(int s) { return pile_sections().Section_Record[s]; }
     static const PileSections& ps() { return pile_sections(); }
@@ -442,7 +443,7 @@ TEST_F(ReadSectionsTest, RunMessagesOfTheSubBlocks) {
 TEST_F(ReadSectionsTest, NoOrNegativeSectionCountStoresNoPoints) {
     for (const char* block : {"0\n", "-2\n"}) {
         Reset(IUNITS_USCS);
-        pile_sections().Pile_Length = 99;
+        edit_pile_sections().Pile_Length = 99;
         BlockInput in(block);
         test::Expect_Result_Matches_Status(Read_Sections());
         EXPECT_FALSE(Run_Failed());

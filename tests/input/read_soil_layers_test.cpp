@@ -10,6 +10,7 @@
 
 #include "base/run_status.h"
 #include "input/block_readers.h"
+#include "input/job_model_edit.h"
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
@@ -228,7 +229,7 @@ TEST(ReadSoilLayers, FrozenSoilReadsNothingButCountsItsPoints) {
 
 TEST(ReadSoilLayers, NoLayers) {
     SoilJob job;
-    soil_profile().XLayerTop[1] = 3;   // whatever the table holds becomes the ground surface
+    edit_soil_profile().XLayerTop[1] = 3;   // whatever the table holds becomes the ground surface
     job.input("0\nEND\n");
     test::Expect_Result_Matches_Status(Read_Soil_Layers());
     ASSERT_EQ(run_status().i_Error_Code, 0);
@@ -372,14 +373,14 @@ TEST(ReadSoilLayers, RockValuesOutOfRange) {
 // points must follow, or the queries see the stale tops.
 TEST(ReadSoilLayers, DepthPointsFollowContiguousLayers) {
     SoilJob job;
-    pile_sections().Pile_Length = 40;
+    edit_pile_sections().Pile_Length = 40;
     job.input(
         "3\n1 0 10\n110 500 0.02\n110 600 0.02\n"
         "1 12 30\n110 800 0.02\n110 1000 0.02\n"   // a gap from 10 to 12
         "17 28 40\n110 2\n0 0\n0.1 100\n110 2\n0 0\n0.2 100\n");   // an overlap from 28 to 30
     test::Expect_Result_Matches_Status(Read_Soil_Layers());
     ASSERT_EQ(run_status().i_Error_Code, 0);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     // The entry's rule for the tops.
     for (int k = 1; k <= sp.i_Number_of_Layers; ++k) sp.XLayerTop[k + 1] = sp.XLayerBottom[k];
     sp.XLayerTop[1] = sp.Ground_Surface_Depth;

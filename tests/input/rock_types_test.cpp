@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/storage.h"
+#include "input/job_model_edit.h"
 #include "input/rock_types.h"
 #include "input/soil_profile.h"
 
@@ -46,32 +47,30 @@ TEST(RockTypes, UserDefinedCodesGiveMiOnly) {
     for (int k : {-1, 0, 72, 1000}) EXPECT_EQ(Rock_Type_Of(k), nullptr) << k;
 }
 
-TEST(RockTypes, StoreIntoTheLayer) {
+TEST(RockTypes, MiOfTheLayer) {
     struct Case {
         int rock_type;
-        double top_before, want_top, want_bottom;
-        bool found;
+        double top_before, want;
     };
     const Case cases[] = {
-        {35, 0.0, 32.0, 32.0, true},
-        {43, 9.0, 4.0, 4.0, true},
-        // Outside the table: the bottom takes whatever the top holds.
-        {0, 7.5, 7.5, 7.5, false},
-        {72, 0.0, 0.0, 0.0, false},
+        {35, 0.0, 32.0},
+        {43, 9.0, 4.0},
+        // Outside the table: whatever the top point holds.
+        {0, 7.5, 7.5},
+        {72, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rock_type);
-        Reset_Storage(soil_profile());
-        SoilProfile& sp = soil_profile();
+        Reset_Storage(edit_soil_profile());
+        SoilProfile& sp = edit_soil_profile();
         sp.Layer_Rock_Type[3] = c.rock_type;
         sp.Layer_Rock_Type[4] = 1;   // the bottom point's type is not read
         sp.Layer_HB_mi[3] = c.top_before;
         sp.Layer_HB_mi[4] = -1.0;
-        EXPECT_EQ(Store_Layer_HB_mi(2) != nullptr, c.found);
-        EXPECT_EQ(sp.Layer_HB_mi[3], c.want_top);
-        EXPECT_EQ(sp.Layer_HB_mi[4], c.want_bottom);
+        EXPECT_EQ(Layer_Rock_mi(2), c.want);
+        EXPECT_EQ(sp.Layer_HB_mi[4], -1.0);   // read, never written
     }
-    Reset_Storage(soil_profile());
+    Reset_Storage(edit_soil_profile());
 }
 
 }  // namespace

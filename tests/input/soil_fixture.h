@@ -9,6 +9,7 @@
 #include "base/report_primitives.h"
 #include "engine/entry.h"
 #include "input/input_file.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "support/job_dir.h"
 
@@ -18,7 +19,7 @@ class SoilJob {
 public:
     explicit SoilJob(int units = IUNITS_USCS) {
         Reset_Job_Model();
-        options().IUNITS = units;
+        edit_options().IUNITS = units;
         Set_Unit_Labels(units);
         report().open((dir_.path() / "report.out").string());
         messages().open((dir_.path() / "messages.out").string());

@@ -9,8 +9,10 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "tests/input/soil_fixture.h"
@@ -33,7 +35,7 @@ struct Layer {
 };
 
 void Set_Profile(std::initializer_list<Layer> layers, double pile_length = 1000) {
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     int L = 0;
     for (const Layer& l : layers) {
         ++L;
@@ -55,7 +57,8 @@ void Set_Profile(std::initializer_list<Layer> layers, double pile_length = 1000)
     sp.i_Number_of_Layers = L;
     sp.Num_Layer_Points = 2 * L;
     sp.Ground_Surface_Depth = sp.XLayerTop[1];
-    pile_sections().Pile_Length = pile_length;
+    edit_pile_sections().Pile_Length = pile_length;
+    run_state().Pile_Length = pile_length;
 }
 
 constexpr int kSoftClay = Soil_Soft_Clay, kSand = Soil_Sand, kWeakRock = Soil_Weak_Rock,
@@ -235,7 +238,7 @@ TEST(SoilQueries, InterfaceMissingFromTheLayerTable) {
     SoilJob job;
     // The points show an interface at 130 that the layer table does not have.
     Set_Profile({{kSoftClay, 0, 120, 400, 500}, {kSoftClay, 120, 240, 800, 900}});
-    soil_profile().Layer_Point_Depth[2] = soil_profile().Layer_Point_Depth[3] = 130;
+    edit_soil_profile().Layer_Point_Depth[2] = edit_soil_profile().Layer_Point_Depth[3] = 130;
     EXPECT_EQ(fn_c(130), 0);
     EXPECT_EQ(run_status().i_Error_Code, 999);
     const std::string report = job.report_text();
@@ -383,7 +386,7 @@ TEST(RockQuQuery, RuntimeError30Dump) {
 TEST(RockQuQuery, InterfaceMissingFromTheLayerTable) {
     SoilJob job;
     Set_Profile({{kMassRock, 0, 120, 0, 0, 0, 0, 0, 0, 400, 500}, {kMassRock, 120, 240, 0, 0, 0, 0, 0, 0, 800, 900}});
-    soil_profile().Layer_Point_Depth[2] = soil_profile().Layer_Point_Depth[3] = 130;
+    edit_soil_profile().Layer_Point_Depth[2] = edit_soil_profile().Layer_Point_Depth[3] = 130;
     EXPECT_EQ(fn_HB_qu_at_Depth_X(130), 0);
     EXPECT_EQ(run_status().i_Error_Code, 999);
     EXPECT_THAT(job.report_text(), HasSubstr("Elevation             = 130.000000\n"
@@ -477,7 +480,7 @@ TEST(SoilQueries, Epsilon50AtAndBetweenThePoints) {
     Set_Profile({{kSoftClay, 0, 100, 10, 10, 0.005, 0.01}, {kSoftClay, 100, 200, 10, 10, 0.02, 0.03}}, 100);
     EXPECT_EQ(fn_e50k(100), 0.01);
     // A single point gives its value everywhere.
-    soil_profile().Num_Layer_Points = 1;
+    edit_soil_profile().Num_Layer_Points = 1;
     EXPECT_EQ(fn_e50k(50), 0.005);
     EXPECT_EQ(fn_e50k(500), 0.005);
 }
@@ -504,7 +507,7 @@ TEST(SoilQueries, JFactorAtAndBetweenThePoints) {
     }
     Set_Profile({{kSoftClay, 0, 100, 10, 10, 0, 0, 0.5, 0.4}, {kSoftClay, 100, 200, 10, 10, 0, 0, 0.3, 0.35}}, 100);
     EXPECT_EQ(fn_J_at_Depth(100), 0.4);   // pile tip
-    soil_profile().Num_Layer_Points = 1;
+    edit_soil_profile().Num_Layer_Points = 1;
     EXPECT_EQ(fn_J_at_Depth(-10), 0.5);
     EXPECT_EQ(fn_J_at_Depth(0), 0.5);
     EXPECT_EQ(fn_J_at_Depth(10), 0);
@@ -526,11 +529,11 @@ TEST(SoilQueries, InterpolationOrderOfArithmetic) {
     EXPECT_EQ(fn_e50k(x), e_written);
     EXPECT_EQ(fn_J_at_Depth(y), j_written);
 
-    PYModifierTable& t = problem_data().PY_Modifier_Table;
+    PYModifierTable& t = edit_problem_data().PY_Modifier_Table;
     t.Num_Points = 2;
     t.Depth[1] = 0, t.Y_Multiplier[1] = 1;
     t.Depth[2] = 10, t.Y_Multiplier[2] = 2;
-    options().b_UsePYModifiers = true;
+    edit_options().b_UsePYModifiers = true;
     const double y_written = 1.0 + (2.0 - 1.0) / (10.0 - 0.0) * (x - 0.0);
     ASSERT_NE(y_written, 1.0 + (x - 0.0) * (2.0 - 1.0) / (10.0 - 0.0));
     EXPECT_EQ(fn_YMult_at_Depth(x), y_written);
@@ -539,8 +542,8 @@ TEST(SoilQueries, InterpolationOrderOfArithmetic) {
 TEST(SoilQueries, ConeResistanceOfALayer) {
     SoilJob job;
     Set_Profile({{kSand, 0, 10, 0, 0}, {kSand, 10, 30, 0, 0}});
-    soil_profile().Layer_Cone_Qc[3] = 100;
-    soil_profile().Layer_Cone_Qc[4] = 200;
+    edit_soil_profile().Layer_Cone_Qc[3] = 100;
+    edit_soil_profile().Layer_Cone_Qc[4] = 200;
     EXPECT_DOUBLE_EQ(fn_Qc_at_Depth(2, IUNITS_USCS, 15), 125);
     const QcWork& w = soil_queries().Qc_Work;
     EXPECT_DOUBLE_EQ(w.Qc, 125);
@@ -550,7 +553,7 @@ TEST(SoilQueries, ConeResistanceOfALayer) {
 
 TEST(SoilQueries, YMultiplierFromTheModifierTable) {
     SoilJob job;
-    PYModifierTable& t = problem_data().PY_Modifier_Table;
+    PYModifierTable& t = edit_problem_data().PY_Modifier_Table;
     auto set = [&](std::initializer_list<std::pair<double, double>> rows) {
         t.Num_Points = 0;
         for (auto [d, y] : rows) {
@@ -561,7 +564,7 @@ TEST(SoilQueries, YMultiplierFromTheModifierTable) {
     };
     set({{0, 1}, {10, 2}, {20, 4}});
     EXPECT_EQ(fn_YMult_at_Depth(5), 1.0);   // the option is off
-    options().b_UsePYModifiers = true;
+    edit_options().b_UsePYModifiers = true;
     struct Case {
         double x, y;
     };

@@ -10,6 +10,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "engine/entry.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -33,10 +34,10 @@ struct Slot {
     double entered, converted;   // converted: by hand, US customary to inches, psi, pci
 };
 
-SoilProfile& sp() { return soil_profile(); }
-PileSections& ps() { return pile_sections(); }
-ProblemData& pd() { return problem_data(); }
-Loading& ld() { return loading(); }
+SoilProfile& sp() { return edit_soil_profile(); }
+PileSections& ps() { return edit_pile_sections(); }
+ProblemData& pd() { return edit_problem_data(); }
+Loading& ld() { return edit_loading(); }
 
 // Layers 1 "SoftClay", 2 "WeakRock", 3 "Vuggy LS"; slot 4 holds a "WeakRock"
 // code beyond the layer count, which is not a layer.
@@ -89,8 +90,8 @@ const std::vector<Slot>& Slots() {
 
 void Fill_Job(int units, bool converted) {
     Reset_Job_Model();
-    options().IUNITS = units;
-    options().b_SI_Units = converted;
+    edit_options().IUNITS = units;
+    edit_options().b_SI_Units = converted;
     sp().i_Number_of_Layers = 3;
     sp().i_SoilLayer_py_Type[1] = Soil_Soft_Clay;
     sp().i_SoilLayer_py_Type[2] = Soil_Weak_Rock;
@@ -162,7 +163,7 @@ TEST(UnitConversion, USFileReadAndConverted) {
                   "LOADING\n1\n1 1 1000 0 0 1\nEND\n");
     ASSERT_EQ(result, 0) << job.report();
 
-    options().b_SI_Units = false;   // as the entry marks a US job before converting
+    edit_options().b_SI_Units = false;   // as the entry marks a US job before converting
     Convert_Input_Units_US();
     Expect_Close(ps().Pile_Length, 600, "pile length");
     Expect_Close(ps().Section_Depth_Range[1], 0, "section top");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "report/banner.h"
 #include "echo_lines.h"
@@ -108,7 +109,7 @@ TEST_F(BannerTest, WideLayoutWithDateAndTime) {
 }
 
 TEST_F(BannerTest, NarrowLayoutBreaksLongTexts) {
-    options().b_PrintNarrowReport = true;
+    edit_options().b_PrintNarrowReport = true;
     const std::string dir = Long_Directory();
     job_control().Input_File_Name = "E:" + dir + "input.dat";
     CapturedChannels ch;

@@ -9,6 +9,8 @@
 
 #include "base/job_control.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
 #include "solver/fd_solver.h"
 #include "input/loading.h"
 #include "input/options.h"
@@ -41,7 +43,7 @@ std::string Join(const std::vector<std::string>& cells, int gap) {
 // inertia are the given ones at every depth), n increments, EI = E I.
 void Set_Uniform_Pile(int n, double L, double width, double area, double inertia, double E) {
     test::Set_Sections({{L, 11}});
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     SectionRecord& sec = ps.Section_Record[1];
     sec.Elastic_Shape = kShapeStrongAxisH;
     sec.Shape_Width_Top = width;
@@ -56,7 +58,7 @@ void Set_Uniform_Pile(int n, double L, double width, double area, double inertia
 }
 
 void Set_Job(int units, int print_increment) {
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     o.IUNITS = units;
     o.i_Analysis_Type = i_Analysis_Full;
     o.i_Print_Increment = print_increment;
@@ -64,9 +66,9 @@ void Set_Job(int units, int print_increment) {
 }
 
 void Set_Case(int c, int type, double load1, double load2, double axial) {
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     if (ld.Num_Load_Cases < c) ld.Num_Load_Cases = c;
-    job_control().Num_Cases_To_Run = ld.Num_Load_Cases;
+    run_state().Num_Cases_To_Run = ld.Num_Load_Cases;
     ld.i_Load_Type[c] = static_cast<Head_Condition>(type);
     ld.LoadCase_Table[c][kLoadColumn1] = load1;
     ld.LoadCase_Table[c][kLoadColumn2] = load2;
@@ -251,8 +253,8 @@ TEST_F(CaseResultsTest, VerificationLimit) {
         SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.max_moment));
         Reset_All_Storage();
         Set_Job(c.units, 1);
-        options().b_ComputeKmatrix = c.kmatrix;
-        options().b_PrintSummaryOnly = c.summary_only;
+        edit_options().b_ComputeKmatrix = c.kmatrix;
+        edit_options().b_PrintSummaryOnly = c.summary_only;
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);   // at rest: every segment balances
         output_balance().Max_Moment_Imbalance = c.max_moment;
         CapturedChannels ch;
@@ -413,7 +415,7 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
         SCOPED_TRACE(c.what);
         Reset_All_Storage();
         Set_Job(IUNITS_USCS, 1);
-        options().b_UseSoilMovement_One = c.movements;
+        edit_options().b_UseSoilMovement_One = c.movements;
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         NodeModel& nm = nodes();
         SoilProfile& sp = soil_profile();
@@ -450,8 +452,8 @@ TEST_F(CaseResultsTest, SectionMaxMomentNodeStartsAtTheSectionsFirstNode) {
     nm.i_Section_First_Node[2] = 21;
     nm.i_Section_Last_Node[2] = 41;
     for (int i = 21; i <= 41; ++i) nm.i_Node_Section[i] = 2;
-    pile_sections().Num_Sections = 2;
-    pile_sections().Section_Record[2] = pile_sections().Section_Record[1];
+    edit_pile_sections().Num_Sections = 2;
+    edit_pile_sections().Section_Record[2] = edit_pile_sections().Section_Record[1];
     Set_Case(1, 1, 0.0, 0.0, 0.0);
     Set_Case(2, 1, 0.0, 0.0, 0.0);
     CapturedChannels ch;
@@ -587,9 +589,9 @@ TEST_F(CaseResultsTest, USReportLayout) {
 
 TEST_F(CaseResultsTest, SIReportLayoutNarrow) {
     Set_Job(IUNITS_SI, 10);
-    options().b_PrintNarrowReport = true;
+    edit_options().b_PrintNarrowReport = true;
     Set_Parabola({12.0, 1e-3, 1e5, 1000.0, 1000.0, 0.6, 0.1, 1e-3, 1e8});
-    loading().LoadCase_Table[1][kLoadColumn1] = 25.0;
+    edit_loading().LoadCase_Table[1][kLoadColumn1] = 25.0;
     CapturedChannels ch;
     int case_no = 1, iterations = 12;
     test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
@@ -759,7 +761,7 @@ TEST_F(CaseResultsTest, PileHeadConditions) {
 // records and the kept tables are written all the same.
 TEST_F(CaseResultsTest, SummaryOnlyWritesPlotAndTablesOnly) {
     Set_Job(IUNITS_USCS, 1);
-    options().b_PrintSummaryOnly = true;
+    edit_options().b_PrintSummaryOnly = true;
     Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);   // at rest: every segment balances
     Set_Case(1, 1, 0.0, 0.0, 0.0);
     CapturedChannels ch;

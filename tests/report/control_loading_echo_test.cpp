@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/problem_data.h"
@@ -32,7 +33,7 @@ std::vector<std::string> With_Heading(const std::string& heading, const std::vec
 
 void Set_Units(int units) {
     Reset_All_Storage();
-    options().IUNITS = units;
+    edit_options().IUNITS = units;
     Set_Unit_Labels(units);
 }
 
@@ -71,7 +72,7 @@ TEST_F(ControlEchoTest, StiffnessControlByMethodAndDistribution) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method));
         Set_Units(IUNITS_USCS);
-        KmatrixData& km = problem_data().Kmatrix_Data;
+        KmatrixData& km = edit_problem_data().Kmatrix_Data;
         km.Method = c.method;
         km.Distribution = c.distribution;
         km.Num_Points = 10;
@@ -118,7 +119,7 @@ TEST_F(ControlEchoTest, PushoverControlByFixityAndDistribution) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distribution);
         Set_Units(IUNITS_SI);
-        PushoverData& po = problem_data().Pushover_Data;
+        PushoverData& po = edit_problem_data().Pushover_Data;
         po.Head_Fixity = c.fixity;
         po.Distribution = c.distribution;
         po.Num_Points = 2;
@@ -154,7 +155,7 @@ TEST_F(ControlEchoTest, BucklingControlByFixity) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Load_Type_Of(c.fixity));
         Set_Units(IUNITS_USCS);
-        BucklingData& bk = problem_data().Buckling_Data;
+        BucklingData& bk = edit_problem_data().Buckling_Data;
         bk.Condition = c.fixity;
         bk.Num_Loads = 10;
         bk.Head_Shear = 5000.0;
@@ -180,7 +181,7 @@ std::string Load_Row(int k, int t, const std::string& x, const std::string& v1, 
 }
 
 void Set_Five_Load_Types() {
-    Loading& ld = loading();
+    Loading& ld = edit_loading();
     ld.Num_Load_Cases = 5;
     const double values[5][3] = {
         {20000.0, 0.0, 0.0}, {30000.0, 0.0, 0.0}, {1000.0, 1e9, 100000.0}, {0.5, 200000.0, 0.0}, {0.25, 0.01, 0.0}};
@@ -225,7 +226,7 @@ TEST_F(ControlEchoTest, PileHeadLoadingWide) {
 
 TEST_F(ControlEchoTest, PileHeadLoadingNarrow) {
     Set_Units(IUNITS_SI);
-    options().b_PrintNarrowReport = true;
+    edit_options().b_PrintNarrowReport = true;
     Set_Five_Load_Types();
     const std::vector<std::string> rep = Report_Of(Echo_Pile_Head_Loading);
     const std::string zero12 = "      0.0000", zero15 = "      0.0000000";
@@ -247,7 +248,7 @@ TEST_F(ControlEchoTest, PileHeadLoadingNarrow) {
 
 TEST_F(ControlEchoTest, PileHeadLoadingInGenericUnitsHasNoUnitsLine) {
     Set_Units(3);
-    loading().Num_Load_Cases = 0;
+    edit_loading().Num_Load_Cases = 0;
     const std::vector<std::string> rep = Report_Of(Echo_Pile_Head_Loading);
     const int at = test::Line_Index(
         rep, "Load    Load         Condition               Condition            Axial Thrust      Compute Top y ");
@@ -275,7 +276,7 @@ TEST_F(ControlEchoTest, TipShearCurveAndItsCheck) {
     for (const TipCase& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Units(IUNITS_USCS);
-        TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+        TipShearCurve& ts = edit_problem_data().Tip_Shear_Curve;
         ts.Num_Points = 3;
         for (int k = 1; k <= 3; ++k) {
             ts.Displacement[k] = c.displacements[k - 1];

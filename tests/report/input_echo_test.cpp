@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
@@ -30,17 +31,17 @@ using test::To56;
 // from the ground surface at the pile head.
 void Set_Sound_Job(int units = IUNITS_USCS) {
     Reset_All_Storage();
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     o.IUNITS = units;
     o.i_Analysis_Type = i_Analysis_Full;
     Set_Unit_Labels(units);
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     ps.Num_Sections = 1;
     ps.Num_Section_Points = 2;
     ps.Pile_Length = 40.0;
     ps.Section_Depth_Range[2] = 40.0;
     ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = 24.0;
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     sp.i_Number_of_Layers = 1;
     sp.XLayerTop[1] = 0.0;
     sp.XLayerBottom[1] = 50.0;
@@ -51,8 +52,8 @@ void Set_Sound_Job(int units = IUNITS_USCS) {
 }
 
 void Set_Output_Depths(std::initializer_list<double> depths) {
-    options().PY_Report_Mode = 1;
-    ProblemData& pd = problem_data();
+    edit_options().b_PrintPYCurves = true;
+    ProblemData& pd = edit_problem_data();
     pd.Num_PY_Output_Depths = 0;
     for (double d : depths) pd.PY_Output_Depths[++pd.Num_PY_Output_Depths].Depth = d;
 }
@@ -72,15 +73,15 @@ struct ErrorCase {
 
 const std::vector<ErrorCase>& Error_Cases() {
     static const std::vector<ErrorCase> cases = {
-        {"17: no pile points", [] { pile_sections().Num_Section_Points = 0; }, 117,
+        {"17: no pile points", [] { edit_pile_sections().Num_Section_Points = 0; }, 117,
          {"", "", "**** Input Data Error No. 17 ****", "",
           "The number of points to define the pile properties is 2 to 40, not the input value of 0", ""},
          {}},
-        {"17: 21 sections", [] { pile_sections().Num_Section_Points = 42; }, 117,
+        {"17: 21 sections", [] { edit_pile_sections().Num_Section_Points = 42; }, 117,
          {"**** Input Data Error No. 17 ****", "",
           "The number of points to define the pile properties is 2 to 40, not the input value of 42"},
          {}},
-        {"18: soil ends above the tip", [] { soil_profile().XLayerBottom[1] = 30.0; }, 118,
+        {"18: soil ends above the tip", [] { edit_soil_profile().XLayerBottom[1] = 30.0; }, 118,
          {"**** Input Data Error No. 18 ****", "",
           "Problem: The depth at the bottom of the lowermost soil layer is   0.3000E+02",
           "         This depth is higher than the tip of the pile at   0.4000E+02.",
@@ -88,8 +89,8 @@ const std::vector<ErrorCase>& Error_Cases() {
          {}},
         {"19: first unit-weight point below the ground surface",
          [] {
-             soil_profile().Ground_Surface_Depth = 2.0;
-             soil_profile().Unit_Weight_Point_Depth[1] = 3.0;
+             edit_soil_profile().Ground_Surface_Depth = 2.0;
+             edit_soil_profile().Unit_Weight_Point_Depth[1] = 3.0;
          },
          119,
          {"**** Input Data Error No. 19 ****", "", "The depth of the first point of the data for effective unit",
@@ -99,8 +100,8 @@ const std::vector<ErrorCase>& Error_Cases() {
          {}},
         {"20: first unit-weight point above the ground surface",
          [] {
-             soil_profile().Ground_Surface_Depth = 2.0;
-             soil_profile().Unit_Weight_Point_Depth[1] = 1.5;
+             edit_soil_profile().Ground_Surface_Depth = 2.0;
+             edit_soil_profile().Unit_Weight_Point_Depth[1] = 1.5;
          },
          120,
          {"**** Input Data Error No. 20 ****", "", "Problem:  The first depth of the soil profile is located at 1.5000",
@@ -110,8 +111,8 @@ const std::vector<ErrorCase>& Error_Cases() {
          {}},
         {"21: p-multipliers start above the ground surface",
          [] {
-             options().b_UsePYModifiers = true;
-             PYModifierTable& t = problem_data().PY_Modifier_Table;
+             edit_options().b_UsePYModifiers = true;
+             PYModifierTable& t = edit_problem_data().PY_Modifier_Table;
              t.Num_Points = 1;
              t.Depth[1] = -1.0;
              t.P_Multiplier[1] = t.Y_Multiplier[1] = 1.0;
@@ -125,8 +126,8 @@ const std::vector<ErrorCase>& Error_Cases() {
          {}},
         {"22 after 28: 1.5 cycles",
          [] {
-             options().b_Loading_Cyclic = true;
-             options().Num_Cycles = 1.5;
+             edit_options().b_Loading_Cyclic = true;
+             edit_options().Num_Cycles = 1.5;
          },
          122,
          {"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
@@ -134,8 +135,8 @@ const std::vector<ErrorCase>& Error_Cases() {
          {}},
         {"28: 6000 cycles",
          [] {
-             options().b_Loading_Cyclic = true;
-             options().Num_Cycles = 6000.0;
+             edit_options().b_Loading_Cyclic = true;
+             edit_options().Num_Cycles = 6000.0;
          },
          128,
          {"Number of cycles of loading = 6000", "", "", "", "**** Input Data Error No. 28 ****", "",
@@ -147,8 +148,8 @@ const std::vector<ErrorCase>& Error_Cases() {
           "Problem:  Cyclic loading type was specified and the number of cycles of loading"}},
         {"50: tip shear curve starting off zero",
          [] {
-             options().b_UseTipShear = true;
-             TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+             edit_options().b_UseTipShear = true;
+             TipShearCurve& ts = edit_problem_data().Tip_Shear_Curve;
              ts.Num_Points = 2;
              ts.Displacement[1] = 0.001;
              ts.Displacement[2] = 0.1;
@@ -160,8 +161,8 @@ const std::vector<ErrorCase>& Error_Cases() {
          {}},
         {"29: output depth above the ground surface",
          [] {
-             soil_profile().Ground_Surface_Depth = 1.0;
-             soil_profile().Unit_Weight_Point_Depth[1] = 1.0;
+             edit_soil_profile().Ground_Surface_Depth = 1.0;
+             edit_soil_profile().Unit_Weight_Point_Depth[1] = 1.0;
              Set_Output_Depths({5.0, 0.5, 50.0});
          },
          129,
@@ -203,8 +204,8 @@ TEST_F(InputEchoTest, InputChecksEndTheRun) {
 
 TEST_F(InputEchoTest, SoundJobEchoesAndCompletes) {
     Set_Sound_Job();
-    problem_data().Ground_Slope = 0.5;
-    problem_data().Title_Lines[1] = "A pile";
+    edit_problem_data().Ground_Slope = 0.5;
+    edit_problem_data().Title_Lines[1] = "A pile";
     CapturedChannels ch;
     test::Expect_Result_Matches_Status(Echo_Input_Data());
     EXPECT_EQ(run_status().i_Error_Code, 0);
@@ -247,7 +248,7 @@ TEST_F(InputEchoTest, BlocksInReportOrder) {
     for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.lrfd ? "LRFD" : c.narrow ? "narrow" : "wide");
         Set_Sound_Job();
-        AnalysisOptions& o = options();
+        AnalysisOptions& o = edit_options();
         o.b_ComputeKmatrix = o.b_ComputePushover = o.b_ComputePileBuckling = o.b_UseTipShear = true;
         o.b_UseLRFD = c.lrfd;
         o.b_PrintNarrowReport = c.narrow;
@@ -274,8 +275,8 @@ TEST_F(InputEchoTest, BlocksInReportOrder) {
 // A run of the bending properties only checks the pile points alone.
 TEST_F(InputEchoTest, EIOnlyRunChecksOnlyThePilePoints) {
     Set_Sound_Job();
-    options().i_Analysis_Type = i_Analysis_EI_Only;
-    soil_profile().XLayerBottom[1] = 10.0;
+    edit_options().i_Analysis_Type = i_Analysis_EI_Only;
+    edit_soil_profile().XLayerBottom[1] = 10.0;
     CapturedChannels ch;
     test::Expect_Result_Matches_Status(Echo_Input_Data());
     EXPECT_EQ(run_status().i_Error_Code, 0);
@@ -286,8 +287,8 @@ TEST_F(InputEchoTest, EIOnlyRunChecksOnlyThePilePoints) {
 // symbol, as the table above it does.
 TEST_F(InputEchoTest, OutputDepthsWithDecimalComma) {
     Set_Sound_Job(IUNITS_SI);
-    soil_profile().Ground_Surface_Depth = 2.0;
-    soil_profile().Unit_Weight_Point_Depth[1] = 2.0;
+    edit_soil_profile().Ground_Surface_Depth = 2.0;
+    edit_soil_profile().Unit_Weight_Point_Depth[1] = 2.0;
     Set_Output_Depths({2.0, 10.5});
     CapturedChannels ch(',');
     test::Expect_Result_Matches_Status(Echo_Input_Data());
@@ -304,18 +305,17 @@ TEST_F(InputEchoTest, OutputDepthsTable) {
     for (const Case& c : {Case{IUNITS_USCS, "ft"}, Case{IUNITS_SI, "m"}}) {
         SCOPED_TRACE(c.label);
         Set_Sound_Job(c.units);
-        soil_profile().Ground_Surface_Depth = 2.0;
-        soil_profile().Unit_Weight_Point_Depth[1] = 2.0;
+        edit_soil_profile().Ground_Surface_Depth = 2.0;
+        edit_soil_profile().Unit_Weight_Point_Depth[1] = 2.0;
         // Depths at the ground surface and at the tip are both kept.
         Set_Output_Depths({2.0, 10.5, 40.0});
-        problem_data().PY_Output_Depths[2].Num_User_Y = 2;
-        problem_data().PY_Output_Depths[2].User_Y[1] = 0.1;
-        problem_data().PY_Output_Depths[2].User_Y[2] = 2.5;
+        edit_problem_data().PY_Output_Depths[2].Num_User_Y = 2;
+        edit_problem_data().PY_Output_Depths[2].User_Y[1] = 0.1;
+        edit_problem_data().PY_Output_Depths[2].User_Y[2] = 2.5;
         CapturedChannels ch;
         test::Expect_Result_Matches_Status(Echo_Input_Data());
         EXPECT_EQ(run_status().i_Error_Code, 0);
         EXPECT_EQ(problem_data().Num_PY_Output_Depths, 3);
-        EXPECT_EQ(options().PY_Report_Mode, 1);
         const std::vector<std::string> rep = Split_Lines(ch.report_text());
         const std::string rule(80, '-');
         const std::string length_label = c.units == IUNITS_USCS ? "in" : "m";

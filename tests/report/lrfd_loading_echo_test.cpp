@@ -9,9 +9,13 @@
 
 #include "base/job_control.h"
 #include "base/storage.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
+#include "input/lrfd_loads.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
+#include "input/settle_job_model.h"
 #include "report/lrfd_loading_echo.h"
 #include "report_fixture.h"
 
@@ -26,13 +30,21 @@ class LRFDLoadingEcho : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_All_Storage();
-        options().IUNITS = IUNITS_USCS;
+        AnalysisOptions& o = edit_options();
+        o.IUNITS = IUNITS_USCS;
+        o.i_Analysis_Type = i_Analysis_Full;
+        o.b_UseLRFD = true;
         Set_Unit_Labels(IUNITS_USCS);
+    }
+    // The echo, then the set-up that keeps for the run what it printed.
+    static void Echo_And_Set_Up() {
+        Write_LRFD_Loading_Groups();
+        Settle_Job_Model();
     }
     void TearDown() override { Reset_All_Storage(); }
 
     static void Add_Group(int type, double H, double M, double P) {
-        Loading& ld = loading();
+        Loading& ld = edit_loading();
         const int g = ++ld.Num_LRFD_Load_Groups;
         ld.LRFD_Group_Load_Type[g] = type;
         ld.LRFD_Unfactored_Loads[g][kLRFDShear] = H;
@@ -41,7 +53,7 @@ protected:
     }
     // Combination with factors by type (type, factor pairs).
     static void Add_Combination(std::vector<std::pair<int, double>> factors, const char* name = "combo") {
-        Loading& ld = loading();
+        Loading& ld = edit_loading();
         const int c = ++ld.Num_LRFD_Combinations;
         for (auto [t, f] : factors) ld.LRFD_Load_Factors[c][t] = f;
         ld.LRFD_Resistance_Factors[c][kResistMoment] = 0.9;
@@ -76,11 +88,11 @@ TEST_F(LRFDLoadingEcho, FactoredLoadsAndTheFormulaLine) {
     Add_Group(2, 40.0, -200.0, 100.0);
     Add_Combination({{1, 1.25}, {2, 1.75}}, "Strength I");
     CapturedChannels ch;
-    Write_LRFD_Loading_Groups();
-    const Loading& ld = loading();
-    EXPECT_DOUBLE_EQ(ld.LRFD_Factored_Loads[1][kLRFDShear], 1.25 * 100.0 + 1.75 * 40.0);   // 195
-    EXPECT_DOUBLE_EQ(ld.LRFD_Factored_Loads[1][kLRFDMoment], 1.25 * 1000.0 - 1.75 * 200.0);
-    EXPECT_DOUBLE_EQ(ld.LRFD_Factored_Loads[1][kLRFDAxial], 1.25 * 500.0 + 1.75 * 100.0);
+    Echo_And_Set_Up();
+    const RunState& rs = run_state();
+    EXPECT_DOUBLE_EQ(rs.LRFD_Factored_Loads[1][kLRFDShear], 1.25 * 100.0 + 1.75 * 40.0);   // 195
+    EXPECT_DOUBLE_EQ(rs.LRFD_Factored_Loads[1][kLRFDMoment], 1.25 * 1000.0 - 1.75 * 200.0);
+    EXPECT_DOUBLE_EQ(rs.LRFD_Factored_Loads[1][kLRFDAxial], 1.25 * 500.0 + 1.75 * 100.0);
     const std::vector<std::string> r = Split_Lines(ch.report_text());
     EXPECT_NE(test::Line_Index(r, "Factored Load =  1.25*DL + 1.75*LL "), -1);
     EXPECT_NE(test::Line_Index(r, "Factored Horizontal Force =                   195.00 lbs"), -1);
@@ -97,9 +109,9 @@ TEST_F(LRFDLoadingEcho, NegativeFactorsArePrintedAndSubtracted) {
     Add_Combination({{1, 0.9}, {2, -0.5}}, "uplift");
     Add_Combination({{1, -1.25}, {5, 1.0}}, "negative dead");
     CapturedChannels ch;
-    Write_LRFD_Loading_Groups();
-    EXPECT_DOUBLE_EQ(loading().LRFD_Factored_Loads[1][kLRFDShear], 90.0 - 20.0);
-    EXPECT_DOUBLE_EQ(loading().LRFD_Factored_Loads[2][kLRFDShear], -125.0 + 10.0);
+    Echo_And_Set_Up();
+    EXPECT_DOUBLE_EQ(run_state().LRFD_Factored_Loads[1][kLRFDShear], 90.0 - 20.0);
+    EXPECT_DOUBLE_EQ(run_state().LRFD_Factored_Loads[2][kLRFDShear], -125.0 + 10.0);
     const std::string rep = ch.report_text();
     const std::vector<std::string> r = Split_Lines(rep);
     EXPECT_NE(test::Line_Index(r, "Factored Load =  0.90*DL - 0.50*LL "), -1);
@@ -112,10 +124,10 @@ TEST_F(LRFDLoadingEcho, BatterTurnsHorizontalAndVerticalIntoShearAndAxial) {
     Add_Group(1, 100.0, 50.0, 1000.0);
     Add_Combination({{1, 1.0}});
     const double b = 10.0 * std::numbers::pi / 180.0;
-    problem_data().Pile_Batter = b;
+    edit_problem_data().Pile_Batter = b;
     CapturedChannels ch;
-    Write_LRFD_Loading_Groups();
-    const auto& v = loading().LRFD_Factored_Loads[1];
+    Echo_And_Set_Up();
+    const auto& v = run_state().LRFD_Factored_Loads[1];
     EXPECT_NEAR(v[kLRFDShear], 100.0 * std::cos(b) + 1000.0 * std::sin(b), 1e-9);   // 272.13
     EXPECT_NEAR(v[kLRFDAxial], -100.0 * std::sin(b) + 1000.0 * std::cos(b), 1e-9);  // 967.44
     EXPECT_DOUBLE_EQ(v[kLRFDMoment], 50.0);
@@ -123,18 +135,18 @@ TEST_F(LRFDLoadingEcho, BatterTurnsHorizontalAndVerticalIntoShearAndAxial) {
     EXPECT_NE(rep.find("Pile PileBatter =  10.000 degrees"), std::string::npos);
     EXPECT_NE(rep.find("   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736"), std::string::npos);
     // The thrust level is the transformed axial force, in kips.
-    EXPECT_NEAR(loading().Axial_Thrust_List[1], v[kLRFDAxial] / 1000.0, 1e-15);
+    EXPECT_NEAR(run_state().Axial_Thrust_List[1], v[kLRFDAxial] / 1000.0, 1e-15);
 
     // A plumb pile writes no transformation.
     Reset_All_Storage();
     SetUp();
     Add_Group(1, 100.0, 50.0, 1000.0);
     Add_Combination({{1, 1.0}});
-    problem_data().Pile_Batter = 1e-7;
+    edit_problem_data().Pile_Batter = 1e-7;
     CapturedChannels plumb;
-    Write_LRFD_Loading_Groups();
+    Echo_And_Set_Up();
     EXPECT_EQ(plumb.report_text().find("Transformed for Pile Batter"), std::string::npos);
-    EXPECT_DOUBLE_EQ(loading().LRFD_Factored_Loads[1][kLRFDShear], 100.0);
+    EXPECT_DOUBLE_EQ(run_state().LRFD_Factored_Loads[1][kLRFDShear], 100.0);
 }
 
 TEST_F(LRFDLoadingEcho, ThrustLevelsAndTheirIndexes) {
@@ -143,16 +155,16 @@ TEST_F(LRFDLoadingEcho, ThrustLevelsAndTheirIndexes) {
     Add_Combination({{1, 2.0}});
     Add_Combination({{1, 5.0}});
     CapturedChannels ch;
-    Write_LRFD_Loading_Groups();
-    const Loading& ld = loading();
-    ASSERT_EQ(ld.Num_LRFD_Thrusts, 2);
-    EXPECT_EQ(ld.LRFD_Thrust_Index[1], 2);
-    EXPECT_EQ(ld.LRFD_Thrust_Index[2], 1);
-    EXPECT_EQ(ld.LRFD_Thrust_Index[3], 2);
-    EXPECT_DOUBLE_EQ(ld.LRFD_Thrust_Values[1], 0.2);   // kips
-    EXPECT_DOUBLE_EQ(ld.LRFD_Thrust_Values[2], 0.5);
-    EXPECT_EQ(ld.Num_Axial_Thrusts, 2);
-    EXPECT_DOUBLE_EQ(ld.Axial_Thrust_List[2], 0.5);
+    Echo_And_Set_Up();
+    const RunState& rs = run_state();
+    ASSERT_EQ(rs.Num_LRFD_Thrusts, 2);
+    EXPECT_EQ(rs.LRFD_Thrust_Index[1], 2);
+    EXPECT_EQ(rs.LRFD_Thrust_Index[2], 1);
+    EXPECT_EQ(rs.LRFD_Thrust_Index[3], 2);
+    EXPECT_DOUBLE_EQ(rs.LRFD_Thrust_Values[1], 0.2);   // kips
+    EXPECT_DOUBLE_EQ(rs.LRFD_Thrust_Values[2], 0.5);
+    EXPECT_EQ(rs.Num_Axial_Thrusts, 2);
+    EXPECT_DOUBLE_EQ(rs.Axial_Thrust_List[2], 0.5);
     const std::string rep = ch.report_text();
     EXPECT_NE(rep.find("Number of Unique Axial Thrust Values = 2"), std::string::npos);
     EXPECT_NE(rep.find("   1         200.000\n   2         500.000\n"), std::string::npos);

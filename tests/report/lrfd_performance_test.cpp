@@ -11,9 +11,11 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "report/case_tables.h"
 #include "report/lrfd_performance.h"
 #include "report/report_writer.h"
@@ -34,18 +36,18 @@ class LRFDPerformanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_All_Storage();
-        options().IUNITS = IUNITS_USCS;
+        edit_options().IUNITS = IUNITS_USCS;
         Set_Unit_Labels(IUNITS_USCS);
-        options().b_UseLRFD = true;
+        edit_options().b_UseLRFD = true;
         // The capacities set by hand stand for those of the bending analysis.
-        job_control().b_MEI_Tables_Computed = true;
+        run_state().b_MEI_Tables_Computed = true;
     }
     void TearDown() override { Reset_All_Storage(); }
 
     // Section s of the given type; a steel pipe (4) reads its nominal capacity
     // at the combination's thrust.
     static void Set_Section(int s, int type, double shear_capacity = 0.0) {
-        PileSections& ps = pile_sections();
+        PileSections& ps = edit_pile_sections();
         if (ps.Num_Sections < s) ps.Num_Sections = s;
         ps.Section_Record[s].Section_Type = type;
         ps.Section_Record[s].Shear_Capacity = shear_capacity;
@@ -53,11 +55,11 @@ protected:
     // Combination c (thrust 1, factors 1.0) with the developed moment and
     // shear of each section.
     static void Set_Combination(int c, std::vector<double> moments, std::vector<double> shears = {}) {
-        Loading& ld = loading();
+        Loading& ld = edit_loading();
         // The combinations are the cases the run has run.
-        int& cases = job_control().Num_Cases_To_Run;
+        int& cases = run_state().Num_Cases_To_Run;
         if (cases < c) cases = c;
-        ld.LRFD_Thrust_Index[c] = 1;
+        run_state().LRFD_Thrust_Index[c] = 1;
         ld.LRFD_Resistance_Factors[c][kResistMoment] = 1.0;
         ld.LRFD_Resistance_Factors[c][kResistShear] = 1.0;
         for (std::size_t k = 0; k < moments.size(); ++k)
@@ -127,7 +129,7 @@ TEST_F(LRFDPerformanceTest, ElasticSectionCellsAndValues) {
     Set_Section(2, 4);
     mei_tables().Nominal_Moment_Capacity(2, 1) = 2000.0;
     Set_Combination(1, {300.0, -500.0}, {20.0, 30.0});
-    loading().LRFD_Resistance_Factors[1][kResistMoment] = 0.9;
+    edit_loading().LRFD_Resistance_Factors[1][kResistMoment] = 0.9;
     Layout({1, 2, 3, 4, 5, 6, 13, 14});
     CapturedChannels ch;
     Write_LRFD_Section_Table();
@@ -161,7 +163,7 @@ TEST_F(LRFDPerformanceTest, GoverningTiesGoToTheEarlierEntry) {
 // govern, and the governing block reports its node and depth.
 TEST_F(LRFDPerformanceTest, TaperedSectionNodeSearchAndGoverningBlock) {
     Set_Section(1, 12, 1000.0);
-    pile_sections().Section_Record[1].b_Tapered = true;
+    edit_pile_sections().Section_Record[1].b_Tapered = true;
     NodeModel& nm = nodes();
     nm.Num_Nodes = 21;
     nm.i_Section_First_Node[1] = 1;
@@ -240,7 +242,7 @@ TEST_F(LRFDPerformanceTest, NonTaperedGoverningBlocksEndAfterTheSection) {
 
 TEST_F(LRFDPerformanceTest, SmallMomentKeepsItsDecimalPoint) {
     Set_Section(1, 12, 0.0);
-    pile_sections().Section_Record[1].b_Tapered = true;
+    edit_pile_sections().Section_Record[1].b_Tapered = true;
     NodeModel& nm = nodes();
     nm.Num_Nodes = 2;
     nm.i_Section_First_Node[1] = 1;
@@ -261,10 +263,10 @@ TEST_F(LRFDPerformanceTest, SmallMomentKeepsItsDecimalPoint) {
 // outside them.
 TEST_F(LRFDPerformanceTest, InputCurveJobTakesCapacitiesAtTheFactoredAxialLoad) {
     Set_Section(1, kSectionInputMEI);
-    Loading& ld = loading();
-    ld.Num_Axial_Thrusts = 2;
-    ld.Axial_Thrust_List[1] = 100.0;   // kips
-    ld.Axial_Thrust_List[2] = 300.0;
+    RunState& rs = run_state();
+    rs.Num_Axial_Thrusts = 2;
+    rs.Axial_Thrust_List[1] = 100.0;   // kips
+    rs.Axial_Thrust_List[2] = 300.0;
     mei_tables().Nominal_Moment_Capacity(1, 1) = 1000.0;
     mei_tables().Nominal_Moment_Capacity(1, 2) = 2000.0;
     const struct {
@@ -273,8 +275,8 @@ TEST_F(LRFDPerformanceTest, InputCurveJobTakesCapacitiesAtTheFactoredAxialLoad) 
     int c = 0;
     for (const auto& k : cases) {
         Set_Combination(++c, {500.0});
-        ld.LRFD_Thrust_Index[c] = 7;   // not an index of these tables
-        ld.LRFD_Factored_Loads[c][kLRFDAxial] = k.axial_lbs;
+        rs.LRFD_Thrust_Index[c] = 7;   // not an index of these tables
+        rs.LRFD_Factored_Loads[c][kLRFDAxial] = k.axial_lbs;
     }
     Layout({1, 2});
     CapturedChannels ch;
@@ -291,8 +293,8 @@ TEST_F(LRFDPerformanceTest, SummaryLayouts) {
     mei_tables().Nominal_Moment_Capacity(1, 1) = 1000.0;
     mei_tables().Nominal_Moment_Capacity(2, 1) = 1000.0;
     Set_Combination(1, {500.0, 200.0}, {80.0, 50.0});
-    loading().LRFD_Factored_Loads[1][kLRFDShear] = 80.0;
-    loading().LRFD_Combination_Names[1] = "Strength I";
+    run_state().LRFD_Factored_Loads[1][kLRFDShear] = 80.0;
+    edit_loading().LRFD_Combination_Names[1] = "Strength I";
     case_tables().Case_Summary_Results[1] = {0.25, -0.002, 80.0, 0.0, 0.0, 80.0, 500.0};
     {
         CapturedChannels ch;
@@ -318,7 +320,7 @@ TEST_F(LRFDPerformanceTest, SummaryLayouts) {
             << rep;
         EXPECT_EQ(Lines_With(rep, "All LRFD load combinations have passed").size(), 1u);
     }
-    options().b_PrintNarrowReport = true;
+    edit_options().b_PrintNarrowReport = true;
     {
         CapturedChannels ch;
         test::Expect_Result_Matches_Status(Write_Response_Summary());

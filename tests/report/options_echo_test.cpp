@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
+#include "input/settle_job_model.h"
 #include "report/banner.h"
 #include "report/options_echo.h"
 #include "echo_lines.h"
@@ -27,7 +29,7 @@ using test::To56;
 
 void Set_Full_Job(int units) {
     Reset_All_Storage();
-    AnalysisOptions& o = options();
+    AnalysisOptions& o = edit_options();
     o.IUNITS = units;
     o.i_Analysis_Type = i_Analysis_Full;
     o.Iterations_Limit = 100;
@@ -60,8 +62,8 @@ TEST_F(OptionsEchoTest, CycleCountTruncatedIntoItsField) {
     for (const Case& c : {Case{10.7, "          10"}, Case{5000.0, "        5000"}, Case{1e30, "************"}}) {
         SCOPED_TRACE(c.cycles);
         Set_Full_Job(IUNITS_USCS);
-        options().b_Loading_Cyclic = true;
-        options().Num_Cycles = c.cycles;
+        edit_options().b_Loading_Cyclic = true;
+        edit_options().Num_Cycles = c.cycles;
         const std::vector<std::string> rep = Options_Lines();
         const int at = Line_Index(rep, " - Cyclic loading specified");
         ASSERT_GE(at, 0);
@@ -103,7 +105,7 @@ TEST_F(OptionsEchoTest, LinesOfTheOptionalLoadsAndAnalyses) {
         {"summary only, p-y curves, narrow",
          [](AnalysisOptions& o) {
              o.b_PrintSummaryOnly = true;
-             o.PY_Report_Mode = 1;
+             o.b_PrintPYCurves = true;
              o.b_PrintNarrowReport = true;
          },
          {" - Report only summary tables of pile-head deflection, maximum bending moment,",
@@ -115,7 +117,7 @@ TEST_F(OptionsEchoTest, LinesOfTheOptionalLoadsAndAnalyses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Full_Job(IUNITS_USCS);
-        c.set(options());
+        c.set(edit_options());
         const std::vector<std::string> rep = Options_Lines();
         for (const std::string& l : c.present) EXPECT_TRUE(Has_Line(rep, l)) << l;
         for (const std::string& l : c.absent) EXPECT_FALSE(Has_Line(rep, l)) << l;
@@ -140,7 +142,7 @@ TEST_F(OptionsEchoTest, ToleranceOfZeroIsReset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units);
         Set_Full_Job(c.units);
-        options().Convergence_Tolerance = c.given;
+        edit_options().Convergence_Tolerance = c.given;
         const std::vector<std::string> rep = Options_Lines();
         // The value as given comes first, the note at the end of the block.
         const int line = Line_Index(rep, To56(" - Deflection tolerance for convergence") + c.tolerance_line);
@@ -151,14 +153,17 @@ TEST_F(OptionsEchoTest, ToleranceOfZeroIsReset) {
         EXPECT_EQ(rep.at(note - 1), " - Print using wide report formats");
         EXPECT_EQ(std::vector<std::string>(rep.begin() + note + 1, rep.end()),
                   (std::vector<std::string>{"", "", "", ""}));
+        // The echo only says so; the set-up takes the default.
+        EXPECT_EQ(options().Convergence_Tolerance, c.given);
+        Settle_Job_Model();
         EXPECT_EQ(options().Convergence_Tolerance, c.used);
     }
 }
 
 TEST_F(OptionsEchoTest, EIOnlyRunPrintsItsLinesOnly) {
     Set_Full_Job(IUNITS_SI);
-    options().i_Analysis_Type = i_Analysis_EI_Only;
-    options().Convergence_Tolerance = 0.0;   // an EI-only run needs none
+    edit_options().i_Analysis_Type = i_Analysis_EI_Only;
+    edit_options().Convergence_Tolerance = 0.0;   // an EI-only run needs none
     job_control().Decimal_Mode = "COMMA";
     std::vector<std::string> want = Heading("Program Options and Settings");
     want.insert(want.end(), {"Computational Options:", " - Compute nonlinear bending properties of pile only",

@@ -11,6 +11,7 @@
 
 #include "base/job_control.h"
 #include "input/block_readers.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "report/pile_properties.h"
@@ -50,11 +51,11 @@ protected:
     // the sections, each 24 wide unless set otherwise.
     static void Job(int units) {
         Reset_All_Storage();
-        options().IUNITS = units;
+        edit_options().IUNITS = units;
         Set_Unit_Labels(units);
     }
     static SectionRecord& Add(int type, double length = 40.0, double width = 24.0) {
-        PileSections& ps = pile_sections();
+        PileSections& ps = edit_pile_sections();
         const int s = ++ps.Num_Sections;
         ps.Num_Section_Points = 2 * s;
         ps.Section_Depth_Range[2 * s - 1] = ps.Pile_Length;
@@ -76,7 +77,7 @@ protected:
 // One steel pipe in US units: the whole block, line by line.
 TEST_F(PileProperties, WholeBlockUS) {
     Job(IUNITS_USCS);
-    soil_profile().Ground_Surface_Depth = 2.5;
+    edit_soil_profile().Ground_Surface_Depth = 2.5;
     SectionRecord& r = Add(4);
     r.Section_Diameter = 24.0;
     r.Shear_Capacity = 150000.0;
@@ -488,10 +489,10 @@ TEST_F(PileProperties, ZeroDiameterIsInputError27) {
 // the run then ends on status 127.
 TEST_F(PileProperties, EchoGoesOnAfterError27) {
     Job(IUNITS_USCS);
-    options().i_Analysis_Type = i_Analysis_Full;
+    edit_options().i_Analysis_Type = i_Analysis_Full;
     Add(11).Section_Diameter = 24.0;
     Add(11, 20.0, 0.0);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     sp.i_Number_of_Layers = 1;
     sp.XLayerBottom[1] = 100.0;
     sp.Num_Unit_Weight_Points = 2;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/run_state.h"
 #include "report/report_writer.h"
 #include "report_fixture.h"
 #include "support/status_check.h"
@@ -24,14 +26,14 @@ protected:
     void TearDown() override { Reset_All_Storage(); }
 
     static void Set_Units(int units) {
-        options().IUNITS = units;
+        edit_options().IUNITS = units;
         Set_Unit_Labels(units);
     }
     // Case c of load type t with its loads and the results kept for it.
     static void Set_Case(int c, int t, double l1, double l2, double axial, const CaseSummaryResults& r) {
-        Loading& ld = loading();
+        Loading& ld = edit_loading();
         ld.Num_Load_Cases = c;
-        job_control().Num_Cases_To_Run = c;
+        run_state().Num_Cases_To_Run = c;
         ld.i_Load_Type[c] = static_cast<Head_Condition>(t);
         ld.LoadCase_Table[c][kLoadColumn1] = l1;
         ld.LoadCase_Table[c][kLoadColumn2] = l2;
@@ -51,6 +53,8 @@ TEST_F(ResponseSummaryTest, USWideTableAndMaxima) {
     // Equal magnitudes: the first case keeps the maximum.
     Set_Case(1, 1, 1000.0, 5000.0, 20000.0, {0.5, 0.01, 1000.0, 60.0, 0.0, -250.5, 125000.0});
     Set_Case(2, 5, 0.25, -0.001, 0.0, {-0.5, -0.01, 3.0, 0.0, 0.0, 1e-3, 0.0});
+    // The head condition the solver was left with, which is neither case's.
+    nodes().i_Type_BC = Head_Condition::Shear_Rotational_Stiffness;
     CapturedChannels ch;
     test::Expect_Result_Matches_Status(Write_Response_Summary());
     ASSERT_FALSE(Run_Failed());
@@ -92,7 +96,8 @@ TEST_F(ResponseSummaryTest, USWideTableAndMaxima) {
     for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(r[k], want[k]) << "line " << k;
     EXPECT_EQ(response_summary().Max_Head_Deflection, 0.5);
     EXPECT_EQ(response_summary().Max_Head_Rotation, 0.01);
-    EXPECT_EQ(nodes().i_Type_BC, Head_Condition::Deflection_Slope);   // the last case's type stays
+    // A report writes nothing into the node model.
+    EXPECT_EQ(nodes().i_Type_BC, Head_Condition::Shear_Rotational_Stiffness);
 
     const std::vector<std::string> p = Split_Lines(ch.plot_text());
     ASSERT_EQ(p.size(), 2u);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/soil_profile.h"
 #include "report/soil_layering_echo.h"
 #include "report_fixture.h"
@@ -162,8 +163,8 @@ TEST_F(SoilAdvisoriesTest, Boundaries) {
     for (const AdvisoryCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         Set_Profile(c.models, c.units);
-        soil_profile().Layer_Residual_Strength.fill(0.0);
-        c.change(soil_profile());
+        edit_soil_profile().Layer_Residual_Strength.fill(0.0);
+        c.change(edit_soil_profile());
         CapturedChannels ch;
         Echo_Soil_Layering();
         const std::vector<std::string> rep = Split_Lines(ch.report_text());
@@ -191,8 +192,8 @@ TEST_F(SoilAdvisoriesTest, EmptyLineAfterTheEpsilon50Note) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         Set_Profile({c.model});
-        Both(soil_profile().Layer_E50_or_K, 1, 0.0, 0.0);
-        soil_profile().Layer_k_Top[1] = soil_profile().Layer_k_Bottom[1] = 0.0;
+        Both(edit_soil_profile().Layer_E50_or_K, 1, 0.0, 0.0);
+        edit_soil_profile().Layer_k_Top[1] = edit_soil_profile().Layer_k_Bottom[1] = 0.0;
         CapturedChannels ch;
         Echo_Soil_Layering();
         const std::vector<std::string> rep = Split_Lines(ch.report_text());
@@ -232,7 +233,7 @@ TEST_F(SoilAdvisoriesTest, RockWeightWarningInBothFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units);
         Set_Profile({kWeakRock}, c.units);
-        Both(soil_profile().Layer_Unit_Weight, 1, 100.0, 160.0);
+        Both(edit_soil_profile().Layer_Unit_Weight, 1, 100.0, 160.0);
         CapturedChannels ch;
         Echo_Soil_Layering();
         EXPECT_EQ(Split_Lines(ch.messages_text()), c.messages);

@@ -8,6 +8,7 @@
 
 #include "base/job_control.h"
 #include "base/report_primitives.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/soil_profile.h"
@@ -20,10 +21,10 @@ namespace kavro::test {
 // 5 shorter than the profile.
 inline void Set_Profile(const std::vector<int>& models, int units = IUNITS_USCS) {
     Reset_All_Storage();
-    options().IUNITS = units;
-    options().i_Analysis_Type = i_Analysis_Full;
+    edit_options().IUNITS = units;
+    edit_options().i_Analysis_Type = i_Analysis_Full;
     Set_Unit_Labels(units);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     const int n = static_cast<int>(models.size());
     sp.i_Number_of_Layers = n;
     for (int L = 1; L <= n; ++L) {
@@ -57,7 +58,7 @@ inline void Set_Profile(const std::vector<int>& models, int units = IUNITS_USCS)
         sp.Layer_Rock_Type[t] = sp.Layer_Rock_Type[b] = 35;
     }
     sp.Ground_Surface_Depth = 0.0;
-    pile_sections().Pile_Length = 10.0 * n - 5.0;
+    edit_pile_sections().Pile_Length = 10.0 * n - 5.0;
 }
 
 // Model indices in the order of the soil model codes.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "input/job_model_edit.h"
+#include "input/rock_types.h"
 #include "input/soil_profile.h"
 #include "report/soil_layering_echo.h"
 #include "report_fixture.h"
@@ -105,8 +107,8 @@ TEST_F(SoilLayeringEchoTest, OneLayerOfEveryModel) {
     for (const BlockCase& c : cases) models.push_back(c.model);
     models.push_back(kFrzSoil);
     Set_Profile(models);
-    soil_profile().User_py_Curves[33].Depth = 160.0;
-    soil_profile().User_py_Curves[34].Depth = 170.0;
+    edit_soil_profile().User_py_Curves[33].Depth = 160.0;
+    edit_soil_profile().User_py_Curves[34].Depth = 170.0;
     const std::vector<std::string> rep = Echo_Lines();
     EXPECT_EQ(rep.at(4), "The soil profile is modelled using 18 layers");
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -154,7 +156,7 @@ TEST_F(SoilLayeringEchoTest, LowestLayerLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Profile(std::vector<int>(c.layers, kSoftClay), c.units);
-        pile_sections().Pile_Length = c.pile_length;
+        edit_pile_sections().Pile_Length = c.pile_length;
         const std::vector<std::string> rep = Echo_Lines(c.decimal);
         int found = -1;
         for (std::size_t k = 0; k < rep.size(); ++k)
@@ -178,24 +180,22 @@ TEST_F(SoilLayeringEchoTest, MassiveRockTypeAndModulusOption) {
         double mass_modulus;
         std::string rock_line;   // empty: none
         std::string option_line;
-        double mi_top, mi_bottom;
+        double mi;   // the layer's, top and bottom alike
     };
     const std::string option1 = "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ";
     const std::string option2 = "   Option 2 will use the input value of rock mass modulus to compute the p-y curve ";
     const Case cases[] = {
-        {35, 0.0, "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32", option1, 32.0, 32.0},
-        {1, -5.0, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12", option1, 12.0, 12.0},
-        {43, 2.0e5, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4", option2, 4.0,
-         4.0},
-        {71, 1.0, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 32", option2, 32.0,
-         32.0},
-        {0, 0.0, "", option1, 6.5, 6.5},    // the top point's stored value stands
-        {72, 0.0, "", option1, 6.5, 6.5},
+        {35, 0.0, "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32", option1, 32.0},
+        {1, -5.0, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12", option1, 12.0},
+        {43, 2.0e5, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4", option2, 4.0},
+        {71, 1.0, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 32", option2, 32.0},
+        {0, 0.0, "", option1, 6.5},    // the top point's stored value stands
+        {72, 0.0, "", option1, 6.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rock_type);
         Set_Profile({kSoftClay, kMassRock});
-        SoilProfile& sp = soil_profile();
+        SoilProfile& sp = edit_soil_profile();
         sp.Layer_Rock_Type[3] = c.rock_type;
         sp.Layer_Rock_Mass_Modulus[3] = c.mass_modulus;
         sp.Layer_HB_mi[3] = 6.5;
@@ -208,10 +208,10 @@ TEST_F(SoilLayeringEchoTest, MassiveRockTypeAndModulusOption) {
         } else {
             EXPECT_EQ(block.at(option + 2), c.rock_line);
         }
-        EXPECT_EQ(sp.Layer_HB_mi[3], c.mi_top);
-        EXPECT_EQ(sp.Layer_HB_mi[4], c.mi_bottom);
-        // The soft clay above gets no constant.
-        EXPECT_EQ(sp.Layer_HB_mi[1], 0.0);
+        EXPECT_EQ(Layer_Rock_mi(2), c.mi);
+        // The echo writes nothing: the set-up stores the constant.
+        EXPECT_EQ(sp.Layer_HB_mi[3], 6.5);
+        EXPECT_EQ(sp.Layer_HB_mi[4], 0.0);
     }
 }
 
@@ -259,8 +259,8 @@ TEST_F(SoilLayeringEchoTest, ModelLinesThatDependOnTheInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Profile({c.model}, c.units);
-        soil_profile().Layer_Residual_Strength.fill(0.0);
-        c.change(soil_profile());
+        edit_soil_profile().Layer_Residual_Strength.fill(0.0);
+        c.change(edit_soil_profile());
         const std::vector<std::string> block = Layer_Block(Echo_Lines(), 1);
         for (const std::string& l : c.present) EXPECT_TRUE(Has(block, l)) << l;
         for (const std::string& l : c.absent) EXPECT_FALSE(Has(block, l)) << l;
@@ -295,7 +295,7 @@ TEST_F(SoilLayeringEchoTest, UserCurveTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Profile({kUserPY}, c.units);
-        SoilProfile& sp = soil_profile();
+        SoilProfile& sp = edit_soil_profile();
         sp.User_py_Curves[1].Depth = 2.5;
         sp.User_py_Curves[1].Num_Points = c.top_points;
         sp.User_py_Curves[1].y[1] = 0.01;

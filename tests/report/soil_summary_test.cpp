@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/job_model_edit.h"
 #include "input/rock_types.h"
 #include "input/soil_profile.h"
 #include "report/soil_layering_echo.h"
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(SoilSummaryTest, OneSoftClayLayer) {
     Set_Profile({kSoftClay});
-    soil_profile().Layer_E50_or_K[1] = 0.0;   // given as 0: the analysis computes it
+    edit_soil_profile().Layer_E50_or_K[1] = 0.0;   // given as 0: the analysis computes it
     const std::string rule(80, '-');
     const std::vector<std::string> want = {
         "",
@@ -69,7 +70,7 @@ TEST_F(SoilSummaryTest, OneSoftClayLayer) {
 
 TEST_F(SoilSummaryTest, ClayAndSandColumns) {
     Set_Profile({kSoftClay, kSand}, IUNITS_SI);
-    soil_profile().Layer_k_Bottom[2] = 0.0;
+    edit_soil_profile().Layer_k_Bottom[2] = 0.0;
     const std::vector<std::string> rep = Summary_Lines();
     ASSERT_EQ(rep.size(), 14u);
     EXPECT_EQ(rep[6], "Layer         Soil Type          Layer      Effective   " +
@@ -98,9 +99,8 @@ TEST_F(SoilSummaryTest, RockMassModulusCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Profile({kMassRock});
-        soil_profile().Layer_Rock_Mass_Modulus[1] = c.top;
-        soil_profile().Layer_Rock_Mass_Modulus[2] = c.bottom;
-        Store_Layer_HB_mi(1);
+        edit_soil_profile().Layer_Rock_Mass_Modulus[1] = c.top;
+        edit_soil_profile().Layer_Rock_Mass_Modulus[2] = c.bottom;
         const std::vector<std::string> rep = Summary_Lines();
         ASSERT_EQ(rep.size(), 12u);
         // Columns 3, 8, 9, 13, 14 and 15; the Poisson's ratio ends the row.
@@ -115,7 +115,6 @@ TEST_F(SoilSummaryTest, RockMassModulusCells) {
 
 TEST_F(SoilSummaryTest, ElasticSubgradeBesideMassiveRock) {
     Set_Profile({kElastSG, kMassRock});
-    Store_Layer_HB_mi(2);
     const std::vector<std::string> rep = Summary_Lines();
     ASSERT_EQ(rep.size(), 14u);
     const std::string head1 = "Layer         Soil Type          Layer      Effective   " +
@@ -142,7 +141,7 @@ TEST_F(SoilSummaryTest, ElasticSubgradeBesideMassiveRock) {
 
 TEST_F(SoilSummaryTest, InSituTestGroup) {
     Set_Profile({kPiedmont, kKSLoess, kHyLiqSnd, kPiedmont, kSoftClay});
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     sp.Layer_Field_Test_Type[1] = 1;   // SPT at the top,
     sp.Layer_Field_Test_Type[2] = 2;   // CPT at the bottom
     sp.Layer_Field_Test_Type[7] = 3;
@@ -183,8 +182,8 @@ TEST_F(SoilSummaryTest, HybridSandCohesionCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bottom);
         Set_Profile({kHyLiqSnd});
-        soil_profile().Layer_Residual_Strength[1] = c.top;
-        soil_profile().Layer_Residual_Strength[2] = c.bottom;
+        edit_soil_profile().Layer_Residual_Strength[1] = c.top;
+        edit_soil_profile().Layer_Residual_Strength[2] = c.bottom;
         const std::vector<std::string> rep = Summary_Lines();
         ASSERT_EQ(rep.size(), 12u);
         EXPECT_EQ(rep[10].substr(56, 10), c.top_cell);
@@ -214,7 +213,7 @@ TEST_F(SoilSummaryTest, NarrowLayoutHasNoTable) {
     for (bool narrow : {false, true}) {
         SCOPED_TRACE(narrow);
         Set_Profile({kSoftClay});
-        options().b_PrintNarrowReport = narrow;
+        edit_options().b_PrintNarrowReport = narrow;
         CapturedChannels ch;
         Echo_Soil_Layering();
         const std::string rep = ch.report_text();

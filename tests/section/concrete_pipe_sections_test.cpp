@@ -13,6 +13,7 @@
 
 #include "concrete_sections_fixture.h"
 #include "section_fixture.h"
+#include "section/mei_tables.h"
 
 namespace kavro {
 namespace {
@@ -105,11 +106,11 @@ TEST_F(ConcretePipeSectionTest, AxialCapacitiesAgainstHandValues) {
         EXPECT_NEAR(w.Nominal_Axial_Capacity, c.pn, tol);
         EXPECT_NEAR(w.Cracking_Tension_Load, c.cracking, 1e-7 * std::fabs(c.pn));
         EXPECT_NEAR(w.Axial_Tensile_Capacity, c.tensile, tol);
-        // The section record keeps pounds in US customary jobs.
+        // The tables keep pounds in US customary jobs.
         const double to_record = c.units == IUNITS_USCS ? 1000.0 : 1.0;
-        const SectionRecord& r = pile_sections().Section_Record[1];
-        EXPECT_NEAR(r.Section_Axial_Cap_Compression, c.pn * to_record, tol * to_record);
-        EXPECT_NEAR(r.Section_Axial_Cap_Tension, c.tensile * to_record, tol * to_record);
+        const MEITables& t = mei_tables();
+        EXPECT_NEAR(t.Section_Axial_Cap_Compression[1], c.pn * to_record, tol * to_record);
+        EXPECT_NEAR(t.Section_Axial_Cap_Tension[1], c.tensile * to_record, tol * to_record);
         const std::string rep = Report();
         if (*c.pn_line) {
             EXPECT_TRUE(Contains(rep, std::string("\n") + c.pn_line + "\n")) << rep;
@@ -503,9 +504,8 @@ TEST_F(ConcretePipeSectionTest, PlacementErrorsEndTheSection) {
         SCOPED_TRACE(c.name);
         Compute_Fresh(IUNITS_USCS, [&] { c.change(test::Cased_Core_48(1, true)); });
         EXPECT_EQ(run_status().i_Error_Code, c.status);
-        const SectionRecord& r = pile_sections().Section_Record[1];
-        EXPECT_EQ(r.Section_Axial_Cap_Compression, 0.0);
-        EXPECT_EQ(r.Section_Axial_Cap_Tension, 0.0);
+        EXPECT_EQ(mei_tables().Section_Axial_Cap_Compression[1], 0.0);
+        EXPECT_EQ(mei_tables().Section_Axial_Cap_Tension[1], 0.0);
         const std::string rep = Report();
         EXPECT_TRUE(Contains(rep, c.header)) << rep;
         EXPECT_FALSE(Contains(rep, "Dimensions and Properties")) << rep;

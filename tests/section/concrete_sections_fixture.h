@@ -3,6 +3,7 @@
 // the section length too, stresses in psi or kPa.
 #pragma once
 
+#include "input/job_model_edit.h"
 #include "input/pile_sections.h"
 
 namespace kavro::test {
@@ -60,7 +61,7 @@ inline void Steel_Wall(SectionRecord& r, double t, double fy, double E) {
 }
 
 inline SectionRecord& Section(int s, int type, double length) {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     SectionRecord& r = ps.Section_Record[s];
     r.Section_Type = type;
     r.Section_Length = length;

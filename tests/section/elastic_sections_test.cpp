@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
+#include "input/settle_job_model.h"
 #include "solver/nodal_stiffness.h"
 #include "base/format.h"
 #include "input/block_readers.h"
@@ -26,7 +29,7 @@ struct ElasticInput {
 };
 
 void Set_Section(int s, const ElasticInput& in, double top = 0.0, double length = 10.0) {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     SectionRecord& r = ps.Section_Record[s];
     r.Section_Type = in.type;
     r.Elastic_Shape = in.shape;
@@ -58,7 +61,7 @@ TEST_F(ElasticSectionTest, USTablesAndPlotRecords) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0, 250.0});
     Set_Section(1, {11, 2, 29e6, 1000.0, 500.0, 0.0, 24.0, 20.0});   // tapered: the top inertia counts
     Set_Section(2, {12, 1, 4e6, 5832.0, 5832.0, 9e6, 12.0, 12.0, 18.0, 18.0}, 10.0);
-    pile_sections().Section_Record[2].Shear_Capacity = 50000.0;
+    edit_pile_sections().Section_Record[2].Shear_Capacity = 50000.0;
     MEITables& t = mei_tables();
     t.Nominal_Moment_Capacity(1, 1) = 123456.0;   // what an earlier section might have left
     Compute(1);
@@ -184,9 +187,10 @@ TEST_F(ElasticSectionTest, SITablesAndLine3f) {
     EXPECT_EQ(section_working_set().Label_Inertia, "m^4");
 }
 
-// The thrust list each run uses: the reader's list in every EI-only run (also
-// with LRFD, whose factored loads only full analyses compute); the LRFD
-// levels in full analyses with LRFD. No thrusts: Line 3e and the report line.
+// The thrust list each run uses, as the set-up starts it: the reader's list
+// in every EI-only run (also with LRFD, whose factored loads only full
+// analyses compute); the LRFD levels in full analyses with LRFD. No thrusts:
+// Line 3e and the report line.
 TEST_F(ElasticSectionTest, ThrustListByRun) {
     struct Case { const char* name; int analysis; bool lrfd; int lrfd_count; int want_curves; size_t want_plot; };
     const Case cases[] = {
@@ -199,10 +203,19 @@ TEST_F(ElasticSectionTest, ThrustListByRun) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        Job(IUNITS_USCS, c.analysis, {10.0, 20.0});
-        options().b_UseLRFD = c.lrfd;
-        loading().Num_LRFD_Thrusts = c.lrfd_count;
-        for (int k = 1; k <= 3; ++k) loading().LRFD_Thrust_Values[k] = 5.0 * k;
+        Job(IUNITS_USCS, c.analysis, {});
+        edit_options().b_UseLRFD = c.lrfd;
+        Loading& ld = edit_loading();
+        ld.Num_Axial_Thrusts = 2;   // AXIAL THRUST LOADS, kips
+        ld.Axial_Thrust_List[1] = 10.0;
+        ld.Axial_Thrust_List[2] = 20.0;
+        // One dead-load group of 1000 lbs axial load: factored, 5, 10, 15 kips.
+        ld.Num_LRFD_Load_Groups = 1;
+        ld.LRFD_Group_Load_Type[1] = 1;
+        ld.LRFD_Unfactored_Loads[1][kLRFDAxial] = 1000.0;
+        ld.Num_LRFD_Combinations = c.lrfd_count;
+        for (int k = 1; k <= c.lrfd_count; ++k) ld.LRFD_Load_Factors[k][1] = 5.0 * k;
+        Settle_Job_Model();
         Set_Section(1, {11, 2, 29e6, 1000.0, 1000.0});
         Compute(1);
         ASSERT_FALSE(Run_Failed());
@@ -317,8 +330,8 @@ TEST_F(ElasticSectionTest, MicropileHasNoBendingModel) {
         TearDown();
         SetUp();
         Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
-        pile_sections().Num_Sections = 1;
-        pile_sections().Section_Record[1].Section_Type = type;
+        edit_pile_sections().Num_Sections = 1;
+        edit_pile_sections().Section_Record[1].Section_Type = type;
         Compute(1);
         EXPECT_EQ(run_status().i_Error_Code, 249);
         EXPECT_EQ(mei_tables().MEI_Num_Points(1, 1), 0);
@@ -330,7 +343,7 @@ TEST_F(ElasticSectionTest, MicropileHasNoBendingModel) {
 // The codes each type maps to, and what a type without a mapping inherits.
 TEST_F(ElasticSectionTest, TypeCodes) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     ps.Num_Sections = 3;
     ps.Section_Record[1].Section_Type = 4;
     ps.Section_Record[1].Section_Diameter = 24.0;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/case_loop.h"
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
 #include "solver/nodal_stiffness.h"
 #include "section_fixture.h"
 
@@ -24,7 +26,7 @@ struct InputCurve { double thrust; std::vector<InputPoint> points; };
 
 // Section s of type 13 from `top` down `length`, curves given as moment and EI.
 void Set_MEI_Section(int s, const std::vector<InputCurve>& curves, double top = 0.0, double length = 10.0) {
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     SectionRecord& r = ps.Section_Record[s];
     r.Section_Type = kSectionInputMEI;
     r.b_Input_MEI = r.b_MEI_Given_As_EI = true;
@@ -119,7 +121,7 @@ TEST_F(InputMCSectionTest, RefinedTableCurves) {
             EXPECT_EQ(t.MEI_Stiffness(1, 1, 1), c.points.front().EI / divisor);
         }
         EXPECT_NEAR(t.Nominal_Moment_Capacity(1, 1), c.want_capacity, 1e-9 * c.want_capacity);
-        EXPECT_EQ(loading().Num_Axial_Thrusts, 1);
+        EXPECT_EQ(run_state().Num_Axial_Thrusts, 1);
     }
 }
 
@@ -128,7 +130,7 @@ TEST_F(InputMCSectionTest, RefinedTableCurves) {
 TEST_F(InputMCSectionTest, StoredCurvatureIsMomentOverEI) {
     Job(IUNITS_SI, i_Analysis_EI_Only, {});
     Set_MEI_Section(1, {{0.0, {{0.0, 1e5}, {100.0, 1e5}}}});
-    pile_sections().Section_Record[1].Input_MEI_Curvature[1][2] = 0.5;   // disagrees with 100 / 1e5
+    edit_pile_sections().Section_Record[1].Input_MEI_Curvature[1][2] = 0.5;   // disagrees with 100 / 1e5
     Compute(1);
     EXPECT_EQ(mei_tables().MEI_Curvature(1, 1, 149), 1e-3);
 }
@@ -155,9 +157,9 @@ TEST_F(InputMCSectionTest, PlotRecordsAndReportLines) {
     EXPECT_EQ(plot.back().substr(104), "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for "
                                        "Sect#=1, AxLd#=2, CurvPnt#=80");
     // The run's list is the curves' thrusts, not the reader's.
-    EXPECT_EQ(loading().Num_Axial_Thrusts, 2);
-    EXPECT_EQ(loading().Axial_Thrust_List[1], -100.0);
-    EXPECT_EQ(loading().Axial_Thrust_List[2], 250.0);
+    EXPECT_EQ(run_state().Num_Axial_Thrusts, 2);
+    EXPECT_EQ(run_state().Axial_Thrust_List[1], -100.0);
+    EXPECT_EQ(run_state().Axial_Thrust_List[2], 250.0);
     const std::string rep = Report();
     EXPECT_NE(rep.find("Moment-Curvature properties for Section 1 were determined from input nonlinear \n"
                        "M-EI properties. Bending stiffness values for computations will be determined by \n"
@@ -195,7 +197,7 @@ TEST_F(InputMCSectionTest, NoCurves) {
     Set_MEI_Section(1, {});
     Compute(1);
     ASSERT_FALSE(Run_Failed());
-    EXPECT_EQ(loading().Num_Axial_Thrusts, 0);
+    EXPECT_EQ(run_state().Num_Axial_Thrusts, 0);
     EXPECT_EQ(mei_tables().MEI_Num_Points(1, 1), 0);
     const auto plot = Plot();
     ASSERT_EQ(plot.size(), 1u);
@@ -218,11 +220,11 @@ TEST_F(InputMCSectionTest, OneThrustListForEverySection) {
         TearDown();
         SetUp();
         Job(IUNITS_USCS, c.analysis, {100.0, 250.0});
-        options().b_UseLRFD = c.lrfd;
-        loading().Num_LRFD_Thrusts = 2;
-        loading().LRFD_Thrust_Values[1] = 10.0;
-        loading().LRFD_Thrust_Values[2] = 20.0;
-        PileSections& ps = pile_sections();
+        edit_options().b_UseLRFD = c.lrfd;
+        run_state().Num_LRFD_Thrusts = 2;
+        run_state().LRFD_Thrust_Values[1] = 10.0;
+        run_state().LRFD_Thrust_Values[2] = 20.0;
+        PileSections& ps = edit_pile_sections();
         SectionRecord& r = ps.Section_Record[1];
         r.Section_Type = kSectionElasticPlastic;
         r.Elastic_Shape = kShapeCircular;
@@ -241,10 +243,10 @@ TEST_F(InputMCSectionTest, OneThrustListForEverySection) {
         Compute(2);
         ASSERT_FALSE(Run_Failed());
 
-        const Loading& ld = loading();
-        ASSERT_EQ(ld.Num_Axial_Thrusts, 3);
-        EXPECT_EQ(ld.Axial_Thrust_List[2], 50.0);
-        EXPECT_EQ(ld.Axial_Thrust_List[3], 200.0);
+        const RunState& rs = run_state();
+        ASSERT_EQ(rs.Num_Axial_Thrusts, 3);
+        EXPECT_EQ(rs.Axial_Thrust_List[2], 50.0);
+        EXPECT_EQ(rs.Axial_Thrust_List[3], 200.0);
         EXPECT_EQ(section_working_set().Num_Section_Thrusts, 3);
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(mei_tables().MEI_Num_Points(1, k), 150) << k;
 
@@ -263,8 +265,9 @@ TEST_F(InputMCSectionTest, OneThrustListForEverySection) {
         }
         nm.Head_Imaginary_Nodes[1] = phi / 2.0;
         ps.Pile_Length = 40.0;
+        run_state().Pile_Length = 40.0;
         Assign_Nodes_To_Sections(n + 1);
-        job_control().b_MEI_Tables_Computed = true;
+        run_state().b_MEI_Tables_Computed = true;
         nm.Axial_Load = 125000.0;
         EXPECT_EQ(Thrust_Bracket(Axial_Load_In_Thrust_Units()), 2);
         Update_EI_For_Axial_Load();

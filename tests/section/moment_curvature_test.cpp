@@ -16,9 +16,11 @@
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "section/concrete_sections_fixture.h"
 #include "section/mei_tables.h"
 #include "section/moment_curvature.h"
@@ -138,7 +140,7 @@ TEST_F(MomentCurvatureTest, DrilledShaftAgainstStressBlockAndTransformedSection)
         EXPECT_LE(Capacity(k), 1.03 * aci[k - 1]);
         EXPECT_EQ(w.MPhi_Capacity_Strain[k], 0.003);
         EXPECT_EQ(mei_tables().MEI_Num_Points(1, k), Points(k));
-        EXPECT_EQ(loading().Axial_Thrust_List[k], w.Section_Thrust_List[k]);
+        EXPECT_EQ(run_state().Axial_Thrust_List[k], w.Section_Thrust_List[k]);
     }
 
     // Uncracked: the law's initial tangent Ec / 0.85 on the concrete net of
@@ -289,9 +291,9 @@ TEST_F(MomentCurvatureTest, EIOnlyRunKeepsThrustsStrictlyInsideTheCapacities) {
     Compute(1);
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(W().Num_Section_Thrusts, 2);
-    EXPECT_EQ(loading().Num_Axial_Thrusts, 2);
-    EXPECT_EQ(loading().Axial_Thrust_List[1], -200.0);
-    EXPECT_EQ(loading().Axial_Thrust_List[2], 500.0);
+    EXPECT_EQ(run_state().Num_Axial_Thrusts, 2);
+    EXPECT_EQ(run_state().Axial_Thrust_List[1], -200.0);
+    EXPECT_EQ(run_state().Axial_Thrust_List[2], 500.0);
     EXPECT_EQ(W().Section_Thrust_List[3], 0.0);
     Compute(2);   // the pipe sees the two kept thrusts (both inside its capacities)
     EXPECT_EQ(W().Num_Section_Thrusts, 2);
@@ -367,10 +369,10 @@ TEST_F(MomentCurvatureTest, ThrustBeyondACapacityInAFullAnalysis) {
         SetUp();
         Job(IUNITS_USCS, i_Analysis_Full, {0.0, c.thrust});
         if (c.lrfd) {
-            options().b_UseLRFD = true;
-            loading().LRFD_Thrust_Values[1] = 0.0;
-            loading().LRFD_Thrust_Values[2] = c.thrust;
-            loading().Num_LRFD_Thrusts = 2;
+            edit_options().b_UseLRFD = true;
+            run_state().LRFD_Thrust_Values[1] = 0.0;
+            run_state().LRFD_Thrust_Values[2] = c.thrust;
+            run_state().Num_LRFD_Thrusts = 2;
         }
         test::Shaft_36(1);
         Compute(1);
@@ -468,7 +470,7 @@ TEST(MomentCurvatureJob, FullAnalysisUsesTheCurve) {
 
 TEST_F(MomentCurvatureTest, NarrowLayoutAndSummaryOnly) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
-    options().b_PrintNarrowReport = true;
+    edit_options().b_PrintNarrowReport = true;
     test::Shaft_36(1);
     Compute(1);
     const SectionWorkingSet& w = W();
@@ -490,7 +492,7 @@ TEST_F(MomentCurvatureTest, NarrowLayoutAndSummaryOnly) {
     TearDown();
     SetUp();
     Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
-    options().b_PrintSummaryOnly = true;
+    edit_options().b_PrintSummaryOnly = true;
     test::Shaft_36(1);
     Compute(1);
     EXPECT_GT(Points(1), 10);
@@ -518,7 +520,7 @@ TEST_F(MomentCurvatureTest, WideColumnSets) {
         {Slice_Shape::Cased_Core, 2, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9}},
         {Slice_Shape::Steel_Pipe, 1, {1, 2, 3, 4, 12, 9}},
     };
-    options().IUNITS = IUNITS_USCS;
+    edit_options().IUNITS = IUNITS_USCS;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shape));
         SectionWorkingSet& w = W();
@@ -605,11 +607,11 @@ TEST_F(MomentCurvatureTest, PrestressedCurveEndsAtAShallowNeutralAxis) {
     Round_Strand_Pile(0.25, 20000.0, {0.0});
     EXPECT_TRUE(test::Expect_Result_Matches_Status(Compute_Moment_Curvature(1)));
     const SectionWorkingSet& w = W();
-    const SectionRecord& r = pile_sections().Section_Record[1];
+    const MEITables& t = mei_tables();
     const double Ag = kPi / 4 * 24.0 * 24.0, As = 4 * test::Round_Bar(0.25);
     const double fpc = 20.0 / (Ag - As);
-    EXPECT_NEAR(r.Section_Axial_Cap_Compression, 1000.0 * (0.85 * 6.0 - 0.6 * fpc) * Ag, 1e-6);
-    EXPECT_NEAR(r.Section_Axial_Cap_Tension, -1000.0 * As * 270.0, 1e-6);
+    EXPECT_NEAR(t.Section_Axial_Cap_Compression[1], 1000.0 * (0.85 * 6.0 - 0.6 * fpc) * Ag, 1e-6);
+    EXPECT_NEAR(t.Section_Axial_Cap_Tension[1], -1000.0 * As * 270.0, 1e-6);
     const int n = Points(1);
     ASSERT_LT(n, 150);
     EXPECT_LT(w.MPhi_NA_Depth(n, 1), 0.1 * 24.0);

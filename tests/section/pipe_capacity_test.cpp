@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
 #include "section/pipe_capacity.h"
 #include "section_fixture.h"
 
@@ -41,9 +43,9 @@ TEST_F(PipeCapacityTest, SameAsTheMomentCurvatureAnalysis) {
         const double Py = pipe.squash();
         const double thrusts[] = {-0.6 * Py, 0.0, 0.034 * Py, 0.5 * Py, 0.9 * Py};
         Job(pipe.units, i_Analysis_Full, {});
-        Loading& ld = loading();
-        for (double T : thrusts) ld.Axial_Thrust_List[++ld.Num_Axial_Thrusts] = T;
-        PileSections& ps = pile_sections();
+        RunState& rs = run_state();
+        for (double T : thrusts) rs.Axial_Thrust_List[++rs.Num_Axial_Thrusts] = T;
+        PileSections& ps = edit_pile_sections();
         ps.Num_Sections = 1;
         SectionRecord& r = ps.Section_Record[1];
         r.Section_Type = 4;

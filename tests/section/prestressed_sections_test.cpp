@@ -11,6 +11,8 @@
 
 #include "base/report_primitives.h"
 #include "concrete_sections_fixture.h"
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
 #include "section/mei_tables.h"
 #include "section/prestressing.h"
 #include "section_fixture.h"
@@ -115,10 +117,9 @@ TEST_F(PrestressedSectionTest, SquarePileAgainstHandValues) {
     EXPECT_NEAR(w.Cracking_Tension_Load, -254.04807, 1e-4);
     EXPECT_NEAR(w.Nominal_Axial_Capacity, 878.84590, 1e-4);
     EXPECT_NEAR(w.Axial_Tensile_Capacity, -330.48, 1e-9);
-    // The record keeps the capacities in pounds.
-    const SectionRecord& r = pile_sections().Section_Record[1];
-    EXPECT_NEAR(r.Section_Axial_Cap_Compression, 878845.90, 0.01);
-    EXPECT_NEAR(r.Section_Axial_Cap_Tension, -330480.0, 1e-6);
+    // The tables keep the capacities in pounds.
+    EXPECT_NEAR(mei_tables().Section_Axial_Cap_Compression[1], 878845.90, 0.01);
+    EXPECT_NEAR(mei_tables().Section_Axial_Cap_Tension[1], -330480.0, 1e-6);
 
     const std::string rep = Report();
     const std::string kips = "kips    ";
@@ -165,7 +166,7 @@ std::vector<HandCase> Hand_Cases() {
         {"octagon 30 in with a 12 in void, eight strands", IUNITS_USCS,
          [=] {
              Prestressed_Pile(1, 10, W, 6000.0, 400000.0, 0.18, Strands{.cover = 3.0}, On_Circle(8, 11.25));
-             pile_sections().Section_Record[1].Void_Diameter = Dv;
+             edit_pile_sections().Section_Record[1].Void_Diameter = Dv;
          },
          W * W - 2.0 * h * h - Disc(Dv), 8 * 0.153, 0.82 * 400.0, 6.0, Ec_us, 28000.0, 270.0, W, 0.34,
          "Nom. Moment Capacity, Mn = 0.34 D As fpu"},
@@ -203,7 +204,7 @@ TEST_F(PrestressedSectionTest, OctagonWithVoidAndSIRoundPileAgainstHandValues) {
         EXPECT_NEAR(w.Nominal_Axial_Capacity, pn, rel * pn);
         EXPECT_NEAR(w.Axial_Tensile_Capacity, -c.As * c.fpu, rel * c.As * c.fpu);
         const double to_record = c.units == IUNITS_USCS ? 1000.0 : 1.0;
-        EXPECT_NEAR(pile_sections().Section_Record[1].Section_Axial_Cap_Compression, pn * to_record,
+        EXPECT_NEAR(mei_tables().Section_Axial_Cap_Compression[1], pn * to_record,
                     rel * pn * to_record);
         const std::string rep = Report();
         EXPECT_NEAR(Printed(rep, "Stress in Concrete After Losses, f_pc"), fpc, 0.0005);
@@ -536,7 +537,7 @@ TEST_F(PrestressedSectionTest, BarsAfterStrandsStrainOverTheirOwnArea) {
     test::Shaft_36(2);
     Compute(1);
     // The pile's tensile capacity is -330 kips; the shaft's -720.
-    loading().Axial_Thrust_List[1] = -600.0;
+    run_state().Axial_Thrust_List[1] = -600.0;
     Compute(2);
     ASSERT_EQ(run_status().i_Error_Code, 0);
     EXPECT_EQ(W().Total_Strand_Area, 0.0);
@@ -578,11 +579,11 @@ TEST(PrestressedPileJob, EveryFamilyInAnEIOnlyJob) {
         const auto summary = rep.find(heading + std::to_string(s), title);
         ASSERT_NE(summary, std::string::npos);
         const std::string part = rep.substr(title, summary - title);
-        const SectionRecord& r = pile_sections().Section_Record[s];
-        EXPECT_NEAR(r.Section_Axial_Cap_Compression,
+        const MEITables& t = mei_tables();
+        EXPECT_NEAR(t.Section_Axial_Cap_Compression[s],
                     1000.0 * Printed(part, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag"), 0.5);
-        EXPECT_NEAR(r.Section_Axial_Cap_Tension, 1000.0 * Printed(part, "Axial Capacity in Tension, Nt = As fpu"), 0.5);
-        EXPECT_LT(r.Section_Axial_Cap_Tension, 0.0);
+        EXPECT_NEAR(t.Section_Axial_Cap_Tension[s], 1000.0 * Printed(part, "Axial Capacity in Tension, Nt = As fpu"), 0.5);
+        EXPECT_LT(t.Section_Axial_Cap_Tension[s], 0.0);
         for (int k = 1; k <= 2; ++k) {
             const int points = mei_tables().MEI_Num_Points(s, k);
             EXPECT_GT(points, 10) << k;

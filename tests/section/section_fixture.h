@@ -13,9 +13,11 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "base/storage.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "section/mei_tables.h"
 #include "section/section_driver.h"
 #include "section/section_working_set.h"
@@ -49,10 +51,10 @@ protected:
     std::string Messages() { Close(); return dir_.read("messages.out"); }
 
     static void Job(int units, int analysis, std::initializer_list<double> thrusts) {
-        options().IUNITS = units;
-        options().i_Analysis_Type = analysis;
-        Loading& ld = loading();
-        for (double t : thrusts) ld.Axial_Thrust_List[++ld.Num_Axial_Thrusts] = t;
+        edit_options().IUNITS = units;
+        edit_options().i_Analysis_Type = analysis;
+        RunState& rs = run_state();
+        for (double t : thrusts) rs.Axial_Thrust_List[++rs.Num_Axial_Thrusts] = t;
     }
     static void Compute(int s) {
         section_driver().i_Current_Section = s;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "input/job_model_edit.h"
 #include "section/section_types.h"
 #include "section_fixture.h"
 
@@ -21,8 +22,8 @@ TEST_F(SectionTypesTest, ShapeWhenTheBendingComputationStarts) {
         {10, 0, P::Outline_Cores},
     };
     Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
-    pile_sections().Num_Sections = 1;
-    SectionRecord& sec = pile_sections().Section_Record[1];
+    edit_pile_sections().Num_Sections = 1;
+    SectionRecord& sec = edit_pile_sections().Section_Record[1];
     for (const Case& c : cases) {
         Reset_Storage(run_status());
         sec.Section_Type = c.type;
@@ -39,7 +40,7 @@ TEST_F(SectionTypesTest, TypesWithoutSlicesKeepTheShape) {
     for (int type : {11, 12, 13, 14}) {
         SectionWorkingSet& w = section_working_set();
         w.Geometry.Section_Shape_Code = Slice_Shape::Outline_Cores;
-        pile_sections().Section_Record[1].Section_Type = type;
+        edit_pile_sections().Section_Record[1].Section_Type = type;
         Reset_Storage(run_status());
         Compute(1);
         EXPECT_EQ(w.Geometry.Section_Shape_Code, Slice_Shape::Outline_Cores) << type;
@@ -50,7 +51,7 @@ TEST_F(SectionTypesTest, TypesWithoutSlicesKeepTheShape) {
 TEST_F(SectionTypesTest, ChamferIsClearedForEverySection) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
     section_working_set().Geometry.Corner_Chamfer = 2.0;
-    pile_sections().Section_Record[1].Section_Type = 9;
+    edit_pile_sections().Section_Record[1].Section_Type = 9;
     Compute(1);
     EXPECT_EQ(section_working_set().Geometry.Corner_Chamfer, 0.0);
 }
@@ -60,7 +61,7 @@ TEST_F(SectionTypesTest, PrestrainsAreClearedForEverySection) {
     Job(IUNITS_USCS, i_Analysis_EI_Only, {100.0});
     section_working_set().Concrete_Prestrain = 0.0004;
     section_working_set().Steel_Initial_Strain = -0.006;
-    pile_sections().Section_Record[1].Section_Type = 1;
+    edit_pile_sections().Section_Record[1].Section_Type = 1;
     Compute(1);
     EXPECT_EQ(section_working_set().Concrete_Prestrain, 0.0);
     EXPECT_EQ(section_working_set().Steel_Initial_Strain, 0.0);

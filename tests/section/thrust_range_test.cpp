@@ -88,7 +88,7 @@ TEST(ThrustRange, EverySectionTypeBalancesEveryThrustUpTo95PercentOfItsCapacity)
         test::JobDir job;
         // The section's nominal axial capacity (lbs), from a first run.
         ASSERT_LE(Run_Section(job, c.lines, {0.0}), 0) << job.report();
-        const double Pn = pile_sections().Section_Record[1].Section_Axial_Cap_Compression;
+        const double Pn = mei_tables().Section_Axial_Cap_Compression[1];
         ASSERT_GT(Pn, 0.0);
 
         std::vector<double> thrusts;

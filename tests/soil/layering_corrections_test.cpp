@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
@@ -272,8 +273,8 @@ std::vector<Profile_Case> Profile_Cases() {
                          {{1, F1, 1e-9 * F1}},
                          {{2, root, 1e-3}},
                          [qc] {
-                             soil_profile().Layer_Cone_Qc[1] = soil_profile().Layer_Cone_Qc[2] = qc;
-                             options().Num_Cycles = 0;
+                             edit_soil_profile().Layer_Cone_Qc[1] = edit_soil_profile().Layer_Cone_Qc[2] = qc;
+                             edit_options().Num_Cycles = 0;
                          }});
     }
     return cases;
@@ -283,7 +284,7 @@ TEST(LayeringCorrections, ProfilesMatchTheirClosedForms) {
     for (const Profile_Case& pc : Profile_Cases()) {
         SCOPED_TRACE(pc.name);
         PYJob job(pc.units);
-        options().b_Loading_Cyclic = pc.cyclic;
+        edit_options().b_Loading_Cyclic = pc.cyclic;
         PYJob::Set_Profile(pc.layers, pc.b, pc.pile_length);
         if (pc.setup) pc.setup();
         ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
@@ -408,7 +409,7 @@ TEST(LayeringCorrections, DriverEdgeCases) {
         SCOPED_TRACE(ec.name);
         PYJob job(ec.units);
         PYJob::Set_Profile(ec.layers, kB, ec.pile_length);
-        soil_profile().Layer_Cone_Qc.fill(1, 6, 500.0);
+        edit_soil_profile().Layer_Cone_Qc.fill(1, 6, 500.0);
         ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
         ec.check(job);
     }
@@ -449,9 +450,9 @@ TEST(LayeringCorrections, BatteredPileEndsAtItsTipsDepth) {
     PYJob job;
     PYJob::Set_Profile({Sand(kAPISand, 0, 60, 35, 35), Clay(kStfClyAW, 60, 450, 0.4, 0.4), Clay(kSoftClay, 450, 600, 20, 20)},
                        kB, 480);
-    pile_sections().Section_Width_Range[2] = 12.0;
+    edit_pile_sections().Section_Width_Range[2] = 12.0;
     const double batter = 25.0 * kSandDeg, tip = 480 * std::cos(batter);
-    problem_data().Pile_Batter = batter;
+    edit_problem_data().Pile_Batter = batter;
     ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
     auto width = [&](double x) { return 24.0 - 12.0 * (x / std::cos(batter)) / 480.0; };
     // 9 c b(x) is linear in x: its integral is the mean width times the span.
@@ -520,7 +521,7 @@ TEST(LayeringCorrections, ReeseSandIntegral) {
     for (bool cyclic : {false, true}) {
         SCOPED_TRACE(cyclic);
         PYJob job;
-        options().b_Loading_Cyclic = cyclic;
+        edit_options().b_Loading_Cyclic = cyclic;
         PYJob::Set_Profile({Sand(kSand, 0, 96, 30, 36), Clay(kSoftClay, 96, 480, 5, 5)}, kB, 480);
         ASSERT_TRUE(Expect_Result_Matches_Status(Compute_Layering_Corrections()));
         auto p = [&](double z) {
@@ -571,8 +572,8 @@ TEST(LayeringCorrections, IntegralsOfLayersThatKeepTheirTrueDepth) {
         {"hybrid liquefied sand, Sr from (N1)60-cs 8 to 12",
          {{Soil_Hybrid_Liquefied_Sand, 0, 60, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 60, 480, 5, 5)}, 1,
          [] {
-             soil_profile().Layer_SPT_N[1] = 8;
-             soil_profile().Layer_SPT_N[2] = 12;
+             edit_soil_profile().Layer_SPT_N[1] = 8;
+             edit_soil_profile().Layer_SPT_N[2] = 12;
          },
          [](double z) {
              const double N = 8 + 4 * z / 60;
@@ -590,9 +591,9 @@ TEST(LayeringCorrections, IntegralsOfLayersThatKeepTheirTrueDepth) {
         {"loess, five cycles, qc 300 to 400 psi", {{Soil_Loess, 0, 120, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 120, 480, 5, 5)},
          1,
          [] {
-             soil_profile().Layer_Cone_Qc[1] = 300;
-             soil_profile().Layer_Cone_Qc[2] = 400;
-             options().Num_Cycles = 5;
+             edit_soil_profile().Layer_Cone_Qc[1] = 300;
+             edit_soil_profile().Layer_Cone_Qc[2] = 400;
+             edit_options().Num_Cycles = 5;
          },
          [](double z) {
              const double qc = (300 + 100 * z / 120) * (z < 2 * kB ? 0.5 + z / (4 * kB) : 1);

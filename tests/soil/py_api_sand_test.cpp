@@ -11,6 +11,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -113,7 +114,7 @@ TEST(SandModulus, SecantAndAtRest) {
                 SCOPED_TRACE(std::to_string(model) + " " + std::to_string(d) + (cyclic ? " cyclic" : " static"));
                 PYJob job;
                 Set_Sand_Site(kUS, model);
-                options().b_Loading_Cyclic = cyclic;
+                edit_options().b_Loading_Cyclic = cyclic;
                 PYJob::Set_Multipliers(kPm, kYm, 600);
                 nodes().Deflection[11] = d;   // 120 in
                 PYJob::Run_Solution(model == kSand ? Compute_py_Sand_Reese : Compute_py_API_Sand, 1);
@@ -133,8 +134,8 @@ TEST(SandModulus, SecantAndAtRest) {
     for (double slope : {10.0, -10.0}) {
         PYJob job;
         Set_Sand_Site(kUS, kAPISand);
-        problem_data().Ground_Slope = problem_data().Effective_Slope = slope * kSandDeg;
-        options().b_UseSoilMovement_One = true;
+        edit_problem_data().Ground_Slope = edit_problem_data().Effective_Slope = slope * kSandDeg;
+        edit_options().b_UseSoilMovement_One = true;
         nodes().Deflection[11] = 0.0;
         nodes().Node_Soil_Movement[11] = 0.3;
         PYJob::Run_Solution(Compute_py_API_Sand, 1);
@@ -225,8 +226,9 @@ TEST(SandDefaultModulus, LayerK) {
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const double k = c.k_top > 0 ? 400 : Default_Sand_k(34, 0.036, IUNITS_USCS);
         for (int j : {2, 26, 51}) EXPECT_NEAR(nodes().Soil_Modulus[j], k * (j - 1) * 12, 1e-9 * k * j) << j;
-        EXPECT_EQ(soil_profile().Layer_k_Top[1], c.k_top > 0 ? 400 : 0);
-        EXPECT_EQ(soil_profile().Layer_k_Bottom[1], c.k_top > 0 ? 400 : 0);
+        // The layer keeps the values read.
+        EXPECT_EQ(soil_profile().Layer_k_Top[1], c.k_top);
+        EXPECT_EQ(soil_profile().Layer_k_Bottom[1], c.k_bottom);
     }
 }
 
@@ -300,8 +302,8 @@ TEST(APISandErrors, WarningsAndErrors) {
         PYJob job;
         PYJob::Set_Profile({{kAPISand, 0, 600, 0, 0, 0.036, 0.036, 0, 0, 0, 0, 50, 50, 30, 30}}, 24, 600);
         PYJob::Set_Nodes(50);
-        problem_data().Ground_Slope = c.ground_deg * kSandDeg;
-        problem_data().Effective_Slope = c.effective_deg * kSandDeg;
+        edit_problem_data().Ground_Slope = c.ground_deg * kSandDeg;
+        edit_problem_data().Effective_Slope = c.effective_deg * kSandDeg;
         PYJob::Run_Solution(Compute_py_API_Sand, 1);
         EXPECT_EQ(run_status().i_Error_Code, 102);
         const std::string block =

@@ -15,6 +15,7 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "fuzz/result_oracle.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -369,9 +370,7 @@ TEST(CementedCPhiCurves, SubgradeModulus) {
         const auto k = Data_Values(job.report_text(), "k (interp. from input)");
         ASSERT_EQ(k.size(), 1u);
         EXPECT_NEAR(k[0], c.want, 1e-3);
-        if (c.k_top > 0 && c.k_bottom == 0) {
-            EXPECT_EQ(soil_profile().Layer_k_Bottom[1], c.k_top);
-        }
+        EXPECT_EQ(soil_profile().Layer_k_Bottom[1], c.k_bottom);   // as read
     }
 }
 
@@ -412,8 +411,8 @@ TEST(CementedCPhiCurves, SoilModuli) {
     Set_Site(s);
     const double pm = 0.8, ym = 1.25, slope = 10 * kSandDeg;
     PYJob::Set_Multipliers(pm, ym, s.bottom);
-    problem_data().Ground_Slope = problem_data().Effective_Slope = slope;
-    options().b_UseSoilMovement_One = true;
+    edit_problem_data().Ground_Slope = edit_problem_data().Effective_Slope = slope;
+    edit_options().b_UseSoilMovement_One = true;
     NodeModel& nm = nodes();
     const double defl[6] = {0.3, 0.0, 0.05, -0.4, 0.0, 2.0};
     const double move[6] = {0.0, 0.0, 0.0, 0.0, 2.0, 0.0};
@@ -519,8 +518,8 @@ TEST(CementedCPhiErrors, Messages) {
         SCOPED_TRACE(c.name);
         PYJob job;
         Set_Site(c.site);
-        soil_profile().Layer_Cohesion[1] = c.c_top;
-        soil_profile().Layer_Cohesion[2] = c.c_bottom;
+        edit_soil_profile().Layer_Cohesion[1] = c.c_top;
+        edit_soil_profile().Layer_Cohesion[2] = c.c_bottom;
         if (c.report) {
             PYJob::Print_Curves_At(12, false, c.slope_deg * kSandDeg, 1, 1, c.site.bottom);
         } else {
@@ -541,8 +540,8 @@ TEST(CementedCPhiErrors, SlopeAtTheFrictionAngleWithoutCohesion) {
     Site s;
     s.phi = 30;
     Set_Site(s);
-    soil_profile().Layer_Cohesion[1] = 0;
-    problem_data().Ground_Slope = problem_data().Effective_Slope = 30.0 * 3.141592653589793 / 180.0;
+    edit_soil_profile().Layer_Cohesion[1] = 0;
+    edit_problem_data().Ground_Slope = edit_problem_data().Effective_Slope = 30.0 * 3.141592653589793 / 180.0;
     PYJob::Run_Solution(Compute_py_Cemented_c_phi, 1);
     EXPECT_EQ(run_status().i_Error_Code, 111);
     const std::string text =

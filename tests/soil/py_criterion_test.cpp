@@ -8,6 +8,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
@@ -46,7 +47,7 @@ TEST(PYDriver, CurvesStandWhileTheirNodeReadsAsItDid) {
 
     // The soil never changes within a call; changing it here shows which
     // curves are built again (they read 4) and which are kept (3).
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     sp.Layer_Cohesion[1] = sp.Layer_Cohesion[2] = 4.0;
     nm.Deflection[11] = 0.3;
     test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
@@ -71,7 +72,7 @@ TEST(PYDriver, CurvesStandWhileTheirNodeReadsAsItDid) {
 TEST(PYDriver, NodeChangingSidesOnSlopingGroundTakesThatSidesCurve) {
     PYJob job;
     One_Clay_Layer(3.0);
-    ProblemData& pd = problem_data();
+    ProblemData& pd = edit_problem_data();
     const double t = 10 * kDeg;
     pd.Ground_Slope = pd.Effective_Slope = t;
     const double down = 1 / (1 + std::tan(t));

@@ -8,6 +8,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -43,13 +44,12 @@ TEST(PYDispatch, RockMarksAndCriteria) {
     for (int L = 1; L <= 6; ++L) EXPECT_EQ(st.b_Below_Rock[L], marked[L]) << L;
     EXPECT_EQ(st.Num_Rock_Layers_Above, 1);
 
-    const SoilProfile& sp = soil_profile();
     const NodeModel& nm = nodes();
-    for (int j = sp.i_TopNodeInLayer[2]; j <= sp.i_BottomNodeInLayer[2]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 2400.0);
-    for (int j = sp.i_TopNodeInLayer[4]; j <= sp.i_BottomNodeInLayer[4]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 1000.0);
-    for (int j = sp.i_TopNodeInLayer[5]; j <= sp.i_BottomNodeInLayer[5]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 50000.0);
+    for (int j = nm.i_TopNodeInLayer[2]; j <= nm.i_BottomNodeInLayer[2]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 2400.0);
+    for (int j = nm.i_TopNodeInLayer[4]; j <= nm.i_BottomNodeInLayer[4]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 1000.0);
+    for (int j = nm.i_TopNodeInLayer[5]; j <= nm.i_BottomNodeInLayer[5]; ++j) EXPECT_EQ(nm.Soil_Modulus[j], 50000.0);
     for (int L : {1, 3, 6})
-        for (int j = sp.i_TopNodeInLayer[L]; j <= sp.i_BottomNodeInLayer[L]; ++j)
+        for (int j = nm.i_TopNodeInLayer[L]; j <= nm.i_BottomNodeInLayer[L]; ++j)
             EXPECT_NE(nm.Soil_Modulus[j], 50000.0) << j;
 }
 
@@ -71,7 +71,7 @@ TEST(PYDispatch, InitialRockPass) {
         PYJob job;
         PYJob::Set_Profile({{kSoftClay, 0, 120, 3, 3, 0.02, 0.02, 0.02, 0.02}, {c.model, 120, 240, 3, 3, 0.02, 0.02, 0.02, 0.02}},
                            24, 240);
-        SoilProfile& sp = soil_profile();
+        SoilProfile& sp = edit_soil_profile();
         sp.Layer_Rock_Qu[3] = sp.Layer_Rock_Qu[4] = 3000;   // massive rock's values
         sp.Layer_HB_mi[3] = 10;
         sp.Layer_GSI[3] = 50;
@@ -95,8 +95,8 @@ TEST(PYDispatch, NotANumberCleanUpOnTheFirstPassOnly) {
         PYJob job;
         PYJob::Set_Profile({{kElastSG, 0, 240}}, 24, 240);
         PYJob::Set_Nodes(20);
-        options().b_UsePYModifiers = true;
-        PYModifierTable& tab = problem_data().PY_Modifier_Table;
+        edit_options().b_UsePYModifiers = true;
+        PYModifierTable& tab = edit_problem_data().PY_Modifier_Table;
         tab.Num_Points = 2;
         tab.Depth[2] = 240;
         tab.P_Multiplier[1] = tab.P_Multiplier[2] = 1.0;

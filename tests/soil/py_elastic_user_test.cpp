@@ -129,7 +129,7 @@ TEST(UserCurves, BatteredNodeOutsideTheCurveDepths) {
     PYJob::Set_Profile({{kUserPY, 0, 240}, {kElastSG, 240, 400, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100}}, 12, 300);
     Set_Two_Curves();
     PYJob::Set_Nodes(20, 20 * kDeg);   // node 18 at 255 in along the pile, 239.6 in deep
-    ASSERT_EQ(soil_profile().i_BottomNodeInLayer[1], 18);
+    ASSERT_EQ(nodes().i_BottomNodeInLayer[1], 18);
     nodes().Deflection[17] = 0.1;
     nodes().Deflection[18] = 0.1;
     PYJob::Run_Solution(Compute_py_User_Input, 1);

@@ -19,10 +19,12 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "engine/entry.h"
+#include "input/job_model_edit.h"
 #include "input/node_layers.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
@@ -65,7 +67,7 @@ public:
         Set_Profile(std::span<const PYLayer>(layers.begin(), layers.size()), b, pile_length);
     }
     static void Set_Profile(std::span<const PYLayer> layers, double b, double pile_length) {
-        SoilProfile& sp = soil_profile();
+        SoilProfile& sp = edit_soil_profile();
         int L = 0;
         for (const PYLayer& l : layers) {
             ++L;
@@ -96,13 +98,14 @@ public:
         sp.Num_Layer_Points = sp.Num_Unit_Weight_Points = 2 * L;
         sp.Ground_Surface_Depth = sp.XLayerTop[1];
 
-        PileSections& ps = pile_sections();
+        PileSections& ps = edit_pile_sections();
         ps.Num_Sections = 1;
         ps.Num_Section_Points = 2;
         ps.Section_Depth_Range[1] = 0.0;
         ps.Section_Depth_Range[2] = pile_length;
         ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = b;
         ps.Pile_Length = pile_length;
+        run_state().Pile_Length = pile_length;
         // The criteria's tests measure from the true depths; the layering
         // corrections' own tests run them on the profile.
         soil_state().X_Eq[1] = 0.0;
@@ -114,7 +117,7 @@ public:
     static void Set_Nodes(int n, double batter = 0.0) {
         NodeModel& nm = nodes();
         const double length = pile_sections().Pile_Length;
-        options().Num_Pile_Increments = n;
+        edit_options().Num_Pile_Increments = n;
         nm.Num_Nodes = n + 1;
         nm.Increment_Length = length / n;
         for (int i = 1; i <= n + 1; ++i) {
@@ -127,7 +130,7 @@ public:
     }
 
     static void Set_Output_Depths(std::initializer_list<double> depths) {
-        ProblemData& pd = problem_data();
+        ProblemData& pd = edit_problem_data();
         int j = 0;
         for (double d : depths) pd.PY_Output_Depths[++j].Depth = d;
         pd.Num_PY_Output_Depths = j;
@@ -136,14 +139,14 @@ public:
     // The report pass over these output depths.
     static void Report_At(std::initializer_list<double> depths) {
         Set_Output_Depths(depths);
-        options().PY_Report_Mode = 1;
+        run_state().PY_Report_Mode = kPYReportMode;
         test::Expect_Result_Matches_Status(Report_py_Curves_At_Depths());
     }
 
     // p- and y-multipliers pm and ym from the pile head to depth `to`.
     static void Set_Multipliers(double pm, double ym, double to) {
-        options().b_UsePYModifiers = true;
-        PYModifierTable& tab = problem_data().PY_Modifier_Table;
+        edit_options().b_UsePYModifiers = true;
+        PYModifierTable& tab = edit_problem_data().PY_Modifier_Table;
         tab.Num_Points = 2;
         tab.Depth[1] = 0;
         tab.Depth[2] = to;
@@ -153,7 +156,7 @@ public:
 
     // User p-y curve of depth point c, points (y, p).
     static void Set_User_Curve(int c, std::initializer_list<std::pair<double, double>> pts) {
-        UserPYCurve& cv = soil_profile().User_py_Curves[c];
+        UserPYCurve& cv = edit_soil_profile().User_py_Curves[c];
         int i = 0;
         for (auto [y, p] : pts) {
             ++i;
@@ -166,21 +169,21 @@ public:
     // Prints the curves at depth xv under the loading and effective (and
     // ground) slope given, with p- and y-multipliers pm and ym down to `to`.
     static void Print_Curves_At(double xv, bool cyclic, double slope, double pm, double ym, double to) {
-        options().b_Loading_Cyclic = cyclic;
-        problem_data().Ground_Slope = problem_data().Effective_Slope = slope;
+        edit_options().b_Loading_Cyclic = cyclic;
+        edit_problem_data().Ground_Slope = edit_problem_data().Effective_Slope = slope;
         Set_Multipliers(pm, ym, to);
         Report_At({xv});
     }
 
     // Runs one criterion in solution mode over the nodes of layer L.
     static void Run_Solution(bool (*criterion)(int), int L) {
-        const SoilProfile& sp = soil_profile();
+        const NodeModel& nm = nodes();
         PYCriterionData& d = py_data();
-        d.Layer_First_Node = sp.i_TopNodeInLayer[L];
-        d.Layer_Last_Node = sp.i_BottomNodeInLayer[L];
+        d.Layer_First_Node = nm.i_TopNodeInLayer[L];
+        d.Layer_Last_Node = nm.i_BottomNodeInLayer[L];
         d.i_Move_Direction = 0;
         d.Move_Direction_Count = 1;
-        options().PY_Report_Mode = 0;
+        run_state().PY_Report_Mode = kPYSolutionMode;
         test::Expect_Result_Matches_Status(criterion(L));
     }
 };

@@ -13,6 +13,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/soil_profile.h"
 #include "soil/liquefied_sand.h"
@@ -88,7 +89,7 @@ void Hybrid_Profile(double interface, double sr, double e50, double N, double b,
     const double g = units == IUNITS_SI ? 8 : 8 / 271.4471312, to = units == IUNITS_SI ? 1 : 1 / 0.0254;
     PYJob::Set_Profile({{kHyLiqSnd, 0, interface * to, 0, 0, g, g, e50, e50}, {kHyLiqSnd, interface * to, 20 * to, 0, 0, g, g, e50, e50}},
                        b, 20 * to);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     for (int L : {1, 2}) {
         Set_Both(sp.Layer_Residual_Strength, L, sr, sr);
         Set_Both(sp.Layer_SPT_N, L, N, N);
@@ -218,7 +219,7 @@ TEST(HybridLiquefiedSandCurves, NoResidualStrength) {
         if (top_only) {
             // One layer down to the tip, Sr 20 kPa at its top only: 0 at the tip.
             PYJob::Set_Profile({{kHyLiqSnd, 0, 10, 0, 0, 8, 8, 0.01, 0.01}}, 0.6, 10);
-            Set_Both(soil_profile().Layer_Residual_Strength, 1, 20, 0);
+            Set_Both(edit_soil_profile().Layer_Residual_Strength, 1, 20, 0);
             PYJob::Set_Nodes(40);
         }
         PYJob::Report_At({top_only ? 10.0 : 1.0});
@@ -250,7 +251,7 @@ TEST(HybridLiquefiedSandCurves, NoResidualStrength) {
 TEST(HybridLiquefiedSandCurves, Epsilon50MarkPerCurve) {
     PYJob job(IUNITS_SI);
     Hybrid_Profile(10, 15, 0, 10, 0.6);
-    Set_Both(soil_profile().Layer_E50_or_K, 1, 0.02, 0);
+    Set_Both(edit_soil_profile().Layer_E50_or_K, 1, 0.02, 0);
     PYJob::Report_At({5, 10});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();

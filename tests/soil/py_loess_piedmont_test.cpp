@@ -12,7 +12,9 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
@@ -30,8 +32,8 @@ constexpr double kYRef = 0.117;
 // Loess from 0 to 50 ft, qc from 400 psi at the top to 900 psi at 50 ft.
 void Loess_Layer(double qc_top = 400, double qc_bottom = 900) {
     PYJob::Set_Profile({{Soil_Loess, 0, 600, 0, 0, 0.06, 0.06}}, kB, 600);
-    soil_profile().Layer_Cone_Qc[1] = qc_top;
-    soil_profile().Layer_Cone_Qc[2] = qc_bottom;
+    edit_soil_profile().Layer_Cone_Qc[1] = qc_top;
+    edit_soil_profile().Layer_Cone_Qc[2] = qc_bottom;
     PYJob::Set_Nodes(50);
 }
 
@@ -58,11 +60,11 @@ TEST(LoessCurves, PrintedPointsFollowTheHyperbola) {
         SCOPED_TRACE(N);
         PYJob job;
         Loess_Layer();
-        options().Num_Cycles = N;
+        run_state().Num_Cycles = N;
         PYJob::Set_Multipliers(0.8, 1.5, 600);
         PYJob::Report_At({24, 240});
         ASSERT_EQ(run_status().i_Error_Code, 0);
-        EXPECT_EQ(options().Num_Cycles, N == 0 ? 1.0 : N);
+        EXPECT_EQ(run_state().Num_Cycles, N == 0 ? 1.0 : N);
         const std::string rep = job.report_text();
         const auto curves = Printed_Curves(rep);
         ASSERT_EQ(curves.size(), 2u);
@@ -115,7 +117,7 @@ TEST(LoessCurves, TooManyCycles) {
         SCOPED_TRACE(c.N);
         PYJob job;
         Loess_Layer();
-        options().Num_Cycles = c.N;
+        run_state().Num_Cycles = c.N;
         PYJob::Report_At({240});
         const std::string rep = job.report_text();
         if (!c.fails) {
@@ -155,7 +157,7 @@ TEST(LoessCurves, SoilModuli) {
 TEST(PiedmontCurves, SptCurveAndLandmarks) {
     PYJob job;
     PYJob::Set_Profile({{Soil_Piedmont, 0, 600, 0, 0, 0.06, 0.06}}, kB, 600);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     sp.Layer_Field_Test_Type[1] = 1;
     sp.Layer_SPT_N[1] = sp.Layer_SPT_N[2] = 10;
     PYJob::Set_Nodes(50);
@@ -213,7 +215,7 @@ TEST(PiedmontCurves, FieldTestModuliInBothUnitSystems) {
             const bool us = units == IUNITS_USCS;
             const double depth = us ? 600 : 15;
             PYJob::Set_Profile({{Soil_Piedmont, 0, depth}}, us ? kB : 0.6, depth);
-            SoilProfile& sp = soil_profile();
+            SoilProfile& sp = edit_soil_profile();
             sp.Layer_Field_Test_Type[1] = c.t;
             const double scale = us || !c.stress ? 1.0 : kPsi;
             auto& V = c.t == 1 ? sp.Layer_SPT_N : c.t == 2 ? sp.Layer_Cone_Qc : c.t == 3 ? sp.Layer_Dilatometer_Modulus

@@ -13,6 +13,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "input/rock_types.h"
@@ -153,7 +154,7 @@ struct Rock {
 
 // Layer L is massive rock with these values at both points.
 void Set_Rock(int L, const Rock& r) {
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     Set_Both(sp.Layer_Rock_Qu, L, r.qu, r.qu);
     Set_Both(sp.Layer_GSI, L, r.GSI, r.GSI);
     Set_Both(sp.Layer_HB_mi, L, r.mi, r.mi);
@@ -294,9 +295,9 @@ TEST(MassiveRockCurves, WedgeWithoutResistance) {
     r.GSI = 10;
     r.Ei = 20000;
     Rock_Profile(600, r, 24, 1e10);
-    soil_profile().Layer_Rock_Type[3] = 43;
-    ASSERT_NE(Store_Layer_HB_mi(2), nullptr);
-    EXPECT_EQ(soil_profile().Layer_HB_mi[3], 4);
+    edit_soil_profile().Layer_Rock_Type[3] = 43;
+    ASSERT_EQ(Layer_Rock_mi(2), 4);
+    Set_Both(edit_soil_profile().Layer_HB_mi, 2, 4, 4);   // as the set-up stores it
     PYJob::Report_At({900});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     Write_Warning_Summary();
@@ -323,13 +324,13 @@ TEST(MassiveRockCurves, BatteredPilePrintsTheCurveItSolves) {
     PYJob job;
     Rock_Profile(600, Rock{.qu = 100, .GSI = 10, .mi = 4, .Ei = 20000}, 12, 1e10);
     const double batter = 10.0 * 3.141592653589793 / 180.0;
-    problem_data().Pile_Batter = batter;
+    edit_problem_data().Pile_Batter = batter;
     PYJob::Set_Nodes(40, batter);
     Set_EI(1e10);
     const int j = 22;
     const double D = nodes().Node_Vertical_Depth[j];
     ASSERT_NEAR(D, 630.0 * std::cos(batter), 1e-9);
-    ASSERT_TRUE(soil_profile().i_TopNodeInLayer[2] <= j && j <= soil_profile().i_BottomNodeInLayer[2]);
+    ASSERT_TRUE(nodes().i_TopNodeInLayer[2] <= j && j <= nodes().i_BottomNodeInLayer[2]);
     PYJob::Report_At({D});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
@@ -403,7 +404,7 @@ TEST(MassiveRockModulus, FirstNodeWithoutEI) {
             Rock_Profile(c.top, Rock{});
             NodeModel& nm = nodes();
             for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_EI_Elastic[i] = i == 20 ? 3e10 : i == 3 ? 4e10 : 1e11;
-            const int L = c.top > 0 ? 2 : 1, first = soil_profile().i_TopNodeInLayer[L];
+            const int L = c.top > 0 ? 2 : 1, first = nodes().i_TopNodeInLayer[L];
             EXPECT_EQ(first, c.without_from);
             for (int i = c.without_from; i <= c.without_to; ++i) nm.Node_EI_Elastic[i] = without ? std::nan("") : c.want;
             PYJob::Run_Solution(Compute_py_Massive_Rock, L);
@@ -427,7 +428,7 @@ TEST(MassiveRockCurves, BendingStiffnessOfPrintedCurves) {
     };
     const Case cases[] = {
         {"the section's first node", [] {}, 1e10},
-        {"past the last section", [] { pile_sections().Section_Depth_Range[2] = 1200 - 1e-9; }, 4e10},
+        {"past the last section", [] { edit_pile_sections().Section_Depth_Range[2] = 1200 - 1e-9; }, 4e10},
         {"a section without nodes", [] { nodes().i_Section_First_Node[1] = 0; }, 4e10},
     };
     for (const Case& c : cases) {
@@ -520,13 +521,13 @@ TEST(MassiveRockErrors, InputErrors83To89) {
          "Top depth of layer         = ,600.000 in\n"
          "Bottom depth of layer      = ,600.000 in\n\n"
          "Please revise the input data for this layer.\n\n"},
-        {"85", [] { Set_Both(soil_profile().Layer_Poisson_Ratio, 1, 0.1, -0.1); return fn_Poisson_at_Depth(1, 900); },
+        {"85", [] { Set_Both(edit_soil_profile().Layer_Poisson_Ratio, 1, 0.1, -0.1); return fn_Poisson_at_Depth(1, 900); },
          185,
          "\n\n***** Input Error No. 85 *****\n\n"
          "The interpolated value for Poisson's ratio is less than or equal to zero for layer 1.\n\n"
          "Interpolated value of Poisson's ratio = -0.500E-01\n"
          "Please revise the input data for this layer.\n\n"},
-        {"86", [] { Set_Both(soil_profile().Layer_Poisson_Ratio, 1, 0.5, 0.5); return fn_Poisson_at_Depth(1, 900); },
+        {"86", [] { Set_Both(edit_soil_profile().Layer_Poisson_Ratio, 1, 0.5, 0.5); return fn_Poisson_at_Depth(1, 900); },
          186,
          "\n\n***** Input Error No. 86 *****\n\n"
          "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer 1.\n\n"
@@ -545,7 +546,7 @@ TEST(MassiveRockErrors, InputErrors83To89) {
          "Top depth of layer         = ,600.000 in\n"
          "Bottom depth of layer      = ,600.000 in\n\n"
          "Please revise the input data for this layer.\n\n"},
-        {"89", [] { Set_Both(soil_profile().Layer_Rock_Mass_Modulus, 1, 100, -300); return fn_Rock_Mass_Modulus_at_Depth(1, 900); },
+        {"89", [] { Set_Both(edit_soil_profile().Layer_Rock_Mass_Modulus, 1, 100, -300); return fn_Rock_Mass_Modulus_at_Depth(1, 900); },
          189,
          "\n\n***** Input Error No. 89 *****\n\n"
          "The interpolated value for rock mass modulus is less than zero for layer 1.\n\n"

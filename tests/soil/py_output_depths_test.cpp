@@ -7,6 +7,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -45,7 +46,7 @@ TEST(PYOutputDepths, Line6CountsTheCurvesWritten) {
     for (const Case& c : cases) {
         PYJob job;
         Three_Layers();
-        problem_data().Effective_Slope = c.slope_deg * kDeg;
+        edit_problem_data().Effective_Slope = c.slope_deg * kDeg;
         PYJob::Report_At({60, 180, 300});
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string plot = job.plot_text();
@@ -84,7 +85,6 @@ TEST(PYOutputDepths, InterfaceDepthAndRebuild) {
                        24, 360);
     PYJob::Set_Nodes(25);
     const NodeModel before_nodes = nodes();
-    const SoilProfile before = soil_profile();
     PYJob::Report_At({120, 200});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
@@ -97,8 +97,8 @@ TEST(PYOutputDepths, InterfaceDepthAndRebuild) {
     EXPECT_EQ(nm.Increment_Length, before_nodes.Increment_Length);
     for (int i = 1; i <= 26; ++i) EXPECT_EQ(nm.Node_Depth[i], before_nodes.Node_Depth[i]) << i;
     for (int L = 1; L <= 2; ++L) {
-        EXPECT_EQ(soil_profile().i_TopNodeInLayer[L], before.i_TopNodeInLayer[L]);
-        EXPECT_EQ(soil_profile().i_BottomNodeInLayer[L], before.i_BottomNodeInLayer[L]);
+        EXPECT_EQ(nm.i_TopNodeInLayer[L], before_nodes.i_TopNodeInLayer[L]);
+        EXPECT_EQ(nm.i_BottomNodeInLayer[L], before_nodes.i_BottomNodeInLayer[L]);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "fuzz/result_oracle.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -173,7 +174,7 @@ TEST(ReeseSandCurves, ReportLayout) {
         PYJob job(IUNITS_SI);
         Set_Sand_Site(kSI, kSand);
         soil_state().b_Below_Rock[1] = rock;
-        options().b_Loading_Cyclic = true;
+        edit_options().b_Loading_Cyclic = true;
         PYJob::Report_At({2.1});
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = job.report_text();
@@ -270,8 +271,8 @@ TEST(ReeseSandErrors, FrictionAndSlope) {
         PYJob job;
         PYJob::Set_Profile({{kSand, 0, 600, 0, 0, 0.036, 0.036, 0, 0, 0, 0, 50, 50, 30, 30}}, 24, 600);
         PYJob::Set_Nodes(50);
-        problem_data().Ground_Slope = c.ground_deg * kSandDeg;
-        problem_data().Effective_Slope = c.effective_deg * kSandDeg;
+        edit_problem_data().Ground_Slope = c.ground_deg * kSandDeg;
+        edit_problem_data().Effective_Slope = c.effective_deg * kSandDeg;
         PYJob::Run_Solution(Compute_py_Sand_Reese, 1);
         EXPECT_EQ(run_status().i_Error_Code, 109);
         const std::string block =
@@ -331,8 +332,8 @@ TEST(ReeseSandErrors, NotANumber) {
                            24, 600);
         PYJob::Set_Nodes(50);
         // A batter turns a ground slope steeper than the sand into a milder effective one.
-        problem_data().Ground_Slope = c.ground_deg * kSandDeg;
-        problem_data().Effective_Slope = c.ground_deg == 0 ? 0 : 10 * kSandDeg;
+        edit_problem_data().Ground_Slope = c.ground_deg * kSandDeg;
+        edit_problem_data().Effective_Slope = c.ground_deg == 0 ? 0 : 10 * kSandDeg;
         nodes().Deflection.fill(c.deflection);
         PYJob::Run_Solution(Compute_py_Sand_Reese, 2);
         EXPECT_EQ(run_status().i_Error_Code, c.status);

@@ -7,8 +7,10 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "soil/py_shared.h"
 #include "soil/soil_state.h"
@@ -21,7 +23,7 @@ using namespace test;
 using ::testing::HasSubstr;
 
 void Set_PMult_Table(std::initializer_list<std::pair<double, double>> rows) {
-    PYModifierTable& tab = problem_data().PY_Modifier_Table;
+    PYModifierTable& tab = edit_problem_data().PY_Modifier_Table;
     int i = 0;
     for (auto [d, p] : rows) {
         ++i;
@@ -33,14 +35,14 @@ void Set_PMult_Table(std::initializer_list<std::pair<double, double>> rows) {
 
 TEST(PMultAtDepth, TableWithAStep) {
     PYJob job;
-    options().b_UsePYModifiers = true;
+    edit_options().b_UsePYModifiers = true;
     Set_PMult_Table({{0, 1.0}, {10, 0.8}, {10, 0.5}, {20, 0.5}});
     struct Case {
         double x, p;
     };
     const Case cases[] = {{5, 0.9}, {10, 0.5}, {15, 0.5}, {20, 0.5}, {0, 1.0}, {25, 1.0}, {-1, 1.0}, {2.5, 0.95}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(fn_PMult_at_Depth(c.x), c.p) << c.x;
-    options().b_UsePYModifiers = false;
+    edit_options().b_UsePYModifiers = false;
     EXPECT_EQ(fn_PMult_at_Depth(5), 1.0);
 }
 
@@ -48,12 +50,12 @@ TEST(PMultAtDepth, TableWithAStep) {
 // at the depth of its one row (whose multiplier may never have been given).
 TEST(PMultAtDepth, FewerThanTwoRows) {
     PYJob job;
-    options().b_UsePYModifiers = true;
+    edit_options().b_UsePYModifiers = true;
     Set_PMult_Table({});
-    problem_data().PY_Modifier_Table.P_Multiplier[1] = 0.0;   // the unset row
+    edit_problem_data().PY_Modifier_Table.P_Multiplier[1] = 0.0;   // the unset row
     EXPECT_EQ(fn_PMult_at_Depth(0), 1.0);
     Set_PMult_Table({{10, 0.6}});
-    problem_data().PY_Modifier_Table.P_Multiplier[2] = 0.0;
+    edit_problem_data().PY_Modifier_Table.P_Multiplier[2] = 0.0;
     for (double x : {0.0, 10.0, 20.0}) EXPECT_EQ(fn_PMult_at_Depth(x), 1.0) << x;
 }
 
@@ -77,7 +79,8 @@ TEST(PhiAtDepth, InterpolationAndInterfaces) {
     };
     for (const Case& c : cases) EXPECT_NEAR(fn_Phi_at_Depth(c.x), c.phi, 1e-12) << c.x;
     // At the pile tip an interface gives the value above it.
-    pile_sections().Pile_Length = 120;
+    edit_pile_sections().Pile_Length = 120;
+    run_state().Pile_Length = 120;
     EXPECT_EQ(fn_Phi_at_Depth(120), 30);
     EXPECT_EQ(run_status().i_Error_Code, 0);
 }
@@ -144,9 +147,9 @@ TEST(AvgGammaToDepth, MeanFromTheGroundSurface) {
     EXPECT_EQ(run_status().i_Error_Code, 0);
 
     // Above the ground surface nothing lies over the depth.
-    soil_profile().Ground_Surface_Depth = 24;
+    edit_soil_profile().Ground_Surface_Depth = 24;
     EXPECT_EQ(fn_Avg_Gamma_to_Depth(12), 0.0);
-    soil_profile().Layer_Unit_Weight[1] = 0;
+    edit_soil_profile().Layer_Unit_Weight[1] = 0;
     EXPECT_EQ(fn_Avg_Gamma_to_Depth(24), 0.02);   // first positive of the profile
 }
 

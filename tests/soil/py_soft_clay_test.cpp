@@ -10,9 +10,11 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_output_depths.h"
@@ -78,8 +80,8 @@ TEST(SoftClayCurves, PrintedPointsFollowMatlock) {
         SCOPED_TRACE(cyclic ? "cyclic" : "static");
         PYJob job;
         One_Clay_Layer();
-        options().b_Loading_Cyclic = cyclic;
-        options().Num_Cycles = cyclic ? 100 : 0;
+        edit_options().b_Loading_Cyclic = cyclic;
+        run_state().Num_Cycles = cyclic ? 100 : 0;
         // p-multiplier 0.8 and y-multiplier 1.5 over the whole pile.
         PYJob::Set_Multipliers(0.8, 1.5, 600);
         PYJob::Report_At({60, 360});
@@ -116,8 +118,8 @@ TEST(SoftClayCurves, PrintedPointsFollowMatlock) {
 TEST(SoftClayCurves, WithJCyclicPoints) {
     PYJob job;
     One_Clay_Layer(kSoftClyJ, 0.25);
-    options().b_Loading_Cyclic = true;
-    options().Num_Cycles = 20;
+    edit_options().b_Loading_Cyclic = true;
+    run_state().Num_Cycles = 20;
     PYJob::Report_At({60});
     ASSERT_EQ(run_status().i_Error_Code, 0);
     const std::string rep = job.report_text();
@@ -180,8 +182,8 @@ TEST(SoftClayModulus, SecantAndLimitingModulus) {
 TEST(SoftClayModulus, SoilMovement) {
     PYJob job;
     One_Clay_Layer();
-    options().b_UseSoilMovement_One = true;
-    DistLoadProfile& w = loading().DistLoad_Profiles[0];
+    edit_options().b_UseSoilMovement_One = true;
+    DistLoadProfile& w = edit_loading().DistLoad_Profiles[0];
     w.Num_Points = 2;
     w.Depth[2] = 600;
     w.Load[1] = w.Load[2] = 7.0;
@@ -272,7 +274,7 @@ TEST(SoftClayCurves, EquivalentDepth) {
 TEST(SoftClayCurves, SlopingGroundBothDirections) {
     PYJob job;
     One_Clay_Layer();
-    ProblemData& pd = problem_data();
+    ProblemData& pd = edit_problem_data();
     pd.Ground_Slope = pd.Effective_Slope = 10 * kDeg;
     PYJob::Report_At({60, 120});
     ASSERT_EQ(run_status().i_Error_Code, 0);
@@ -304,7 +306,7 @@ TEST(SoftClayErrors, SlopeTooSteep) {
     for (double deg : {45.0, -45.0, 60.0}) {
         PYJob job;
         One_Clay_Layer(kSoftClyJ, 0.5);
-        problem_data().Effective_Slope = deg * kDeg;
+        edit_problem_data().Effective_Slope = deg * kDeg;
         PYJob::Run_Solution(Compute_py_Soft_Clay_J, 1);
         EXPECT_EQ(run_status().i_Error_Code, 106) << deg;
         const std::string text = "\n\n**** Input Data Error No. 6 ****\n\n"
@@ -313,7 +315,7 @@ TEST(SoftClayErrors, SlopeTooSteep) {
     }
     PYJob job;
     One_Clay_Layer();
-    problem_data().Effective_Slope = 44.9 * kDeg;
+    edit_problem_data().Effective_Slope = 44.9 * kDeg;
     nodes().Deflection.fill(-1.0);
     PYJob::Run_Solution(Compute_py_Soft_Clay, 1);
     EXPECT_EQ(run_status().i_Error_Code, 0);

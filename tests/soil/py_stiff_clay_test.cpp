@@ -13,8 +13,10 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "soil/py_coefficients.h"
 #include "soil/py_dispatch.h"
@@ -189,7 +191,7 @@ TEST(StiffClayCurves, PrintedPointsFollowThePublishedCurves) {
         const Clay_Site& s = *cc.site;
         PYJob job(s.units);
         Set_Site(s, cc.model);
-        options().Num_Cycles = cc.cyclic ? 100 : 0;
+        run_state().Num_Cycles = cc.cyclic ? 100 : 0;
         PYJob::Print_Curves_At(cc.xv, cc.cyclic, cc.slope_deg * kDeg, kPm, kYm, s.length);
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = job.report_text();
@@ -250,8 +252,8 @@ TEST(StiffClayCurves, TitlesAndPlotRecords) {
         const Clay_Site& s = c.units == IUNITS_USCS ? kUS : kSI;
         PYJob job(c.units);
         Set_Site(s, c.model);
-        options().b_Loading_Cyclic = c.cyclic;
-        options().Num_Cycles = c.cyclic ? 100 : 0;
+        edit_options().b_Loading_Cyclic = c.cyclic;
+        run_state().Num_Cycles = c.cyclic ? 100 : 0;
         PYJob::Report_At({c.units == IUNITS_USCS ? 84.0 : 2.1});
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = job.report_text();
@@ -264,8 +266,8 @@ TEST(StiffClayCurves, TitlesAndPlotRecords) {
     // blanks, p in 12 columns.
     PYJob job(IUNITS_SI);
     Set_Site(kSI, kStfClyBW);
-    options().b_Loading_Cyclic = true;
-    options().Num_Cycles = 100;
+    edit_options().b_Loading_Cyclic = true;
+    run_state().Num_Cycles = 100;
     PYJob::Report_At({2.1});
     const std::vector<std::string> lines = Split_Lines(job.report_text());
     const auto dash = std::find(lines.begin(), lines.end(), "---------------   ---------------");
@@ -295,8 +297,8 @@ TEST(StiffClayModulus, SecantAndAtRest) {
         SCOPED_TRACE(std::to_string(c.model) + (c.cyclic ? " cyclic " : " static ") + std::to_string(c.deflection));
         PYJob job;
         Set_Site(kUS, c.model);
-        options().b_Loading_Cyclic = c.cyclic;
-        options().Num_Cycles = c.cyclic ? 20 : 0;
+        edit_options().b_Loading_Cyclic = c.cyclic;
+        run_state().Num_Cycles = c.cyclic ? 20 : 0;
         PYJob::Set_Multipliers(kPm, kYm, 600);
         nodes().Deflection[11] = c.deflection;   // 120 in
         PYJob::Run_Solution(c.model == kStfClyBW   ? Compute_py_Stiff_Clay_Free_Water
@@ -350,8 +352,8 @@ TEST(StiffClayModulus, DefaultsAndLayerK) {
         PYJob::Set_Profile({{c.model, top, bottom, c.c, c.c, 0.04, 0.04, 0, 0, 0, 0, c.k_top, c.k_bottom}},
                            c.units == IUNITS_USCS ? 24 : 0.6, bottom);
         PYJob::Set_Nodes(50);
-        options().b_Loading_Cyclic = c.cyclic;
-        options().Num_Cycles = c.cyclic ? 20 : 0;
+        edit_options().b_Loading_Cyclic = c.cyclic;
+        run_state().Num_Cycles = c.cyclic ? 20 : 0;
         nodes().Deflection.fill(0.0);
         PYJob::Run_Solution(c.model == kStfClyBW   ? Compute_py_Stiff_Clay_Free_Water
                             : c.model == kStfClyAW ? Compute_py_Stiff_Clay_No_Water
@@ -363,9 +365,7 @@ TEST(StiffClayModulus, DefaultsAndLayerK) {
             for (int j : {2, 26, 51})
                 EXPECT_NEAR(nodes().Soil_Modulus[j] / nodes().Node_Vertical_Depth[j], c.k, 1e-9 * c.k) << j;
         }
-        if (c.k_top > 0) {
-            EXPECT_EQ(soil_profile().Layer_k_Bottom[1], c.k_top);
-        }
+        EXPECT_EQ(soil_profile().Layer_k_Bottom[1], c.k_bottom);   // as read
         PYJob::Report_At({bottom / 2});
         const std::string label = c.model == kStfClyBW                 ? "Epsilon50"
                                   : c.model == kStfClyAK && !c.cyclic ? "Epsilon_50"
@@ -386,9 +386,9 @@ TEST(StiffClayModulus, NumberOfCyclesOnEntry) {
     for (const Case& c : cases) {
         PYJob job;
         Set_Site(kUS, c.model);
-        options().Num_Cycles = c.before;
+        run_state().Num_Cycles = c.before;
         PYJob::Run_Solution(c.model == kStfClyAW ? Compute_py_Stiff_Clay_No_Water : Compute_py_Stiff_Clay_No_Water_K, 1);
-        EXPECT_EQ(options().Num_Cycles, c.after) << c.model << " " << c.before;
+        EXPECT_EQ(run_state().Num_Cycles, c.after) << c.model << " " << c.before;
     }
 }
 
@@ -405,7 +405,7 @@ TEST(StiffClayCurves, MeanStrengthAndEquivalentDepthBelowTheTopLayer) {
                            24, 600);
         PYJob::Set_Nodes(50);
         soil_state().X_Eq[2] = 80;
-        problem_data().Ground_Slope = problem_data().Effective_Slope = slope * kDeg;
+        edit_problem_data().Ground_Slope = edit_problem_data().Effective_Slope = slope * kDeg;
         PYJob::Report_At({168, 360});
         ASSERT_EQ(run_status().i_Error_Code, 0);
         const std::string rep = job.report_text();
@@ -511,7 +511,7 @@ TEST(StiffClayErrors, SlopeTooSteep) {
             SCOPED_TRACE(std::to_string(model) + " " + std::to_string(deg));
             PYJob job;
             Set_Site(kUS, model);
-            problem_data().Effective_Slope = deg * kDeg;
+            edit_problem_data().Effective_Slope = deg * kDeg;
             nodes().Deflection.fill(-0.1);
             PYJob::Run_Solution(model == kStfClyBW   ? Compute_py_Stiff_Clay_Free_Water
                                 : model == kStfClyAW ? Compute_py_Stiff_Clay_No_Water

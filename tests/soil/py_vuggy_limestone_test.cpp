@@ -8,6 +8,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "soil/py_dispatch.h"
 #include "tests/soil/py_fixture.h"
@@ -66,7 +67,7 @@ TEST(VuggyLimestone, SoilMovementIsNotFollowed) {
     PYJob job;
     PYJob::Set_Profile({{kVuggyLS, 0, 240, 1500, 1500, 0.08, 0.08}}, 24, 240);
     PYJob::Set_Nodes(8);
-    options().b_UseSoilMovement_One = true;
+    edit_options().b_UseSoilMovement_One = true;
     NodeModel& nm = nodes();
     for (int j = 1; j <= 9; ++j) {
         nm.Deflection[j] = 0.005;

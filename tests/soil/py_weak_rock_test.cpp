@@ -14,6 +14,7 @@
 
 #include "base/node_model.h"
 #include "base/run_status.h"
+#include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/soil_profile.h"
 #include "soil/py_dispatch.h"
@@ -58,7 +59,7 @@ struct Rock {
 
 // Layer L of the profile is weak rock with these values.
 void Set_Rock(int L, const Rock& r) {
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     Set_Both(sp.Layer_Cohesion, L, r.qu_top, r.qu_bottom);
     Set_Both(sp.Layer_RQD, L, r.rqd_top, r.rqd_bottom);
     Set_Both(sp.Layer_krm, L, r.krm_top, r.krm_bottom);
@@ -239,7 +240,7 @@ TEST(WeakRockCurves, EdgeCases) {
 TEST(WeakRockQueries, RQDAndKrmAtDepths) {
     PYJob job;
     PYJob::Set_Profile({{kWeakRock, 0, 120, 0, 0}, {kWeakRock, 120, 240, 0, 0}}, 12, 240);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     Set_Both(sp.Layer_RQD, 1, 10, 20);
     Set_Both(sp.Layer_RQD, 2, 40, 80);
     Set_Both(sp.Layer_krm, 1, 1e-4, 2e-4);
@@ -273,15 +274,15 @@ TEST(WeakRockQueries, RQDAndKrmAtDepths) {
 TEST(WeakRockQueries, KrmAtThePileTipInterface) {
     PYJob job;
     PYJob::Set_Profile({{kWeakRock, 0, 120, 0, 0}, {kWeakRock, 120, 240, 0, 0}}, 12, 120);
-    Set_Both(soil_profile().Layer_krm, 1, 1e-4, 2e-4);
-    Set_Both(soil_profile().Layer_krm, 2, 3e-4, 5e-4);
+    Set_Both(edit_soil_profile().Layer_krm, 1, 1e-4, 2e-4);
+    Set_Both(edit_soil_profile().Layer_krm, 2, 3e-4, 5e-4);
     EXPECT_EQ(fn_krm_at_Depth(1, 120), 2e-4);
 }
 
 TEST(WeakRockQueries, EirOverTheLayer) {
     PYJob job;
     PYJob::Set_Profile({{kWeakRock, 0, 120, 0, 0}}, 12, 120);
-    SoilProfile& sp = soil_profile();
+    SoilProfile& sp = edit_soil_profile();
     struct Case {
         double top, bottom, x, want;
     };
@@ -321,12 +322,12 @@ TEST(WeakRockErrors, InputDataErrors) {
         const char* report;     // and in the report (nullptr: the same)
     };
     const Case cases[] = {
-        {"62: no strength", [] { Set_Both(soil_profile().Layer_Cohesion, 1, 0, 0); }, 162,
+        {"62: no strength", [] { Set_Both(edit_soil_profile().Layer_Cohesion, 1, 0, 0); }, 162,
          "**** Input Data Error No. 62 ****\n\n"
          "Problem:   The input value for compressive strength is less than or equal to zero.\n\n"
          "Solution:  Check the input values for layer 1\n",
          nullptr},
-        {"16: strength below 1e-10 after the first node", [] { Set_Both(soil_profile().Layer_Cohesion, 1, 1e-11, 1e-11); },
+        {"16: strength below 1e-10 after the first node", [] { Set_Both(edit_soil_profile().Layer_Cohesion, 1, 1e-11, 1e-11); },
          116,
          "**** Input Data Error No. 16 ****\n\n"
          "An error was detected when computing the p-y curve for weak rock.\n"
@@ -335,7 +336,7 @@ TEST(WeakRockErrors, InputDataErrors) {
          "Solution:  Check the depth values for soil layering and soil shear strength \n"
          "           values and correct the input data.\n\n",
          nullptr},
-        {"49: RQD above 100", [] { Set_Both(soil_profile().Layer_RQD, 1, 100.0001, 100.0001); }, 149,
+        {"49: RQD above 100", [] { Set_Both(edit_soil_profile().Layer_RQD, 1, 100.0001, 100.0001); }, 149,
          "**** Input Data Error No. 49 ****\n\n"
          "Problem:  The interpolated value of RQD used for p-y curves in weak rock \n"
          "was found to be invalid because it was either less than zero or more than \n"
@@ -343,7 +344,7 @@ TEST(WeakRockErrors, InputDataErrors) {
          "Solution:  Check your input data and revise in the data for RQD.\n\n"
          "The interpolated value of RQD =   0.1000E+03 %\n\n",
          nullptr},
-        {"63: k_rm 0", [] { Set_Both(soil_profile().Layer_krm, 1, 0, 0); }, 163,
+        {"63: k_rm 0", [] { Set_Both(edit_soil_profile().Layer_krm, 1, 0, 0); }, 163,
          "**** Input Data Error No. 63 ****\n\n"
          "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
          "          or greater than 0.01 at depth = 0.000 in\n",
@@ -357,7 +358,7 @@ TEST(WeakRockErrors, InputDataErrors) {
          "----------   ----------\n"
          "      0.00         0.00\n"
          "  240.0000         0.00\n\n"},
-        {"63: k_rm above 0.01", [] { Set_Both(soil_profile().Layer_krm, 1, 0.0101, 0.0101); }, 163,
+        {"63: k_rm above 0.01", [] { Set_Both(edit_soil_profile().Layer_krm, 1, 0.0101, 0.0101); }, 163,
          "**** Input Data Error No. 63 ****\n\n"
          "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
          "          or greater than 0.01 at depth = 0.000 in\n",
@@ -437,7 +438,7 @@ TEST(WeakRockModulus, NoStrengthAtTheFirstNode) {
     for (int j = 1; j <= 9; ++j) nodes().Deflection[j] = j == 5 ? 0.0 : 0.01;
     PYJob::Run_Solution(Compute_py_Weak_Rock, 2);
     ASSERT_EQ(run_status().i_Error_Code, 0);
-    EXPECT_EQ(soil_profile().i_TopNodeInLayer[2], 5);
+    EXPECT_EQ(nodes().i_TopNodeInLayer[2], 5);
     EXPECT_EQ(nodes().Soil_Modulus[5], 0.0);
     EXPECT_GT(nodes().Soil_Modulus[6], 0.0);
     EXPECT_EQ(Lines_With(job.messages_text(), "ERROR 2 BEFORE EQN 11"), std::vector<std::string>{"ERROR 2 BEFORE EQN 11"});
@@ -450,7 +451,7 @@ TEST(WeakRockModulus, NoStrengthAtTheFirstNode) {
 TEST(WeakRockModulus, NoStrengthTraceOncePerLoadingCase) {
     PYJob job;
     PYJob::Set_Profile({{kSand, 0, 120, 0, 0, 0.08, 0.08}, {kWeakRock, 120, 240, 0, 500, 0.08, 0.08}}, 12, 240);
-    soil_profile().Layer_Phi[1] = soil_profile().Layer_Phi[2] = 35.0;
+    edit_soil_profile().Layer_Phi[1] = edit_soil_profile().Layer_Phi[2] = 35.0;
     Set_Rock(2, Rock{0, 500});
     PYJob::Set_Nodes(8);
     for (int j = 1; j <= 9; ++j) nodes().Deflection[j] = 0.01;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "input/job_model_edit.h"
 #include "solver/fd_solver.h"
 #include "engine/pile_energy.h"
 #include "engine/pile_model_fixture.h"
@@ -153,8 +154,8 @@ protected:
         nm.Head_Slope = -0.004;
         nm.Head_Rot_Stiffness = 5.0e9;
         nm.Head_Deflection = 0.6;
-        options().b_UseTipShear = true;
-        TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+        edit_options().b_UseTipShear = true;
+        TipShearCurve& ts = edit_problem_data().Tip_Shear_Curve;
         ts.Num_Points = 3;
         ts.Displacement[1] = 0.0; ts.Shear[1] = 0.0;
         ts.Displacement[2] = 0.5; ts.Shear[2] = 1000.0;
@@ -218,8 +219,8 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
         Set_Varied_Pile(11);
         NodeModel& nm = nodes();
         nm.i_Type_BC = Head_Condition::Shear_Moment;
-        options().b_UseTipShear = c.on;
-        TipShearCurve& ts = problem_data().Tip_Shear_Curve;
+        edit_options().b_UseTipShear = c.on;
+        TipShearCurve& ts = edit_problem_data().Tip_Shear_Curve;
         ts.Num_Points = c.points;
         if (c.points == 1) {
             ts.Displacement[1] = 0.3;
@@ -234,7 +235,7 @@ TEST_F(SolverTest, TipShearFromTheCurve) {
 
 TEST_F(SolverTest, LargestChangeAndItsNode) {
     Set_Varied_Pile(11);
-    options().b_UseTipShear = false;
+    edit_options().b_UseTipShear = false;
     NodeModel& nm = nodes();
     nm.i_Type_BC = Head_Condition::Shear_Moment;
     test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
@@ -492,7 +493,7 @@ TEST_F(SolverTest, HeadNodesOfANonlinearSectionAboveAnElasticOne) {
         SCOPED_TRACE(type);
         Reset_All_Storage();
         Set_Varied_Pile(11);
-        pile_sections().Section_Record[1].Section_Type = 1;   // node 1 alone, nonlinear
+        edit_pile_sections().Section_Record[1].Section_Type = 1;   // node 1 alone, nonlinear
         NodeModel& nm = nodes();
         nm.i_Type_BC = static_cast<Head_Condition>(type);
         const double V = nm.Head_Shear, EI2 = nm.Node_EI[2];
@@ -511,7 +512,7 @@ TEST_F(SolverTest, CombinedStress) {
     Set_Varied_Pile(11);
     NodeModel& nm = nodes();
     nm.i_Type_BC = Head_Condition::Shear_Moment;
-    PileSections& ps = pile_sections();
+    PileSections& ps = edit_pile_sections();
     // Section 1: width 24, I 20000, area 400; section 2: I = 0 (no stress).
     ps.Section_Width_Range[1] = ps.Section_Width_Range[2] = 24.0;
     ps.Section_Inertia_Range[1] = ps.Section_Inertia_Range[2] = 20000.0;

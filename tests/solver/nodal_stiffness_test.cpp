@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "input/job_model_edit.h"
+#include "input/run_state.h"
 #include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
 #include "engine/pile_model_fixture.h"
@@ -83,10 +85,10 @@ protected:
         for (int i = 1; i <= 42; ++i) nm.Deflection[i] = phi * (i - 1) * (i - 1) / 2.0;
         nm.Head_Imaginary_Nodes[1] = phi / 2.0;
         for (int i = 1; i <= 41; ++i) nm.Node_EI[i] = ei0;
-        options().IUNITS = IUNITS_USCS;
-        job_control().b_MEI_Tables_Computed = true;
-        loading().Num_Axial_Thrusts = 1;
-        loading().Axial_Thrust_List[1] = 100.0;
+        edit_options().IUNITS = IUNITS_USCS;
+        run_state().b_MEI_Tables_Computed = true;
+        run_state().Num_Axial_Thrusts = 1;
+        run_state().Axial_Thrust_List[1] = 100.0;
         Set_Curve(1, 1, 1.0, {150.0, 160.0});
     }
     // Curve (s, k): the curve above with its moments times `factor`; the
@@ -242,8 +244,8 @@ TEST_F(NodalEITest, InterpolatedBetweenThrusts) {
     for (const Case& c : cases) {
         Reset_All_Storage();
         Set_Pile(1, 8e-4, 1e9);
-        loading().Num_Axial_Thrusts = 2;
-        loading().Axial_Thrust_List[2] = 200.0;
+        run_state().Num_Axial_Thrusts = 2;
+        run_state().Axial_Thrust_List[2] = 200.0;
         Set_Curve(1, 2, 2.0, {150, 160});
         Update_Nodal_EI(c.k, c.P);
         EXPECT_NEAR(nodes().Node_EI[10], c.want, 1e-9 * c.want) << c.k << " " << c.P;
@@ -260,7 +262,7 @@ TEST_F(NodalEITest, ElasticPlasticNodes) {
     for (const Case& c : cases) {
         Reset_All_Storage();
         Set_Pile(12, c.phi, 1e9);
-        PileSections& ps = pile_sections();
+        PileSections& ps = edit_pile_sections();
         for (int j = 1; j <= 2; ++j) {
             ps.Section_Modulus_Range[j] = 1e3;
             ps.Section_Inertia_Range[j] = 1e6;
@@ -292,7 +294,7 @@ TEST_F(NodalEITest, ElasticPlasticCapacityAtTheTrialPileDepth) {
     for (const Case& c : cases) {
         Reset_All_Storage();
         Set_Pile(kSectionElasticPlastic, phi, 1e9);
-        SectionRecord& sec = pile_sections().Section_Record[1];
+        SectionRecord& sec = edit_pile_sections().Section_Record[1];
         sec.Elastic_Shape = kShapeRectangular;
         sec.Section_Length = 40.0;
         sec.Shape_Width_Top = sec.Shape_Width_Bottom = b;
@@ -301,7 +303,8 @@ TEST_F(NodalEITest, ElasticPlasticCapacityAtTheTrialPileDepth) {
         sec.Inertia_Top = I_top;
         sec.Plastic_Moment_Top = Mp_top;
         mei_tables().Node_Moment_Capacity.fill(2e5);   // the full pile's nodes
-        job_control().Pile_Length_Kept = c.full_length;
+        edit_pile_sections().Pile_Length = c.full_length;
+        run_state().Pile_Length = 40.0;   // the nodes' pile
         Update_Nodal_EI(1, 50.0);
         EXPECT_NEAR(nodes().Node_EI[10], c.capacity / phi, 1e-9 * c.capacity / phi) << c.what;
         EXPECT_EQ(mei_tables().Node_Moment_Capacity[10], 2e5) << c.what;   // the table is not overwritten
@@ -321,7 +324,7 @@ TEST_F(NodalEITest, MomentsStayInTheJobsUnitsForTheShear) {
         SCOPED_TRACE(c.units);
         Reset_All_Storage();
         Set_Pile(1, 5e-5, c.ei0);
-        options().IUNITS = c.units;
+        edit_options().IUNITS = c.units;
         Update_Nodal_EI(1, 50.0);
         NodeModel& nm = nodes();
         const double M = c.ei0 * 5e-5;   // EI phi: the EI stayed the initial one
@@ -335,7 +338,7 @@ TEST_F(NodalEITest, MomentsStayInTheJobsUnitsForTheShear) {
 
 TEST_F(NodalEITest, SIJobsUseTheTablesAsTheyStand) {
     Set_Pile(1, 3e-4, 1e6);   // kN-m^2: moment 300 kN-m
-    options().IUNITS = IUNITS_SI;
+    edit_options().IUNITS = IUNITS_SI;
     Update_Nodal_EI(1, 50.0);
     EXPECT_NEAR(nodes().Node_EI[10], 155.0 / 3e-4, 1e-6);
     EXPECT_NEAR(nodes().Node_Moment[10], 300.0, 1e-9);
@@ -351,7 +354,7 @@ TEST_F(NodalEITest, NodesLeftAlone) {
     for (const Case& c : cases) {
         Reset_All_Storage();
         Set_Pile(c.type, 8e-4, 3e9);
-        job_control().b_MEI_Tables_Computed = c.computed;
+        run_state().b_MEI_Tables_Computed = c.computed;
         Update_Nodal_EI(c.k, 50.0);
         for (int i = 1; i <= 41; ++i) EXPECT_EQ(nodes().Node_EI[i], 3e9) << c.what << ", node " << i;
     }
