@@ -5,9 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "base/channels.h"
+#include "base/format.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
@@ -104,6 +106,13 @@ bool Same_Node(const PY_Node& a, const PY_Node& b) {
            Same_Bits(a.EI, b.EI);
 }
 
+bool Same_Warnings(const PY_Warnings& a, const PY_Warnings& b) {
+    if (a.count != b.count || a.wrote_message != b.wrote_message) return false;
+    for (int i = 0; i < a.count; ++i)
+        if (a.code[i] != b.code[i]) return false;
+    return true;
+}
+
 // Builds the curve of node j, direction k into `curve`; false when the build
 // ended the run. The warnings it records are counted here, also then.
 bool Build_Curve(const PY_Curve_Kind& kind, int L, int j, int k, PY_Node& node, void* curve, PY_Warnings& w) {
@@ -145,6 +154,9 @@ const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, i
     // every build is built again).
     if (s.generation != 0 && same_key && !s.warnings.wrote_message &&
         Same_Node(Node_Properties(L, j, 1, kind), s.node)) {
+#if defined(KAVRO_CHECK_CURVE_CACHE)
+        if (!Check_Kept_Curve(kind, ps, j, s)) return nullptr;
+#endif
         s.generation = ps.cache->generation;
         Count_Warnings(s.warnings);
         return &s;
@@ -160,6 +172,23 @@ const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, i
 
 bool Build_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s) {
     return Build_Curve(kind, ps.L, j, 1, s.node, s.curve, s.warnings);
+}
+
+bool Check_Kept_Curve(const PY_Curve_Kind& kind, const Pass& ps, int j, const PY_Curve_Slot& kept) {
+    // A build that writes to the run-message file would write again.
+    if (kept.warnings.wrote_message) return true;
+    PY_Curve_Slot again;
+    const SoilQueryState queries = soil_queries();
+    again.node = Node_Properties(ps.L, j, 1, kind);
+    const bool built = kind.build(again.node, again.curve, again.warnings);
+    soil_queries() = queries;
+    if (!built || Run_Failed()) return false;
+    // The nodes themselves may differ where the curve does not read the
+    // difference: the side a node of a curve without direction moves to.
+    if (Same_Warnings(again.warnings, kept.warnings) && std::memcmp(again.curve, kept.curve, kind.curve_bytes) == 0)
+        return true;
+    return Stop_Internal_Failure("the p-y curve kept for node " + fmt::I(j) + " of layer " + fmt::I(ps.L) +
+                                 " is not the curve its node gives now");
 }
 
 }  // namespace py_detail

@@ -45,6 +45,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -302,6 +303,9 @@ struct PY_Curve_Kind {
     // The solution pass over nodes first..last of layer L, with this curve's
     // modulus compiled into the driver's node loop; false when it ended the run.
     bool (*solve)(const PY_Curve_Kind& kind, int L, int first, int last) = nullptr;
+    // The bytes of a built curve: two builds from the same node are the same
+    // curve when these are.
+    std::size_t curve_bytes = 0;
 };
 
 namespace py_detail {
@@ -309,8 +313,11 @@ template <PY_Curve C>
 const C& As(const void* p) {
     return *std::launder(static_cast<const C*>(p));
 }
+// A curve is made on zeroed bytes, so that two builds of one curve are the
+// same bytes, the padding between its members included.
 template <PY_Curve C>
 bool Build(const PY_Node& n, void* p, PY_Warnings& w) {
+    std::memset(p, 0, sizeof(C));
     return C::Build(n, *std::construct_at(static_cast<C*>(p)), w);
 }
 template <PY_Curve C>
@@ -377,7 +384,7 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool relative_to_so
             py_detail::Point<C>,  py_detail::Report<C>,
             enter,                check_modulus,
             level_resistance,     py_detail::Reads_EI<C>,
-            py_detail::Solve_Layer<C, Side>};
+            py_detail::Solve_Layer<C, Side>, sizeof(C)};
 }
 
 // Writes one item of a curve's report block for the curve of node n (also
@@ -447,6 +454,17 @@ const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, i
 // cached; false when the build ended the run.
 [[nodiscard]] bool Build_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s);
 
+// The premise of the cache: a curve is kept while its node reads as it did,
+// which holds only while a build reads nothing but its node and what the run
+// never changes after its set-up (the job model, the layering corrections).
+// Builds node j's curve again, beside the kept one, and compares the two:
+// curve bytes and warnings. A difference is Runtime Error 12; false then, or
+// when the new build ended the run. A curve whose build wrote to the
+// run-message file is not built again (nor kept beyond its loading case). The side values of the property
+// queries are as before the build, so the run goes on as without the check.
+// Debug and sanitizer builds make it at every use of a kept curve.
+[[nodiscard]] bool Check_Kept_Curve(const PY_Curve_Kind& kind, const Pass& ps, int j, const PY_Curve_Slot& kept);
+
 // Solution mode at node n.j: the soil modulus from the curve of type C at
 // the node's deflection relative to the soil, then the soil-movement load
 // term; the criterion's checks called directly (the kind holds the same
@@ -501,6 +519,9 @@ bool Solve_Layer(const PY_Curve_Kind& kind, int L, int first, int last) {
         const int at = (j - 1) * kPYSides + static_cast<int>(side) + 1;
         const PY_Curve_Slot* s = &std::as_const(cache.slot)[at];
         if (s->generation == cache.generation && s->layer == L && s->rock_above == ps.rock_above && s->kind == &kind) {
+#if defined(KAVRO_CHECK_CURVE_CACHE)
+            if (!Check_Kept_Curve(kind, ps, j, *s)) return false;
+#endif
             if (s->warnings.count != 0) Count_Warnings(s->warnings);
         } else if (!(s = Build_For_Pass(kind, ps, j, cache.slot[at]))) {
             return false;

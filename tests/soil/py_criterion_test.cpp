@@ -2,7 +2,9 @@
 // once per node and side of the slope, and kept, in later cases too, while
 // its node reads as it did; a node that changes sides on sloping ground takes
 // the other side's curve, and a curve's warnings are counted in every pass.
+// The premise of the cache is checked by building a kept curve again.
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include "input/job_model_edit.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
+#include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
+#include "soil/py_shared.h"
 #include "tests/soil/py_fixture.h"
 #include "support/status_check.h"
 
@@ -46,10 +50,17 @@ TEST(PYDriver, CurvesStandWhileTheirNodeReadsAsItDid) {
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.6, 120, 3.0), 1e-9);
 
     // The soil never changes within a call; changing it here shows which
-    // curves are built again (they read 4) and which are kept (3).
+    // curves are built again (they read 4) and which are kept (3). A build
+    // that checks every kept curve finds that the node's curve is no longer
+    // the one kept, and ends the run.
     SoilProfile& sp = edit_soil_profile();
     sp.Layer_Cohesion[1] = sp.Layer_Cohesion[2] = 4.0;
     nm.Deflection[11] = 0.3;
+#if defined(KAVRO_CHECK_CURVE_CACHE)
+    EXPECT_FALSE(Compute_py_Dispatch_Pass());
+    EXPECT_EQ(run_status().i_Error_Code, 212);
+    return;
+#endif
     test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     EXPECT_NEAR(nm.Soil_Modulus[11], Matlock_Secant(0.3, 120, 3.0), 1e-9);
 
@@ -101,6 +112,45 @@ TEST(PYDriver, NodeChangingSidesOnSlopingGroundTakesThatSidesCurve) {
     test::Expect_Result_Matches_Status(Compute_py_Dispatch_Pass());
     const double pu = 3.66 * 3.0 * kB, y50 = 1.2;
     EXPECT_NEAR(nm.Soil_Modulus[3], 0.5 * pu / (3 * y50) * std::pow(1e-5, -2.0 / 3.0), 1e-6);
+}
+
+// The check of the cache's premise: a kept curve built again from its node
+// gives the same curve while nothing a build reads beyond its node changes;
+// once the soil or the run's soft clay J differs, Runtime Error 12 names the
+// node.
+TEST(PYDriver, KeptCurveCheckFindsACurveItsNodeNoLongerGives) {
+    struct Case {
+        const char* what;
+        void (*change)();
+    };
+    const Case cases[] = {
+        {"the layer's strength", [] { edit_soil_profile().Layer_Cohesion[1] = edit_soil_profile().Layer_Cohesion[2] = 4.0; }},
+        {"the layer's unit weight", [] { edit_soil_profile().Layer_Unit_Weight[1] = 0.03; }},
+        {"the run's J", [] { soil_state().J_Default = 0.25; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PYJob job;
+        One_Clay_Layer(3.0);
+        nodes().Deflection.fill(0.6);
+        test::Expect_Result_Matches_Status(Compute_py_Curves(1));
+        ASSERT_EQ(run_status().i_Error_Code, 0);
+        const PY_Curve_Kind& kind = *Soil_Model_Of(kSoftClay).curve;
+        const py_detail::Pass ps = py_detail::Start_Pass(kind, 1);
+        // Node 11 moves the positive way.
+        const PY_Curve_Slot& kept = py_data().Curve_Cache.slot[10 * kPYSides + static_cast<int>(Deflection_Side::Positive) + 1];
+        ASSERT_NE(kept.generation, 0u);
+        EXPECT_TRUE(py_detail::Check_Kept_Curve(kind, ps, 11, kept));
+        EXPECT_EQ(run_status().i_Error_Code, 0);
+
+        c.change();
+        EXPECT_FALSE(py_detail::Check_Kept_Curve(kind, ps, 11, kept));
+        EXPECT_EQ(run_status().i_Error_Code, 212);
+        EXPECT_NE(job.report_text().find("**** Runtime Error No. 12 ****\n\nAn unexpected internal failure ended the "
+                                         "analysis: the p-y curve kept for node 11 of layer 1 is not the curve its "
+                                         "node gives now.\n"),
+                  std::string::npos);
+    }
 }
 
 TEST(PYDriver, CurveWarningsCountInEveryPass) {
