@@ -76,8 +76,9 @@ bool Compute_py_Criterion(int L) { return Run_Criterion(Soil_Model_Of(soil_profi
 
 bool Node_Moves_With_Soil(int i) {
     const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
     for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L) {
-        if (sp.i_TopNodeInLayer[L] == 0 || i < sp.i_TopNodeInLayer[L] || i > sp.i_BottomNodeInLayer[L]) continue;
+        if (nm.i_TopNodeInLayer[L] == 0 || i < nm.i_TopNodeInLayer[L] || i > nm.i_BottomNodeInLayer[L]) continue;
         const PY_Curve_Kind* curve = Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
         return curve && curve->relative_to_soil;
     }

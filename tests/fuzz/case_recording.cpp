@@ -17,8 +17,9 @@ std::vector<Case_State> recorded;
 // nodes to layers; 0 for a node in no layer.
 int Node_Soil_Model(int i) {
     const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
     for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L)
-        if (sp.i_TopNodeInLayer[L] != 0 && i >= sp.i_TopNodeInLayer[L] && i <= sp.i_BottomNodeInLayer[L])
+        if (nm.i_TopNodeInLayer[L] != 0 && i >= nm.i_TopNodeInLayer[L] && i <= nm.i_BottomNodeInLayer[L])
             return sp.i_SoilLayer_py_Type[L];
     return 0;
 }

@@ -418,12 +418,12 @@ TEST_F(CaseResultsTest, SoilReactionIsTheReactionAlone) {
         edit_options().b_UseSoilMovement_One = c.movements;
         Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
         NodeModel& nm = nodes();
-        SoilProfile& sp = soil_profile();
+        SoilProfile& sp = edit_soil_profile();
         if (c.model != Soil_No_Model) {
             sp.i_Number_of_Layers = 1;
             sp.i_SoilLayer_py_Type[1] = c.model;
-            sp.i_TopNodeInLayer[1] = 1;
-            sp.i_BottomNodeInLayer[1] = nm.Num_Nodes;
+            nm.i_TopNodeInLayer[1] = 1;
+            nm.i_BottomNodeInLayer[1] = nm.Num_Nodes;
         }
         for (int i = 1; i <= nm.Num_Nodes; ++i) {
             nm.Deflection[i] = c.y;

@@ -16,6 +16,7 @@
 #include "soil/py_criterion.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_shared.h"
+#include "soil/soil_model_curves.h"
 #include "tests/soil/py_fixture.h"
 #include "support/status_check.h"
 
@@ -135,7 +136,7 @@ TEST(PYDriver, KeptCurveCheckFindsACurveItsNodeNoLongerGives) {
         nodes().Deflection.fill(0.6);
         test::Expect_Result_Matches_Status(Compute_py_Curves(1));
         ASSERT_EQ(run_status().i_Error_Code, 0);
-        const PY_Curve_Kind& kind = *Soil_Model_Of(kSoftClay).curve;
+        const PY_Curve_Kind& kind = *Soil_Model_Curve(kSoftClay);
         const py_detail::Pass ps = py_detail::Start_Pass(kind, 1);
         // Node 11 moves the positive way.
         const PY_Curve_Slot& kept = py_data().Curve_Cache.slot[10 * kPYSides + static_cast<int>(Deflection_Side::Positive) + 1];

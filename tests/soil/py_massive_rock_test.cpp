@@ -633,7 +633,7 @@ TEST(MassiveRockWarnings, IntactModulusOverTheLayersOwnStrength) {
             Set_Rock(1, weaker);
         }
         Set_Rock(2, r);
-        soil_profile().Layer_Intact_Rock_Modulus[4] = c.Ei_bottom;
+        edit_soil_profile().Layer_Intact_Rock_Modulus[4] = c.Ei_bottom;
         PYJob::Set_Nodes(40);
         Set_EI(1e11);
         nodes().Deflection.fill(0.01);

@@ -160,7 +160,7 @@ TEST(ReeseSandJob, SandUnderAWeightlessLayerRunsAndBalances) {
     const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot());
     EXPECT_FALSE(v.finding) << v.where;
     const NodeModel& nm = nodes();
-    const int top = soil_profile().i_TopNodeInLayer[2];
+    const int top = nodes().i_TopNodeInLayer[2];
     ASSERT_EQ(nm.Node_Vertical_Depth[top], 180.0);
     ASSERT_NE(nm.Deflection[top], 0.0);
     EXPECT_EQ(nm.Soil_Modulus[top], 0.0);
@@ -359,7 +359,7 @@ TEST(ReeseSandCurves, NoOverburdenUnderAWeightlessLayer) {
             nodes().Deflection.fill(deflection);
             PYJob::Run_Solution(model == kSand ? Compute_py_Sand_Reese : Compute_py_API_Sand, 2);
             ASSERT_EQ(run_status().i_Error_Code, 0) << job.report_text();
-            const int top = soil_profile().i_TopNodeInLayer[2];
+            const int top = nodes().i_TopNodeInLayer[2];
             ASSERT_EQ(nodes().Node_Vertical_Depth[top], 120.0);
             EXPECT_EQ(nodes().Soil_Modulus[top], deflection > 0 ? 0.0 : 60.0 * 120.0);
             EXPECT_GT(nodes().Soil_Modulus[top + 1], 0.0);
