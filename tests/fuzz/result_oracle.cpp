@@ -62,15 +62,29 @@ constexpr std::string_view kLRFDDistributedLoads = "Distributed Lateral Loads fo
 constexpr std::string_view kNoSoilMovements = " - Loading by lateral soil movements acting on pile not selected";
 constexpr std::size_t kPlotField = 15;
 
+// Where the exponent of a printed number starts: at its E, or at the sign
+// that stands for it where the exponent has three digits ("0.2000+111");
+// npos for none.
+std::size_t Exponent_Start(std::string_view text) {
+    const std::size_t e = text.find_first_of("Ee");
+    if (e != std::string_view::npos) return e;
+    const std::size_t sign = text.find_first_of("+-", 1);
+    return sign != std::string_view::npos && text[sign - 1] >= '0' && text[sign - 1] <= '9' ? sign : std::string_view::npos;
+}
+
 // A number as the report or the plot prints it, with a point or a comma.
 bool Read_Number(std::string_view text, double& v) {
     std::string s(text);
     std::replace(s.begin(), s.end(), ',', '.');
-    const char* begin = s.c_str();
-    while (*begin == ' ') ++begin;
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    s.erase(0, first);
+    // strtod reads "0.2000+111" as 0.2: give the exponent its E.
+    const std::size_t e = Exponent_Start(s);
+    if (e != std::string::npos && s[e] != 'E' && s[e] != 'e') s.insert(e, 1, 'E');
     char* end = nullptr;
-    v = std::strtod(begin, &end);
-    return end != begin && std::isfinite(v);
+    v = std::strtod(s.c_str(), &end);
+    return end != s.c_str() && std::isfinite(v);
 }
 
 // A value of a case's head conditions as the report prints it, with half a
@@ -88,12 +102,13 @@ Printed_Value Read_Printed(std::string_view text) {
     text = text.substr(0, text.find(' '));
     double v = 0.0;
     if (!Read_Number(text, v)) return pv;
-    const std::size_t e = text.find_first_of("Ee");
+    const std::size_t e = Exponent_Start(text);
     const std::string_view mantissa = text.substr(0, e);
     const std::size_t point = mantissa.find_first_of(".,");
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
     double exponent = 0.0;
-    if (e != std::string_view::npos && !Read_Number(text.substr(e + 1), exponent)) return pv;
+    if (e != std::string_view::npos && !Read_Number(text.substr(text[e] == 'E' || text[e] == 'e' ? e + 1 : e), exponent))
+        return pv;
     pv.value = v;
     pv.half_unit = 0.5 * std::pow(10.0, exponent - decimals);
     return pv;
@@ -246,7 +261,10 @@ std::string Head_Loads_Not_Met(const std::vector<std::vector<Plot_Node>>& cases,
             if (b.type == kShearMoment || b.type == kDeflectionMoment) {
                 if (!Meets(head.M, b.load[1], 1.0, moment_roundoff)) unmet = "moment " + std::to_string(head.M);
             } else if (b.type == kShearRotationalStiffness) {
-                if (!std::isnan(S) && !Meets(head.M, b.load[1], S, moment_roundoff))
+                // A slope below 1e-20 prints as 0: under a stiffness great
+                // enough to fix the head, M = Kr S is known only to Kr 1e-20.
+                const double slope_unprinted = std::fabs(b.load[1].value) * 1e-20;
+                if (!std::isnan(S) && !Meets(head.M, b.load[1], S, moment_roundoff + slope_unprinted))
                     unmet = "moment " + std::to_string(head.M) + " at slope " + std::to_string(S);
             } else if ((b.type == kShearSlope || b.type == kDeflectionSlope) && !std::isnan(S) &&
                        !Meets(S, b.load[1], 1.0, slope_roundoff)) {
