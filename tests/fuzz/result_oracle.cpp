@@ -30,6 +30,29 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// The report writes a case's title from column 18 and its closing count from
+// column 1; the job's own texts (title lines, combination names) can hold the
+// same words anywhere else.
+bool Is_Case_Title(std::string_view line) {
+    constexpr std::size_t kTitleColumn = 17;
+    return line.size() >= kTitleColumn + kCaseTitle.size() &&
+           line.find_first_not_of(' ') == kTitleColumn && line.substr(kTitleColumn, kCaseTitle.size()) == kCaseTitle;
+}
+bool Is_Case_End(std::string_view line) { return line.rfind(kCaseEnd, 0) == 0; }
+
+// The job's five title lines, echoed as typed under the centred heading
+// "Problem Title", its rule and a blank line, are no results: blanked.
+void Blank_Title_Lines(std::vector<std::string_view>& report) {
+    constexpr std::string_view kHeading = "Problem Title";
+    constexpr std::size_t kFirst = 3, kTitleLines = 5;
+    for (std::size_t k = 0; k < report.size(); ++k) {
+        const std::size_t at = report[k].find_first_not_of(' ');
+        if (at == std::string_view::npos || report[k].substr(at) != kHeading) continue;
+        for (std::size_t j = k + kFirst; j < k + kFirst + kTitleLines && j < report.size(); ++j) report[j] = {};
+        return;
+    }
+}
+
 // A value that is no number, as the engine's writers print one: the
 // report's "Not-a-Number" (cut to its field, at least "Not-a-Nu"), a
 // width-0 field's "NaN", an infinity spelt out, or a field of asterisks (a
@@ -130,13 +153,13 @@ std::vector<Case_Block> Case_Blocks(const std::vector<std::string_view>& report)
     bool in_case = false;
     int values = 3;
     for (const std::string_view line : report) {
-        if (Contains(line, kCaseTitle)) {
+        if (Is_Case_Title(line)) {
             blocks.emplace_back();
             in_case = true;
             values = 3;
             continue;
         }
-        if (Contains(line, kCaseEnd)) in_case = false;
+        if (Is_Case_End(line)) in_case = false;
         if (!in_case) continue;
         Case_Block& b = blocks.back();
         const std::size_t number_at = line.find(kNumber);
@@ -315,17 +338,20 @@ std::string Unbalanced_Case(const std::vector<std::vector<Plot_Node>>& cases, co
             moment_abs += 0.5 * (std::fabs(z0 * n[k].p) + std::fabs(z1 * n[k + 1].p)) * dz;
         }
         const double V = Head_Equation_Shear(n, heads[c].type, std::isnan(Q) ? 0.0 : Q);
+        const double L = tip.depth - head.depth;
+        // The plot prints a value below 1e-20 as 0: a pile whose loads are
+        // that small is judged to what the printed values can tell.
+        constexpr double kPrintFloor = 1e-20;
         const double force = V + soil - tip.V;
         const double force_scale = std::max({std::fabs(V), std::fabs(tip.V), soil_abs});
-        if (std::fabs(force) > kBalanceShare * force_scale)
+        if (std::fabs(force) > kBalanceShare * force_scale + kPrintFloor * (L + 2.0))
             return "case " + std::to_string(c + 1) + ": lateral forces " + std::to_string(force) + " of " +
                    std::to_string(force_scale);
         if (std::isnan(Q)) continue;
-        const double L = tip.depth - head.depth;
         const double couple = Q * (tip.y - head.y);
         const double sum = head.M + L * tip.V - moment - couple;
         const double scale = std::max({std::fabs(head.M), std::fabs(L * tip.V), moment_abs, std::fabs(couple)});
-        if (std::fabs(sum) > kBalanceShare * scale)
+        if (std::fabs(sum) > kBalanceShare * scale + kPrintFloor * (0.5 * L * L + L + 1.0 + 2.0 * std::fabs(Q)))
             return "case " + std::to_string(c + 1) + ": moments " + std::to_string(sum) + " of " + std::to_string(scale);
     }
     return "";
@@ -344,18 +370,19 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
                          const std::vector<Case_State>* cases) {
     Oracle_Verdict v;
     if (result > 0) return v;   // an error ended the run: its results are not claimed
-    const std::vector<std::string_view> rep = Lines(report);
+    std::vector<std::string_view> rep = Lines(report);
+    Blank_Title_Lines(rep);
     bool in_case = false;
     for (std::size_t k = 0; k < rep.size(); ++k) {
         const std::string_view line = rep[k];
-        if (Contains(line, kCaseTitle)) in_case = true;
+        if (Is_Case_Title(line)) in_case = true;
         if (!in_case) continue;
         if (!Message_Line(line) && Holds_Non_Number(line)) {
             v.finding = true;
             v.where = "report line " + std::to_string(k + 1) + ": " + std::string(line);
             return v;
         }
-        if (Contains(line, kCaseEnd)) in_case = false;
+        if (Is_Case_End(line)) in_case = false;
     }
     const std::vector<std::string_view> plt = Lines(plot);
     for (std::size_t k = 0; k < plt.size(); ++k) {

@@ -191,6 +191,18 @@ TEST(ResultOracle, Balance) {
          Type5_Plot(3000.0), true},
         {"load type 5 from the recorded case without head conditions", 0, kNoLoads, Type5_Plot(2000.0), false,
          {recorded_type5}},
+        // A pile held still by a stiff soil: the head shear of 1.2e-19 lbs is
+        // carried by reactions the plot prints as 0 (below 1e-20 lb/in).
+        {"loads below the plot's printed floor", 0,
+         Pile_Report(Head_Block(1, "   0.117E-18", "  -0.643E-18", "         0.0")),
+         Node_Record(1, 0.0, 0.0, -6.43e-19, 1.17e-19, 0.0) + Node_Record(2, 10.0, 0.0, 0.0, 0.0, 0.0) +
+             Node_Record(3, 20.0, 0.0, 0.0, 0.0, 0.0),
+         false},
+        {"the same loads 1e10 times greater", 0,
+         Pile_Report(Head_Block(1, "   0.117E-08", "  -0.643E-08", "         0.0")),
+         Node_Record(1, 0.0, 0.0, -6.43e-9, 1.17e-9, 0.0) + Node_Record(2, 10.0, 0.0, 0.0, 0.0, 0.0) +
+             Node_Record(3, 20.0, 0.0, 0.0, 0.0, 0.0),
+         true},
     };
     Expect_Verdicts(cases);
     const fuzz::Oracle_Verdict second = fuzz::Judge_Run(
@@ -263,6 +275,25 @@ TEST(ResultOracle, HeadLoads) {
          false},
     };
     Expect_Verdicts(cases);
+
+    // Two cases under a job whose title lines and a combination name hold
+    // the words of a case's title and closing count: the cases' blocks stay
+    // paired with their own plot records.
+    const std::string title = kRule80 + "\n                                  Problem Title\n" + kRule80 + "\n\n" +
+                              "Computed Values of Pile Loading and Deflection\n" +
+                              "                 Computed Values of Pile Loading and Deflection\n" +
+                              "Number of zero deflection points =              1\n\n" +
+                              "                 Computed Values of Pile Loading and Deflection\n\n" +
+                              "Load Combination Name = Computed Values of Pile Loading and Deflection\n";
+    const std::string two_cases =
+        report(Head_Block(1, "     20000.0", "   1500000.0", zero), kNoMovements) +
+        Pile_Report(Head_Block(1, "     30000.0", "   1500000.0", zero), "");
+    const std::string two_plots = plot(0.5, 1.5e6, 20000.0, -0.01) + plot(0.7, 1.5e6, 30000.0, -0.01);
+    Expect_Verdicts({
+        {"title lines that read as a case", 0, title + two_cases, two_plots, false},
+        {"the same cases swapped on the plot", 0, title + two_cases,
+         plot(0.7, 1.5e6, 30000.0, -0.01) + plot(0.5, 1.5e6, 20000.0, -0.01), true},
+    });
 }
 
 // The printed soil reaction at every node against the recorded state: -Es
