@@ -105,13 +105,31 @@ void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
 // deflection of 1e300 converges while its moments overflow.
 bool Check_Case_Results_Finite(int c, int it) { return Check_Results_Finite("loading case", c, it); }
 
+namespace {
+
+// The check of the results' balance multiplies each deflection by the
+// pile's EI and by the axial load: where those products overflow, so does
+// the check, and results it cannot judge are not results either.
+bool Balance_Terms_Finite(int i) {
+    const NodeModel& nm = nodes();
+    const double y = nm.Deflection[i];
+    if (!std::isfinite(nm.Node_EI[i] * y) || !std::isfinite(nm.Axial_Load * y)) return false;
+    if (i != 1) return true;
+    // The imaginary nodes above the head enter the head's shear.
+    for (const double y_above : {nm.Head_Imaginary_Nodes[1], nm.Head_Imaginary_Nodes[2]})
+        if (!std::isfinite(nm.Node_EI[1] * y_above)) return false;
+    return true;
+}
+
+}  // namespace
+
 bool Check_Results_Finite(std::string_view what, int c, int it) {
     const NodeModel& nm = nodes();
     for (int i = 1; i <= nm.Num_Nodes; ++i) {
         Compute_Node_Response(i);   // in node order: the shear of i reads the moment of i-1
         const NodeResponse& r = nm.Node_Response_Current;
         if (std::isfinite(nm.Deflection[i]) && std::isfinite(r.Moment) && std::isfinite(r.Shear) &&
-            std::isfinite(Node_Soil_Reaction(i)))
+            std::isfinite(Node_Soil_Reaction(i)) && Balance_Terms_Finite(i))
             continue;
         report().write().a("**** Runtime Error No. 28 ****").nl();
         report().write().a("The results of ").a(what).a(" ").i(c).a(" are not finite numbers at node ").i(i).a(".");

@@ -111,6 +111,15 @@ const test::Case_File_Run kCases[] = {
       "node 1.\n"},
      {},
      {"Not-a-Numbe"}},   // as a table cell holds it
+    // A head pushed 1e300 in under load type 5: the moments, near 1e306
+    // in-lbs, are finite, but EI times the deflections overflows, and so did
+    // the check of the pile's balance (its imbalances printed as Not-a-Number
+    // under warning -362).
+    {"type5_head_deflection_1e300_balance_overflow",
+     228,
+     {"**** Runtime Error No. 28 ****\n\nThe results of loading case 1 are not finite numbers at node 1.\n"},
+     {},
+     {"Not-a-Numb", "Maximum internal moment imbalance"}},
 };
 
 TEST(UnsoundCleanRuns, EndAsTheyMust) {
