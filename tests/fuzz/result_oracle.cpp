@@ -284,10 +284,12 @@ std::string Head_Loads_Not_Met(const std::vector<std::vector<Plot_Node>>& cases,
             if (b.type == kShearMoment || b.type == kDeflectionMoment) {
                 if (!Meets(head.M, b.load[1], 1.0, moment_roundoff)) unmet = "moment " + std::to_string(head.M);
             } else if (b.type == kShearRotationalStiffness) {
-                // A slope below 1e-20 prints as 0: under a stiffness great
-                // enough to fix the head, M = Kr S is known only to Kr 1e-20.
-                const double slope_unprinted = std::fabs(b.load[1].value) * 1e-20;
-                if (!std::isnan(S) && !Meets(head.M, b.load[1], S, moment_roundoff + slope_unprinted))
+                // The slope is known to the round-off of the deflections it
+                // is a difference of, and prints as 0 below 1e-20: M = Kr S
+                // is known to Kr times both (a stiffness that fixes the head,
+                // deflections far beyond the pile's size).
+                const double slope_unknown = std::fabs(b.load[1].value) * (slope_roundoff + 1e-20);
+                if (!std::isnan(S) && !Meets(head.M, b.load[1], S, moment_roundoff + slope_unknown))
                     unmet = "moment " + std::to_string(head.M) + " at slope " + std::to_string(S);
             } else if ((b.type == kShearSlope || b.type == kDeflectionSlope) && !std::isnan(S) &&
                        !Meets(S, b.load[1], 1.0, slope_roundoff)) {

@@ -253,6 +253,12 @@ TEST(ResultOracle, HeadLoads) {
         {"a stiffness that fixes the head: its slope of 2.8e-105 prints as 0", 0,
          report(Head_Block(3, "     10000.0", "  0.2000+111", zero), kNoMovements),
          plot(0.0075, -5.584e5, 10000.0, 0.0), false},
+        {"a head deflection of 8.4e30 in: its slope of -5e-5 is lost in the round-off", 0,
+         report(Head_Block(3, "     10000.0", "6500000000.0", zero), kNoMovements),
+         Node_Record(1, 0.0, 8.4e30, -3.27e5, 10000.0, 0.0, 2.9e-23) +
+             Node_Record(2, 10.0, 7.56e30, -3.27e5, 10000.0, 0.0, 2.9e-23) +
+             Node_Record(3, 20.0, 6.72e30, -3.27e5, 10000.0, 0.0, 2.9e-23) + Summary_Record(10000.0, 8.4e30, 0.0),
+         false},
         {"a moment of the printed 0 slope under a stiffness that does not fix the head", 0,
          report(Head_Block(3, "     10000.0", " 100000000.0", zero), kNoMovements),
          plot(0.0075, -5.584e5, 10000.0, 0.0), true},
