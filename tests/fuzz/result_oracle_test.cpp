@@ -219,9 +219,9 @@ TEST(ResultOracle, HeadLoads) {
     auto report = [&loads](const std::string& head, const std::string& options) {
         return Pile_Report(head, loads + options);
     };
-    auto plot = [](double y, double M, double V, double slope) {
-        return Node_Record(1, 0.0, y, M, V, 0.0) + Node_Record(2, 10.0, 0.9 * y, M, V, 0.0) +
-               Node_Record(3, 20.0, 0.8 * y, M, V, 0.0) + Summary_Record(V, y, slope);
+    auto plot = [](double y, double M, double V, double slope, double EI = 1e12) {
+        return Node_Record(1, 0.0, y, M, V, 0.0, EI) + Node_Record(2, 10.0, 0.9 * y, M, V, 0.0, EI) +
+               Node_Record(3, 20.0, 0.8 * y, M, V, 0.0, EI) + Summary_Record(V, y, slope);
     };
     // The recorded head: a soil movement of 0.1 in at node 1.
     auto moving_head = [](int type) {
@@ -255,10 +255,7 @@ TEST(ResultOracle, HeadLoads) {
          plot(0.0075, -5.584e5, 10000.0, 0.0), false},
         {"a head deflection of 8.4e30 in: its slope of -5e-5 is lost in the round-off", 0,
          report(Head_Block(3, "     10000.0", "6500000000.0", zero), kNoMovements),
-         Node_Record(1, 0.0, 8.4e30, -3.27e5, 10000.0, 0.0, 2.9e-23) +
-             Node_Record(2, 10.0, 7.56e30, -3.27e5, 10000.0, 0.0, 2.9e-23) +
-             Node_Record(3, 20.0, 6.72e30, -3.27e5, 10000.0, 0.0, 2.9e-23) + Summary_Record(10000.0, 8.4e30, 0.0),
-         false},
+         plot(8.4e30, -3.27e5, 10000.0, 0.0, 2.9e-23), false},
         {"a moment of the printed 0 slope under a stiffness that does not fix the head", 0,
          report(Head_Block(3, "     10000.0", " 100000000.0", zero), kNoMovements),
          plot(0.0075, -5.584e5, 10000.0, 0.0), true},
