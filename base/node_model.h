@@ -64,6 +64,12 @@ struct NodeModel {
     OneBasedSwept<double, kNodeSlots> Node_Distributed_Load;
     OneBasedSwept<double, kNodeSlots> Node_Soil_Movement;
     OneBasedSwept<double, kNodeSlots> Node_Moment;
+    // Whether the last stiffness pass took the node's EI past the end of its
+    // moment-curvature curve (or, in an elastic-plastic section, past its
+    // plastic moment): the node is then a hinge holding Node_Hinge_Moment,
+    // the moment its section carries there at the case's axial load.
+    OneBasedSwept<unsigned char, kNodeSlots> Node_Past_Curve_End;
+    OneBasedSwept<double, kNodeSlots> Node_Hinge_Moment;
     OneBasedSwept<double, kNodeSlots> Node_Shear;
     OneBasedSwept<double, kNodeSlots> Node_Slope;
 
@@ -99,6 +105,11 @@ struct NodeModel {
     double Previous_Deflection_Change = 0.0;
     double Delta_Max_Deflection_Change = 0.0;
     double Min_Deflection_Change = 0.0;
+    // The change of y(0), the imaginary node above the head, in the last
+    // pass and in the pass before: the head's rotation and curvature are
+    // results too, and must settle with the real nodes.
+    double Head_Imaginary_Change = 0.0;
+    double Previous_Head_Imaginary_Change = 0.0;
 
     // Results of Compute_Node_Response.
     NodeResponse Node_Response_Current;

@@ -47,6 +47,9 @@ constexpr std::string_view kDashes77 =
 
 std::string_view Unit_Length_Trimmed() { return unit_labels().Unit_Length.trimmed(); }
 
+// What a case of the loop is called in its messages.
+std::string_view Case_Kind_Name() { return options().b_UseLRFD ? "LRFD load case" : "load case"; }
+
 // "Iteration it," and from column 17 the head deflection and the change of
 // the pass; the report's copy has one blank before "Y(top)".
 void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
@@ -372,6 +375,8 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
         nm.Node_EI[i] = Get_Pile_Props_at_Depth(nm.Node_Depth[i]).Pile_EI;
         nm.Node_EI_Elastic[i] = nm.Node_EI[i];
     }
+    // Elastic EI everywhere: no node is a hinge yet.
+    nm.Node_Past_Curve_End.fill(0);
     // The tip sits at the pile length exactly; its vertical depth keeps the
     // product above.
     nm.Node_Depth[N] = L;
@@ -406,6 +411,7 @@ Case_Solve_Options Trial_Case_Options(int excess_deflection_after, std::string_v
     opt.excess_deflection_after = excess_deflection_after;
     opt.stop_on_excess_deflection = false;
     opt.stop_on_iteration_limit = false;
+    opt.stop_on_mechanism = false;
     opt.finite_results_of = trial_name;
     return opt;
 }
@@ -421,6 +427,12 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     Case_Result r;
     auto ended = [&r] {
         r.ended_run = true;
+        return r;
+    };
+    auto mechanism = [&](const Hinge_Finding& hinge) {
+        r.outcome = Case_Outcome::Mechanism;
+        r.hinge = hinge;
+        if (opt.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, hinge)) return ended();
         return r;
     };
 
@@ -462,8 +474,17 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             Write_Iteration_Line(report(), it, " Y(top) =");
         }
 
-        const bool within_tolerance = std::fabs(nm.Max_Deflection_Change) <= o.Convergence_Tolerance;
+        const double tol = o.Convergence_Tolerance;
+        // A head past the end of its curve turns freely: its rotation, the
+        // imaginary node above it, must settle too. Within its curve the
+        // head's EI ties that node to the real ones.
+        const bool nodes_at_rest = std::fabs(nm.Max_Deflection_Change) <= tol;
+        const bool head_hinge = nm.Node_Past_Curve_End[1] != 0;
+        const bool within_tolerance = nodes_at_rest && (!head_hinge || nm.Head_Imaginary_Change <= tol);
         if (within_tolerance && it > kMinSolutions) {
+            Hinge_Finding hinge = Find_Overloaded_Hinge(tol);
+            if (hinge.fault == Hinge_Fault::None) hinge = Find_Overturning_Hinge();
+            if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
             r.outcome = Case_Outcome::Converged;
             // The change of the deflections passes a node that is no number.
             if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, it)) {
@@ -472,8 +493,19 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             }
             return r;
         }
+        // The pile is at rest but the head hinge turns on, no slower than in
+        // the pass before: its moment exceeds what the section carries.
+        if (nodes_at_rest && it > kMinSolutions && head_hinge &&
+            !(nm.Head_Imaginary_Change < nm.Previous_Head_Imaginary_Change)) {
+            const Hinge_Finding hinge = Find_Overloaded_Hinge(tol);
+            if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
+        }
         if (!within_tolerance && it > opt.excess_deflection_after &&
             std::fabs(nm.Deflection[1]) >= o.Max_Deflection_Limit) {
+            // A pile that runs away past a hinge the loads overload: no
+            // solution exists, whatever the limit.
+            const Hinge_Finding hinge = Find_Overloaded_Hinge(tol);
+            if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
             r.outcome = Case_Outcome::Excess_Deflection;
             if (opt.stop_on_excess_deflection && !Stop_Excess_Deflection()) return ended();
             return r;
@@ -486,6 +518,10 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         }
     }
 
+    if (limit >= 1) {
+        const Hinge_Finding hinge = Find_Overloaded_Hinge(o.Convergence_Tolerance);
+        if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
+    }
     r.outcome = Case_Outcome::Not_Converged;
     if (opt.stop_on_iteration_limit) {
         Write_Nonconvergence_Report();
@@ -523,6 +559,43 @@ void Write_Nonconvergence_Report() {
     rep.write().a("The following recommendations are made on the basis of an analysis of ");
     rep.write().a("convergence performance for the last analysis. ").nl();
     Write_Recommendations();
+}
+
+namespace {
+
+constexpr std::string_view kMechanismSolution = "Solution: Reduce the loads on the pile head, or use a stronger pile section.";
+
+void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hinge_Finding& f) {
+    const NodeModel& nm = nodes();
+    const bool us = options().IUNITS == IUNITS_USCS;
+    const double depth = us ? nm.Node_Depth[f.node] / 12.0 : nm.Node_Depth[f.node];
+    const UnitLabels& u = unit_labels();
+    const std::string_view moment_unit = u.Unit_Moment.trimmed();
+    ch.write().nl(2).a("**** Runtime Error No. 58 ****").nl();
+    if (f.fault == Hinge_Fault::Overturned) {
+        ch.write().a("Problem:  The axial load of ").a(what).a(" ").i(c).a(" overturns the pile above a plastic hinge");
+        ch.write().a("          at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(u.Unit_Depth.trimmed()).a(
+            " below the pile head: the soil above the hinge cannot hold");
+        ch.write().a("          the moment of the axial load as the pile turns about the hinge. No solution exists.");
+        ch.write().a("          Bending moment reached at the node    = ").e(f.moment, 12, 4).a(" ").a(moment_unit);
+    } else {
+        ch.write().a("Problem:  The loads of ").a(what).a(" ").i(c).a(" need a bending moment above the moment capacity");
+        ch.write().a("          of the pile section at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(
+            u.Unit_Depth.trimmed()).a(" below the pile head. No solution exists.");
+        ch.write().a("          Bending moment needed at the node     = ").e(f.moment, 12, 4).a(" ").a(moment_unit);
+    }
+    ch.write().a("          Moment capacity of the section        = ").e(f.capacity, 12, 4).a(" ").a(moment_unit);
+    ch.write().a("          at the axial load of the case         = ").e(nm.Axial_Load, 12, 4).a(" ").a(
+        u.Unit_Force.trimmed()).nl();
+    ch.write().a(kMechanismSolution).nl();
+}
+
+}  // namespace
+
+bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge) {
+    Write_Mechanism_Block(report(), what, c, hinge);
+    Write_Mechanism_Block(messages(), what, c, hinge);
+    return Stop_Runtime_Error(58);
 }
 
 bool Run_Loading_Cases(int num_cases) {

@@ -8,6 +8,7 @@
 
 #include "base/node_model.h"
 #include "input/run_state.h"   // Thrust_Bracket
+#include "solver/plastic_hinges.h"
 
 namespace kavro {
 
@@ -16,6 +17,7 @@ enum class Case_Outcome {
     Excess_Deflection,   // the head deflection reached Max_Deflection_Limit
     Not_Converged,       // the iteration limit was reached
     Not_A_Number,        // the head deflection or dYmax is not a number
+    Mechanism,           // no solution: a hinge the loads overload or overturn
     Failed,              // a called routine set the run status
 };
 
@@ -51,6 +53,8 @@ struct Case_Solve_Options {
     // Runtime Error 10 with its convergence analysis at the iteration limit;
     // otherwise the outcome returns.
     bool stop_on_iteration_limit = true;
+    // Runtime Error 58 on a mechanism; otherwise the outcome returns.
+    bool stop_on_mechanism = true;
     // Once converged, every node's results must be finite numbers, or
     // Runtime Error 28 ends the run naming the case by these words and its
     // number ("pushover case 3"). Empty: the caller checks them (a loading
@@ -62,6 +66,7 @@ struct [[nodiscard]] Case_Result {
     Case_Outcome outcome = Case_Outcome::Failed;
     int iterations = 0;   // the solutions run; the converging one when converged
     bool ended_run = false;   // the case ended the run (the status says how)
+    Hinge_Finding hinge;      // the hinge of a mechanism
 };
 
 // The case's Axial_Load in the units of Axial_Thrust_List: kips in US
@@ -117,9 +122,13 @@ void Set_Up_Loading_Case(int c);
 // Solves the case whose nodes are set under the pile-head loading `head`:
 // head values and axial load, initial soil moduli, the rock pass, the first
 // EI and p-y pass, then solution, checks, p-y pass and EI update until dYmax
-// is within Convergence_Tolerance after the fifth solution or
+// is within Convergence_Tolerance after the fifth solution (and, when the
+// head is a hinge, the change of the imaginary node above it too) or
 // Iterations_Limit is reached. load_case names the case in the
-// iteration-limit lines.
+// iteration-limit lines. A mechanism ends the case wherever it shows: a
+// hinge past its capacity or overturned once the case converges, a head
+// hinge turning ever faster over a pile at rest, a hinge past its capacity
+// when the case reaches the deflection or iteration limit.
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
 
 // The Runtime Error 10 report: the convergence figures of the last pass and
@@ -134,6 +143,11 @@ void Write_Nonconvergence_Report();
 [[nodiscard]] bool Check_Case_Results_Finite(int c, int it);
 // The same for a case named by `what` ("loading case", "pushover case").
 [[nodiscard]] bool Check_Results_Finite(std::string_view what, int c, int it);
+
+// Runtime Error 58: the mechanism `hinge` of the case named by `what` and
+// its number, on the report and the run-message file. False, with the
+// status set.
+[[nodiscard]] bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge);
 
 // Runs loading cases 1..num_cases to convergence and reports each.
 [[nodiscard]] bool Run_Loading_Cases(int num_cases);

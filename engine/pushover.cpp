@@ -125,6 +125,8 @@ void Record_Step(int c) {
                 return Stop_Pushover_Step(limit + 1);
             case Case_Outcome::Excess_Deflection:
                 return Stop_Pushover_Step(r.iterations);
+            case Case_Outcome::Mechanism:
+                return Stop_Mechanism("pushover case", c, r.hinge);
             case Case_Outcome::Failed:
                 return false;
         }

@@ -145,6 +145,7 @@ void Write_Converged_Case(int c) {
                     "The analysis has reached the iterations limit. Please increase the maximum iterations allowed "
                     "and repeat the analysis.");
                 return Stop_Runtime_Error(45);
+            case Case_Outcome::Mechanism:   // the pile fails as under excess deflection
             case Case_Outcome::Excess_Deflection: {
                 // The runs end here; the table shows the cases that converged.
                 Write_Stiffness_Failure_Head(c, r.iterations);

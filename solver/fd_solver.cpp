@@ -428,6 +428,8 @@ bool Solve_Pile_Iteration(int iteration) {
 
     // Back substitution, measuring each change against the previous pass.
     const Deflection_Change change = Back_Substitute(co, N, head.y1, head.y2, nm.Deflection);
+    nm.Previous_Head_Imaginary_Change = iteration == 1 ? 0.0 : nm.Head_Imaginary_Change;
+    nm.Head_Imaginary_Change = std::fabs(head.y0 - nm.Head_Imaginary_Nodes[1]);
     nm.Head_Imaginary_Nodes[1] = head.y0;
     nm.Head_Imaginary_Nodes[2] = head.ym1;
     nm.Max_Deflection_Change = change.largest;

@@ -239,15 +239,21 @@ Curve_Ends Ends_Of(const MEITables& t, int s, int k, double scale) {
 // fn_EI_From_Curvature on the tables and nodes given, with the scale of the
 // tables' units to the job's, the node's moment in the job's units and
 // `last`, the interval of the curve where the node's search starts.
+// `past_end` tells whether the curvature lies past the curve's last point,
+// where the node holds the last moment whatever its curvature.
 [[gnu::always_inline]] inline double Secant_EI(NodeModel& nm, const MEITables& t, const Curve_Ends& e, int i,
-                                               double scale, double job_moment, int& last) {
+                                               double scale, double job_moment, int& last, bool& past_end) {
     const double ei1 = e.ei1;
     nm.Node_EI_Elastic[i] = ei1;
+    past_end = false;
     if (e.n < 1) return ei1;   // a curve that was never filled
     if (First_Point_Holds(e, job_moment, scale)) return ei1;
     const double phi = Node_Curvature(nm, i);
     if (e.c1 >= phi) return ei1;
-    if (phi >= e.cn) return e.mn / phi * scale;
+    if (phi >= e.cn) {
+        past_end = true;
+        return e.mn / phi * scale;
+    }
     const int s = e.s, k = e.k;
     const int p = Interval_Of(t, s, k, e.n, phi, last, e.ascends);
     const double m0 = t.MEI_Moment(s, k, p);
@@ -267,15 +273,19 @@ double fn_EI_From_Curvature(int i, int s, int k) {
     NodeModel& nm = nodes();
     const double scale = Table_To_Job_Units();
     const MEITables& t = mei_tables();
+    bool past_end = false;
     return Secant_EI(nm, t, Ends_Of(t, s, k, scale), i, scale, nm.Node_Moment[i],
-                     nodal_stiffness_state().Curve_Interval[i]);
+                     nodal_stiffness_state().Curve_Interval[i], past_end);
 }
 
 void Update_Nodal_EI(int k, double P) {
+    NodeModel& nm = nodes();
     // Without thrusts, or without tables computed in this call, the nodes keep
     // their elastic EI.
-    if (k == 0 || !run_state().b_MEI_Tables_Computed) return;
-    NodeModel& nm = nodes();
+    if (k == 0 || !run_state().b_MEI_Tables_Computed) {
+        nm.Node_Past_Curve_End.fill(1, nm.Num_Nodes, 0);
+        return;
+    }
     const PileSections& ps = pile_sections();
     const MEITables& t = mei_tables();
     const RunState& rs = run_state();
@@ -307,6 +317,7 @@ void Update_Nodal_EI(int k, double P) {
     for (int i = 1; i <= N; ++i) {
         const int node_section = nm.i_Node_Section[i];
         const Section_Body body = node_section >= 1 && node_section <= kMaxSections ? bends[node_section] : Section_Body::None;
+        nm.Node_Past_Curve_End[i] = 0;
         if (body == Section_Body::Elastic) continue;   // its EI never changes
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
@@ -338,15 +349,29 @@ void Update_Nodal_EI(int k, double P) {
                 nm.Node_EI_Elastic[i] = pile_ei;
             } else {
                 nm.Node_EI[i] = std::fabs(capacity / phi);
+                nm.Node_Past_Curve_End[i] = 1;
+                nm.Node_Hinge_Moment[i] = std::fabs(capacity);
             }
             continue;
         }
-        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i]);
+        bool past_end = false;
+        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i], past_end);
         nm.Node_EI[i] = ei_k;
-        if (between_thrusts)
+        double hinge_moment = curve(s, 0).mn * scale;
+        if (between_thrusts) {
+            // A hinge only past the ends of both curves: short of either,
+            // the moment still rises with the curvature.
+            bool past_next_end = false;
             nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k,
                                                   Secant_EI(nm, t, curve(s, 1), i, scale, job_moment,
-                                                            st.Next_Curve_Interval[i]));
+                                                            st.Next_Curve_Interval[i], past_next_end));
+            past_end = past_end && past_next_end;
+            if (past_end) hinge_moment = Value_Between_Thrusts(P, k, hinge_moment, curve(s, 1).mn * scale);
+        }
+        if (past_end) {
+            nm.Node_Past_Curve_End[i] = 1;
+            nm.Node_Hinge_Moment[i] = hinge_moment;
+        }
     }
 }
 
