@@ -476,7 +476,14 @@ void Compute_Node_Response(int i) {
         M = M_at(1);
         if (nm.i_Type_BC == Head_Condition::Deflection_Slope) {
             S = nm.Head_Slope;
-            V = Q * S + (4.0 * M_at(2) - 3.0 * M - M_at(3)) / (2.0 * h);
+            // The one-sided difference of the moments below the head, and the
+            // axial load on the slope by the same difference: the shear just
+            // below the head, h/2 (w(1) - w(2)) off the head's own equation.
+            // The given slope holds only through the imaginary node: a head
+            // softened past its curve turns from it, and Q times the given
+            // slope would miss the pile's balance by Q times that turn.
+            const double S_below = (4.0 * Y(2) - 3.0 * Y(1) - Y(3)) / (2.0 * h);
+            V = Q * S_below + (4.0 * M_at(2) - 3.0 * M - M_at(3)) / (2.0 * h);
         } else {
             S = Head_Central_Slope(nm);
             V = Head_Equation_Shear();

@@ -37,17 +37,38 @@ const Balance_Case kCases[] = {
     // A 24 in pipe in stiff clay pushed 0.5 in at a fixed head.
     {"type5_head_shear_unbalanced_40incr", {{5, 0.0}}},
     {"type5_head_shear_unbalanced_100incr", {{5, 0.0}}},
+    // An elastic-plastic pipe (Mp 8e6 in-lb) pushed 2 in at a fixed head
+    // under 500 kips: the head holds Mp, a hinge.
+    {"type5_thrust_head_hinge_shear_unbalanced", {{5, 500000.0}}},
+    // A prestressed pile under a free head, then pushed at a fixed head and
+    // at a given slope under about 225 kips, cracked at the head.
+    {"type5_thrust_cracked_head_shear_unbalanced", {{2, 0.0}, {5, 228870.2063880628}, {5, 223524.8654732399}}},
 };
 
-// The node records of each loading case of the file's run, which ends clean.
-std::vector<std::vector<fuzz::Plot_Node>> Clean_Run_Nodes(const Balance_Case& c) {
+// The node records of each loading case of the file's run, which ends clean,
+// and the distributed load of each node (force per length, as the engine
+// held it when it wrote the case).
+struct Run_Nodes {
+    std::vector<std::vector<fuzz::Plot_Node>> cases;
+    std::vector<std::vector<double>> distributed;
+};
+Run_Nodes Clean_Run_Nodes(const Balance_Case& c) {
     test::JobDir job;
     job.write_job(test::Case_File_Input(kFolder, c.file));
+    const fuzz::Case_Recording recording;
     EXPECT_EQ(job.run(), 0);
-    std::vector<std::vector<fuzz::Plot_Node>> cases = fuzz::Plot_Case_Nodes(job.plot());
-    EXPECT_EQ(cases.size(), c.loads.size());
-    cases.resize(std::min(cases.size(), c.loads.size()));
-    return cases;
+    Run_Nodes r;
+    r.cases = fuzz::Plot_Case_Nodes(job.plot());
+    EXPECT_EQ(r.cases.size(), c.loads.size());
+    r.cases.resize(std::min(r.cases.size(), c.loads.size()));
+    for (std::size_t k = 0; k < r.cases.size(); ++k) {
+        std::vector<double> w(r.cases[k].size(), 0.0);
+        if (k < recording.cases().size())
+            for (std::size_t i = 0; i < w.size() && i < recording.cases()[k].nodes.size(); ++i)
+                w[i] = recording.cases()[k].nodes[i].distributed;
+        r.distributed.push_back(w);
+    }
+    return r;
 }
 
 TEST(PileBalanceCases, RunCleanAndPassTheOracle) {
@@ -62,15 +83,17 @@ TEST(PileBalanceCases, RunCleanAndPassTheOracle) {
 }
 
 // Between the head and the tip, the equation of node k in differences,
-// (M(k-1) - 2 M(k) + M(k+1)) / h^2 + Q (y(k-1) - 2 y(k) + y(k+1)) / h^2 = p(k)
-// without distributed loads: the printed soil reaction is the load the
-// printed moments carry. The moments' seven digits bound the difference.
+// (M(k-1) - 2 M(k) + M(k+1)) / h^2 + Q (y(k-1) - 2 y(k) + y(k+1)) / h^2 =
+// p(k) + d(k), d the distributed load: the printed soil reaction is the load
+// the printed moments carry. The moments' seven digits bound the difference.
 TEST(PileBalanceCases, EveryNodesReactionIsTheLoadItsMomentsCarry) {
     for (const Balance_Case& c : kCases) {
         SCOPED_TRACE(c.file);
-        const auto cases = Clean_Run_Nodes(c);
+        const Run_Nodes run = Clean_Run_Nodes(c);
+        const auto& cases = run.cases;
         for (std::size_t lc = 0; lc < cases.size(); ++lc) {
             const std::vector<fuzz::Plot_Node>& n = cases[lc];
+            const std::vector<double>& d = run.distributed[lc];
             const double Q = c.loads[lc].axial;
             const double h = n[1].depth - n[0].depth;
             double M_max = 0.0, p_max = 0.0;
@@ -82,41 +105,46 @@ TEST(PileBalanceCases, EveryNodesReactionIsTheLoadItsMomentsCarry) {
             for (std::size_t k = 1; k + 1 < n.size(); ++k) {
                 const double carried = (n[k - 1].M - 2.0 * n[k].M + n[k + 1].M) / (h * h) +
                                        Q * (n[k - 1].y - 2.0 * n[k].y + n[k + 1].y) / (h * h);
-                EXPECT_NEAR(n[k].p, carried, tolerance) << "case " << lc + 1 << ", node " << k + 1;
+                EXPECT_NEAR(n[k].p + d[k], carried, tolerance) << "case " << lc + 1 << ", node " << k + 1;
             }
         }
     }
 }
 
-// The pile as a whole: the head shear and the soil reactions (trapezoid
-// rule) meet the tip shear, and their moments about the head the head moment
-// and the axial load's couple. A deflection-and-slope head prints its shear
-// as (4 M(2) - 3 M(1) - M(3)) / 2h + Q S; with the equations of nodes 1 and 2
-// it differs from the shear of the head's own equation, (M(2) - M(0)) / 2h +
-// Q S, by h/2 (p(1) - p(2)) - Q (M(1)/EI(1) - M(2)/EI(2)) h/2, which the sum
-// takes back. The engine's own check of the last case agrees to round-off.
+// The pile as a whole: the head shear and the soil reactions and
+// distributed loads (trapezoid rule) meet the tip shear, and their moments
+// about the head the head moment and the axial load's couple. A deflection-and-slope head prints its shear
+// as one-sided differences below the head, (4 M(2) - 3 M(1) - M(3)) / 2h + Q
+// (4 y(2) - 3 y(1) - y(3)) / 2h; with the equations of nodes 1 and 2 it
+// differs from the shear of the head's own equation, (M(2) - M(0)) / 2h + Q
+// S, by h/2 (w(1) - w(2)) alone, w = p + d the load per length, which the
+// sum takes back, under an axial
+// load and a head softened past its curve too. The engine's own check of the
+// last case agrees to round-off.
 TEST(PileBalanceCases, PileAsAWholeBalances) {
     for (const Balance_Case& c : kCases) {
         SCOPED_TRACE(c.file);
-        const auto cases = Clean_Run_Nodes(c);
+        const Run_Nodes run = Clean_Run_Nodes(c);
+        const auto& cases = run.cases;
         for (std::size_t lc = 0; lc < cases.size(); ++lc) {
             SCOPED_TRACE("case " + std::to_string(lc + 1));
             const std::vector<fuzz::Plot_Node>& n = cases[lc];
+            const std::vector<double>& d = run.distributed[lc];
             const double Q = c.loads[lc].axial;
             const double h = n[1].depth - n[0].depth;
             const fuzz::Plot_Node& head = n.front();
             const fuzz::Plot_Node& tip = n.back();
             double V = head.V;
-            if (c.loads[lc].type == 5)
-                V += -0.5 * h * (n[0].p - n[1].p) + 0.5 * h * Q * (n[0].M / n[0].EI - n[1].M / n[1].EI);
+            if (c.loads[lc].type == 5) V -= 0.5 * h * ((n[0].p + d[0]) - (n[1].p + d[1]));
             double soil = 0.0, soil_abs = 0.0, moment = 0.0, moment_abs = 0.0;
             for (std::size_t k = 0; k < n.size(); ++k) {
                 const double w = (k == 0 || k + 1 == n.size()) ? h / 2.0 : h;
                 const double z = n[k].depth - head.depth;
-                soil += w * n[k].p;
-                soil_abs += w * std::fabs(n[k].p);
-                moment += w * z * n[k].p;
-                moment_abs += w * std::fabs(z * n[k].p);
+                const double load = n[k].p + d[k];
+                soil += w * load;
+                soil_abs += w * std::fabs(load);
+                moment += w * z * load;
+                moment_abs += w * std::fabs(z * load);
             }
             const double L = tip.depth - head.depth;
             EXPECT_NEAR(V + soil - tip.V, 0.0, 1e-6 * soil_abs);

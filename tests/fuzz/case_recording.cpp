@@ -2,10 +2,18 @@
 
 #include <utility>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "input/options.h"
+#include "input/pile_queries.h"
+#include "input/pile_sections.h"
+#include "input/run_state.h"
 #include "input/soil_profile.h"
+#include "section/mei_tables.h"
+#include "section/section_types.h"
 
 namespace kavro::fuzz {
 
@@ -24,6 +32,60 @@ int Node_Soil_Model(int i) {
     return 0;
 }
 
+// Where the moment-curvature curve of node i's section ends at the case's
+// axial load, read from the tables as they stand: the curve of the first
+// section whose bottom is at or below the node, at the thrusts around the
+// case's (a node between two thrusts turns freely only past both ends); an
+// elastic-plastic node from its plastic moment and elastic EI.
+void Curve_End(int i, Node_State& n) {
+    const NodeModel& nm = nodes();
+    const PileSections& ps = pile_sections();
+    const int s = nm.i_Node_Section[i];
+    if (s < 1 || s > ps.Num_Sections) return;
+    const Section_Type* row = Find_Section_Type(ps.Section_Record[s].Section_Type);
+    if (!row || row->body == Section_Body::Elastic || !run_state().b_MEI_Tables_Computed) return;
+    const bool us = options().IUNITS == IUNITS_USCS;
+    const double scale = us ? 1000.0 : 1.0;
+    const MEITables& t = mei_tables();
+    if (row->body == Section_Body::Elastic_Plastic) {
+        const double Mp = std::fabs(t.Node_Moment_Capacity[i]);
+        const double EI = Node_Pile_Props(i).Pile_EI;
+        if (Mp > 0.0 && EI > 0.0) {
+            n.curve_end_moment = Mp;
+            n.curve_end_curvature = Mp / EI;
+        }
+        return;
+    }
+    int cs = ps.Num_Sections;
+    for (int q = 1; q <= ps.Num_Sections; ++q)
+        if (ps.Section_Depth_Range[2 * q] >= nm.Node_Depth[i]) {
+            cs = q;
+            break;
+        }
+    const double P = us ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
+    const int k = Thrust_Bracket(P);
+    if (k < 1) return;
+    auto end_of = [&](int kk, double& phi, double& M) {
+        const int np = t.MEI_Num_Points(cs, kk);
+        phi = np >= 1 ? t.MEI_Curvature(cs, kk, np) : 0.0;
+        M = np >= 1 ? t.MEI_Moment(cs, kk, np) * scale : 0.0;
+    };
+    double phi = 0.0, M = 0.0;
+    end_of(k, phi, M);
+    const RunState& rs = run_state();
+    if (k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1]) {
+        double phi1 = 0.0, M1 = 0.0;
+        end_of(k + 1, phi1, M1);
+        const double T0 = rs.Axial_Thrust_List[k], T1 = rs.Axial_Thrust_List[k + 1];
+        phi = std::max(phi, phi1);
+        M = M1 - (M1 - M) * (T1 - P) / (T1 - T0);
+    }
+    if (M > 0.0 && phi > 0.0) {
+        n.curve_end_moment = M;
+        n.curve_end_curvature = phi;
+    }
+}
+
 void Record_Case(int c) {
     const NodeModel& nm = nodes();
     const AnalysisOptions& o = options();
@@ -32,8 +94,17 @@ void Record_Case(int c) {
     cs.load_type = Load_Type_Of(nm.i_Type_BC);
     cs.axial = nm.Axial_Load;
     cs.movements = o.b_UseSoilMovement_One || o.b_UseSoilMovement_All;
-    for (int i = 1; i <= nm.Num_Nodes && i <= kMaxNodes; ++i)
-        cs.nodes.push_back({nm.Deflection[i], nm.Soil_Modulus[i], nm.Node_Soil_Movement[i], Node_Soil_Model(i)});
+    cs.h = nm.Increment_Length;
+    cs.y0 = nm.Head_Imaginary_Nodes[1];
+    cs.tolerance = o.Convergence_Tolerance;
+    cs.rot_stiffness = nm.i_Type_BC == Head_Condition::Shear_Rotational_Stiffness ? nm.Head_Rot_Stiffness : 0.0;
+    for (int i = 1; i <= nm.Num_Nodes && i <= kMaxNodes; ++i) {
+        Node_State n{nm.Deflection[i], nm.Soil_Modulus[i], nm.Node_Soil_Movement[i], Node_Soil_Model(i)};
+        n.distributed = nm.Node_Distributed_Load[i];
+        n.EI = nm.Node_EI[i];
+        Curve_End(i, n);
+        cs.nodes.push_back(n);
+    }
     recorded.push_back(std::move(cs));
 }
 

@@ -237,6 +237,43 @@ std::string Misprinted_Soil_Reaction(const std::vector<std::vector<Plot_Node>>& 
     return "";
 }
 
+// The first node of a written case that lies past the end of its section's
+// curve where no solution exists (overloaded, or the pile above it turned
+// over by the axial load), as "case k node i: ...", or "".
+std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
+    for (const Case_State& cs : cases) {
+        const std::vector<Node_State>& n = cs.nodes;
+        const std::size_t N = n.size();
+        if (N < 3 || !(cs.h > 0.0)) continue;
+        const double h2 = cs.h * cs.h;
+        auto y = [&](std::size_t i) { return i == 0 ? cs.y0 : n[i - 1].y; };   // 1-based, y(0) above the head
+        for (std::size_t i = 1; i < N; ++i) {
+            const Node_State& s = n[i - 1];
+            if (!(s.curve_end_curvature > 0.0)) continue;
+            const double phi = std::fabs(y(i - 1) - 2.0 * y(i) + y(i + 1)) / h2;
+            if (!(phi >= s.curve_end_curvature)) continue;
+            const double M = std::fabs(s.EI) * phi;
+            const double slack = std::fabs(s.EI) * 4.0 * cs.tolerance / h2;
+            if (M > s.curve_end_moment + slack)
+                return "case " + std::to_string(cs.c) + " node " + std::to_string(i) + ": moment " +
+                       std::to_string(M) + " past the end of its curve, above the section's " +
+                       std::to_string(s.curve_end_moment);
+            const bool turns = cs.load_type == 1 || cs.load_type == 3;
+            if (!turns || !(cs.axial > 0.0) || i < 2) continue;
+            const double depth = (i - 1) * cs.h;
+            double resisting = cs.rot_stiffness;
+            for (std::size_t k = 1; k < i; ++k) {
+                const double arm = depth - (k - 1) * cs.h;
+                resisting += n[k - 1].Es * cs.h * arm * arm;
+            }
+            if (resisting <= cs.axial * depth)
+                return "case " + std::to_string(cs.c) + " node " + std::to_string(i) +
+                       ": past the end of its curve, the pile above it turned over by the axial load";
+        }
+    }
+    return "";
+}
+
 // Whether a computed value meets the applied one: to the printed digits of
 // the applied value, seven digits of the computed one (which prints as 0
 // below 1e-20), and the round-off of the differences of the deflections it
@@ -304,13 +341,14 @@ std::string Head_Loads_Not_Met(const std::vector<std::vector<Plot_Node>>& cases,
 // The shear of the head's own finite-difference equation, (M(2) - M(0)) / 2h
 // + Q S, from the printed results: the one the pile's loads balance under the
 // trapezoid rule. A deflection-and-slope head (load type 5) prints its shear
-// as (4 M(2) - 3 M(1) - M(3)) / 2h + Q S; by the equations of nodes 1 and 2
-// that is the head equation's shear plus h/2 (r(1) - r(2)) - Q h/2
-// (M(1)/EI(1) - M(2)/EI(2)), r the load per length (here the soil reaction).
-double Head_Equation_Shear(const std::vector<Plot_Node>& n, int type, double Q) {
+// as one-sided differences of the moments and of the deflections below the
+// head, (4 M(2) - 3 M(1) - M(3)) / 2h + Q (4 y(2) - 3 y(1) - y(3)) / 2h; by
+// the equations of nodes 1 and 2 that is the head equation's shear plus h/2
+// (r(1) - r(2)), r the load per length (here the soil reaction).
+double Head_Equation_Shear(const std::vector<Plot_Node>& n, int type) {
     if (type != kDeflectionSlope) return n[0].V;
     const double h = n[1].depth - n[0].depth;
-    return n[0].V - 0.5 * h * (n[0].p - n[1].p) + 0.5 * h * Q * (n[0].M / n[0].EI - n[1].M / n[1].EI);
+    return n[0].V - 0.5 * h * (n[0].p - n[1].p);
 }
 
 // The load type and axial load of each case: its report block's, else what
@@ -339,7 +377,7 @@ std::string Unbalanced_Case(const std::vector<std::vector<Plot_Node>>& cases, co
             moment += 0.5 * (z0 * n[k].p + z1 * n[k + 1].p) * dz;
             moment_abs += 0.5 * (std::fabs(z0 * n[k].p) + std::fabs(z1 * n[k + 1].p)) * dz;
         }
-        const double V = Head_Equation_Shear(n, heads[c].type, std::isnan(Q) ? 0.0 : Q);
+        const double V = Head_Equation_Shear(n, heads[c].type);
         const double L = tip.depth - head.depth;
         // The plot prints a value below 1e-20 as 0: a pile whose loads are
         // that small is judged to what the printed values can tell.
@@ -406,6 +444,7 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
         return true;
     };
     if (cases && found("soil reaction of ", Misprinted_Soil_Reaction(nodes, *cases))) return v;
+    if (cases && found("hinge of ", Hinge_Without_Solution(*cases))) return v;
     if (Contains(report, kBalanceWarning)) return v;
 
     const std::vector<Case_Block> blocks = Case_Blocks(rep);

@@ -33,6 +33,18 @@
 // where its soil does not move with the job's soil movements: at a node of
 // vuggy limestone (which resists the pile's own deflection), of a layer
 // without a p-y criterion ("Frz Soil") or of no layer.
+//
+// Nor, where the state is recorded, may a written case hold a node whose
+// curvature (at the head, from the imaginary node above it) lies past the end
+// of its section's moment-curvature curve at the case's axial load, or past
+// the plastic moment of an elastic-plastic section, where no solution
+// exists: where the node's EI times its curvature exceeds the moment its
+// section carries there by more than the EI times 4 tolerance / h^2, the
+// curvature a converged pass may still change by; or where, under a head
+// free to turn (load types 1 and 3) and an axial compression, the soil
+// springs above the node (Es h times the squared distance to it, summed) and
+// the head's rotational spring resist the pile's turn about it no more than
+// the axial load times the node's depth below the head drives it.
 #pragma once
 
 #include <filesystem>
@@ -50,18 +62,28 @@ struct Oracle_Verdict {
 // The engine's state of one node when it wrote a loading case: deflection,
 // soil modulus, soil movement, and the soil model code of the node's layer (0
 // for none).
+// Also its distributed load (force per length, as the case's set-up put it
+// on the node), its EI, and where the moment-curvature curve of its section
+// at the case's axial load ends: the curvature there and the moment the
+// section carries past it (0 and 0 for a section that bends elastically).
 struct Node_State {
     double y, Es, ys;
     int model;
+    double distributed = 0.0;
+    double EI = 0.0;
+    double curve_end_curvature = 0.0, curve_end_moment = 0.0;
 };
 // One written loading case: its number, load type and axial load, whether
-// the job has soil movements, and its nodes from the head.
+// the job has soil movements, and its nodes from the head; the increment,
+// the imaginary node above the head, the convergence tolerance and the
+// head's rotational stiffness (load type 3).
 struct Case_State {
     int c = 0;
     int load_type = 0;
     double axial = 0.0;
     bool movements = false;
     std::vector<Node_State> nodes;
+    double h = 0.0, y0 = 0.0, tolerance = 0.0, rot_stiffness = 0.0;
 };
 
 // `cases`: the written cases in order, or nullptr where they were not recorded.

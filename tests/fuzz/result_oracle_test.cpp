@@ -330,5 +330,57 @@ TEST(ResultOracle, SoilReactionByCriterion) {
     Expect_Verdicts(cases);
 }
 
+// Nodes past the end of their section's curve, from the recorded state of a
+// four-node pile 10 in apart (y 0.3, 0.2, 0.12, 0 in; soil 1 lb/in^2; EI
+// 5e5 lb-in^2 unless given): a curve ending at 1e-4 rad/in and 100 in-lb at
+// the node under test. Node 1's curvature comes from the imaginary node
+// above the head. With distributed loads in the report the balance is not
+// judged, so the hinge alone decides.
+TEST(ResultOracle, HingesWhereNoSolutionExists) {
+    const std::string report = " - Analysis includes loading by one distributed lateral load acting on pile\n";
+    const double ys[4] = {0.3, 0.2, 0.12, 0.0};
+    auto recorded = [&ys](int type, double axial, double y0, int hinge, double EI) {
+        fuzz::Case_State cs{1, type, axial, false, {}};
+        cs.h = 10.0;
+        cs.y0 = y0;
+        cs.tolerance = 1e-5;
+        for (int i = 0; i < 4; ++i) {
+            fuzz::Node_State n{ys[i], 1.0, 0.0, 1};
+            n.EI = i + 1 == hinge ? EI : 5e5;
+            if (i + 1 == hinge) {
+                n.curve_end_curvature = 1e-4;
+                n.curve_end_moment = 100.0;
+            }
+            cs.nodes.push_back(n);
+        }
+        return cs;
+    };
+    std::string plot;
+    for (int i = 0; i < 4; ++i) plot += Node_Record(i + 1, 10.0 * i, ys[i], 0.0, 0.0, -ys[i]);
+    // Head curvature |y0 - 0.4| / 100: 2e-4 rad/in at y0 = 0.42, past the end.
+    const std::vector<Verdict_Case> cases = {
+        {"head past its curve holding the curve's moment", 0, report, plot, false, {recorded(1, 0.0, 0.42, 1, 5e5)}},
+        {"head past its curve at twice the moment", 0, report, plot, true, {recorded(1, 0.0, 0.42, 1, 1e6)}},
+        {"head above the moment by what a converged pass explains", 0, report, plot, false,
+         {recorded(1, 0.0, 0.42, 1, 5e5 + 1000.0)}},
+        {"head within its curve", 0, report, plot, false, {recorded(1, 0.0, 0.405, 1, 1e6)}},
+        {"an error ended the run", 258, report, plot, false, {recorded(1, 0.0, 0.42, 1, 1e6)}},
+        // Node 2, 10 in below the head, past its curve at 2e-4 rad/in with
+        // 100 in-lb: the soil above it resists a turn by 1 x 10 x 10^2 =
+        // 1000 in-lb/rad, the axial load drives it by Q x 10.
+        {"hinge under a free head, 50 lbs of thrust", 0, report, plot, false, {recorded(1, 50.0, 0.4, 2, 5e5)}},
+        {"hinge under a free head, 1000 lbs of thrust", 0, report, plot, true, {recorded(1, 1000.0, 0.4, 2, 5e5)}},
+        {"the same under a rotational spring of 20000 in-lb/rad", 0, report, plot, false,
+         {[&] {
+             fuzz::Case_State cs = recorded(3, 1000.0, 0.4, 2, 5e5);
+             cs.rot_stiffness = 20000.0;
+             return cs;
+         }()}},
+        {"the same under a head held in deflection and slope", 0, report, plot, false,
+         {recorded(5, 1000.0, 0.4, 2, 5e5)}},
+    };
+    Expect_Verdicts(cases);
+}
+
 }  // namespace
 }  // namespace kavro
