@@ -145,6 +145,8 @@ struct Weak_Rock_Curve {
         const bool us = n.units == IUNITS_USCS;
         const int u = us ? 0 : 1;
         const std::string_view length = us ? "in" : "m", stress = us ? "psi" : "kPa", load = us ? "lb/in" : "kN/m";
+        // Mir is the slope of p over y: a force per length squared.
+        const std::string_view slope = us ? "lb/in^2" : "kN/m^2";
         r.title = "p-y Curve Computed Using Weak Rock Criteria";
         r.line8_tail = kLine8[u];
         r.integer("Soil Layer Number", n.L);
@@ -160,7 +162,7 @@ struct Weak_Rock_Curve {
         r.real("k_rm", krm, 5);
         r.real("Alpha_r", alpha, 3);
         r.real("Xr", xr, 3, length);
-        r.real_e("K_ir", Mir, 5, load);
+        r.real_e("K_ir", Mir, 5, slope);
         r.real("Yu", 3.0 * b / 80.0, 5, length);
         r.real("Yrm", yrm, 5, length);
         r.real_e("Y_A", yA, 5, length);
