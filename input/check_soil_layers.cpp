@@ -54,7 +54,8 @@ constexpr double kRightAngle = 90.0;   // degrees
 constexpr double kFullScale = 100.0;   // percent, and the top of the GSI scale
 
 // Whether v lies in range r at a layer's top (top) or bottom. A selector or
-// index that only the top gives is read nowhere else, so any bottom passes.
+// index that only the top gives is read nowhere else, so a bottom needs only
+// to be what every layer value is: not below 0.
 bool In_Range(Value_Range r, double v, bool top) {
     switch (r) {
         case Value_Range::Magnitude: return v >= 0.0;
@@ -62,9 +63,24 @@ bool In_Range(Value_Range r, double v, bool top) {
         case Value_Range::Positive_At_Top: return top ? v > 0.0 : v >= 0.0;
         case Value_Range::Friction_Angle: return v >= 0.0 && v < kRightAngle;
         case Value_Range::Percent: return v >= 0.0 && v <= kFullScale;
-        case Value_Range::Rock_Type: return !top || (v >= 1.0 && v <= kNumRockTypes);
-        case Value_Range::Field_Test_Type: return !top || (v >= 1.0 && v <= kNumFieldTests);
-        case Value_Range::Index_At_Top: return !top || (v >= 0.0 && v <= kFullScale);
+        case Value_Range::Rock_Type: return top ? v >= 1.0 && v <= kNumRockTypes : v >= 0.0;
+        case Value_Range::Field_Test_Type: return top ? v >= 1.0 && v <= kNumFieldTests : v >= 0.0;
+        case Value_Range::Index_At_Top: return v >= 0.0 && (!top || v <= kFullScale);
+    }
+    return true;
+}
+
+// The points of a user p-y curve: a deflection and a resistance, both
+// magnitudes (the criterion reads the curve at the size of the deflection,
+// and the soil resists the pile's movement). False, with the run status
+// set, at the first value below 0 in the order entered.
+[[nodiscard]] bool Check_User_Curve_Points(int L, int j) {
+    const UserPYCurve& cv = soil_profile().User_py_Curves[j];
+    const std::string curve = j == 2 * L - 1 ? " of the top curve" : " of the bottom curve";
+    for (int r = 1; r <= cv.Num_Points && r <= kMaxUserPYPoints; ++r) {
+        const std::string point = " of point " + fmt::I(r) + curve;
+        if (cv.y[r] < 0.0) return Stop_Layer_Value_Out_Of_Range(L, "deflection y" + point, cv.y[r]);
+        if (cv.p[r] < 0.0) return Stop_Layer_Value_Out_Of_Range(L, "soil resistance p" + point, cv.p[r]);
     }
     return true;
 }
@@ -88,6 +104,7 @@ bool Check_Soil_Layer_Values(int L) {
             if (v.whole) return Stop_Layer_Value_Out_Of_Range(L, p.name, *v.whole);
             return Stop_Layer_Value_Out_Of_Range(L, p.name, *v.real);
         }
+        if (m.lines == Layer_Lines::User_Curve && !Check_User_Curve_Points(L, j)) return false;
     }
     return true;
 }

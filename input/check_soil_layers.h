@@ -9,12 +9,14 @@ namespace kavro {
 
 // After the value lines of layer L: each value of the layer's row, at its top
 // and at its bottom, in the range its row gives it (input/soil_models.h): no
-// magnitude below 0, a friction angle below 90 degrees, an RQD of at most 100
+// value below 0, a friction angle below 90 degrees, an RQD of at most 100
 // percent, the rock strengths of "Vuggy LS" and "MassRock" and the top
 // initial modulus of "WeakRock" above 0, and at the top (the only point its
 // criterion reads) a "MassRock" rock type of 1 to 71 and Geologic Strength
-// Index of 0 to 100 and a "Piedmont" field test type of 1 to 4. The first
-// value refused, in the order of the lines, names the error.
+// Index of 0 to 100 and a "Piedmont" field test type of 1 to 4; of a "User
+// p-y" layer also the deflection and the resistance of every point of its two
+// curves, none below 0. The first value refused, in the order of the lines,
+// names the error.
 [[nodiscard]] bool Check_Soil_Layer_Values(int L);
 
 // After point k of the p-y modifiers (GROUPEFF): a negative p-multiplier, or

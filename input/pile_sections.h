@@ -36,6 +36,12 @@ constexpr int kShapeStrongAxisH = 4;
 constexpr int kShapeWeakAxisH = 5;
 constexpr int kShapeEmbeddedPole = 6;
 
+// Layouts of strands the engine places ("Autoposition strands"): a circle,
+// or one of two arrangements on the perimeter of a square.
+constexpr int kStrandLayoutCircle = 0;
+constexpr int kStrandLayoutSquare1 = 1;
+constexpr int kStrandLayoutSquare2 = 2;
+
 struct SectionRecord {
     double Section_Length = 0.0;
     double Rect_Width = 0.0;        // type 0: the face width, used as the p-y width

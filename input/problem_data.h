@@ -20,6 +20,7 @@ struct TipShearCurve {
     int Num_Points = 0;                                  // 0 or less: no curve
     OneBased<double, kMaxTipShearPoints> Displacement;   // in or m
     OneBased<double, kMaxTipShearPoints> Shear;          // lbs or kN
+    OneBased<int, kMaxTipShearPoints> Point_Number;      // as the line gives it; numbers nothing
 };
 
 struct PYModifierTable {

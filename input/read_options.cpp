@@ -3,6 +3,7 @@
 // names no option is skipped and named in the run-message file, but for a
 // Units line of no known system (Input Error 99); an option the block does
 // not mention keeps the value it had.
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,11 +122,15 @@ using OptionLine = FixedText<kInputLineLength>;
     return Read_Values(edit_options().Num_Cycles);
 }
 
+// The node interval of the printed result tables: 0 prints the head alone;
+// below 0 it counts no nodes (Input Error 91).
 [[nodiscard]] bool Read_Print_Increment(const OptionLine&) {
     AnalysisOptions& o = edit_options();
     o.b_PrintSummaryOnly = false;
     o.b_PrintAllTables = true;
-    return Read_Values(o.i_Print_Increment);
+    if (!Read_Values(o.i_Print_Increment)) return false;
+    if (o.i_Print_Increment >= 0) return true;
+    return Stop_Count_Out_Of_Range(o.i_Print_Increment, input_file().block(), 0, std::numeric_limits<int>::max());
 }
 
 // The design code is the first value of its line, cut to 11 characters:

@@ -256,7 +256,8 @@ namespace {
         if (!Read_Values(sec.Prestress_Loss_Fraction)) return false;
         if (!Read_Length_mm(sec.Strand_Cover)) return false;
         if (!Read_Values(sec.Strand_Layout)) return false;
-        if ((sec.Strand_Layout == 1 || sec.Strand_Layout == 2) && (n == 2 || n == 3)) {
+        const bool square = sec.Strand_Layout == kStrandLayoutSquare1 || sec.Strand_Layout == kStrandLayoutSquare2;
+        if (square && (n == 2 || n == 3)) {
             const std::string text = "Strand layouts 1 and 2 place 1 strand or at least 4; section " + fmt::I(s) +
                                      " asks for " + fmt::I(n) + ".";
             Write_Message_And_Report({"", "", "**** Input Data Error No. 77 ****", "", text, ""});
@@ -268,17 +269,19 @@ namespace {
         }
         sec.Strand_Diameter = sec.Bar_Diameter[1];
         sec.Strand_Area = sec.Bar_Area[1];
-        // A placement error sets the run status; the block then ends.
+        // A placement error sets the run status; the block then ends. A
+        // layout of none of the three places nothing, and the section's
+        // set-up refuses it.
         switch (sec.Strand_Layout) {
-            case 0:
+            case kStrandLayoutCircle:
                 Compute_Bars_On_Circle(sec.Bar_X, sec.Bar_Y, sec.Section_Diameter, sec.Strand_Cover,
                                        sec.Strand_Diameter, n, 1);
                 break;
-            case 1:
+            case kStrandLayoutSquare1:
                 Compute_Strand_Positions_Layout1(sec.Bar_X, sec.Bar_Y, sec.Section_Diameter, sec.Strand_Cover,
                                                  sec.Strand_Diameter, n);
                 break;
-            case 2:
+            case kStrandLayoutSquare2:
                 Compute_Strand_Positions_Layout2(sec.Bar_X, sec.Bar_Y, sec.Section_Diameter, sec.Strand_Cover,
                                                  sec.Strand_Diameter, n);
                 break;

@@ -116,10 +116,8 @@ bool Read_Tip_Shear() {
     ts.Num_Points = n;
     if (n <= 0) return true;
     messages().write().a("Reading tip shear data");
-    for (int i = 1; i <= n; ++i) {
-        int point = 0;
-        if (!Read_Values(point, ts.Displacement[i], ts.Shear[i])) return false;
-    }
+    for (int i = 1; i <= n; ++i)
+        if (!Read_Values(ts.Point_Number[i], ts.Displacement[i], ts.Shear[i])) return false;
     return true;
 }
 

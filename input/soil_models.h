@@ -100,9 +100,10 @@ enum class Value_Range : unsigned char {
     Positive_At_Top,   // above 0 at the top; 0 or more at the bottom, where 0 takes the top's
     Friction_Angle,    // 0 up to, not including, 90 degrees: a passive wedge exists
     Percent,           // 0 to 100
-    Rock_Type,         // 1 to 71, a row of the rock type table; the top's alone is read
-    Field_Test_Type,   // 1 to 4; the top's alone is read
-    Index_At_Top,      // 0 to 100 (the Geologic Strength Index); the top's alone is read
+    // Read at the top alone; a bottom, never read, is only held to 0 or more.
+    Rock_Type,         // 1 to 71, a row of the rock type table
+    Field_Test_Type,   // 1 to 4
+    Index_At_Top,      // 0 to 100 (the Geologic Strength Index)
 };
 
 struct Layer_Parameter {

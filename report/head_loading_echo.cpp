@@ -118,12 +118,13 @@ bool Echo_Tip_Shear_Curve() {
     rep.write().a("-----     ------------     ---------------");
     const int n = Rows(ts.Num_Points, kMaxTipShearPoints);
     Write_Rows(n, [&](int k) { rep.write().i(k, 4).x(5).f(ts.Displacement[k], 10, 3).x(10).f(ts.Shear[k], 10, 3); });
-    // The curve starts at no displacement and rises point by point.
-    if (n >= 1 && ts.Displacement[1] != 0.0) {
-        return Stop_Tip_Shear_Curve(1);
-    }
-    for (int k = 2; k <= n; ++k) {
-        if (ts.Displacement[k] > ts.Displacement[k - 1]) continue;
+    // The curve starts at no displacement and rises point by point. Its
+    // forces are magnitudes (the solver gives them the sign of the tip's
+    // deflection, so the tip resists its movement); a point number below 0
+    // names no point.
+    for (int k = 1; k <= n; ++k) {
+        const bool rises = k == 1 ? ts.Displacement[1] == 0.0 : ts.Displacement[k] > ts.Displacement[k - 1];
+        if (rises && ts.Shear[k] >= 0.0 && ts.Point_Number[k] >= 0) continue;
         return Stop_Tip_Shear_Curve(k);
     }
     rep.write().nl(2);

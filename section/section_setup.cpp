@@ -135,10 +135,16 @@ bool Check_Section_Values() {
 
     if (w.i_Concrete_Model != 1 && !positive_stress("Compressive Strength of Concrete", w.Concrete_Strength))
         return false;
-    // The catalogue had nothing for such strands: no fpu, modulus or area.
-    if (w.i_Steel_Model == kUnknownStrand) {
-        const int s = section_driver().i_Current_Section;
-        return Out_Of_Range("Strand Type", pile_sections().Section_Record[s].Strand_Type);
+    if (strands) {
+        const SectionRecord& record = pile_sections().Section_Record[section_driver().i_Current_Section];
+        // The catalogue had nothing for such strands: no fpu, modulus or area.
+        if (w.i_Steel_Model == kUnknownStrand) return Out_Of_Range("Strand Type", record.Strand_Type);
+        // A layout of none of the three placed no strand: they would all
+        // stand at the centre of the pile, where the input put none.
+        const int layout = record.Strand_Layout;
+        if (record.b_Auto_Strands && layout != kStrandLayoutCircle && layout != kStrandLayoutSquare1 &&
+            layout != kStrandLayoutSquare2)
+            return Out_Of_Range("Strand Layout", layout);
     }
     if (bars) {
         if (!positive_stress(strands ? "Yield Stress, fpu" : "Yield Stress of Reinforcing Bars", w.Rebar_Yield_Stress))

@@ -27,7 +27,8 @@ void Compute_Mander_Params(int concrete_model);
 // pipe wall above D/2, a core wider than the inside of the casing, a void as
 // wide as the section, a corner chamfer of half the width or more, a bar
 // or strand not wholly inside the concrete, strands of a type the catalogue
-// does not know, or a prestress loss fraction outside 0 to 1.
+// does not know or placed by a layout other than 0 to 2, or a prestress loss
+// fraction outside 0 to 1.
 [[nodiscard]] bool Check_Section_Values();
 
 // Prepares the current section (geometry and codes set by its set-up) for the

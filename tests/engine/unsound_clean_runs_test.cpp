@@ -58,6 +58,46 @@ const test::Case_File_Run kCases[] = {
      {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: RQD = -1.000 is out of range.\n\n"},
      {"Layer 1: RQD = -1.000 is out of range."},
      {"Computed Values of Pile Loading and Deflection"}},
+    // Values below 0 that no reader refused: a user p-y curve that resisted
+    // with the pile's movement (p = +171 lb/in at y = +1.59 in), the
+    // Geologic Strength Index at a massive rock layer's bottom and the field
+    // test type at a Piedmont layer's bottom (the top's alone is read, and
+    // the bottom is held to what every layer value is), a tip-shear force,
+    // a strand layout that placed no strand and a printing increment.
+    {"user_py_negative_resistance_clean",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: soil resistance p of point 2 of the top curve = -60.000 is out "
+      "of range.\n\n"},
+     {"Layer 1: soil resistance p of point 2 of the top curve = -60.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"massrock_bottom_GSI_negative_clean",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 3: Geologic Strength Index = -1.000 is out of range.\n\n"},
+     {"Layer 3: Geologic Strength Index = -1.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"piedmont_bottom_test_type_negative_clean",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: field test type = -1 is out of range.\n\n"},
+     {"Layer 1: field test type = -1 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"tip_shear_negative_resistance_clean",
+     150,
+     {"   2          0.110              -1.000\n",
+      "**** Input Data Error No. 50 ****\n\nProblem:   The input data for shear resistance at the pile tip appears to "
+      "be in \n           error at point 2.\n"},
+     {"           error at point 2.\n"},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"strand_layout_minus1_clean",
+     152,
+     {"\n\n**** Input Data Error No. 52 ****\n\nSection 1: Strand Layout = -1.000 is out of range.\n\n"},
+     {"Section 1: Strand Layout = -1.000 is out of range."},
+     {"Computed Values of Pile Loading and Deflection"}},
+    {"print_increment_minus1_clean",
+     191,
+     {"\n\n**** Input Data Error No. 91 ****\n\nThe count -1 read in block OPTIONS must lie between 0 and "
+      "2147483647.\n\n"},
+     {"The count -1 read in block OPTIONS must lie between 0 and 2147483647."},
+     {"Computed Values of Pile Loading and Deflection"}},
     // A subgrade modulus of 1e30 under a deflection-and-slope head, and a user
     // p-y curve whose first point resists 2.1e9 kN/m without moving: the soil
     // holds the pile still from node 2 down. The printed head shear, a

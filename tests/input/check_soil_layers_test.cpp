@@ -1,7 +1,8 @@
 // Input Error 51: soil values that no p-y criterion can use. A value of a
-// layer below 0 at either end, a friction angle of 90 degrees or more and the
-// rock values of their own ranges are checked as the layer is read (every
-// position: SoilLayerValues.EveryMagnitudeAtBothEnds), Epsilon-50 at "END"
+// layer below 0 at either end (a user p-y curve's points included), a
+// friction angle of 90 degrees or more and the rock values of their own
+// ranges are checked as the layer is read (every position:
+// SoilLayerValues.EveryMagnitudeAtBothEnds), Epsilon-50 at "END"
 // against the widths of the pile it will meet, a bottom above its top once
 // the layers' tops follow their bottoms (before the echo).
 #include <string>
@@ -96,6 +97,9 @@ const Case kCases[] = {
      "Layer 1: field test type = 0 is out of range."},
     {"Piedmont, SPT at the top: the bottom's type is not read",
      "END OPTIONS\nSOIL LAYERS\n1\n12 0 60\n60 1 10 0 0 0\n60 7 10 0 0 0\n", nullptr},
+    {"massive rock, rock type 0 and GSI 200 at the bottom: not read",
+     "END OPTIONS\nSOIL LAYERS\n1\n13 0 60\n140 6000 10 0.25 55 1150000 0\n140 6000 0 0.25 200 1150000 0\n",
+     nullptr},
     {"a layer whose bottom lies above its top (the tops made contiguous)",
      "END OPTIONS\nSOIL LAYERS\n2\n1 0 10\n60 500 0.02\n60 500 0.02\n1 10 5\n60 500 0.02\n60 500 0.02\n",
      "Layer 2: bottom depth = 5.000 is out of range."},
@@ -126,36 +130,35 @@ TEST(CheckSoilLayers, ValuesOutOfRange) {
     }
 }
 
-// A sound value of each column, and what it is: a whole number (printed as
-// read), and whether the criterion reads it at the layer's top alone (rock
-// type, field test type, GSI), so that a bottom value is never used.
+// A sound value of each column, and whether it is a whole number (printed
+// as read).
 struct Column_Value {
     Layer_Column column;
     const char* sound;
-    bool whole, top_only;
+    bool whole;
 };
 constexpr Column_Value kColumns[] = {
-    {Layer_Column::Unit_Weight, "60", false, false},
-    {Layer_Column::Cohesion, "1500", false, false},   // c in psf, or qu of rock in psi
-    {Layer_Column::Phi, "30", false, false},
-    {Layer_Column::E50, "0.01", false, false},
-    {Layer_Column::J, "0.5", false, false},
-    {Layer_Column::k, "100", false, false},           // k in pci, or Eir of weak rock in psi
-    {Layer_Column::SPT_N, "10", false, false},
-    {Layer_Column::Residual_Strength, "0", false, false},
-    {Layer_Column::RQD, "50", false, false},
-    {Layer_Column::krm, "0.0005", false, false},
-    {Layer_Column::Field_Test_Type, "1", true, true},
-    {Layer_Column::Cone_Qc, "100", false, false},
-    {Layer_Column::Dilatometer_Modulus, "100", false, false},
-    {Layer_Column::Pressuremeter_Modulus, "100", false, false},
-    {Layer_Column::Rock_Qu, "5000", false, false},
-    {Layer_Column::Rock_Type, "10", true, true},
-    {Layer_Column::Poisson_Ratio, "0.25", false, false},
-    {Layer_Column::GSI, "50", false, true},
-    {Layer_Column::Intact_Rock_Modulus, "1000000", false, false},
-    {Layer_Column::Rock_Mass_Modulus, "0", false, false},
-    {Layer_Column::Subgrade_Modulus, "100", false, false},
+    {Layer_Column::Unit_Weight, "60", false},
+    {Layer_Column::Cohesion, "1500", false},   // c in psf, or qu of rock in psi
+    {Layer_Column::Phi, "30", false},
+    {Layer_Column::E50, "0.01", false},
+    {Layer_Column::J, "0.5", false},
+    {Layer_Column::k, "100", false},           // k in pci, or Eir of weak rock in psi
+    {Layer_Column::SPT_N, "10", false},
+    {Layer_Column::Residual_Strength, "0", false},
+    {Layer_Column::RQD, "50", false},
+    {Layer_Column::krm, "0.0005", false},
+    {Layer_Column::Field_Test_Type, "1", true},
+    {Layer_Column::Cone_Qc, "100", false},
+    {Layer_Column::Dilatometer_Modulus, "100", false},
+    {Layer_Column::Pressuremeter_Modulus, "100", false},
+    {Layer_Column::Rock_Qu, "5000", false},
+    {Layer_Column::Rock_Type, "10", true},
+    {Layer_Column::Poisson_Ratio, "0.25", false},
+    {Layer_Column::GSI, "50", false},
+    {Layer_Column::Intact_Rock_Modulus, "1000000", false},
+    {Layer_Column::Rock_Mass_Modulus, "0", false},
+    {Layer_Column::Subgrade_Modulus, "100", false},
 };
 
 const Column_Value* Column_Of(Layer_Column c) {
@@ -164,28 +167,49 @@ const Column_Value* Column_Of(Layer_Column c) {
     return nullptr;
 }
 
-// Every value of every soil model's line, at the layer's top and at its
+// The sound points [y, p] of each user p-y curve.
+constexpr const char* kCurvePoints[2][2] = {{"0", "0"}, {"0.1", "100"}};
+
+// Every value of every soil model's lines, at the layer's top and at its
 // bottom, set to -1 in an otherwise sound layer (a 15 ft layer 1 over soft
 // clay): no layer value has a meaning below 0, so each is Input Error 51
-// naming it, but for the values only the top gives, which nothing reads at
-// the bottom. The positions come from the soil model rows the reader reads
+// naming it, the values only the top gives (rock type, field test type,
+// GSI) at the bottom too, where nothing reads them. A user p-y curve's
+// points are the layer's values as well: a deflection or a resistance below
+// 0 is Input Error 51, but for the second point's deflection, whose curve
+// no longer rises from a positive one (Input Error 79, checked as the curve
+// is read). The positions come from the soil model rows the reader reads
 // by, so a new parameter is covered as soon as it has a row.
 TEST(SoilLayerValues, EveryMagnitudeAtBothEnds) {
     enum End { None, Top, Bottom };
+    struct Position {
+        End end = None;
+        std::size_t value = 0;   // in the value line, or in a curve point
+        int point = 0;           // 1 or 2: the curve point; 0: the value line
+    };
     for (int code = 1; code <= kNumSoilModels; ++code) {
         const Soil_Model& m = Soil_Model_Of(code);
         if (m.lines == Layer_Lines::None) continue;
+        const bool curve = m.lines == Layer_Lines::User_Curve;
         std::vector<const Column_Value*> values;
         for (const Layer_Parameter& p : m.parameters) {
             values.push_back(Column_Of(p.column));
             ASSERT_NE(values.back(), nullptr) << "no sound value for " << p.name << " of " << m.label;
         }
-        auto job_with = [&](End end, std::size_t k) {
+        auto job_with = [&](Position at) {
             std::string layer = "SOIL LAYERS\n2\n" + std::to_string(code) + " 0 15\n";
-            for (End at : {Top, Bottom}) {
+            for (End end : {Top, Bottom}) {
+                auto value = [&](const char* sound, int point, std::size_t i) {
+                    return at.end == end && at.point == point && at.value == i ? "-1" : sound;
+                };
                 for (std::size_t i = 0; i < values.size(); ++i)
-                    layer += std::string(i ? " " : "") + (at == end && i == k ? "-1" : values[i]->sound);
-                if (m.lines == Layer_Lines::User_Curve) layer += " 2\n0 0\n0.1 100";
+                    layer += std::string(i ? " " : "") + value(values[i]->sound, 0, i);
+                if (curve) {
+                    layer += " 2";
+                    for (int r = 1; r <= 2; ++r)
+                        layer += std::string("\n") + value(kCurvePoints[r - 1][0], r, 0) + " " +
+                                 value(kCurvePoints[r - 1][1], r, 1);
+                }
                 layer += "\n";
             }
             return kOptions + "END OPTIONS\n" + layer + "1 15 1000\n60 500 0.02\n60 500 0.02\nEND\n";
@@ -193,18 +217,37 @@ TEST(SoilLayerValues, EveryMagnitudeAtBothEnds) {
         {
             SCOPED_TRACE(m.label);
             JobDir job;
-            EXPECT_EQ(test::Run_Input_Only(job, job_with(None, 0)), 0) << job.report();
+            EXPECT_EQ(test::Run_Input_Only(job, job_with({})), 0) << job.report();
         }
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            for (End end : {Top, Bottom}) {
-                const Layer_Parameter& p = m.parameters[k];
-                SCOPED_TRACE(std::string(m.label) + ", " + std::string(p.name) + (end == Top ? ", top" : ", bottom"));
-                const bool read = end == Top || !values[k]->top_only;
-                const std::string value = values[k]->whole ? "-1" : "-1.000";
-                const std::string text = "Layer 1: " + std::string(p.name) + " = " + value + " is out of range.";
+        for (End end : {Top, Bottom}) {
+            const std::string at_end = end == Top ? "top" : "bottom";
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const std::string name(m.parameters[k].name);
+                SCOPED_TRACE(std::string(m.label) + ", " + name + ", " + at_end);
+                const std::string text =
+                    "Layer 1: " + name + " = " + (values[k]->whole ? "-1" : "-1.000") + " is out of range.";
                 JobDir job;
-                const int result = test::Run_Input_Only(job, job_with(end, k));
-                EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, read ? text.c_str() : nullptr), "");
+                const int result = test::Run_Input_Only(job, job_with({end, k, 0}));
+                EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, text.c_str()), "");
+            }
+            if (!curve) continue;
+            for (int r = 1; r <= 2; ++r) {
+                for (std::size_t k = 0; k < 2; ++k) {
+                    const std::string name = std::string(k == 0 ? "deflection y" : "soil resistance p") +
+                                             " of point " + std::to_string(r) + " of the " + at_end + " curve";
+                    SCOPED_TRACE(std::string(m.label) + ", " + name);
+                    JobDir job;
+                    const int result = test::Run_Input_Only(job, job_with({end, k, r}));
+                    if (r == 2 && k == 0) {
+                        EXPECT_EQ(test::Input_Error_Mismatch(job, result, 79,
+                                                             "The p-y curve given for layer 1 needs at least two "
+                                                             "points with increasing deflections."),
+                                  "");
+                        continue;
+                    }
+                    const std::string text = "Layer 1: " + name + " = -1.000 is out of range.";
+                    EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, text.c_str()), "");
+                }
             }
         }
     }

@@ -143,6 +143,9 @@ const FileCase kFileCases[] = {
      false},
     {"1001 iterations", Opts("IterationsLimit\n1001\n") + "END\n", 181,
      "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions\n", false},
+    {"print increment 0: the head alone", Opts("PrintSummaryOnly NO\n0\n") + "END\n", 0, "", false},
+    {"print increment -1", Opts("PrintSummaryOnly NO\n-1\n") + "END\n", 191,
+     Block91("-1", "OPTIONS", "0 and 2147483647"), true},
     {"deflection limit 0", Opts("MaxDeflectionLimit\n0\n") + "END\n", 175,
      "\n**** Input Data Error No. 75 ****\n\nProblem:  Input value for limiting pile deflection cannot be less than "
      "or equal to zero.\nSolution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
@@ -371,6 +374,7 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
     EXPECT_EQ(pd.Tip_Shear_Curve.Num_Points, 2);
     EXPECT_EQ(pd.Tip_Shear_Curve.Displacement[2], 0.01);
     EXPECT_EQ(pd.Tip_Shear_Curve.Shear[2], 50.0);
+    EXPECT_EQ(pd.Tip_Shear_Curve.Point_Number[2], 2);
 
     EXPECT_DOUBLE_EQ(pd.Ground_Slope, 0.17453292519943295);
     EXPECT_DOUBLE_EQ(pd.Pile_Batter, 0.06981317007977318);

@@ -291,7 +291,7 @@ TEST(ReadSoilLayers, UserCurvesNeedTwoPointsWithRisingDeflections) {
     };
     const Case cases[] = {
         {"110 2\n0 0\n0.1 100", 0},
-        {"110 3\n-0.1 -50\n0.1 100\n0.2 150", 0},
+        {"110 3\n-0.1 -50\n0.1 100\n0.2 150", 151},   // rises, from a deflection below 0 (Input Error 51)
         {"110 1\n0 0", 179},
         {"110 0", 179},
         {"110 -2", 179},
@@ -313,8 +313,10 @@ TEST(ReadSoilLayers, UserCurvesNeedTwoPointsWithRisingDeflections) {
             continue;
         }
         const std::string block =
-            "\n\n**** Input Data Error No. 79 ****\n\n"
-            "The p-y curve given for layer 2 needs at least two points with increasing deflections.\n\n";
+            c.status == 179 ? "\n\n**** Input Data Error No. 79 ****\n\n"
+                              "The p-y curve given for layer 2 needs at least two points with increasing deflections.\n\n"
+                            : "\n\n**** Input Data Error No. 51 ****\n\n"
+                              "Layer 2: deflection y of point 1 of the top curve = -0.100 is out of range.\n\n";
         EXPECT_THAT(job.report_text(), HasSubstr(block));
         EXPECT_THAT(job.messages_text(), HasSubstr(block));
     }

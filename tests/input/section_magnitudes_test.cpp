@@ -5,7 +5,8 @@
 // Input Error 52 and the bar-placement errors where the section is set up or
 // read), naming it; a signed value (a coordinate, a cage offset, a thrust)
 // runs. Counts, codes and text lines have tests of their own and are not
-// varied here. The types come from the reader's table of section types, and
+// varied here, but for the strand layout, a code whose -1 the section's
+// set-up refuses with Input Error 52. The types come from the reader's table of section types, and
 // the lines of each from its row (size, dimension lines, body), so a type
 // added there without lines here fails.
 #include <string>
@@ -93,14 +94,15 @@ Lines Bars_By_Coordinates() {
 }
 
 // Strands placed by the engine on a circle (layout 0) or a square (1); the
-// circle's cover is its placement's own error.
+// circle's cover is its placement's own error. The layout is a code, but -1
+// names none of the three and would leave the strands unplaced.
 Lines Auto_Strands(const char* layout) {
     const bool circle = std::string(layout) == "0";
     return {Fixed("Autoposition strands"), Fixed("1"), Fixed("3"), Fixed("8"),
             V("300000", E74("initial prestressing force")),
             V("0.2", E52("Fraction of Loss of Prestress")),
             V("3", circle ? Expect{241, ""} : E52("strand 1 lies outside the concrete")),
-            Fixed(layout)};
+            V(layout, E52("Strand Layout"))};
 }
 
 Lines Manual_Strands() {

@@ -262,17 +262,33 @@ struct TipCase {
     std::vector<double> displacements;
     std::vector<std::string> fields;   // the displacements as F10.3
     int bad_point;                     // 0: the curve is sound
+    std::vector<double> shears = {100.0, 200.0, 300.0};
+    std::vector<std::string> shear_fields = {"   100.000", "   200.000", "   300.000"};   // F10.3
+    std::vector<int> numbers = {1, 2, 3};   // as the lines give them; the table prints its own
 };
+
+const std::vector<std::string> kZeroUp = {"     0.000", "     0.100", "     0.200"};
 
 TEST_F(ControlEchoTest, TipShearCurveAndItsCheck) {
     const TipCase cases[] = {
-        {"sound", {0.0, 0.1, 0.2}, {"     0.000", "     0.100", "     0.200"}, 0},
+        {"sound", {0.0, 0.1, 0.2}, kZeroUp, 0},
         {"starts off zero", {0.001, 0.1, 0.2}, {"     0.001", "     0.100", "     0.200"}, 1},
         {"flat at point 3", {0.0, 0.1, 0.1}, {"     0.000", "     0.100", "     0.100"}, 3},
         {"falls at point 2", {0.0, -0.1, 0.3}, {"     0.000", "    -0.100", "     0.300"}, 2},
         {"not a number at point 2", {0.0, std::nan(""), 0.3}, {"     0.000", "**********", "     0.300"}, 2},
+        // A force is a magnitude: the solver gives it the sign of the tip's
+        // deflection. 0 is no resistance.
+        {"force below 0 at point 2", {0.0, 0.1, 0.2}, kZeroUp, 2, {0.0, -1.0, 300.0},
+         {"     0.000", "    -1.000", "   300.000"}},
+        {"force below 0 at the origin", {0.0, 0.1, 0.2}, kZeroUp, 1, {-0.001, 200.0, 300.0},
+         {"    -0.001", "   200.000", "   300.000"}},
+        {"forces of 0", {0.0, 0.1, 0.2}, kZeroUp, 0, {0.0, 0.0, 0.0}, {"     0.000", "     0.000", "     0.000"}},
+        // The point numbers number nothing; below 0 they are no number.
+        {"point number below 0", {0.0, 0.1, 0.2}, kZeroUp, 3, {100.0, 200.0, 300.0},
+         {"   100.000", "   200.000", "   300.000"}, {1, 2, -1}},
+        {"point numbers out of order", {0.0, 0.1, 0.2}, kZeroUp, 0, {100.0, 200.0, 300.0},
+         {"   100.000", "   200.000", "   300.000"}, {0, 7, 2}},
     };
-    const std::string shears[3] = {"   100.000", "   200.000", "   300.000"};
     for (const TipCase& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Units(IUNITS_USCS);
@@ -280,7 +296,8 @@ TEST_F(ControlEchoTest, TipShearCurveAndItsCheck) {
         ts.Num_Points = 3;
         for (int k = 1; k <= 3; ++k) {
             ts.Displacement[k] = c.displacements[k - 1];
-            ts.Shear[k] = 100.0 * k;
+            ts.Shear[k] = c.shears[k - 1];
+            ts.Point_Number[k] = c.numbers[k - 1];
         }
         CapturedChannels ch;
         EXPECT_EQ(Echo_Tip_Shear_Curve(), c.bad_point == 0);
@@ -293,7 +310,7 @@ TEST_F(ControlEchoTest, TipShearCurveAndItsCheck) {
                           "-----     ------------     ---------------"});
         for (int k = 1; k <= 3; ++k)
             want.push_back("   " + std::to_string(k) + std::string(5, ' ') + c.fields[k - 1] + std::string(10, ' ') +
-                           shears[k - 1]);
+                           c.shear_fields[k - 1]);
         std::vector<std::string> box;
         if (c.bad_point == 0) {
             want.insert(want.end(), {"", "", ""});

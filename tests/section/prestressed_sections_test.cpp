@@ -271,6 +271,38 @@ TEST_F(PrestressedSectionTest, UnknownStrandTypeIsInputError52) {
     EXPECT_FALSE(Contains(rep, "Computation of Loss of Prestress"));
 }
 
+// The engine places strands by layouts 0 to 2 alone; any other left them
+// unplaced. Strands given by coordinates read no layout.
+TEST_F(PrestressedSectionTest, StrandLayoutOutsideZeroToTwoIsInputError52) {
+    struct Case {
+        bool automatic;
+        int layout;
+        const char* line;   // nullptr: the section is computed
+    };
+    const Case cases[] = {
+        {true, 1, nullptr},
+        {true, 2, nullptr},
+        {true, 3, "Section 1: Strand Layout = 3.000 is out of range.\n"},
+        {true, -1, "Section 1: Strand Layout = -1.000 is out of range.\n"},
+        {false, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.layout) + (c.automatic ? ", placed" : ", by coordinates"));
+        SetUp();   // a fresh job and channels
+        Job(IUNITS_USCS, i_Analysis_EI_Only, {0.0});
+        SectionRecord& r = Square_14(1, 0.2);
+        r.b_Auto_Strands = c.automatic;
+        r.Strand_Layout = c.layout;
+        Compute(1);
+        EXPECT_EQ(run_status().i_Error_Code, c.line ? 152 : 0);
+        const std::string rep = Report();
+        if (c.line) {
+            EXPECT_TRUE(Contains(rep, c.line)) << rep;
+        }
+        EXPECT_EQ(Contains(rep, "Computation of Loss of Prestress"), c.line == nullptr) << rep;
+    }
+}
+
 // ---- Runtime Errors 14 and 15 -------------------------------------------------------
 
 // Hand-set slice models: no concrete, no strands. The block goes to the
