@@ -99,18 +99,45 @@ public:
 // output channels closed with no open line and a decimal point.
 void Reset_All_Storage();
 
-// The one object of type T in the job model. Naming the registration in get()
-// makes it part of every program that can reach the object.
+// A table whose type names a Write_Key is written by those who can make the
+// key alone (the job model, which input/ writes: input/job_model_key.h), so
+// that its writers are a list the compiler holds, not a convention.
+template <class T>
+concept Keyed_Storage = requires { typename T::Write_Key; };
+
+namespace storage_detail {
+// The key a table is written with: its Write_Key; void, which no call can
+// pass, for a table without one.
+template <class T>
+struct Key_Of {
+    using type = void;
+};
+template <Keyed_Storage T>
+struct Key_Of<T> {
+    using type = typename T::Write_Key;
+};
+}  // namespace storage_detail
+
+// The one object of type T in the job model. Naming the registration makes it
+// part of every program that can reach the object. The object's use tag is
+// private, so get() is the one way to it.
 template <class T>
 class Module_Storage {
 public:
-    static T& get() {
-        (void)&registration_;
-        return Static_Storage<T, Module_Storage>();
+    static T& get() requires(!Keyed_Storage<T>) { return object(); }
+    template <class Key>
+        requires std::is_same_v<Key, typename storage_detail::Key_Of<T>::type>
+    static T& get(Key) {
+        return object();
     }
 
 private:
-    static inline const Storage_Registration registration_{[] { Reset_Storage(get()); }};
+    struct Own;
+    static T& object() {
+        (void)&registration_;
+        return Static_Storage<T, Own>();
+    }
+    static inline const Storage_Registration registration_{[] { Reset_Storage(object()); }};
 };
 
 }  // namespace kavro

@@ -24,6 +24,7 @@
 #include "kavro/kgo.h"
 #include "input/check_soil_layers.h"
 #include "input/input_file.h"
+#include "input/job_model_digest.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
@@ -316,6 +317,9 @@ void Write_Section_Heading(int s) {
     else Convert_Input_Units_SI();
     if (Run_Failed()) return false;
     Settle_Job_Model();
+#if defined(KAVRO_CHECK_JOB_MODEL)
+    Take_Job_Model_Digest();
+#endif
 
     if (o.i_Analysis_Type == i_Analysis_EI_Only) return Run_EI_Only_Job(clock);
     return Run_Full_Analysis(clock);
@@ -403,6 +407,10 @@ int Run_KGO(int interface_version, int decimal_mode) {
     } catch (...) {
         static_cast<void>(Stop_Internal_Failure("unknown exception"));
     }
+#if defined(KAVRO_CHECK_JOB_MODEL)
+    // However the run ended, the job model reads as its set-up left it.
+    static_cast<void>(Check_Job_Model_Digest());
+#endif
     Closing_Sequence(clock);
 
     const int st = run_status().i_Error_Code;

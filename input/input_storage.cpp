@@ -6,16 +6,18 @@
 
 namespace kavro {
 
-AnalysisOptions& edit_options() { return Module_Storage<AnalysisOptions>::get(); }
-const AnalysisOptions& options() { return Module_Storage<AnalysisOptions>::get(); }
-SoilProfile& edit_soil_profile() { return Module_Storage<SoilProfile>::get(); }
-const SoilProfile& soil_profile() { return Module_Storage<SoilProfile>::get(); }
-PileSections& edit_pile_sections() { return Module_Storage<PileSections>::get(); }
-const PileSections& pile_sections() { return Module_Storage<PileSections>::get(); }
-Loading& edit_loading() { return Module_Storage<Loading>::get(); }
-const Loading& loading() { return Module_Storage<Loading>::get(); }
-ProblemData& edit_problem_data() { return Module_Storage<ProblemData>::get(); }
-const ProblemData& problem_data() { return Module_Storage<ProblemData>::get(); }
+// The write accessors make the key (input/job_model_key.h); the const ones
+// read through them.
+AnalysisOptions& edit_options() { return Module_Storage<AnalysisOptions>::get(Job_Model_Key{}); }
+const AnalysisOptions& options() { return edit_options(); }
+SoilProfile& edit_soil_profile() { return Module_Storage<SoilProfile>::get(Job_Model_Key{}); }
+const SoilProfile& soil_profile() { return edit_soil_profile(); }
+PileSections& edit_pile_sections() { return Module_Storage<PileSections>::get(Job_Model_Key{}); }
+const PileSections& pile_sections() { return edit_pile_sections(); }
+Loading& edit_loading() { return Module_Storage<Loading>::get(Job_Model_Key{}); }
+const Loading& loading() { return edit_loading(); }
+ProblemData& edit_problem_data() { return Module_Storage<ProblemData>::get(Job_Model_Key{}); }
+const ProblemData& problem_data() { return edit_problem_data(); }
 RunState& run_state() { return Module_Storage<RunState>::get(); }
 
 }  // namespace kavro

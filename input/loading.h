@@ -3,6 +3,7 @@
 
 #include "base/indexed.h"
 #include "base/node_model.h"
+#include "input/job_model_key.h"
 
 namespace kavro {
 
@@ -36,6 +37,8 @@ constexpr int kLRFDShear = 1, kLRFDMoment = 2, kLRFDAxial = 3;
 constexpr int kResistMoment = 1, kResistShear = 2;
 
 struct Loading {
+    using Write_Key = Job_Model_Key;   // written by input/ alone (input/job_model_key.h)
+
     int Num_Load_Cases = 0;
     OneBased<OneBased<double, 3>, kMaxLoadCases> LoadCase_Table;   // [case][column]
     // The load type of each case as read; Check_Loading_At_End names its head

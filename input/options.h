@@ -4,10 +4,13 @@
 #pragma once
 
 #include "base/job_control.h"
+#include "input/job_model_key.h"
 
 namespace kavro {
 
 struct AnalysisOptions {
+    using Write_Key = Job_Model_Key;   // written by input/ alone (input/job_model_key.h)
+
     int IUNITS = 0;                 // 1 US customary, 2 SI
     bool b_SI_Units = false;        // values are in SI working units
     bool b_UseLRFD = false;

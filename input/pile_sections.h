@@ -10,6 +10,7 @@
 #pragma once
 
 #include "base/indexed.h"
+#include "input/job_model_key.h"
 
 namespace kavro {
 
@@ -102,6 +103,8 @@ struct SectionRecord {
 };
 
 struct PileSections {
+    using Write_Key = Job_Model_Key;   // written by input/ alone (input/job_model_key.h)
+
     int Num_Sections = 0;         // the count read (at most 20)
     int Num_Section_Points = 0;   // two per section: its top and its bottom
     double Pile_Length = 0.0;     // the sum of the section lengths

@@ -6,6 +6,7 @@
 
 #include "base/indexed.h"
 #include "base/node_model.h"
+#include "input/job_model_key.h"
 
 namespace kavro {
 
@@ -89,6 +90,8 @@ struct BucklingData {
 constexpr int kTitleLines = 5;   // the TITLE block reads this many lines, whatever they hold
 
 struct ProblemData {
+    using Write_Key = Job_Model_Key;   // written by input/ alone (input/job_model_key.h)
+
     OneBased<FixedText<256>, kTitleLines> Title_Lines;
     TipShearCurve Tip_Shear_Curve;
     double Ground_Slope = 0.0;      // radians

@@ -79,7 +79,7 @@ bool User_Curve_Is_Valid(const UserPYCurve& cv) {
 }
 
 ValueItem Value_Item(Layer_Column c, int L, int j) {
-    const Layer_Value_Slot slot = Layer_Value_At(c, L, j);
+    const Layer_Value_Edit slot = edit_layer_value(c, L, j);
     if (slot.real) return *slot.real;
     return *slot.whole;
 }

@@ -6,7 +6,7 @@
 
 namespace kavro {
 
-Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j) {
+Layer_Value_Edit edit_layer_value(Layer_Column c, int L, int j) {
     SoilProfile& sp = edit_soil_profile();
     switch (c) {
         case Layer_Column::Unit_Weight: return {&sp.Layer_Unit_Weight[j]};
@@ -32,6 +32,11 @@ Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j) {
         case Layer_Column::Subgrade_Modulus: return {&sp.Layer_Subgrade_Modulus[j]};
     }
     return {&sp.Layer_Unit_Weight[j]};
+}
+
+Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j) {
+    const Layer_Value_Edit slot = edit_layer_value(c, L, j);
+    return {slot.real, slot.whole};
 }
 
 void Make_Layer_Tops_Contiguous() {

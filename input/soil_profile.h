@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/indexed.h"
+#include "input/job_model_key.h"
 #include "input/soil_models.h"
 
 namespace kavro {
@@ -24,6 +25,8 @@ struct UserPYCurve {
 };
 
 struct SoilProfile {
+    using Write_Key = Job_Model_Key;   // written by input/ alone (input/job_model_key.h)
+
     int i_Number_of_Layers = 0;
     double Ground_Surface_Depth = 0.0;   // below the pile head; the top of layer 1
 
@@ -73,12 +76,15 @@ const SoilProfile& soil_profile();
 // Where the value of column c at point j (the top 2L-1 or the bottom 2L of
 // layer L) is kept: a real, or a whole number for the selectors (field test
 // type, rock type). The modulus k of a layer (Eir of weak rock) is kept per
-// layer, at its top or its bottom.
-struct Layer_Value_Slot {
-    double* real = nullptr;
-    int* whole = nullptr;
+// layer, at its top or its bottom. Read-only: the reader writes through
+// edit_layer_value (input/job_model_edit.h).
+template <class Real, class Whole>
+struct Layer_Slot {
+    Real* real = nullptr;
+    Whole* whole = nullptr;
     double value() const { return real ? *real : *whole; }
 };
+using Layer_Value_Slot = Layer_Slot<const double, const int>;
 Layer_Value_Slot Layer_Value_At(Layer_Column c, int L, int j);
 
 // Every layer starts where the one above ends, whatever top the input gave;

@@ -1,8 +1,9 @@
 # Includes run down the floors of tests/floors.cmake: a file includes files of
 # its own folder and of the floors below it, never one of a floor above it
 # nor of the folder beside it; input/ may include the section leaves, which
-# the check also holds to base/ alone. (check_link_floors.cmake holds the
-# object files to the same floors.)
+# the check also holds to base/ alone. Includes are read in quotes and in
+# angle brackets alike. (check_link_floors.cmake holds the object files to the
+# same floors.)
 #
 #   cmake -DROOT=<source tree> -P check_include_floors.cmake
 # fails with the list of climbing includes. With -DEXPECTED="a>b;c>d" it
@@ -31,10 +32,19 @@ foreach(file IN LISTS files)
   string(REGEX REPLACE "^include/" "" as_included "${file}")
   string(REGEX MATCH "^[^/]+" folder "${as_included}")
   list(FIND LEAVES "${as_included}" leaf)
-  file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" target "${line}")
     string(REGEX MATCH "^[^/]+" target_folder "${target}")
+    # In angle brackets a header of the system or the standard library
+    # (<string>, <sys/stat.h>) is on no floor and not judged; one that names
+    # an engine folder, or steps out of one with "..", is judged as if quoted.
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<")
+      list(FIND FLOORS "${target_folder}" known)
+      if(known EQUAL -1 AND NOT target MATCHES "(^|/)\\.\\.(/|$)")
+        continue()
+      endif()
+    endif()
     if(target_folder STREQUAL folder)
       continue()
     endif()
@@ -57,7 +67,7 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
-expect_climbs(includes)
+expect_found(climbs "climbing includes")
 
 if(climbs)
   string(REPLACE ";" "\n  " got "${climbs}")

@@ -1,14 +1,20 @@
 # The job model is written while the run sets up, by input/ alone (the
 # reader, the unit conversion and the set-up step); every later stage reads it
 # through the const accessors. Write access is the header
-# input/job_model_edit.h, so no file of another floor may include it.
+# input/job_model_edit.h, and the tables' storage opens to the key of
+# input/job_model_key.h, so no file of another floor may include the one,
+# in quotes or angle brackets and by whatever path, or name the other.
 #
 #   cmake -DROOT=<source tree> -P check_job_model_writers.cmake
-# fails with the list of the files that include it.
+# fails with the list of those files. With -DEXPECTED="file>what;..." (what:
+# "include" or "key") it instead fails unless the writers found are exactly
+# those: the check's own test, on a small tree made for it.
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT not given")
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/floors.cmake)
 
 file(GLOB_RECURSE files RELATIVE "${ROOT}"
   "${ROOT}/base/*.h" "${ROOT}/base/*.cpp" "${ROOT}/soil/*.h" "${ROOT}/soil/*.cpp"
@@ -22,17 +28,25 @@ endif()
 
 set(writers "")
 foreach(file IN LISTS files)
-  file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"input/job_model_edit\\.h\"")
+  file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*/)?job_model_edit\\.h[\">]")
   if(lines)
-    list(APPEND writers "${file}")
+    list(APPEND writers "${file}>include")
+  endif()
+  file(STRINGS "${ROOT}/${file}" lines REGEX "(^|[^A-Za-z0-9_])Job_Model_Key([^A-Za-z0-9_]|$)")
+  if(lines)
+    list(APPEND writers "${file}>key")
   endif()
 endforeach()
 
+expect_found(writers "writers of the job model")
+
 if(writers)
   string(REPLACE ";" "\n  " got "${writers}")
-  message(FATAL_ERROR "files outside input/ that include input/job_model_edit.h (the job model is written "
-                      "while the run sets up; a later stage reads it, and keeps what it changes in the "
-                      "run state, input/run_state.h):\n  ${got}")
+  string(REPLACE ">include" " includes input/job_model_edit.h" got "${got}")
+  string(REPLACE ">key" " names the job model's key" got "${got}")
+  message(FATAL_ERROR "files outside input/ that could write the job model (it is written while the run "
+                      "sets up; a later stage reads it, and keeps what it changes in the run state, "
+                      "input/run_state.h):\n  ${got}")
 endif()
 list(LENGTH files n)
 message(STATUS "${n} files outside input/: none writes the job model")

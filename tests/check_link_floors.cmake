@@ -11,7 +11,9 @@
 # exactly one object defines it as a strong global: a name several objects
 # define (an inline function, a template, a COMDAT) comes from a header, which
 # the include check holds. References to names the objects do not define (the
-# standard library) are not judged. With -DEXPECTED="a>b;c>d" it instead
+# standard library) are not judged. A reference to one of the job model's
+# write accessors (kavro::edit_*) from a folder other than input/ is judged
+# whatever floor defines it: the model is written by input/ alone. With -DEXPECTED="a>b;c>d" it instead
 # fails unless the climbs found (source files, user > definer) are exactly
 # those: the check's own test, on a small tree made for it.
 
@@ -92,6 +94,24 @@ set(climbs "")
 set(details "")
 foreach(entry IN LISTS undefined)
   split_entry("${entry}")
+  # The job model's write accessors (kavro::edit_*, input/job_model_edit.h)
+  # are for input/ alone: a reference from another engine folder writes the
+  # model after its set-up, whether the header was included or the accessor
+  # declared by hand. The accessor's name is as long as the number before it.
+  if(symbol MATCHES "ZN5kavro([0-9]+)(edit_.*)$")
+    string(SUBSTRING "${CMAKE_MATCH_2}" 0 ${CMAKE_MATCH_1} accessor)
+    source_of("${object}" user)
+    string(REGEX MATCH "^[^/]+" folder "${user}")
+    list(FIND FLOORS "${folder}" known)
+    if(NOT folder STREQUAL "input" AND known GREATER -1)
+      list(FIND climbs "${user}>kavro::${accessor}" seen)
+      if(seen EQUAL -1)
+        list(APPEND climbs "${user}>kavro::${accessor}")
+      endif()
+      list(APPEND details "${user}|${symbol}|-")
+      continue()
+    endif()
+  endif()
   if(NOT DEFINED home_${key} OR home_${key} STREQUAL "*")
     continue()
   endif()
@@ -122,7 +142,7 @@ foreach(entry IN LISTS undefined)
 endforeach()
 list(SORT climbs)
 
-expect_climbs(references)
+expect_found(climbs "climbing references")
 
 if(climbs)
   list(SORT details)
@@ -138,11 +158,16 @@ if(climbs)
     if(CXXFILT)
       execute_process(COMMAND ${CXXFILT} "${symbol}" OUTPUT_VARIABLE symbol OUTPUT_STRIP_TRAILING_WHITESPACE)
     endif()
-    string(APPEND got "\n  ${user} uses ${symbol}, defined in ${definer}")
+    if(definer STREQUAL "-")
+      string(APPEND got "\n  ${user} writes the job model through ${symbol}, which input/ alone may use")
+    else()
+      string(APPEND got "\n  ${user} uses ${symbol}, defined in ${definer}")
+    endif()
   endforeach()
 
   message(FATAL_ERROR "objects that use what a floor above them or the folder beside them defines (a file "
-                      "never uses a name from above it; move what it needs lower):${got}")
+                      "never uses a name from above it; move what it needs lower), or that write the job "
+                      "model from outside input/:${got}")
 endif()
 list(LENGTH keys n)
 list(LENGTH OBJECTS objects)

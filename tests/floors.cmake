@@ -38,17 +38,18 @@ function(floor_allows folder used leaf out)
 endfunction()
 
 # The checks' own tests: with EXPECTED given ("a>b;c>d"), fail unless the
-# climbs found are exactly those, else say they were all found and end the
-# script. `what` names the climbs ("includes", "references").
-macro(expect_climbs what)
+# list `found` holds exactly those, else say they were all found and end the
+# script. `what` names them ("climbing includes", "writers of the job model").
+# Included by check_job_model_writers.cmake for this alone.
+macro(expect_found found what)
   if(DEFINED EXPECTED)
-    if(NOT climbs STREQUAL EXPECTED)
-      string(REPLACE ";" "\n  " got "${climbs}")
+    if(NOT ${found} STREQUAL EXPECTED)
+      string(REPLACE ";" "\n  " got "${${found}}")
       string(REPLACE ";" "\n  " want "${EXPECTED}")
-      message(FATAL_ERROR "climbing ${what} found:\n  ${got}\nexpected:\n  ${want}")
+      message(FATAL_ERROR "${what} found:\n  ${got}\nexpected:\n  ${want}")
     endif()
-    list(LENGTH climbs n)
-    message(STATUS "the ${n} climbing ${what} of the test tree were all found")
+    list(LENGTH ${found} n)
+    message(STATUS "the ${n} ${what} of the test tree were all found")
     return()
   endif()
 endmacro()

@@ -13,6 +13,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "engine/optional_analyses.h"
+#include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -163,6 +164,87 @@ TEST(JobModel, LaterStagesLeaveItAsTheSetUpLeftIt) {
         EXPECT_EQ(Difference(set_up, Model_Now()), "") << "the optional analyses in the other order";
     }
 }
+
+#if defined(KAVRO_CHECK_JOB_MODEL)
+// Debug and sanitizer builds check every whole run as the test above checks
+// two: a write into the model after the set-up, planted where loading case 1
+// has its results written, ends the run in Runtime Error 12 naming the
+// table. Reads leave the run alone, also those that reach elements no stage
+// has reached before (an array's records are made as they are first read).
+void Plant_In_Options(int c) {
+    if (c == 1) edit_options().i_Interaction_Code += 1;
+}
+void Plant_In_Soil_Profile(int c) {
+    // A layer value the soft clay criterion does not read, written through a
+    // cast of the const accessor.
+    if (c == 1) const_cast<SoilProfile&>(soil_profile()).Layer_GSI[1] += 1.0;
+}
+void Plant_In_Pile_Sections(int c) {
+    if (c == 1) edit_pile_sections().Section_Record[1].Max_Aggregate_Size += 0.5;
+}
+void Plant_In_Loading(int c) {
+    if (c == 1) edit_loading().Load_Case_Line[1].assign("planted");
+}
+void Plant_In_Problem_Data(int c) {
+    if (c == 1) edit_problem_data().Title_Lines[kTitleLines].assign("planted");
+}
+void Write_Back_And_Read_Far(int c) {
+    if (c != 1) return;
+    SoilProfile& sp = edit_soil_profile();
+    sp.Layer_Unit_Weight[1] = sp.Layer_Unit_Weight[1];   // the same value, within the written elements
+    const double far = pile_sections().Section_Record[kMaxSections].Max_Aggregate_Size +
+                       loading().Load_Case_Line[kMaxLoadCases].trimmed().size() +
+                       soil_profile().User_py_Curves[kMaxLayerPoints].Depth;
+    EXPECT_EQ(far, 0.0);
+}
+
+// Sets the hook for one run and takes it off however the test ends.
+struct Results_Hook {
+    explicit Results_Hook(void (*hook)(int)) { job_control().Case_Results_Written = hook; }
+    ~Results_Hook() { job_control().Case_Results_Written = nullptr; }
+    Results_Hook(const Results_Hook&) = delete;
+    Results_Hook& operator=(const Results_Hook&) = delete;
+};
+
+TEST(JobModel, AWriteAfterTheSetUpEndsTheRun) {
+    struct Plant {
+        void (*hook)(int);
+        const char* table;   // nullptr: the run ends as it does without the hook
+    };
+    const Plant plants[] = {
+        {Plant_In_Options, "options()"},
+        {Plant_In_Soil_Profile, "soil_profile()"},
+        {Plant_In_Pile_Sections, "pile_sections()"},
+        {Plant_In_Loading, "loading()"},
+        {Plant_In_Problem_Data, "problem_data()"},
+        {Write_Back_And_Read_Far, nullptr},
+    };
+    JobDir job;
+    job.write_job(Example("soft_clay_pile"));
+    const int clean = job.run();
+    ASSERT_EQ(clean, 0) << job.report();
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(p.table ? p.table : "no write");
+        int result = 0;
+        {
+            const Results_Hook hook(p.hook);
+            result = job.run();
+        }
+        if (!p.table) {
+            EXPECT_EQ(result, clean);
+            EXPECT_FALSE(test::Contains(job.report(), "Runtime Error No. 12")) << job.report();
+            continue;
+        }
+        EXPECT_EQ(result, 212);
+        const std::string text = std::string("An unexpected internal failure ended the analysis: the job model's ") +
+                                 p.table + " changed after the run was set up.";
+        for (const std::string& file : {job.report(), job.messages()}) {
+            EXPECT_TRUE(test::Contains(file, "**** Runtime Error No. 12 ****"));
+            EXPECT_TRUE(test::Contains(file, text)) << file;
+        }
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace kavro

@@ -1,0 +1,36 @@
+// A stage above input/. TABLE names a table of the job model, FIELD a number
+// in it.
+#include "base/storage.h"
+#include "input/loading.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
+#include "input/soil_profile.h"
+
+namespace kavro {
+
+double Stage(int L) {
+#if PLANT == 0
+    // Reads: the const accessors, the layer values, the fresh tables.
+    return options().Num_Cycles + soil_profile().Layer_Phi[2 * L] + pile_sections().Pile_Length +
+           loading().LoadCase_Table[1][1] + problem_data().Tip_Shear_Curve.Shear[1] +
+           Layer_Value_At(Layer_Column::Phi, L, 2 * L).value() + Fresh_Storage<PileSections>().Pile_Length;
+#elif PLANT == 1
+    // The table's storage, as every other table's is reached.
+    return Module_Storage<TABLE>::get().FIELD = 1.0;
+#elif PLANT == 2
+    // The storage against a key made here.
+    return Module_Storage<TABLE>::get(Job_Model_Key{}).FIELD = 1.0;
+#elif PLANT == 3
+    // The static object behind the storage, by its use tag.
+    return Static_Storage<TABLE, Module_Storage<TABLE>::Own>().FIELD = 1.0;
+#elif PLANT == 4
+    // A layer value through the slot the reader's checks read.
+    return *Layer_Value_At(Layer_Column::Phi, L, 2 * L).real = 1.0;
+#elif PLANT == 5
+    // Through the const accessor.
+    return soil_profile().Layer_Phi[2 * L] = 1.0;
+#endif
+}
+
+}  // namespace kavro

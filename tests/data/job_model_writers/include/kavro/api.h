@@ -1,0 +1,1 @@
+#include <input/job_model_edit.h>

@@ -1,0 +1,6 @@
+// Reads only: none of these lines is a writer.
+#include "input/job_model_key.h"
+#include "input/pile_sections.h"
+// #include "input/job_model_edit.h" is a comment, not an include
+#include "input/job_model_edit.hpp"
+int My_Job_Model_Key_Count = 0;
