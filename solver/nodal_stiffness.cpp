@@ -282,10 +282,8 @@ void Update_Nodal_EI(int k, double P) {
     NodeModel& nm = nodes();
     // Without thrusts, or without tables computed in this call, the nodes keep
     // their elastic EI.
-    if (k == 0 || !run_state().b_MEI_Tables_Computed) {
-        nm.Node_Past_Curve_End.fill(1, nm.Num_Nodes, 0);
-        return;
-    }
+    // (No node is a hinge then: the case's set-up clears the marks.)
+    if (k == 0 || !run_state().b_MEI_Tables_Computed) return;
     const PileSections& ps = pile_sections();
     const MEITables& t = mei_tables();
     const RunState& rs = run_state();
@@ -357,7 +355,6 @@ void Update_Nodal_EI(int k, double P) {
         bool past_end = false;
         const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i], past_end);
         nm.Node_EI[i] = ei_k;
-        double hinge_moment = curve(s, 0).mn * scale;
         if (between_thrusts) {
             // A hinge only past the ends of both curves: short of either,
             // the moment still rises with the curvature.
@@ -366,11 +363,11 @@ void Update_Nodal_EI(int k, double P) {
                                                   Secant_EI(nm, t, curve(s, 1), i, scale, job_moment,
                                                             st.Next_Curve_Interval[i], past_next_end));
             past_end = past_end && past_next_end;
-            if (past_end) hinge_moment = Value_Between_Thrusts(P, k, hinge_moment, curve(s, 1).mn * scale);
         }
         if (past_end) {
             nm.Node_Past_Curve_End[i] = 1;
-            nm.Node_Hinge_Moment[i] = hinge_moment;
+            const double mn = curve(s, 0).mn * scale;
+            nm.Node_Hinge_Moment[i] = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
         }
     }
 }
