@@ -377,6 +377,8 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
     }
     // Elastic EI everywhere: no node is a hinge yet.
     nm.Node_Past_Curve_End.fill(0);
+    nm.Node2_Capacity = 0.0;
+    nm.Node2_Own_EI = false;
     // The tip sits at the pile length exactly; its vertical depth keeps the
     // product above.
     nm.Node_Depth[N] = L;
@@ -446,12 +448,15 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     if (!Compute_py_Curves(1)) return ended();
 
     const int limit = o.Iterations_Limit;
+    const double tol = o.Convergence_Tolerance;
+    Hinge_Watch watch;
     for (int it = 1; it <= limit; ++it) {
         r.iterations = it;
         nm.Case_Max_Moment = 0.0;
         nm.Max_Combined_Stress = 0.0;
         nm.Case_Max_Shear = 0.0;
         if (!Solve_Pile_Iteration(it)) return ended();
+        watch.Record_Pass(it);
 
         if (opt.nan_check != Case_NaN_Check::None &&
             (std::isnan(nm.Deflection[1]) || std::isnan(nm.Max_Deflection_Change))) {
@@ -474,16 +479,9 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             Write_Iteration_Line(report(), it, " Y(top) =");
         }
 
-        const double tol = o.Convergence_Tolerance;
-        // A head past the end of its curve turns freely: its rotation, the
-        // imaginary node above it, must settle too. Within its curve the
-        // head's EI ties that node to the real ones.
-        const bool nodes_at_rest = std::fabs(nm.Max_Deflection_Change) <= tol;
-        const bool head_hinge = nm.Node_Past_Curve_End[1] != 0;
-        const bool within_tolerance = nodes_at_rest && (!head_hinge || nm.Head_Imaginary_Change <= tol);
-        if (within_tolerance && it > kMinSolutions) {
-            Hinge_Finding hinge = Find_Overloaded_Hinge(tol);
-            if (hinge.fault == Hinge_Fault::None) hinge = Find_Overturning_Hinge();
+        const bool within_tolerance = Case_Within_Tolerance(tol);
+        if (within_tolerance && it > kMinSolutions && !Release_Node_2(tol)) {
+            const Hinge_Finding hinge = Judge_Hinges(Case_Point::Converged, tol, watch);
             if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
             r.outcome = Case_Outcome::Converged;
             // The change of the deflections passes a node that is no number.
@@ -493,18 +491,13 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             }
             return r;
         }
-        // The pile is at rest but the head hinge turns on, no slower than in
-        // the pass before: its moment exceeds what the section carries.
-        if (nodes_at_rest && it > kMinSolutions && head_hinge &&
-            !(nm.Head_Imaginary_Change < nm.Previous_Head_Imaginary_Change)) {
-            const Hinge_Finding hinge = Find_Overloaded_Hinge(tol);
+        if (it > kMinSolutions && Head_Hinge_Turns_On(tol)) {
+            const Hinge_Finding hinge = Judge_Hinges(Case_Point::Pile_At_Rest, tol, watch);
             if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
         }
         if (!within_tolerance && it > opt.excess_deflection_after &&
             std::fabs(nm.Deflection[1]) >= o.Max_Deflection_Limit) {
-            // A pile that runs away past a hinge the loads overload: no
-            // solution exists, whatever the limit.
-            const Hinge_Finding hinge = Find_Overloaded_Hinge(tol);
+            const Hinge_Finding hinge = Judge_Hinges(Case_Point::Deflection_Limit, tol, watch);
             if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
             r.outcome = Case_Outcome::Excess_Deflection;
             if (opt.stop_on_excess_deflection && !Stop_Excess_Deflection()) return ended();
@@ -519,7 +512,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     }
 
     if (limit >= 1) {
-        const Hinge_Finding hinge = Find_Overloaded_Hinge(o.Convergence_Tolerance);
+        const Hinge_Finding hinge = Judge_Hinges(Case_Point::Iterations_Limit, tol, watch);
         if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
     }
     r.outcome = Case_Outcome::Not_Converged;
@@ -572,7 +565,16 @@ void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hing
     const UnitLabels& u = unit_labels();
     const std::string_view moment_unit = u.Unit_Moment.trimmed();
     ch.write().nl(2).a("**** Runtime Error No. 58 ****").nl();
-    if (f.fault == Hinge_Fault::Overturned) {
+    if (f.fault == Hinge_Fault::Ran_Away) {
+        const std::string_view limit = f.point == Case_Point::Iterations_Limit ? "the iteration limit"
+                                                                                : "the excess deflection limit";
+        ch.write().a("Problem:  The pile of ").a(what).a(" ").i(c).a(" ran away from a plastic hinge at node ").i(f.node).a(",");
+        ch.write().a("          ").f(depth, 0, 3).a(" ").a(u.Unit_Depth.trimmed()).a(
+            " below the pile head: the loads need more moment there than the");
+        ch.write().a("          section carries, and each pass moved the pile no less than the one before");
+        ch.write().a("          until ").a(limit).a(" stopped the analysis. No solution exists.");
+        ch.write().a("          Bending moment in the last pass       = ").e(f.moment, 12, 4).a(" ").a(moment_unit);
+    } else if (f.fault == Hinge_Fault::Overturned) {
         ch.write().a("Problem:  The axial load of ").a(what).a(" ").i(c).a(" overturns the pile above a plastic hinge");
         ch.write().a("          at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(u.Unit_Depth.trimmed()).a(
             " below the pile head: the soil above the hinge cannot hold");

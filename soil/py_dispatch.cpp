@@ -6,6 +6,7 @@
 #include "base/node_model.h"
 #include "base/run_status.h"
 #include "input/soil_models.h"
+#include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "soil/py_criterion.h"
 #include "soil/py_shared.h"
@@ -74,15 +75,63 @@ namespace {
 
 bool Compute_py_Criterion(int L) { return Run_Criterion(Soil_Model_Of(soil_profile().i_SoilLayer_py_Type[L]), L); }
 
+namespace {
+
+// The layer whose node range holds node i (0: none).
+int Layer_Of_Node(const SoilProfile& sp, const NodeModel& nm, int i) {
+    for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L)
+        if (nm.i_TopNodeInLayer[L] != 0 && i >= nm.i_TopNodeInLayer[L] && i <= nm.i_BottomNodeInLayer[L]) return L;
+    return 0;
+}
+
+// The curve of node i that the last pass of layer L built or kept, on the
+// side the node's deflection gives; nullptr where none is kept.
+const PY_Curve_Slot* Kept_Curve_Of_Node(const PY_Curve_Kind& kind, int L, int i) {
+    const NodeModel& nm = nodes();
+    const PY_Curve_Cache& cache = py_data().Curve_Cache;
+    const Deflection_Side side =
+        kind.directional ? py_detail::Side_Of(kind, nm.Deflection[i], problem_data().Effective_Slope) : Deflection_Side::Zero;
+    if (side == Deflection_Side::Not_A_Number) return nullptr;
+    const PY_Curve_Slot& s = cache.slot[(i - 1) * kPYSides + static_cast<int>(side) + 1];
+    if (s.generation != cache.generation || s.layer != L || s.kind != &kind) return nullptr;
+    return &s;
+}
+
+}  // namespace
+
 bool Node_Moves_With_Soil(int i) {
     const SoilProfile& sp = soil_profile();
+    const int L = Layer_Of_Node(sp, nodes(), i);
+    const PY_Curve_Kind* curve = L == 0 ? nullptr : Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
+    return curve && curve->relative_to_soil;
+}
+
+double Node_Spring_Stiffness_Bound(int i) {
+    const SoilProfile& sp = soil_profile();
     const NodeModel& nm = nodes();
-    for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L) {
-        if (nm.i_TopNodeInLayer[L] == 0 || i < nm.i_TopNodeInLayer[L] || i > nm.i_BottomNodeInLayer[L]) continue;
-        const PY_Curve_Kind* curve = Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
-        return curve && curve->relative_to_soil;
-    }
-    return false;
+    const double secant = nm.Soil_Modulus[i];
+    const int L = Layer_Of_Node(sp, nm, i);
+    const PY_Curve_Kind* kind = L == 0 ? nullptr : Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
+    const PY_Curve_Slot* s = kind ? Kept_Curve_Of_Node(*kind, L, i) : nullptr;
+    if (!s) return secant;
+    const double movement = kind->relative_to_soil ? nm.Node_Soil_Movement[i] : 0.0;
+    const double d = std::fabs(nm.Deflection[i] - movement);
+    const double pm = s->node.pm, ym = s->node.ym;
+    // The resistance pm p(d / ym) at deflection d, as the pass's modulus gives it.
+    auto resistance = [&](double at) {
+        bool limiting = false;
+        return kind->modulus(s->curve, at / ym, pm, ym, limiting) * at;
+    };
+    // At rest the curve's initial modulus is its secant and its slope.
+    if (!(d > kAtRest)) return secant;
+    const double step = 1e-6 * d;
+    const double p0 = resistance(d);
+    const double below = (p0 - resistance(d - step)) / step;
+    const double above = (resistance(d + step) - p0) / step;
+    double bound = secant;
+    if (below > bound) bound = below;
+    if (above > bound) bound = above;
+    return bound;
 }
 
 bool Compute_py_Curves(int Iteration) {

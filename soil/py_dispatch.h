@@ -60,4 +60,13 @@ void Set_Criterion_Setup(int L);
 // such a node reacts -Es y.
 bool Node_Moves_With_Soil(int i);
 
+// A stiffness of node i's p-y spring at the node's present deflection no
+// smaller than its secant modulus (Soil_Modulus, what the last solution
+// used) nor than the slope of its curve just below or just above that
+// deflection: the secant itself on a curve that softens as it deflects, more
+// on one that stiffens (liquefied sand, p ~ y^C with C > 1; a user curve).
+// From the curve the last p-y pass used at the node; the secant where there
+// is none (no criterion, no kept curve). Reads the model, writes nothing.
+double Node_Spring_Stiffness_Bound(int i);
+
 }  // namespace kavro

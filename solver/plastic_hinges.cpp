@@ -3,9 +3,95 @@
 #include <cmath>
 
 #include "base/node_model.h"
+#include "section/section_types.h"
+#include "soil/py_dispatch.h"
 #include "solver/fd_solver.h"
+#include "solver/nodal_stiffness.h"
 
 namespace kavro {
+
+namespace {
+
+// How far the last pass moved the pile: its largest change of a real node's
+// deflection, and the imaginary node's above a head past its curve, which
+// turns by that node alone.
+double Pass_Change(const NodeModel& nm) {
+    const double real = std::fabs(nm.Max_Deflection_Change);
+    if (!nm.Node_Past_Curve_End[1]) return real;
+    return nm.Head_Imaginary_Change > real ? nm.Head_Imaginary_Change : real;
+}
+
+}  // namespace
+
+void Hinge_Watch::Record_Pass(int iteration) {
+    if (iteration <= kStartingPasses) return;
+    for (int k = 0; k + 1 < kRunAwayPasses; ++k) change_[k] = change_[k + 1];
+    change_[kRunAwayPasses - 1] = Pass_Change(nodes());
+    if (passes_ < kRunAwayPasses) ++passes_;
+}
+
+bool Hinge_Watch::Runs_Away() const {
+    if (passes_ < kRunAwayPasses) return false;
+    // A change that is not a number shows nothing.
+    for (int k = 1; k < kRunAwayPasses; ++k)
+        if (!(change_[k] >= change_[k - 1])) return false;
+    return true;
+}
+
+bool Case_Within_Tolerance(double tolerance) {
+    const NodeModel& nm = nodes();
+    // Within its curve the head's EI ties the imaginary node to the real ones.
+    const bool nodes_at_rest = std::fabs(nm.Max_Deflection_Change) <= tolerance;
+    return nodes_at_rest && (!nm.Node_Past_Curve_End[1] || nm.Head_Imaginary_Change <= tolerance);
+}
+
+bool Head_Hinge_Turns_On(double tolerance) {
+    const NodeModel& nm = nodes();
+    return std::fabs(nm.Max_Deflection_Change) <= tolerance && nm.Node_Past_Curve_End[1] &&
+           !(nm.Head_Imaginary_Change < nm.Previous_Head_Imaginary_Change);
+}
+
+bool Release_Node_2(double tolerance) {
+    NodeModel& nm = nodes();
+    if (nm.Node2_Own_EI || nm.Num_Nodes < 3 || Bends_Elastically(Node_Section_Type(2))) return false;
+    const double capacity = nm.Node2_Capacity;
+    if (!(capacity > 0.0)) return false;
+    const double h = nm.Increment_Length;
+    const double M = Node_Bending_Moment(2);
+    const double slack = std::fabs(nm.Node_EI[2]) * 4.0 * tolerance / (h * h);
+    if (!(std::fabs(M) > capacity + slack)) return false;
+    nm.Node2_Own_EI = true;
+    return true;
+}
+
+Hinge_Finding Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch& watch) {
+    Hinge_Finding found;
+    switch (point) {
+        case Case_Point::Converged:
+            // Below the head, a hinge whose EI was set from the curvature of
+            // the pass before carries at convergence its capacity to within
+            // the margin, so this finds the head (and node 2 where it bends
+            // with the head's EI); the overturning test finds hinges
+            // anywhere.
+            found = Find_Overloaded_Hinge(tolerance);
+            if (found.fault == Hinge_Fault::None) found = Find_Overturning_Hinge();
+            break;
+        case Case_Point::Pile_At_Rest:
+            found = Find_Overloaded_Hinge(tolerance);
+            break;
+        case Case_Point::Deflection_Limit:
+        case Case_Point::Iterations_Limit:
+            // A hinge past its capacity here shows only that it was still
+            // opening, as it does on the way to a sound solution; without a
+            // run-away the case is no mechanism.
+            if (!watch.Runs_Away()) return {};
+            found = Find_Overloaded_Hinge(tolerance);
+            if (found.fault == Hinge_Fault::Overloaded) found.fault = Hinge_Fault::Ran_Away;
+            break;
+    }
+    found.point = point;
+    return found;
+}
 
 Hinge_Finding Find_Overloaded_Hinge(double tolerance) {
     NodeModel& nm = nodes();
@@ -40,15 +126,19 @@ Hinge_Finding Find_Overturning_Hinge() {
     if (head != Head_Condition::Shear_Moment && head != Head_Condition::Shear_Rotational_Stiffness) return {};
     const double h = nm.Increment_Length;
     const double head_spring = head == Head_Condition::Shear_Rotational_Stiffness ? nm.Head_Rot_Stiffness : 0.0;
+    // Each spring's stiffness bound, found once the first hinge asks.
+    double spring[kNodeSlots + 1];
+    int springs_known = 0;
     for (int j = 2; j < nm.Num_Nodes; ++j) {
         if (!nm.Node_Past_Curve_End[j]) continue;
         const double xj = nm.Node_Depth[j];
+        for (; springs_known < j - 1; ++springs_known) spring[springs_known + 1] = Node_Spring_Stiffness_Bound(springs_known + 1);
         // The springs of the nodes above, each over its increment, as the
         // rows of the solution hold them.
         double resisting = head_spring;
         for (int k = 1; k < j; ++k) {
             const double arm = xj - nm.Node_Depth[k];
-            resisting += nm.Soil_Modulus[k] * h * arm * arm;
+            resisting += spring[k] * h * arm * arm;
         }
         if (!(resisting <= Q * (xj - nm.Node_Depth[1]))) continue;
         return {Hinge_Fault::Overturned, j, Node_Bending_Moment(j), nm.Node_Hinge_Moment[j]};

@@ -5,6 +5,7 @@
 // in Runtime Error 58 naming the node, the moment and the capacity, never in
 // a result that reads as sound. Below the capacity the same piles converge as
 // before, and pass the fuzz oracle's judgement of their hinges.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -44,12 +45,19 @@ const test::Case_File_Run kCases[] = {
      {"**** Runtime Error No. 58 ****"},
      {"Output Summary for Load Case No. 1"}},
     // The smaller overload of 1.2e6 in-lb ran away to the deflection limit
-    // (Runtime Error 9): the same mechanism, named so.
+    // (Runtime Error 9), each of its last passes moving the pile more than
+    // the one before: the same mechanism, named so, with the moment the
+    // last pass reached, not one the loads need.
     {"head_moment_smaller_overload_RE9",
      258,
-     {"need a bending moment above the moment capacity", "Moment capacity of the section        =   0.1157E+07 in-lb"},
+     {"Problem:  The pile of load case 1 ran away from a plastic hinge at node 5,\n"
+      "          1.722 ft below the pile head: the loads need more moment there than the\n"
+      "          section carries, and each pass moved the pile no less than the one before\n"
+      "          until the excess deflection limit stopped the analysis. No solution exists.\n"
+      "          Bending moment in the last pass       =   0.1749E+08 in-lb\n"
+      "          Moment capacity of the section        =   0.1157E+07 in-lb\n"},
      {"**** Runtime Error No. 58 ****"},
-     {"Runtime Error No. 9 ", "Output Summary for Load Case No. 1"}},
+     {"Runtime Error No. 9 ", "Output Summary for Load Case No. 1", "Bending moment needed"}},
     // The drilled shaft example under 60 kips and 11,000 in-kips: past its
     // capacity just below the head, it converged on a pile leaning back
     // 199 in against its load, held by the axial load's couple over a hinge
@@ -141,12 +149,24 @@ TEST(MechanismCases, HeadMomentAgainstCapacityOfEverySectionKind) {
                     EXPECT_FALSE(v.finding) << v.where;
                     continue;
                 }
-                // Without thrust the head turns on over a pile at rest; with
-                // it the pile runs away from the hinge below the head first.
+                // Under thrust at three times their capacity the piles are
+                // thrown hundreds to thousands of inches out in their first
+                // passes and swing from side to side before the deflection
+                // limit is tested: no run-away shows, and the limit ends them.
+                if (P > 0.0 && factor == 3.0) {
+                    EXPECT_EQ(result, 209);
+                    EXPECT_FALSE(test::Contains(rep, "Runtime Error No. 58"));
+                    continue;
+                }
+                // Without thrust the head turns on over a pile at rest, or
+                // runs away with it; with thrust the pile runs away from the
+                // hinge below the head first.
                 EXPECT_EQ(result, 258);
-                EXPECT_TRUE(test::Contains(rep, "need a bending moment above the moment capacity"));
+                EXPECT_TRUE(test::Contains(rep, "need a bending moment above the moment capacity") ||
+                            test::Contains(rep, "ran away from a plastic hinge"));
                 if (P == 0.0) {
-                    EXPECT_TRUE(test::Contains(rep, "of the pile section at node 1, 0.000 ft below the pile head."));
+                    EXPECT_TRUE(test::Contains(rep, "of the pile section at node 1, 0.000 ft below the pile head.") ||
+                                test::Contains(rep, "plastic hinge at node 1,\n          0.000 ft below the pile head"));
                 }
                 const std::vector<std::string> cap = test::Lines_Containing(rep, "Moment capacity of the section");
                 ASSERT_EQ(cap.size(), 1u);
@@ -155,6 +175,215 @@ TEST(MechanismCases, HeadMomentAgainstCapacityOfEverySectionKind) {
                 EXPECT_FALSE(test::Contains(rep, "Output Summary for Load Case No. 1"));
             }
         }
+    }
+}
+
+// The input with the value on the line after the option line `keyword`
+// replaced.
+std::string With_Option_Value(const std::string& input, const std::string& keyword, const std::string& value) {
+    const std::size_t at = input.find("\n" + keyword + "\n");
+    if (at == std::string::npos) return input;
+    const std::size_t from = at + keyword.size() + 2;
+    return input.substr(0, from) + value + input.substr(input.find('\n', from));
+}
+
+constexpr const char* kHinges = "plastic_hinges";
+
+// The largest moment of the nodes deeper than `below` (in) of a plot's first
+// loading case.
+double Largest_Moment_Below(const std::string& plot, double below) {
+    double largest = 0.0;
+    const std::vector<std::vector<fuzz::Plot_Node>> cases = fuzz::Plot_Case_Nodes(plot);
+    if (cases.empty()) return 0.0;
+    for (const fuzz::Plot_Node& n : cases[0])
+        if (n.depth > below) largest = std::max(largest, std::fabs(n.M));
+    return largest;
+}
+
+// Two elastic-plastic piles that reach their hinges on the way to a sound
+// solution, stopped by a deflection limit below it and run with one above:
+// a hinge still opening when the limit stops the case is no mechanism.
+struct Limit_Case {
+    const char* file;
+    const char* limit;    // MaxDeflectionLimit, in
+    int result;
+    double hinge_below;   // in: the hinge is the node of largest moment below this depth
+    double Mp;            // of the hinge's section, in-lb
+};
+const Limit_Case kLimitCases[] = {
+    // Fixed head, 30 kips: the head is held at Mp 2.0e6 in-lb at 0.586 in.
+    {"sound_hinge_at_deflection_limit_called_mechanism", "0.5", 209, -1.0, 2.0e6},
+    {"sound_hinge_at_deflection_limit_called_mechanism", "100", 0, -1.0, 2.0e6},
+    // Mp 3.0e6 in-lb to 12.6 ft, 1.6e6 below: the hinge forms at the change
+    // of section, the head at 0.766 in.
+    {"sound_interior_hinge_at_deflection_limit_called_mechanism", "0.7", 209, 12.5 * 12.0, 1.6e6},
+    {"sound_interior_hinge_at_deflection_limit_called_mechanism", "100", 0, 12.5 * 12.0, 1.6e6},
+};
+
+TEST(MechanismCases, ALimitStopsAMechanismOnlyWhereThePileRunsAway) {
+    for (const Limit_Case& c : kLimitCases) {
+        SCOPED_TRACE(std::string(c.file) + " at a limit of " + c.limit + " in");
+        test::JobDir job;
+        job.write_job(With_Option_Value(test::Case_File_Input(kHinges, c.file), "MaxDeflectionLimit", c.limit));
+        const fuzz::Case_Recording recording;
+        const int result = job.run();
+        EXPECT_EQ(result, c.result);
+        const std::string rep = job.report();
+        EXPECT_FALSE(test::Contains(rep, "Runtime Error No. 58"));
+        if (result != 0) {
+            EXPECT_TRUE(test::Contains(rep, "**** Runtime Error No. 9 ****"));
+            continue;
+        }
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+        EXPECT_FALSE(v.finding) << v.where;
+        // The hinge holds its plastic moment: to four digits, and above it
+        // by no more than a converged pass explains (well below 0.1 %).
+        const double M = Largest_Moment_Below(job.plot(), c.hinge_below);
+        EXPECT_GT(M, 0.9999 * c.Mp);
+        EXPECT_LT(M, 1.001 * c.Mp);
+    }
+}
+
+// An elastic-plastic pipe, 24 in by 0.5 in (Mp 3.0e6 in-lb), 60 ft in soft
+// clay of 400 psf and 50 pcf: its rigid-plastic collapse load from Matlock's
+// ultimate resistance, pu = (3 + gamma' z / c + 0.5 z / b) c b up to 9 c b,
+// with the largest moment where the shear is 0, at depth f: a free head
+// carries H = integral of pu over 0..f with Mp = integral of pu z there; a
+// fixed head needs a second hinge at the head, 2 Mp.
+struct Collapse {
+    double H;   // lb
+    double f;   // in, the depth of the hinge in the soil
+};
+
+Collapse Rigid_Plastic_Collapse(double hinges_times_Mp) {
+    const double c = 400.0 / 144.0, gamma = 50.0 / 1728.0, b = 24.0;
+    auto pu = [&](double z) { return std::min(3.0 + gamma * z / c + 0.5 * z / b, 9.0) * c * b; };
+    // Integrals by the midpoint rule on 0.01 in steps: far finer than the
+    // 7.2 in increments of the pile.
+    auto moment_to = [&](double f, double& H) {
+        double M = 0.0;
+        H = 0.0;
+        const int n = static_cast<int>(f / 0.01) + 1;
+        const double dz = f / n;
+        for (int k = 0; k < n; ++k) {
+            const double z = (k + 0.5) * dz;
+            H += pu(z) * dz;
+            M += pu(z) * z * dz;
+        }
+        return M;
+    };
+    double lo = 0.0, hi = 720.0, H = 0.0;
+    for (int it = 0; it < 60; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        (moment_to(mid, H) < hinges_times_Mp ? lo : hi) = mid;
+    }
+    moment_to(lo, H);
+    return {H, lo};
+}
+
+std::string Collapse_Pile_Job(bool fixed, double H) {
+    return "KAVROX9\nTITLE\nAn elastic-plastic pipe toward its collapse load\n\n\n\n\nOPTIONS\nUnits USCS\n"
+           "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n500\n"
+           "MaxDeflectionLimit\n100\nConvergenceTolerance\n1.0E-5\nPrintSummaryOnly NO\n10\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n12\n60\n0\n0\n3\n29000000\n3.0e6\n3.0e6\n24\n24\n0.5\n0.5\n36.91\n36.91\n"
+           "2549.3\n2549.3\nSOIL LAYERS\n1\n1 0.0 80.0\n50 400 0.02\n50 400 0.02\nLOADING\n1\n1 " +
+           std::string(fixed ? "2 " : "1 ") + std::to_string(H) + " 0.0 0.0 1\nEND\n";
+}
+
+TEST(MechanismCases, AnElasticPlasticPileIsAMechanismOnlyAboveItsCollapseLoad) {
+    for (const bool fixed : {false, true}) {
+        const Collapse collapse = Rigid_Plastic_Collapse(fixed ? 6.0e6 : 3.0e6);
+        for (const double factor : {0.5, 0.95, 1.2, 3.0}) {
+            SCOPED_TRACE(std::string(fixed ? "fixed" : "free") + " head at " + std::to_string(factor) +
+                         " times the collapse load " + std::to_string(collapse.H) + " lb");
+            test::JobDir job;
+            job.write_job(Collapse_Pile_Job(fixed, factor * collapse.H));
+            const fuzz::Case_Recording recording;
+            const int result = job.run();
+            const std::string rep = job.report();
+            if (factor < 1.0) {
+                // Well below it the case converges; near it, it may take
+                // more iterations than it is given (Runtime Error 10), never
+                // a mechanism.
+                if (factor < 0.6) {
+                    EXPECT_EQ(result, 0);
+                }
+                EXPECT_NE(result, 258);
+                EXPECT_FALSE(test::Contains(rep, "Runtime Error No. 58"));
+                const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+                EXPECT_FALSE(v.finding) << v.where;
+                continue;
+            }
+            EXPECT_EQ(result, 258);
+            // The hinge named lies where the rigid-plastic mechanism puts
+            // it, within a few increments of 7.2 in.
+            const std::vector<std::string> at = test::Lines_Containing(rep, "below the pile head");
+            ASSERT_FALSE(at.empty());
+            const std::string& line = at[0];
+            const std::size_t ft = line.find(" ft below the pile head");
+            ASSERT_NE(ft, std::string::npos);
+            const double depth = std::stod(line.substr(line.rfind(' ', ft - 1) + 1)) * 12.0;
+            EXPECT_NEAR(depth, collapse.f, 18.0);
+        }
+    }
+}
+
+// Node 2 of a section with moment-curvature curves bends with the head's
+// EI; under a head pushed into stiff rock that EI took node 2 to several
+// times what its section carries in converged cases at 40 increments. The
+// same piles at 40, 100 and 200 increments: no converged node carries more
+// than its section (the oracle reads every node), and the largest moments
+// agree as the meshes do.
+struct Node2_Section {
+    const char* name;
+    const char* sections;   // "" for the file's own (a 16 in prestressed pile)
+};
+const Node2_Section kNode2Sections[] = {
+    {"prestressed square pile", ""},
+    {"reinforced concrete shaft",
+     "SECTIONS\n1\n1\n1\n90.74184764875932\n0.0\n24.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+     "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+     "60000.0\n29000000.0\n8\n1\n1.0\n1.0\n3.0\n0.0\n"},
+    {"steel pipe by its curve", "SECTIONS\n1\n1\n4\n90.74184764875932\n0.0\n16.0\n0.375\n50000.0\n29000000.0\n"},
+};
+
+std::string With_Sections(const std::string& input, const char* sections) {
+    if (!*sections) return input;
+    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    return input.substr(0, from) + sections + input.substr(to);
+}
+
+TEST(MechanismCases, NoConvergedNodeCarriesMoreThanItsSectionAtAnyMesh) {
+    for (const Node2_Section& kind : kNode2Sections) {
+        std::vector<double> largest;
+        for (const char* increments : {"40", "100", "200"}) {
+            SCOPED_TRACE(std::string(kind.name) + " at " + increments + " increments");
+            test::JobDir job;
+            job.write_job(With_Option_Value(
+                With_Sections(test::Case_File_Input(kHinges, "node2_moment_4x_capacity_converges"), kind.sections),
+                "NumberPileIncrements", increments));
+            const fuzz::Case_Recording recording;
+            const int result = job.run();
+            EXPECT_EQ(result, -330);   // the rock's warning alone
+            const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot(), &recording.cases());
+            EXPECT_FALSE(v.finding) << v.where;
+            largest.push_back(Largest_Moment_Below(job.plot(), -1.0));
+        }
+        ASSERT_EQ(largest.size(), 3u);
+        EXPECT_NEAR(largest[0], largest[2], 0.02 * largest[2]) << kind.name;
+        EXPECT_NEAR(largest[1], largest[2], 0.002 * largest[2]) << kind.name;
+    }
+    // The prestressed pile under 212.8 kips and a free head: at 100 and 200
+    // increments the axial load overturns it above a hinge 1.9 to 2.0 ft
+    // down; at 40 it converged with node 2 above its capacity. A mechanism
+    // at every mesh.
+    for (const char* increments : {"40", "100", "200"}) {
+        SCOPED_TRACE(std::string("under thrust at ") + increments + " increments");
+        test::JobDir job;
+        job.write_job(With_Option_Value(test::Case_File_Input(kHinges, "node2_moment_over_capacity_with_thrust_clean"),
+                                        "NumberPileIncrements", increments));
+        EXPECT_EQ(job.run(), 258);
+        EXPECT_FALSE(test::Contains(job.report(), "Output Summary for Load Case No. 1"));
     }
 }
 

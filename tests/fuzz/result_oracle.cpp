@@ -237,9 +237,11 @@ std::string Misprinted_Soil_Reaction(const std::vector<std::vector<Plot_Node>>& 
     return "";
 }
 
-// The first node of a written case that lies past the end of its section's
-// curve where no solution exists (overloaded, or the pile above it turned
-// over by the axial load), as "case k node i: ...", or "".
+// The first node of a written case that carries more than its section's
+// capacity (the moment where its curve ends, within its curve or past it:
+// only an EI its own curve did not give it takes it there), or that lies
+// past the end of its curve where the axial load turns the pile above it
+// over, as "case k node i: ...", or "".
 std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
     for (const Case_State& cs : cases) {
         const std::vector<Node_State>& n = cs.nodes;
@@ -251,13 +253,12 @@ std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
             const Node_State& s = n[i - 1];
             if (!(s.curve_end_curvature > 0.0)) continue;
             const double phi = std::fabs(y(i - 1) - 2.0 * y(i) + y(i + 1)) / h2;
-            if (!(phi >= s.curve_end_curvature)) continue;
             const double M = std::fabs(s.EI) * phi;
             const double slack = std::fabs(s.EI) * 4.0 * cs.tolerance / h2;
             if (M > s.curve_end_moment + slack)
                 return "case " + std::to_string(cs.c) + " node " + std::to_string(i) + ": moment " +
-                       std::to_string(M) + " past the end of its curve, above the section's " +
-                       std::to_string(s.curve_end_moment);
+                       std::to_string(M) + " above the section's capacity " + std::to_string(s.curve_end_moment);
+            if (!(phi >= s.curve_end_curvature)) continue;
             const bool turns = cs.load_type == 1 || cs.load_type == 3;
             if (!turns || !(cs.axial > 0.0) || i < 2) continue;
             const double depth = (i - 1) * cs.h;

@@ -365,6 +365,14 @@ TEST(ResultOracle, HingesWhereNoSolutionExists) {
          {recorded(1, 0.0, 0.42, 1, 5e5 + 1000.0)}},
         {"head within its curve", 0, report, plot, false, {recorded(1, 0.0, 0.405, 1, 1e6)}},
         {"an error ended the run", 258, report, plot, false, {recorded(1, 0.0, 0.42, 1, 1e6)}},
+        // Node 2 at 2e-4 rad/in, short of its curve's end at 3e-4, on an EI
+        // of 1e6 (the head's): 200 in-lb where its section carries 100.
+        {"node 2 within its curve at twice its capacity", 0, report, plot, true,
+         {[&] {
+             fuzz::Case_State cs = recorded(4, 0.0, 0.4, 2, 1e6);
+             cs.nodes[1].curve_end_curvature = 3e-4;
+             return cs;
+         }()}},
         // Node 2, 10 in below the head, past its curve at 2e-4 rad/in with
         // 100 in-lb: the soil above it resists a turn by 1 x 10 x 10^2 =
         // 1000 in-lb/rad, the axial load drives it by Q x 10.

@@ -1,5 +1,6 @@
 // The dispatch passes: which criterion a layer gets, the rock count and
 // marks and the not-a-number clean-up.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -105,6 +106,46 @@ TEST(PYDispatch, NotANumberCleanUpOnTheFirstPassOnly) {
         EXPECT_EQ(run_status().i_Error_Code, 0);
         for (int j = 1; j <= 21; ++j) EXPECT_EQ(std::isnan(nodes().Soil_Modulus[j]), pass != 1) << pass << " " << j;
     }
+}
+
+// The stiffness the overturning test counts for a spring: where the curve
+// stiffens as it deflects (a user curve whose segments steepen), no smaller
+// than the slope of the segment that holds the node's deflection, which is
+// above the secant; where it softens (Matlock's soft clay, whose slope is a
+// third of its secant), the secant itself.
+TEST(PYDispatch, SpringStiffnessBoundsTheSlopeOfTheCurve) {
+    PYJob job;
+    PYJob::Set_Profile({{kUserPY, 0, 240, 0, 0, 0.02, 0.02}, {kSoftClay, 240, 720, 3, 3, 0.02, 0.02, 0.02, 0.02}},
+                       24, 720);
+    // Segments of slope 100, 600, 1500, 3000 and 7000 lb/in/in.
+    const std::initializer_list<std::pair<double, double>> steepening = {
+        {0.0, 0.0}, {0.1, 10.0}, {0.5, 250.0}, {1.0, 1000.0}, {2.0, 4000.0}, {5.0, 25000.0}};
+    PYJob::Set_User_Curve(1, steepening);
+    PYJob::Set_User_Curve(2, steepening);
+    PYJob::Set_Nodes(60);   // 12 in apart
+    NodeModel& nm = nodes();
+    // Deflections from 3 in at the head, falling by 0.1 in a node.
+    for (int j = 1; j <= nm.Num_Nodes; ++j) nm.Deflection[j] = std::max(3.0 - 0.1 * (j - 1), 0.01);
+    test::Expect_Result_Matches_Status(Compute_py_Curves(2));
+    ASSERT_EQ(run_status().i_Error_Code, 0);
+    const double y_points[] = {0.0, 0.1, 0.5, 1.0, 2.0, 5.0};
+    const double slopes[] = {100.0, 600.0, 1500.0, 3000.0, 7000.0};
+    int stiffer = 0;
+    for (int j = nm.i_TopNodeInLayer[1]; j <= nm.i_BottomNodeInLayer[1]; ++j) {
+        const double y = nm.Deflection[j];
+        double slope = 0.0;
+        for (int k = 0; k < 5; ++k)
+            if (y > y_points[k] && y < y_points[k + 1]) slope = slopes[k];
+        if (slope == 0.0) continue;   // on a point, between two slopes
+        const double bound = Node_Spring_Stiffness_Bound(j);
+        EXPECT_GE(bound, nm.Soil_Modulus[j]) << j;
+        EXPECT_GE(bound, slope * (1.0 - 1e-6)) << j;
+        EXPECT_LE(bound, slope * (1.0 + 1e-6)) << j;
+        if (slope > 1.5 * nm.Soil_Modulus[j]) ++stiffer;
+    }
+    EXPECT_GT(stiffer, 5);
+    for (int j = nm.i_TopNodeInLayer[2]; j <= nm.i_BottomNodeInLayer[2]; ++j)
+        EXPECT_EQ(Node_Spring_Stiffness_Bound(j), nm.Soil_Modulus[j]) << j;
 }
 
 }  // namespace
