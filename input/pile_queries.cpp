@@ -37,8 +37,8 @@ NodePileProps& node_pile_props() { return Module_Storage<NodePileProps>::get(); 
 
 
 // The values of one section point. The pole diameter is not among them: an
-// embedded pole keeps its top diameter along its length, so a query at or
-// below the tip leaves the value of the query before it.
+// embedded pole keeps its top diameter along its length, which its shape
+// rules give at every depth of the pole.
 void Set_Point_Values(PileProps& out, const PileSections& ps, int j) {
     out.Pile_Width = ps.Section_Width_Range[j];
     out.Pile_I = ps.Section_Inertia_Range[j];
@@ -133,6 +133,14 @@ void Apply_Shape_Rules(PileProps& out, const PileSections& ps, const SectionReco
     }
 }
 
+// The shape rules of section k / 2 (points k-1 and k) at x, where it is an
+// elastic or elastic-plastic section.
+void Apply_Elastic_Shape_Rules(PileProps& out, const PileSections& ps, int k, double x) {
+    const SectionRecord& sec = ps.Section_Record[k / 2];
+    if (sec.Section_Type == kSectionElastic || sec.Section_Type == kSectionElasticPlastic)
+        Apply_Shape_Rules(out, ps, sec, k, x);
+}
+
 }  // namespace
 
 void Line_Through_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept) {
@@ -162,6 +170,9 @@ PileProps Get_Pile_Props_at_Depth(double x) {
     }
     if (k == 0 || x == ps.Section_Depth_Range[N]) {
         Set_Point_Values(out, ps, N);
+        // The tip too bends as its section's outline says, not with the
+        // inertia given at the bottom of a tapered elastic section.
+        Apply_Elastic_Shape_Rules(out, ps, N, ps.Section_Depth_Range[N]);
         return out;
     }
     const double d0 = ps.Section_Depth_Range[k - 1];
@@ -181,10 +192,7 @@ PileProps Get_Pile_Props_at_Depth(double x) {
         out.Pile_EI = lerp(ps.Section_Modulus_Range[k - 1] * ps.Section_Inertia_Range[k - 1],
                            ps.Section_Modulus_Range[k] * ps.Section_Inertia_Range[k]);
     }
-    const int s = k / 2;
-    const SectionRecord& sec = ps.Section_Record[s];
-    if (sec.Section_Type == kSectionElastic || sec.Section_Type == kSectionElasticPlastic)
-        Apply_Shape_Rules(out, ps, sec, k, x);
+    Apply_Elastic_Shape_Rules(out, ps, k, x);
     return out;
 }
 

@@ -17,12 +17,13 @@ struct PileProps {
 };
 
 // Width, inertia, area and EI at depth x: linear between the section points
-// around x, with the exact shape formulas across a tapered elastic section.
-// At a section boundary the upper section's bottom values hold; below the tip
-// the last section's bottom values (no error). With no sections, zeros. The
-// section points carry no pole diameter: an embedded pole keeps its top
-// diameter along its length, so at a point the query keeps the diameter of
-// the query before it.
+// around x, with the exact shape formulas across a tapered elastic section
+// (its bottom and the tip included). At a section boundary the upper
+// section's bottom values hold; below the tip the last section's bottom
+// values (no error). With no sections, zeros. The section points carry no
+// pole diameter: an embedded pole keeps its top diameter along its length,
+// which its shape rules give; at a point of another section the query keeps
+// the diameter of the query before it.
 [[nodiscard]] PileProps Get_Pile_Props_at_Depth(double x);
 
 // The properties of node i at its depth (Node_Depth), as the query above

@@ -9,6 +9,7 @@
 #include "input/options.h"
 #include "report/echo_helpers.h"
 #include "report/pile_properties.h"
+#include "section/elastic_sections.h"
 
 namespace kavro {
 
@@ -17,12 +18,14 @@ namespace {
 enum class Unit { Length, Dimension, Area, Inertia, Stress, Moment, Stiffness, PoleModulus };
 
 // One property line of a shape: label, value and unit; some are written for
-// elastic-plastic sections only.
+// elastic-plastic sections only, and the bottom plastic moment is followed
+// by what the engine takes there instead.
 struct ShapeProperty {
     std::string_view label;
     double (*value)(const SectionRecord&);
     Unit unit;
     bool plastic_only = false;
+    bool bottom_plastic_moment = false;
 };
 
 double Length(const SectionRecord& r) { return r.Section_Length; }
@@ -53,7 +56,7 @@ constexpr ShapeProperty kEnds[] = {
     {"   Moment of Inertia at Bottom", Inertia_Bottom, Unit::Inertia},
     {"   Elastic Modulus", Modulus, Unit::Stress},
     {"   Plastic Moment Capacity at Top", Mp_Top, Unit::Moment, true},
-    {"   Plastic Moment Capacity at Bottom", Mp_Bottom, Unit::Moment, true},
+    {"   Plastic Moment Capacity at Bottom", Mp_Bottom, Unit::Moment, true, true},
     {"   Top Elastic Bending Stiffness", EI_Top, Unit::Stiffness, true},
     {"   Bot Elastic Bending Stiffness", EI_Bottom, Unit::Stiffness, true},
 };
@@ -99,7 +102,7 @@ constexpr ShapeProperty kPole[] = {
     {"   Computed EI at top of section", EI_Top, Unit::Stiffness},
     {"   Computed EI at bottom of section", EI_Bottom, Unit::Stiffness},
     {"   Plastic moment capacity at top of section", Mp_Top, Unit::Moment, true},
-    {"   Plastic moment capacity at bottom of section", Mp_Bottom, Unit::Moment, true},
+    {"   Plastic moment capacity at bottom of section", Mp_Bottom, Unit::Moment, true, true},
 };
 
 // One row per elastic shape code 1 to 6: the shape line of either type and
@@ -132,6 +135,18 @@ std::string_view Unit_Text(Unit unit, bool plastic, const PropertyUnits& u) {
         case Unit::PoleModulus: return plastic ? u.stress : u.pole_modulus;
     }
     return {};
+}
+
+// The bottom plastic moment given is never read: the capacity is the top
+// one, scaled down a tapered outline by its section modulus. Where the value
+// echoed is not the one taken at the bottom, a line under it says so and
+// gives that one.
+constexpr std::string_view kBottomMpTopHolds = "   Not used: the top value holds along the section";
+constexpr std::string_view kBottomMpFollowsTaper = "   Not used: capacity at bottom follows the taper";
+void Write_Bottom_Plastic_Moment_Use(const SectionRecord& sec, std::string_view unit) {
+    const double used = Plastic_Moment_At_Bottom(sec);
+    if (used == sec.Plastic_Moment_Bottom) return;
+    Write_Property_Line(Plastic_Moment_Follows_Taper(sec) ? kBottomMpFollowsTaper : kBottomMpTopHolds, used, unit);
 }
 
 constexpr std::string_view kHeadRule = "   -----      --------------------     --------------------     --------------------";
@@ -189,6 +204,7 @@ void Write_Elastic_Section_Properties(int s, const SectionRecord& sec, const Pro
         for (const ShapeProperty& p : row.properties) {
             if (p.plastic_only && !plastic) continue;
             Write_Property_Line(p.label, p.value(sec), Unit_Text(p.unit, plastic, u));
+            if (plastic && p.bottom_plastic_moment) Write_Bottom_Plastic_Moment_Use(sec, Unit_Text(p.unit, plastic, u));
         }
     }
     if (!plastic) return;

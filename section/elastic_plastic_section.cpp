@@ -10,6 +10,7 @@
 #include "base/run_status.h"
 #include "base/units.h"
 #include "input/options.h"
+#include "input/pile_queries.h"
 #include "input/pile_sections.h"
 #include "input/run_state.h"
 #include "section/elastic_sections.h"
@@ -50,45 +51,47 @@ double Along_Section(const SectionRecord& sec, double z, double qt, double qb) {
     return qb + (z - sec.Section_Bottom_Depth) * (qb - qt) / L;
 }
 
-// Moment capacity at depth z: the stress at first yield of the top section
-// applied to the section modulus at z, for the shapes whose dimensions taper.
-double Moment_Capacity_At(const SectionRecord& sec, double z, double sigma) {
-    const double Mpt = sec.Plastic_Moment_Top;
-    if (!Capacity_Dimensions_Vary(sec)) return Mpt;
-    const double w = Along_Section(sec, z, sec.Shape_Width_Top, sec.Shape_Width_Bottom);
-    const double h = Along_Section(sec, z, sec.Shape_Depth_Top, sec.Shape_Depth_Bottom);
-    switch (sec.Elastic_Shape) {
+// Section modulus of the gross outline of width (diameter) w and depth (wall
+// thickness) h, of the shapes whose capacity follows their taper.
+double Gross_Section_Modulus(int shape, double w, double h) {
+    switch (shape) {
         case kShapeRectangular:
-            return sigma * w * h * h * h / 12.0 / (h / 2.0);
+            return w * h * h / 6.0;
         case kShapeCircular: case kShapeEmbeddedPole:
-            return sigma * (kPi / 64.0) * w * w * w * w / (w / 2.0);
+            return kPi / 32.0 * w * w * w;
         case kShapePipe: {
             const double d = w - 2.0 * h;
-            return sigma * (kPi / 64.0) * (w * w * w * w - d * d * d * d) / (w / 2.0);
+            return kPi / 32.0 * (w * w * w * w - d * d * d * d) / w;
         }
         default:
-            return Mpt;
+            return 0.0;
     }
 }
 
-// Half depth of the top section, where the plastic moment is given.
-double Top_Half_Depth(const SectionRecord& sec) {
-    switch (sec.Elastic_Shape) {
-        case kShapeRectangular: return sec.Shape_Depth_Top / 2.0;
-        case kShapeCircular: case kShapePipe: case kShapeEmbeddedPole: return sec.Shape_Width_Top / 2.0;
-        default: return 0.0;
-    }
+// The capacity of the outline of width (diameter) w and depth (wall
+// thickness) h: the top's plastic moment scaled by the gross section modulus
+// there over the top's. The ratio is of the outline alone: the inertias given
+// (which need not be the gross ones) never enter, so the capacity starts at
+// the top's plastic moment and runs on without a step below the head. A top
+// outline of no section modulus (a pipe wall as thick as the pipe is wide)
+// gives nothing to scale by, and the top value holds.
+double Capacity_Of_Outline(const SectionRecord& sec, double w, double h) {
+    const double Mpt = sec.Plastic_Moment_Top;
+    if (!Capacity_Dimensions_Vary(sec)) return Mpt;
+    const int shape = sec.Elastic_Shape;
+    const double top = Gross_Section_Modulus(shape, sec.Shape_Width_Top, sec.Shape_Depth_Top);
+    if (!(top > 0.0)) return Mpt;
+    return Mpt * (Gross_Section_Modulus(shape, w, h) / top);
+}
+
+// Moment capacity at depth z, from the outline there.
+double Moment_Capacity_At(const SectionRecord& sec, double z) {
+    return Capacity_Of_Outline(sec, Along_Section(sec, z, sec.Shape_Width_Top, sec.Shape_Width_Bottom),
+                               Along_Section(sec, z, sec.Shape_Depth_Top, sec.Shape_Depth_Bottom));
 }
 
 void Write_Node_Line(int j, double capacity, double ei) {
     messages().write().a("Node ").i(j, 3).a("   Mom. Cap. = ").f(capacity, 15, 1).a("   EI = ").e(ei, 15, 6);
-}
-
-// Stress at first yield of the top section, which the capacities of a
-// tapered section's other depths are computed from.
-double Yield_Stress_At_Top(const SectionRecord& sec) {
-    const double c_top = Top_Half_Depth(sec);
-    return c_top > 0.0 ? sec.Plastic_Moment_Top * c_top / sec.Inertia_Top : 0.0;
 }
 
 // Depth z held within the section.
@@ -101,24 +104,19 @@ double Depth_In_Section(const SectionRecord& sec, double z) {
 // Capacities of the section's nodes. The node range comes from the node-to-
 // section assignment, which gives every node exactly one section (a node on
 // a boundary to the upper one, a tip a rounding error below the last bottom
-// to the last); depths are held within the section.
-void Set_Node_Capacities(int s, const SectionRecord& sec) {
+// to the last); depths are held within the section. Each node's line shows
+// the elastic EI the analysis gives it, which along a tapered outline is the
+// gross section's, not the inertias given interpolated.
+void Set_Node_Capacities(int s) {
     const NodeModel& nm = nodes();
     const int first = nm.i_Section_First_Node[s];
     const int last = nm.i_Section_Last_Node[s];
     if (first < 1 || last < first) return;   // no node in this section (or no nodes at all)
     MEITables& t = mei_tables();
-    const double E = sec.Elastic_Modulus;
     for (int j = first; j <= last; ++j) {
         t.Node_Moment_Capacity[j] = Plastic_Moment_At_Node(s, j);
         t.Node_Shear_Capacity[j] = Shear_Capacity_At_Node(s, j);
-        if (j == 1) {   // the pile head takes the top values
-            Write_Node_Line(1, t.Node_Moment_Capacity[1], E * sec.Inertia_Top);
-            continue;
-        }
-        const double z = Depth_In_Section(sec, nm.Node_Depth[j]);
-        const double ei = Along_Section(sec, z, E * sec.Inertia_Top, E * sec.Inertia_Bottom);
-        Write_Node_Line(j, t.Node_Moment_Capacity[j], ei);
+        Write_Node_Line(j, t.Node_Moment_Capacity[j], Node_Pile_Props(j).Pile_EI);
     }
 }
 
@@ -127,7 +125,13 @@ void Set_Node_Capacities(int s, const SectionRecord& sec) {
 double Plastic_Moment_At_Node(int s, int j) {
     const SectionRecord& sec = pile_sections().Section_Record[s];
     if (j == 1) return sec.Plastic_Moment_Top;
-    return Moment_Capacity_At(sec, Depth_In_Section(sec, nodes().Node_Depth[j]), Yield_Stress_At_Top(sec));
+    return Moment_Capacity_At(sec, Depth_In_Section(sec, nodes().Node_Depth[j]));
+}
+
+bool Plastic_Moment_Follows_Taper(const SectionRecord& sec) { return Capacity_Dimensions_Vary(sec); }
+
+double Plastic_Moment_At_Bottom(const SectionRecord& sec) {
+    return Capacity_Of_Outline(sec, sec.Shape_Width_Bottom, sec.Shape_Depth_Bottom);
 }
 
 double Shear_Capacity_At_Node(int s, int j) {
@@ -164,7 +168,7 @@ bool Compute_ElasPlas_Section(int s) {
     const bool us = w.i_Section_Units == IUNITS_USCS;
     const int n = w.Num_Section_Thrusts;
 
-    Set_Node_Capacities(s, sec);
+    Set_Node_Capacities(s);
 
     // The same bilinear curve for every thrust: the axial load does not
     // change an elastic-plastic section. Point 100 reaches the plastic moment.

@@ -7,6 +7,8 @@
 
 namespace kavro {
 
+struct SectionRecord;
+
 // Straight M-EI curves of constant EI = E x I at the section top; plot Lines
 // 3e, 4e, 5e and one report line.
 [[nodiscard]] bool Write_Elastic_Section_MEI(int s);
@@ -18,8 +20,17 @@ namespace kavro {
 
 // Plastic moment of node j of elastic-plastic section s at the node's present
 // depth (held within the section), in job units; the pile head takes the
-// section's top value.
+// section's top value. Where the section's outline tapers, the top value
+// scaled by the gross section modulus at the node's depth over the top's;
+// elsewhere the top value. The bottom plastic moment given is never read.
 double Plastic_Moment_At_Node(int s, int j);
+// Whether the plastic moment of elastic-plastic section `sec` follows its
+// outline down the section (a width, depth, diameter or wall that tapers)
+// rather than holding the top value.
+bool Plastic_Moment_Follows_Taper(const SectionRecord& sec);
+// The plastic moment elastic-plastic section `sec` takes at its bottom, by
+// the rule above, in the units of its top value.
+double Plastic_Moment_At_Bottom(const SectionRecord& sec);
 // Shear capacity of node j of elastic-plastic section s: the top value, or
 // along a tapered section the top and bottom values interpolated at the
 // node's depth.

@@ -141,11 +141,11 @@ TEST(LRFDWithoutBendingAnalysis, ElasticPlasticHPileHasItsPlasticMoment) {
 }
 
 // An elastic-plastic section tapering from 24 to 30 in: at a node of depth z
-// its capacity is the top's stress at first yield, sigma = Mpt (Dt/2) / It,
-// on the section modulus pi D(z)^3 / 32, and its shear capacity Vt to Vb
-// along the section; the governing lines name the node.
+// its capacity is the top's Mpt scaled by the section modulus pi D^3 / 32,
+// Mpt (D(z) / Dt)^3, and its shear capacity Vt to Vb along the section; the
+// governing lines name the node.
 TEST(LRFDWithoutBendingAnalysis, TaperedElasticPlasticSectionAtTheGoverningNode) {
-    const double Mpt = 6.0e6, It = 16286.0, Dt = 24.0, Db = 30.0, L = 720.0, Vt = 90000.0, Vb = 150000.0;
+    const double Mpt = 6.0e6, Dt = 24.0, Db = 30.0, L = 720.0, Vt = 90000.0, Vb = 150000.0;
     LRFD_Job j;
     j.section = "12\n60.0\n90000.0\n150000.0\n2\n4000000.0\n6.0e6\n9.0e6\n24.0\n30.0\n452.4\n706.9\n16286.0\n39761.0\n";
     j.groups = Groups(30000.0, 0.0, 0.0);
@@ -156,7 +156,6 @@ TEST(LRFDWithoutBendingAnalysis, TaperedElasticPlasticSectionAtTheGoverningNode)
     const std::string rep = job.report();
     EXPECT_FALSE(Contains(rep, "Not-a-Numb"));
     EXPECT_FALSE(Contains(rep, "Not Comp."));
-    const double sigma = Mpt * (Dt / 2.0) / It;
     auto diameter = [&](double z) { return Dt + (Db - Dt) * z / L; };
 
     const auto moment_block = rep.find("The load case and pile section with the greatest level of developed moment");
@@ -167,7 +166,7 @@ TEST(LRFDWithoutBendingAnalysis, TaperedElasticPlasticSectionAtTheGoverningNode)
     const double phi = 0.9;   // the governing combination is Strength I
     ASSERT_EQ(Value_After(mb, "LRFD Load Case No.                    = "), 1.0);
     EXPECT_NEAR(Value_After(mb, "Factored Moment Capacity at Node      = "),
-                phi * sigma * 3.141592653589793 * D * D * D / 32.0, 1.0);
+                phi * Mpt * (D / Dt) * (D / Dt) * (D / Dt), 1.0);
 
     const auto shear_block = rep.find("The load case and pile section with the greatest level of developed shear");
     ASSERT_NE(shear_block, std::string::npos);

@@ -148,6 +148,49 @@ TEST_F(PileQueriesTest, TaperedShapes) {
     }
 }
 
+// A tapered section whose inertias and areas given are not its outline's (a
+// cracked or transformed value, or a slip): every depth takes the outline's,
+// the tip and below it too, where the bottom values given once took over; the
+// embedded pole, whose own values are interpolated, keeps them there.
+TEST_F(PileQueriesTest, TheTipOfATaperedSectionTakesItsOutline) {
+    struct Case {
+        const char* name;
+        int shape;
+        double wt, wb, dt, db;
+        double width, area, inertia;   // wanted at the bottom, 480
+    };
+    const double d_in = 30.0 - 2.0 * 0.75;
+    const Case cases[] = {
+        {"rectangle", 1, 12, 16, 24, 18, 16, 16 * 18, 16 * 18 * 18 * 18 / 12.0},
+        {"circle", 2, 36, 24, 0, 0, 24, kPi / 4 * 576, kPi / 64 * 331776},
+        {"pipe", 3, 24, 30, 0.5, 0.75, 30, kPi / 4 * (900 - d_in * d_in),
+         kPi / 64 * (810000 - d_in * d_in * d_in * d_in)},
+        {"embedded pole", 6, 10, 14, 0, 0, 40, 7.0, 11.0},   // the hole's width, the values given
+    };
+    const double E = 4.0e6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // Given: areas 5 and 7, inertias 9 and 11, none of them the outline's.
+        SectionRecord& r = Add_Elastic(c.shape, 480, E, c.wt, c.wb, c.dt, c.db, 5, 7, 9, 11);
+        r.Section_Type = kSectionElasticPlastic;
+        if (c.shape == kShapeEmbeddedPole) {
+            r.Section_Diameter = 40;
+            edit_pile_sections().Section_Width_Range[1] = edit_pile_sections().Section_Width_Range[2] = 40;
+        }
+        for (double x : {480.0, 500.0}) {
+            const PileProps p = Get_Pile_Props_at_Depth(x);
+            EXPECT_NEAR(p.Pile_Width, c.width, 1e-9 * c.width) << x;
+            EXPECT_NEAR(p.Pile_Area, c.area, 1e-9 * c.area) << x;
+            EXPECT_NEAR(p.Pile_I, c.inertia, 1e-9 * c.inertia) << x;
+            EXPECT_NEAR(p.Pile_EI, E * c.inertia, 1e-9 * E * c.inertia) << x;
+        }
+        // Just above the tip the same values, to the taper over that depth.
+        const PileProps above = Get_Pile_Props_at_Depth(480.0 - 1e-6);
+        EXPECT_NEAR(above.Pile_I, c.inertia, 1e-6 * c.inertia);
+    }
+}
+
 TEST_F(PileQueriesTest, ShapeFormulasInTheirWrittenOrder) {
     // Depths where the grouping of the products changes the last bit: the
     // constant times the power, and the width times the cube of the depth.

@@ -234,10 +234,14 @@ TEST_F(PileProperties, SectionLinesOfEveryTypeUS) {
           Prop("   Bot Elastic Bending Stiffness", ei_bottom, "lbs-in^2"),
           Prop("   Shear Capacity at top of section", "     150000.", "lbs"),
           Prop("   Shear Capacity at bottom of section", "     100000.", "lbs"), ""}},
+        // The bottom plastic moment is not the one taken there: 9e6 scaled by
+        // the section modulus, (12 x 0.5^2) / (14.585 x 13.83^2) for the
+        // rectangle, (12 / 14.585)^3 for the pole.
         {"12 rectangle", elastic(1),
          {Prop("   Elastic Modulus", "   29000000.", "psi"),
           Prop("   Plastic Moment Capacity at Top", "    9000000.", "in-lb"),
           Prop("   Plastic Moment Capacity at Bottom", "    8000000.", "in-lb"),
+          Prop("   Not used: capacity at bottom follows the taper", "       9679.", "in-lb"),
           Prop("   Top Elastic Bending Stiffness", ei_top, "lbs-in^2"),
           Prop("   Bot Elastic Bending Stiffness", ei_bottom, "lbs-in^2"),
           Prop("   Shear Capacity at top of section", "     150000.", "lbs")}},
@@ -247,6 +251,7 @@ TEST_F(PileProperties, SectionLinesOfEveryTypeUS) {
           Prop("   Computed EI at bottom of section", ei_bottom, "lbs-in^2"),
           Prop("   Plastic moment capacity at top of section", "    9000000.", "in-lb"),
           Prop("   Plastic moment capacity at bottom of section", "    8000000.", "in-lb"),
+          Prop("   Not used: capacity at bottom follows the taper", "    5012645.", "in-lb"),
           Prop("   Shear Capacity at top of section", "     150000.", "lbs")}},
         {"12 without a known shape",
          [&](SectionRecord& r) {

@@ -9,6 +9,7 @@
 #include "input/job_model_edit.h"
 #include "input/run_state.h"
 #include "input/settle_job_model.h"
+#include "section/elastic_sections.h"
 #include "solver/nodal_stiffness.h"
 #include "base/format.h"
 #include "input/block_readers.h"
@@ -429,6 +430,77 @@ TEST_F(ElasticSectionTest, NodeCapacitiesAlongSteppedPile) {
     // EI = 29e6 x (I2t + (82448 - I2t) / 10.5).
     EXPECT_NE(msg.find("Node  12   Mom. Cap. =      11497678.4   EI = "), std::string::npos);
     EXPECT_EQ(msg.find("Node   0"), std::string::npos);
+}
+
+// The plastic moment along an elastic-plastic section: Mp_top S(z) / S(top),
+// S the gross section modulus of the outline at depth z, wherever the outline
+// tapers; Mp_top where it does not. The inertias given (here never the gross
+// ones but in the H-pile) and the bottom plastic moment (a third of the top's)
+// do not enter. The node table, the capacity at a node's present depth (a
+// shorter trial pile moves the nodes) and the capacity taken at the bottom
+// all follow the same closed form.
+TEST_F(ElasticSectionTest, PlasticMomentFollowsTheOutlineFromTheTop) {
+    using Modulus = double (*)(double w, double h);
+    const Modulus rectangle = [](double w, double h) { return w * h * h / 6.0; };
+    const Modulus round = [](double w, double) { return kPi / 32.0 * w * w * w; };
+    const Modulus pipe = [](double w, double h) {
+        const double d = w - 2.0 * h;
+        return kPi / 32.0 * (w * w * w * w - d * d * d * d) / w;
+    };
+    const Modulus none = nullptr;   // the capacity holds the top value
+    struct Case {
+        const char* name;
+        ElasticInput in;
+        Modulus S;
+    };
+    const Case cases[] = {
+        {"rectangle, width and depth tapering", {12, 1, 4e6, 2300.0, 1300.0, 9e6, 12.0, 16.0, 24.0, 18.0}, rectangle},
+        {"circle, 48 in to 40.53 in, inertias a seventh of the gross",
+         {12, 2, 29e6, 39086.439158902765, 19871.762411493844, 11523322.883784167, 48.0, 40.531605511768745},
+         round},
+        {"circle growing downwards", {12, 2, 29e6, 20000.0, 30000.0, 6e6, 24.0, 36.0}, round},
+        {"pipe, diameter and wall tapering", {12, 3, 29e6, 1000.0, 1500.0, 4e6, 24.0, 30.0, 0.5, 0.75}, pipe},
+        {"pipe, wall alone tapering", {12, 3, 29e6, 2549.0, 2549.0, 4e6, 24.0, 24.0, 1.0, 0.5}, pipe},
+        {"embedded pole", {12, 6, 1.6e6, 400.0, 1900.0, 1.5e6, 10.0, 14.0}, round},
+        {"uniform circle, inertias alone differing", {12, 2, 29e6, 16286.0, 8000.0, 6e6, 24.0, 24.0}, none},
+        {"uniform rectangle", {12, 1, 4e6, 5832.0, 5832.0, 9e6, 12.0, 12.0, 18.0, 18.0}, none},
+        {"strong-axis H-pile", {12, 4, 29e6, 904.0, 904.0, 5.1e6, 14.7, 14.7, 13.8, 13.8}, none},
+        {"weak-axis H-pile", {12, 5, 29e6, 326.0, 326.0, 2.4e6, 14.7, 14.7, 13.8, 13.8}, none},
+    };
+    constexpr int kNodes = 21;
+    constexpr double L = 400.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Job(IUNITS_USCS, i_Analysis_Full, {100.0});
+        Set_Section(1, c.in, 0.0, L);
+        edit_pile_sections().Section_Record[1].Plastic_Moment_Bottom = c.in.Mpt / 3.0;
+        NodeModel& nm = nodes();
+        nm.Num_Nodes = kNodes;
+        for (int i = 1; i <= kNodes; ++i) nm.Node_Depth[i] = L * (i - 1) / (kNodes - 1);
+        Assign_Nodes_To_Sections(kNodes);
+        Compute(1);
+        ASSERT_FALSE(Run_Failed());
+        auto want = [&](double z) {
+            if (!c.S) return c.in.Mpt;
+            const double w = c.in.wt + (c.in.wb - c.in.wt) * z / L, h = c.in.ht + (c.in.hb - c.in.ht) * z / L;
+            return c.in.Mpt * c.S(w, h) / c.S(c.in.wt, c.in.ht);
+        };
+        const SectionRecord& sec = pile_sections().Section_Record[1];
+        for (int j = 1; j <= kNodes; ++j) {
+            const double M = want(nm.Node_Depth[j]);
+            EXPECT_NEAR(mei_tables().Node_Moment_Capacity[j], M, 1e-12 * M) << j;
+            EXPECT_NEAR(Plastic_Moment_At_Node(1, j), M, 1e-12 * M) << j;
+        }
+        EXPECT_NEAR(Plastic_Moment_At_Bottom(sec), want(L), 1e-12 * want(L));
+        EXPECT_EQ(Plastic_Moment_Follows_Taper(sec), c.S != nullptr);
+        for (int j = 2; j <= kNodes; ++j) nm.Node_Depth[j] *= 0.5;   // a pile of half the length
+        for (int j = 2; j <= kNodes; ++j) {
+            const double M = want(nm.Node_Depth[j]);
+            EXPECT_NEAR(Plastic_Moment_At_Node(1, j), M, 1e-12 * M) << j;
+        }
+    }
 }
 
 }  // namespace
