@@ -10,6 +10,7 @@
 #include "base/units.h"
 #include "input/loading.h"
 #include "input/pile_sections.h"
+#include "input/problem_data.h"
 #include "input/run_state.h"
 
 namespace kavro {
@@ -195,6 +196,8 @@ PileProps Get_Pile_Props_at_Depth(double x) {
     Apply_Elastic_Shape_Rules(out, ps, k, x);
     return out;
 }
+
+double Pile_Tip_Vertical_Depth() { return pile_sections().Pile_Length * std::cos(problem_data().Pile_Batter); }
 
 const PileProps& Node_Pile_Props(int i) {
     NodePileProps& c = node_pile_props();

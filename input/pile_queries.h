@@ -26,6 +26,11 @@ struct PileProps {
 // the diameter of the query before it.
 [[nodiscard]] PileProps Get_Pile_Props_at_Depth(double x);
 
+// The vertical depth of the pile tip below the head: the pile's length along
+// its axis times the cosine of the batter. The layer depths it is set against
+// are vertical.
+double Pile_Tip_Vertical_Depth();
+
 // The properties of node i at its depth (Node_Depth), as the query above
 // gives them, found once while the node stays at that depth: the solution
 // passes ask for every node in every iteration. The section tables do not

@@ -7,7 +7,7 @@
 #include "base/job_control.h"
 #include "base/report_primitives.h"
 #include "input/options.h"
-#include "input/pile_sections.h"
+#include "input/pile_queries.h"
 #include "input/rock_types.h"
 #include "input/soil_profile.h"
 #include "report/echo_helpers.h"
@@ -260,9 +260,11 @@ void Echo_Soil_Layering() {
     }
     if (layers >= 1) {
         // The depth text untrimmed: two blanks stand before "below" in SI.
+        // The layer depths are vertical, so the tip of a battered pile is
+        // met at its vertical depth, not at its length.
         rep.write()
             .a(" (Depth of the lowest soil layer extends ")
-            .a(Fixed_Text_Left(sp.XLayerBottom[layers] - pile_sections().Pile_Length, 15, 3, rep.decimal()))
+            .a(Fixed_Text_Left(sp.XLayerBottom[layers] - Pile_Tip_Vertical_Depth(), 15, 3, rep.decimal()))
             .x(1)
             .a(unit_labels().Unit_Depth.view())
             .a(" below the pile tip)")

@@ -21,7 +21,6 @@
 #include "base/storage.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
-#include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_models.h"
 #include "input/soil_profile.h"
@@ -85,7 +84,7 @@ double Level_Resistance(int L, const PY_Level_Soil& s) {
 // cos(batter) along its length, where its width is, and its tip stands at
 // the vertical depth L cos(batter).
 double Along_Pile(double x) { return x / std::cos(problem_data().Pile_Batter); }
-double Tip_Depth() { return pile_sections().Pile_Length * std::cos(problem_data().Pile_Batter); }
+double Tip_Depth() { return Pile_Tip_Vertical_Depth(); }
 
 // The soil values the layer's own criterion may read. The search reads the
 // layer's soil once, at its top: the cohesion and friction angle stored for

@@ -1,17 +1,20 @@
 // The soil and rock layering echo: the block of every soil model, the
 // lowest-layer line, the rock types of massive rock, the user p-y curve
 // tables.
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "input/job_model_edit.h"
+#include "input/problem_data.h"
 #include "input/rock_types.h"
 #include "input/soil_profile.h"
 #include "report/soil_layering_echo.h"
 #include "report_fixture.h"
 #include "soil_echo_fixture.h"
+#include "tests/engine/case_file_run.h"
 
 namespace kavro {
 namespace {
@@ -143,9 +146,17 @@ TEST_F(SoilLayeringEchoTest, LowestLayerLine) {
         double pile_length;
         std::string line;   // empty: no line
         char decimal = '.';
+        double batter_deg = 0.0;
     };
     const Case cases[] = {
         {"5 ft below the tip", IUNITS_USCS, 2, 15.0, " (Depth of the lowest soil layer extends 5.000 ft below the pile tip)"},
+        // The layer depths are vertical: a pile battered 15 degrees ends at
+        // 15 cos 15 = 14.489 ft below its head, and 60 degrees at half its
+        // length, whichever way it leans.
+        {"battered 15 degrees", IUNITS_USCS, 2, 15.0,
+         " (Depth of the lowest soil layer extends 5.511 ft below the pile tip)", '.', 15.0},
+        {"battered -60 degrees", IUNITS_USCS, 2, 30.0,
+         " (Depth of the lowest soil layer extends 5.000 ft below the pile tip)", '.', -60.0},
         {"above the tip", IUNITS_USCS, 2, 30.25, " (Depth of the lowest soil layer extends -10.250 ft below the pile tip)"},
         {"SI: the depth text untrimmed", IUNITS_SI, 1, 5.0,
          " (Depth of the lowest soil layer extends 5.000 m  below the pile tip)"},
@@ -157,6 +168,7 @@ TEST_F(SoilLayeringEchoTest, LowestLayerLine) {
         SCOPED_TRACE(c.name);
         Set_Profile(std::vector<int>(c.layers, kSoftClay), c.units);
         edit_pile_sections().Pile_Length = c.pile_length;
+        edit_problem_data().Pile_Batter = c.batter_deg * std::numbers::pi / 180.0;
         const std::vector<std::string> rep = Echo_Lines(c.decimal);
         int found = -1;
         for (std::size_t k = 0; k < rep.size(); ++k)
@@ -172,6 +184,18 @@ TEST_F(SoilLayeringEchoTest, LowestLayerLine) {
         EXPECT_EQ(rep[found], c.line);
         EXPECT_EQ(rep.at(found + 1), "");
     }
+}
+
+// The whole run of a battered pile: the tip line sets the soil's last depth
+// against the tip's vertical depth, not against the pile's length, which
+// would print 20.000 ft here.
+TEST_F(SoilLayeringEchoTest, BatteredPileJobLowestLayerLine) {
+    Expect_Case_File_Run("battered_piles",
+                         {"lowest_layer_below_tip",
+                          0,
+                          {" (Depth of the lowest soil layer extends 22.044 ft below the pile tip)"},
+                          {},
+                          {"extends 20.000 ft"}});
 }
 
 TEST_F(SoilLayeringEchoTest, MassiveRockTypeAndModulusOption) {

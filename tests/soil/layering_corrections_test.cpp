@@ -366,6 +366,34 @@ std::vector<Edge_Case> Edge_Cases() {
              EXPECT_EQ(st.X_Eq[2], 120.0);
              EXPECT_EQ(run_status().Warning_Count[361], 0);
          }},
+        // A stiff clay with free water judges its top by the mean cohesion of
+        // all the soil above it and searches with its curve's residual
+        // resistance, a few percent of pc: under a sand the top is never deep,
+        // and the search outlasts the pile.
+        {"a stiff clay with free water under a sand: the search runs past the tip",
+         {Sand(kAPISand, 0, 240, 34, 36), Clay(kStfClyBW, 240, 720, 10.42, 17.36)},
+         600,
+         [&](PYJob&) {
+             EXPECT_GT(lc.F0[2], 0.0);
+             EXPECT_EQ(st.X_Eq[2], 240.0);
+             EXPECT_EQ(run_status().Warning_Count[361], 1);
+         }},
+        {"a stiff clay with free water under a stiff clay is deep at its top",
+         {Clay(kStfClyAW, 0, 240, 6.94, 8.33), Clay(kStfClyBW, 240, 720, 10.42, 17.36)},
+         600,
+         [&](PYJob&) {
+             EXPECT_GT(lc.F0[2], 0.0);
+             EXPECT_EQ(st.X_Eq[2], 240.0);
+             EXPECT_EQ(run_status().Warning_Count[361], 0);
+         }},
+        {"a stiff clay with free water under a thin sand lands far below its top",
+         {Sand(kAPISand, 0, 36, 34, 34), Clay(kStfClyBW, 36, 720, 10.42, 17.36)},
+         600,
+         [&](PYJob&) {
+             EXPECT_GT(st.X_Eq[2], 3.0 * 36.0);
+             EXPECT_LT(st.X_Eq[2], 600.0);
+             EXPECT_EQ(run_status().Warning_Count[361], 0);
+         }},
         {"loess keeps its true depth and adds its resistance",
          {Clay(kSoftClay, 0, 120, 5, 7), {Soil_Loess, 120, 240, 0, 0, kGamma, kGamma}, Clay(kSoftClay, 240, 480, 20, 20)},
          480,
