@@ -12,30 +12,30 @@ namespace kavro {
 
 namespace {
 
-// How far the last pass moved the pile: its largest change of a real node's
-// deflection, and the imaginary node's above a head past its curve, which
-// turns by that node alone.
-double Pass_Change(const NodeModel& nm) {
-    const double real = std::fabs(nm.Max_Deflection_Change);
-    if (!nm.Node_Past_Curve_End[1]) return real;
-    return nm.Head_Imaginary_Change > real ? nm.Head_Imaginary_Change : real;
+// Whether a series of changes, oldest first, never fell from one pass to the
+// next; a change that is not a number shows nothing.
+bool Never_Falls(const double (&change)[kRunAwayPasses]) {
+    for (int k = 1; k < kRunAwayPasses; ++k)
+        if (!(change[k] >= change[k - 1])) return false;
+    return true;
 }
 
 }  // namespace
 
 void Hinge_Watch::Record_Pass(int iteration) {
     if (iteration <= kStartingPasses) return;
-    for (int k = 0; k + 1 < kRunAwayPasses; ++k) change_[k] = change_[k + 1];
-    change_[kRunAwayPasses - 1] = Pass_Change(nodes());
+    const NodeModel& nm = nodes();
+    for (int k = 0; k + 1 < kRunAwayPasses; ++k) {
+        pile_[k] = pile_[k + 1];
+        head_[k] = head_[k + 1];
+    }
+    pile_[kRunAwayPasses - 1] = std::fabs(nm.Max_Deflection_Change);
+    head_[kRunAwayPasses - 1] = nm.Node_Past_Curve_End[1] ? nm.Head_Imaginary_Change : std::nan("");
     if (passes_ < kRunAwayPasses) ++passes_;
 }
 
 bool Hinge_Watch::Runs_Away() const {
-    if (passes_ < kRunAwayPasses) return false;
-    // A change that is not a number shows nothing.
-    for (int k = 1; k < kRunAwayPasses; ++k)
-        if (!(change_[k] >= change_[k - 1])) return false;
-    return true;
+    return passes_ >= kRunAwayPasses && (Never_Falls(pile_) || Never_Falls(head_));
 }
 
 bool Case_Within_Tolerance(double tolerance) {

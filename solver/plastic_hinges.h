@@ -44,20 +44,22 @@ inline constexpr int kRunAwayPasses = 5;
 inline constexpr int kStartingPasses = 5;
 
 // The passes of one case as the hinge tests read them: how far each moved
-// the pile, the head's imaginary node counted where the head is past its
-// curve (the head then turns by it alone). Fixed storage: the case loop
-// keeps one on its stack.
+// the pile (its largest change of a real node's deflection), and how far
+// the imaginary node above a head past its curve moved (the head then turns
+// by that node alone). Fixed storage: the case loop keeps one on its stack.
 class Hinge_Watch {
 public:
-    // After solution pass `iteration` (1-based within the case): its change,
-    // from the node model.
+    // After solution pass `iteration` (1-based within the case): its
+    // changes, from the node model.
     void Record_Pass(int iteration);
-    // The last kRunAwayPasses passes each moved the pile no less than the one
-    // before: the iteration is not closing in on a solution but leaving it.
+    // Over the last kRunAwayPasses passes the pile, or the head past its
+    // curve, moved each time no less than the time before: the iteration is
+    // not closing in on a solution but leaving it.
     bool Runs_Away() const;
 
 private:
-    double change_[kRunAwayPasses] = {};
+    double pile_[kRunAwayPasses] = {};
+    double head_[kRunAwayPasses] = {};   // NaN where the head was within its curve
     int passes_ = 0;
 };
 
