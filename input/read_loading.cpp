@@ -24,6 +24,7 @@
 #include "input/job_model_edit.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/profile_depths.h"
 
 namespace kavro {
 
@@ -42,6 +43,14 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) report().write().a(line);
 }
 
+// The name of profile p of a kind in the depth-order error: profile 0
+// serves every loading case, profile k loading case k.
+std::string Profile_Name(std::string_view kind, int p) {
+    std::string name = "the " + std::string(kind) + " profile";
+    if (p > 0) name += " of loading case " + fmt::I(p);
+    return name;
+}
+
 // One distributed-load profile of LOADING: its count line and, for a positive
 // count, its points. A count of 0 or less is no profile.
 [[nodiscard]] bool Read_DistLoad_Profile(int p) {
@@ -53,6 +62,9 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
     for (int j = 1; j <= m; ++j) {
         int point = 0;   // numbers the line; not used
         if (!Read_Values(point, prof.Depth[j], prof.Load[j])) return false;
+        if (j > 1 && !Check_Profile_Depth_Order(Profile_Name("distributed-load", p), j, prof.Depth[j],
+                                                prof.Depth[j - 1]))
+            return false;
     }
     if (edit_options().IUNITS == IUNITS_USCS)
         for (int j = 1; j <= m; ++j) prof.Depth[j] *= kInchesPerFoot;
@@ -75,6 +87,9 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
     for (int j = 1; j <= m; ++j) {
         int point = 0;
         if (!Read_Values(point, prof.Depth[j], prof.Movement[j])) return false;
+        if (j > 1 && !Check_Profile_Depth_Order(Profile_Name("soil-movement", p), j, prof.Depth[j],
+                                                prof.Depth[j - 1]))
+            return false;
     }
     if (edit_options().IUNITS == IUNITS_SI)
         for (int j = 1; j <= m; ++j) prof.Movement[j] /= kMillimetresPerMetre;
@@ -237,6 +252,10 @@ bool Read_LRFD_Loads() {
                                     " and the expected point number is " + fmt::I(j), "", ""});
                 return Stop_Input_Error(96);
             }
+            const auto& depth = ld.LRFD_Group_Dist_Depth[k];
+            if (j > 1 && !Check_Profile_Depth_Order("the distributed load of load group " + fmt::I(k), j, depth[j],
+                                                    depth[j - 1]))
+                return false;
         }
     }
     return true;

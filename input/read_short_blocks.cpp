@@ -23,6 +23,7 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/problem_data.h"
+#include "input/profile_depths.h"
 
 namespace kavro {
 
@@ -147,6 +148,7 @@ bool Read_Group_Effect_Factors() {
         int point = 0;
         if (!Read_Values(point, mt.Depth[i], mt.P_Multiplier[i], mt.Y_Multiplier[i])) return false;
         if (!Check_PY_Modifier_Point(i)) return false;
+        if (i > 1 && !Check_Profile_Depth_Order("the p-y modifiers", i, mt.Depth[i], mt.Depth[i - 1])) return false;
     }
     return true;
 }

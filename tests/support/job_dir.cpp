@@ -165,6 +165,11 @@ std::string With_Pile_And_Soil(std::string body) {
     return body;
 }
 
+std::string Full_Analysis_Options() {
+    return "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+           "ConvergenceTolerance\n1e-5\n";
+}
+
 std::string Example_Input() { return Read_File(std::filesystem::path(KAVRO_EXAMPLES) / "soft_clay_pile" / "input.dat"); }
 
 int Run_Input_Only(const JobDir& job, const std::string& body) {

@@ -55,6 +55,10 @@ private:
 // accepts.
 std::string With_Pile_And_Soil(std::string body);
 
+// The opening lines of an OPTIONS block for a full analysis in US customary
+// units: Units and the four options it needs, without "END OPTIONS".
+std::string Full_Analysis_Options();
+
 // Runs KGO on the input data file "KAVROX9\n" + With_Pile_And_Soil(body) and
 // stops the run once the input is read and echoed (a file that reads cleanly
 // and passes the echo's checks ends with status 0).
