@@ -306,6 +306,11 @@ Record& Record::i(long long n, int w, int m) {
     return *this;
 }
 
+Record& Record::ir(double x, int w, int m) {
+    ch_.put_formatted([&](std::string& b) { fmt::append_IR(b, x, w, m); });
+    return *this;
+}
+
 Record& Record::f(double x, int w, int d) {
     ch_.put_formatted([&](std::string& b) { fmt::append_F(b, x, w, d, ch_.decimal()); });
     return *this;

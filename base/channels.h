@@ -149,6 +149,7 @@ public:
     Record& a(std::string_view s);                   // text as it stands
     Record& aw(std::string_view s, int w);           // Aw
     Record& i(long long n, int w = 0, int m = 0);    // Iw.m, I0 with w = 0
+    Record& ir(double x, int w = 0, int m = 0);      // Iw.m of a real's integer part
     Record& f(double x, int w, int d);               // Fw.d, F0.d with w = 0
     Record& e(double x, int w, int d);               // Ew.d
     Record& fe(double x, int w, int d);              // Fw.d, else Ew.(w-8) where it does not fit

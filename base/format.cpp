@@ -237,10 +237,13 @@ int fixed_length(bool minus, int int_digits, int w, int d, bool& lead_zero) {
     return len;
 }
 
-bool non_finite(std::string& out, double x, int w) {
+// A value that is not finite (NaN, an infinity) is no number a field can
+// show: asterisks, as for a value too large, so that no text of a non-number
+// reaches a file. A width-0 field takes as many as its zero would
+// (zero_width).
+bool non_finite(std::string& out, double x, int w, int zero_width) {
     if (std::isfinite(x)) return false;
-    if (w > 0) append_stars(out, w);
-    else out.append("NaN");
+    append_stars(out, w > 0 ? w : zero_width);
     return true;
 }
 
@@ -264,9 +267,24 @@ void append_I(std::string& out, long long n, int w, int m) {
     put_field(out, len, w, [&](char* p) { std::memcpy(p, body, static_cast<std::size_t>(len)); });
 }
 
+void append_IR(std::string& out, double x, int w, int m) {
+    if (non_finite(out, x, w, m > 1 ? m : 1)) return;   // I0.m of 0: m digits, at least one
+    const double t = std::trunc(x);
+    if (std::fabs(t) < 0x1p63) {
+        append_I(out, static_cast<long long>(t), w, m);
+        return;
+    }
+    // Beyond a long long, every digit of the integer part is the exact
+    // value's: F0.0 gives them, and the point is dropped.
+    std::string digits = F(t, 0, 0);
+    digits.pop_back();
+    if (w > 0 && static_cast<int>(digits.size()) > w) append_stars(out, w);
+    else append_A(out, digits, w);
+}
+
 void append_F(std::string& out, double x, int w, int d, char dec) {
-    if (non_finite(out, x, w)) return;
     d = d < 0 ? 0 : (d > 300 ? 300 : d);
+    if (non_finite(out, x, w, d + 2)) return;   // F0.d of 0: "0." and d digits
     const bool minus = x < 0;
     double a = std::fabs(x);
     // Usually one scaling settles the rounding: |x| x 10^d rounded to the
@@ -305,8 +323,8 @@ void append_F(std::string& out, double x, int w, int d, char dec) {
 }
 
 void append_E(std::string& out, double x, int w, int d, char dec) {
-    if (non_finite(out, x, w)) return;
     d = d < 1 ? 1 : (d > 300 ? 300 : d);
+    if (non_finite(out, x, w, d + 6)) return;   // E0.d of 0: "0.", d digits, "E+00"
     Decimal dd;
     const double a = std::fabs(x);
     int ex = 0;
@@ -375,6 +393,7 @@ void append_L(std::string& out, bool b, int w) {
 }
 
 std::string I(long long n, int w, int m) { std::string s; append_I(s, n, w, m); return s; }
+std::string IR(double x, int w, int m) { std::string s; append_IR(s, x, w, m); return s; }
 std::string F(double x, int w, int d, char dec) { std::string s; append_F(s, x, w, d, dec); return s; }
 std::string E(double x, int w, int d, char dec) { std::string s; append_E(s, x, w, d, dec); return s; }
 std::string FE(double x, int w, int d, char dec) { std::string s; append_FE(s, x, w, d, dec); return s; }

@@ -84,7 +84,7 @@ public:
         if (this == &o) return *this;
         if constexpr (made_on_use) {
             for (int k = 0; k < o.count_; ++k) element(k) = o.element(k);
-            for (int k = o.count_; k < count_; ++k) element(k) = Fresh_Storage<T>();
+            for (int k = o.count_; k < count_; ++k) element(k) = Fresh_Storage::of<T>();
         } else {
             const auto written = static_cast<std::size_t>(o.count_);
             std::copy_n(o.e_.begin(), written, e_.begin());

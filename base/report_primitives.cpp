@@ -105,16 +105,13 @@ void Write_Real_Width(double x, int w) {
 }
 
 void Write_Real_Width(Record& r, double x, int w) {
-    if (std::isnan(x) || std::isinf(x)) {
-        // Not a number (an infinite value is no more useful): the 14-character
-        // text, cut or right-aligned to the field.
-        r.aw("  Not-a-Number", w);
-        return;
-    }
     double a = std::fabs(x);
     if (a < 1e-12) { x = 0.0; a = 0.0; }
     r.x(1);
     const int fw = w - 1;
+    // A value that is not finite is no number: the blank and asterisks, as
+    // for a value too large for the field (the formatter writes them).
+    if (!std::isfinite(x)) { r.e(x, fw, w - 8); return; }
     if (a == 0.0) r.f(0.0, fw, w - 8);
     else if (a > Power_Of_Ten(w - 3) - 1.0) r.e(x, fw, w - 8);
     else if (a > 1000.0) r.f(x, fw, 0);
@@ -142,7 +139,8 @@ void Write_py_Table_Header(int units) {
 
 namespace {
 void py_value(Record& r, double v) {
-    if (std::isnan(v) || std::isinf(v)) { r.a("Not-a-Number"); return; }
+    // Not finite: 12 asterisks, as for a value too large (the formatter writes them).
+    if (!std::isfinite(v)) { r.e(v, 12, 5); return; }
     double a = std::fabs(v);
     if (a < 1e-12) { v = 0.0; a = 0.0; }
     if (a == 0.0) r.x(1).f(0.0, 11, 5);

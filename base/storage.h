@@ -63,14 +63,31 @@ T& Static_Storage() {
     return storage_detail::Static_Object<T, Use>::built.object;
 }
 
-// A fresh object of type T, as the table was when the program was loaded,
-// built on first use and kept for the resets. The resets read none of its
-// marked arrays, so it costs the pages of its other members alone.
-struct Fresh_Copy;
 template <class T>
-const T& Fresh_Storage() {
-    return Static_Storage<T, Fresh_Copy>();
-}
+void Reset_Storage(T& s);
+template <class T, int Lo, int Hi, bool Marked>
+class Indexed;
+
+// The fresh objects every call's reset copies from: one of each type T, as
+// the table (or an array's record) was when the program was loaded, built
+// and kept in static storage. A write into one would reach every later call
+// of the process unseen, so they are reachable from base/ alone: the resets
+// and the arrays that put records back are the friends, the use tag is
+// private (no other code reaches the objects through Static_Storage), and
+// the writers' check (tests/check_job_model_writers.cmake) fails on a file
+// outside base/ that names this class. The resets read none of a fresh
+// table's marked arrays, so it costs the pages of its other members alone.
+class Fresh_Storage {
+    struct Use;
+    template <class T>
+    static const T& of() {
+        return Static_Storage<T, Use>();
+    }
+    template <class T>
+    friend void Reset_Storage(T& s);
+    template <class T, int Lo, int Hi, bool Marked>
+    friend class Indexed;
+};
 
 // Puts s back to its load-time state. A copyable table is assigned from a fresh
 // one: its arrays of 256 bytes or more (base/indexed.h) are put back only up to
@@ -79,7 +96,7 @@ const T& Fresh_Storage() {
 template <class T>
 void Reset_Storage(T& s) {
     if constexpr (std::is_copy_assignable_v<T>) {
-        s = Fresh_Storage<T>();
+        s = Fresh_Storage::of<T>();
     } else {
         std::destroy_at(&s);
         std::construct_at(&s);

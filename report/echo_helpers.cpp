@@ -1,18 +1,9 @@
 #include "report/echo_helpers.h"
 
-#include <cmath>
-
 #include "base/channels.h"
 #include "base/format.h"
 
 namespace kavro {
-
-long long Truncated_Count(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= 9.0e18) return 9000000000000000000LL;
-    if (x <= -9.0e18) return -9000000000000000000LL;
-    return static_cast<long long>(x);
-}
 
 std::string Fixed_Text_Left(double x, int w, int d, char dec) {
     std::string s = fmt::F(x, w, d, dec);

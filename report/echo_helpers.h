@@ -10,10 +10,6 @@
 
 namespace kavro {
 
-// A real count printed as an integer: truncated, and held inside the range
-// an integer field can show (a field too narrow then shows asterisks).
-long long Truncated_Count(double x);
-
 // Row counts that index the tables: a stored count outside the table prints
 // as read but walks only the rows that exist.
 inline int Rows(int n, int max) { return n < 0 ? 0 : (n > max ? max : n); }

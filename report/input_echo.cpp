@@ -109,10 +109,10 @@ void Echo_Soil_Movements() {
         rep.write().a("Static loading criteria were used when computing p-y curves for all analyses.").nl(2);
         return true;
     }
-    const long long cycles = Truncated_Count(o.Num_Cycles);
+    const double cycles = o.Num_Cycles;   // printed as its integer part
     Write_Centered_Heading("Cyclic Loading Type");
     rep.write().a("Cyclic loading criteria were used for computation of p-y curves for all analyses.").nl();
-    rep.write().a("Number of cycles of loading = ").i(cycles).nl();
+    rep.write().a("Number of cycles of loading = ").ir(cycles).nl();
     if (o.Num_Cycles >= 2.0 && o.Num_Cycles <= 5000.0) return true;
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
         ch.write().nl(2).a("**** Input Data Error No. 28 ****").nl();
@@ -120,7 +120,7 @@ void Echo_Soil_Movements() {
         ch.write().a("are outside the valid range of 2 to 5,000.").nl();
         ch.write().a("Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.");
         ch.write().a("or specify static loading.");
-        ch.write().a("Number of cycles of loading = ").i(cycles).nl(2);
+        ch.write().a("Number of cycles of loading = ").ir(cycles).nl(2);
     });
     return Stop_Input_Error(28);
 }
@@ -257,7 +257,7 @@ double Soil_Profile_Bottom() {
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
         ch.write().a("**** Input Data Error No. 22 ****").nl();
         ch.write().a("Loading was specified as cyclic, but the number of cycles of ");
-        ch.write().a("loading was specified as ").i(Truncated_Count(o.Num_Cycles), 12).a(" (must range from 2 to 5000).").nl();
+        ch.write().a("loading was specified as ").ir(o.Num_Cycles, 12).a(" (must range from 2 to 5000).").nl();
     });
     return Stop_Input_Error(22);
 }

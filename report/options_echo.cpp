@@ -31,7 +31,7 @@ void Write_Analysis_Controls(const AnalysisOptions& o) {
     rep.write().a("Loading Type and Number of Cycles of Loading:");
     if (o.b_Loading_Cyclic) {
         rep.write().a(" - Cyclic loading specified");
-        rep.write().a(" - Number of cycles of loading").t(56).a("= ").i(Truncated_Count(o.Num_Cycles), 12).a(
+        rep.write().a(" - Number of cycles of loading").t(56).a("= ").ir(o.Num_Cycles, 12).a(
             " cycles ");
     } else {
         rep.write().a(" - Static loading specified").nl();

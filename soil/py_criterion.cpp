@@ -200,7 +200,7 @@ void Write_py_Report_Item(const PY_Report_Item& it, const PY_Node& n) {
             Write_py_Data_Real(it.label, it.value, it.field, it.unit, it.kind == PY_Report_Item::Kind::Real_Or_E);
             return;
         case PY_Report_Item::Kind::Integer:
-            Write_py_Data_Int(it.label, static_cast<long long>(it.value), it.field);
+            Write_py_Data_Int(it.label, it.value, it.field);
             return;
         case PY_Report_Item::Kind::Text:
             report().write().a(it.label).t(56).a(it.unit);

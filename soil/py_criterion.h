@@ -201,8 +201,9 @@ struct PY_Report {
     void real_or_e(std::string_view label, double value, int decimals, std::string_view unit = {}) {
         add({PY_Report_Item::Kind::Real_Or_E, label, value, decimals, unit});
     }
-    void integer(std::string_view label, long long value, int width = 12) {
-        add({PY_Report_Item::Kind::Integer, label, static_cast<double>(value), width, {}});
+    // The integer part of value (a layer number, or a real read as a count).
+    void integer(std::string_view label, double value, int width = 12) {
+        add({PY_Report_Item::Kind::Integer, label, value, width, {}});
     }
     void text(std::string_view label, std::string_view after_column_56) {
         add({PY_Report_Item::Kind::Text, label, 0.0, 0, after_column_56});

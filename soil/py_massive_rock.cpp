@@ -140,7 +140,7 @@ void Massive_Rock_Curve::Report(const PY_Node& n, PY_Report& r) const {
     if (us) r.real("Average Effective Unit Weight", 1728.0 * in.gamma, 3, "pcf");
     else r.real("Average Effective Unit Weight", in.gamma, 3, "kN/m3");
     r.real("Poisson's Ratio", in.nu, 4);
-    r.integer("Hoek-Brown Material Index, mi", static_cast<long long>(in.mi), 10);
+    r.integer("Hoek-Brown Material Index, mi", in.mi, 10);
     r.real("Geological Strength Index, GSI", in.GSI, 3);
     r.real_width("Intact Rock Modulus", in.Ei, stress);
     r.real("Blast damage factor", 0.0, 3);

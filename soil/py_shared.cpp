@@ -124,8 +124,8 @@ void Write_py_Data_Real(std::string_view label, double value, int decimals, std:
     if (!unit.empty()) r.a(" ").a(unit);
 }
 
-void Write_py_Data_Int(std::string_view label, long long value, int width) {
-    report().write().a(label).t(56).a("= ").i(value, width);
+void Write_py_Data_Int(std::string_view label, double value, int width) {
+    report().write().a(label).t(56).a("= ").ir(value, width);
 }
 
 void Write_py_Layer_Top_Line(int L, std::string_view word) {

@@ -104,7 +104,7 @@ void Write_py_Title(std::string_view title, std::string_view rule = {});
 // cannot hold the value.
 void Write_py_Data_Real(std::string_view label, double value, int decimals, std::string_view unit = {},
                         bool or_e = false);
-void Write_py_Data_Int(std::string_view label, long long value, int width = 12);
+void Write_py_Data_Int(std::string_view label, double value, int width = 12);
 // "Depth of top of Layer L below pile head" (`word` in place of "Layer"), in
 // feet (US) or the job's unit.
 void Write_py_Layer_Top_Line(int L, std::string_view word = "Layer");

@@ -318,7 +318,7 @@ void Soft_Clay_Curve::Report(const PY_Node& n, PY_Report& r) const {
     r.real("p-multiplier", n.pm, 3);
     r.real("y-multiplier", n.ym, 3);
     if (cycles) {
-        if (t->with_j) r.integer("Number of cycles of loading", static_cast<long long>(n.cycles));
+        if (t->with_j) r.integer("Number of cycles of loading", n.cycles);
         else r.real("Number of cycles of loading", std::trunc(n.cycles), 0, "cycles");
     }
 

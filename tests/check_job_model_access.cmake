@@ -1,10 +1,12 @@
 # The job model's storage is closed to the stages that only read it: from
 # outside input/, each of the five tables is reached through its const
-# accessor alone. tests/data/job_model_access/stage.cpp reads the model with
-# PLANT=0, which must compile, and tries one way in per PLANT, each of which
-# must not: the storage as other tables are reached, for every table; a key
-# made by hand, the object behind the storage, the layer values' slot and the
-# const accessor, for the soil profile.
+# accessor alone, and the fresh tables every call's reset copies from are
+# reached from base/ alone. tests/data/job_model_access/stage.cpp reads the
+# model with PLANT=0, which must compile, and tries one way in per PLANT, each
+# of which must not: the storage as other tables are reached, and the fresh
+# table cast from const, for every table; a key made by hand, the object
+# behind the storage, the layer values' slot, the const accessor and the
+# object behind the fresh table, for the soil profile.
 #
 #   cmake -DCXX=<compiler> -DROOT=<source tree> -DSOURCE=<stage.cpp> -P check_job_model_access.cmake
 
@@ -25,7 +27,13 @@ set(cases
   "2|SoilProfile|Ground_Surface_Depth"
   "3|SoilProfile|Ground_Surface_Depth"
   "4|SoilProfile|Ground_Surface_Depth"
-  "5|SoilProfile|Ground_Surface_Depth")
+  "5|SoilProfile|Ground_Surface_Depth"
+  "6|AnalysisOptions|Num_Cycles"
+  "6|SoilProfile|Ground_Surface_Depth"
+  "6|PileSections|Pile_Length"
+  "6|Loading|LoadCase_Table[1][1]"
+  "6|ProblemData|Tip_Shear_Curve.Shear[1]"
+  "7|SoilProfile|Ground_Surface_Depth")
 
 set(open "")
 foreach(entry IN LISTS cases)

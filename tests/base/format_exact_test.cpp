@@ -75,7 +75,7 @@ std::string Fit(const std::string& body, int w, std::size_t optional_zero) {
 Exact Digits_Of(double x) { return std::isfinite(x) && x != 0.0 ? Exact_Digits(std::fabs(x)) : Exact{}; }
 
 std::string Reference_F(double x, const Exact& e, int w, int d) {
-    if (!std::isfinite(x)) return w > 0 ? std::string(static_cast<std::size_t>(w), '*') : "NaN";
+    if (!std::isfinite(x)) return std::string(static_cast<std::size_t>(w > 0 ? w : d + 2), '*');
     std::string ip = "0", fp(static_cast<std::size_t>(d), '0');
     if (x != 0.0) {
         const Exact r = Round_Exact(e, e.exp10 + d);
@@ -99,7 +99,7 @@ std::string Reference_F(double x, const Exact& e, int w, int d) {
 }
 
 std::string Reference_E(double x, const Exact& e, int w, int d) {
-    if (!std::isfinite(x)) return w > 0 ? std::string(static_cast<std::size_t>(w), '*') : "NaN";
+    if (!std::isfinite(x)) return std::string(static_cast<std::size_t>(w > 0 ? w : d + 6), '*');
     std::string mant(static_cast<std::size_t>(d), '0');
     int ex = 0;
     if (x != 0.0) {

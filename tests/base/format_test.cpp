@@ -44,7 +44,7 @@ const RealCase kFixed[] = {
     {kNaN, 8, 3, '.', "********"},
     {kInf, 6, 1, '.', "******"},
     {-kInf, 6, 1, '.', "******"},
-    {kNaN, 0, 3, '.', "NaN"},
+    {kNaN, 0, 3, '.', "*****"},             // F0.d: as many as 0.ddd takes
     // More than 31 significant digits: every digit is the exact binary value's.
     {1e40, 0, 1, '.', "10000000000000000303786028427003666890752.0"},
     {0.1, 40, 35, '.', "   0.10000000000000000555111512312578270"},

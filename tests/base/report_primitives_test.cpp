@@ -33,10 +33,10 @@ const RealWidthCase kRealWidth[] = {
     {0.001, 12, "   0.0010000"},
     {1e-5, 12, "   0.0000100"},
     {-1000.0, 10, " *********"},        // 10 characters in a 9-column field
-    {kNaN, 12, "  Not-a-Numb"},
-    {kNaN, 14, "  Not-a-Number"},
-    {kNaN, 16, "    Not-a-Number"},
-    {std::numeric_limits<double>::infinity(), 12, "  Not-a-Numb"},
+    {kNaN, 12, " ***********"},         // not finite: as a value too large
+    {kNaN, 14, " *************"},
+    {kNaN, 16, " ***************"},
+    {std::numeric_limits<double>::infinity(), 12, " ***********"},
 };
 
 TEST(WriteRealWidth, Cases) {
@@ -68,7 +68,7 @@ TEST(WritePyPoint, Cases) {
         {0.0, 1e9, "       0.00000       0.10000E+10"},
         {0.0005, 99999.999995, "    0.00050000           100000."},   // above 99999.99999: no decimals
         {2e-6, -3.25, "   0.20000E-05          -3.25000"},
-        {1.0, kNaN, "       1.00000      Not-a-Number"},
+        {1.0, kNaN, "       1.00000      ************"},
     };
     for (const auto& c : cases) {
         CapturedReport rep;

@@ -1,6 +1,7 @@
 // Whole runs of section jobs that ended wrongly: a valid thrust refused, a
 // moment capacity taken as zero, a stiffness that overflows the plot file.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -73,6 +74,46 @@ TEST(SectionCases, OverflowingStiffnessOfAnEIOnlyJob) {
                                           "Section 1: E x I at the top = Infinity is out of range.\n\n"},
                                          {"Section 1: E x I at the top = Infinity is out of range."},
                                          {"Moment-curvature properties were derived from elastic section properties"}});
+}
+
+// A word where a number should be: NaN or an infinity as a C library spells
+// them, or the text "Not-a-Number", whole or cut to its field.
+bool Holds_A_Non_Number_Word(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("not-a-n") != std::string::npos) return true;
+    std::size_t at = 0;
+    while ((at = lower.find_first_not_of(" =\n", at)) != std::string::npos) {
+        const std::size_t end = lower.find_first_of(" =\n", at);
+        std::string word = lower.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end;
+        if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.erase(0, 1);
+        if (word == "nan" || word == "inf" || word == "infinity" || word.rfind("nan(", 0) == 0) return true;
+    }
+    return false;
+}
+
+// A concrete strength of 1e-30 psi: its modulus of rupture, 7.5 sqrt(f'c) psi,
+// lies far beyond f'c, the peak of the concrete's tension parabola, so no
+// strain reaches it and the fracture strain and the cracking load are no
+// numbers. The report shows them as it shows any value its field cannot
+// hold, in asterisks, and neither the report nor the plot file holds a word
+// for a number.
+TEST(SectionCases, ConcreteWhoseTensionNeverReachesItsModulusOfRupture) {
+    const char* file = "concrete_strength_1e-30_prints_not_a_number";
+    test::Expect_Case_File_Run(kFolder, {file,
+                                         -355,
+                                         {"Tensile Strain at Fracture of Concrete                 =  ***********\n",
+                                          "Tensile Load for Cracking of Concrete                  = ************ kips",
+                                          "Compressive Strength of Concrete                       =       0.0000 psi"},
+                                         {},
+                                         {"Not-a-N"}});
+    test::JobDir job;
+    job.write_job(test::Case_File_Input(kFolder, file));
+    EXPECT_EQ(job.run(), -355);
+    EXPECT_FALSE(Holds_A_Non_Number_Word(job.report()));
+    EXPECT_FALSE(Holds_A_Non_Number_Word(job.plot()));
+    EXPECT_NE(job.plot().find("Line 10("), std::string::npos);
 }
 
 }  // namespace
