@@ -164,15 +164,18 @@ double Head_Central_Slope(const NodeModel& nm) {
     return (Node_Deflection(nm, 2) - Node_Deflection(nm, 0)) / (2.0 * nm.Increment_Length);
 }
 
-// Node 2 of a nonlinear section bends with the head's stiffness, where the
-// stiffness pass has not given it its own (Node2_Own_EI): the solver holds it
-// so in every pass, and the responses of the head nodes by the same test,
-// node 2's section.
+// The solver holds node 2 to the head's EI in every pass where
+// Node_2_Bends_With_Head, and the responses of the head nodes by the same
+// test.
 void Hold_Node_2_To_Head_EI(NodeModel& nm) {
-    if (!nm.Node2_Own_EI && !Bends_Elastically(Node_Section_Type(2))) nm.Node_EI[2] = nm.Node_EI[1];
+    if (Node_2_Bends_With_Head(nm)) nm.Node_EI[2] = nm.Node_EI[1];
 }
 
 }  // namespace
+
+bool Node_2_Bends_With_Head(const NodeModel& nm) {
+    return !nm.Node2_Own_EI && !Bends_Elastically(Node_Section_Type(2));
+}
 
 bool Check_Pass_Stability() {
     const SolverStorage& ss = solver_storage();

@@ -137,6 +137,12 @@ struct GaussStatus {
 // of node i uses the stored moment of node i-1.
 void Compute_Node_Response(int i);
 
+// Whether node 2 bends with the head's EI rather than its own: a node of a
+// section with moment-curvature curves right below the head does, until a
+// converged pass would take it past its own section's capacity
+// (Node2_Own_EI).
+bool Node_2_Bends_With_Head(const NodeModel& nm);
+
 // The moment of node i alone, as Compute_Node_Response computes it (0 at the
 // tip), with the same hold of node 2 to the head's EI; stores nothing else.
 double Node_Bending_Moment(int i);

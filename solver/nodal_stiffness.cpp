@@ -364,12 +364,12 @@ void Update_Nodal_EI(int k, double P) {
                                                             st.Next_Curve_Interval[i], past_next_end));
             past_end = past_end && past_next_end;
         }
-        const double mn = curve(s, 0).mn * scale;
         // What the section carries past the end of its curve at the case's
-        // thrust.
+        // thrust: a hinge holds it, and node 2, which may bend with the
+        // head's EI, keeps it for the test of a converged pass.
+        if (!past_end && i != 2) continue;
+        const double mn = curve(s, 0).mn * scale;
         const double capacity = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
-        // Node 2 may bend with the head's EI: what its own section carries
-        // is kept for the test of a converged pass.
         if (i == 2) nm.Node2_Capacity = capacity;
         if (past_end) {
             nm.Node_Past_Curve_End[i] = 1;

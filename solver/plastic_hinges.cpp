@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "base/node_model.h"
-#include "section/section_types.h"
 #include "soil/py_dispatch.h"
 #include "solver/fd_solver.h"
-#include "solver/nodal_stiffness.h"
 
 namespace kavro {
 
@@ -53,7 +51,7 @@ bool Head_Hinge_Turns_On(double tolerance) {
 
 bool Release_Node_2(double tolerance) {
     NodeModel& nm = nodes();
-    if (nm.Node2_Own_EI || nm.Num_Nodes < 3 || Bends_Elastically(Node_Section_Type(2))) return false;
+    if (nm.Num_Nodes < 3 || !Node_2_Bends_With_Head(nm)) return false;
     const double capacity = nm.Node2_Capacity;
     if (!(capacity > 0.0)) return false;
     const double h = nm.Increment_Length;
