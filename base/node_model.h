@@ -72,10 +72,8 @@ struct NodeModel {
     OneBasedSwept<double, kNodeSlots> Node_Hinge_Moment;
     // Node 2 of a section with moment-curvature curves bends with the head's
     // EI, but no converged case may take it past what its own section
-    // carries, Node2_Capacity (at the case's axial load, from the last
-    // stiffness pass; 0: not known): where one would, node 2 takes its own EI
-    // from then on (Node2_Own_EI), and the solver keeps it.
-    double Node2_Capacity = 0.0;
+    // carries: where one would, the case releases it, and node 2 takes its
+    // own EI from then on (Node2_Own_EI), which the solver keeps.
     bool Node2_Own_EI = false;
     OneBasedSwept<double, kNodeSlots> Node_Shear;
     OneBasedSwept<double, kNodeSlots> Node_Slope;

@@ -97,7 +97,9 @@ double Head_Load2(const BucklingData& bk) {
         messages().write().a("Computing lateral response of pile buckling trial ").i(t);
         Clear_Case_Deflections();
         const Head_Loading head = {bk.Condition, bk.Head_Shear, Head_Load2(bk), P};
-        const Case_Result r = Solve_Load_Case(t, head, Trial_Case_Options(kExcessDeflectionAfter, "pile buckling trial"));
+        Case_Solve_Options opt = Trial_Case_Options(kExcessDeflectionAfter, "pile buckling trial");
+        opt.judge_stability = false;
+        const Case_Result r = Solve_Load_Case(t, head, opt);
         if (r.outcome == Case_Outcome::Failed) return false;
         // Excess deflection, the iteration limit or a result that is not a
         // number: the pile has no stable state at this thrust.

@@ -263,7 +263,7 @@ void Write_Recommendations() {
 
 [[nodiscard]] bool Report_Converged_Case(int c, int iterations) {
     messages().write().nl().a("The convergence criteria have been met for load case ").i(c);
-    if (!Check_Pass_Stability() || !Check_Case_Results_Finite(c, iterations)) return false;
+    if (!Check_Pass_Stability() || !Check_Sway_Stability() || !Check_Case_Results_Finite(c, iterations)) return false;
     if (c == 1 && !Report_Case1_py_Curves()) return false;
     Clear_Section_Case_Maxima(c);
     int case_number = c;
@@ -377,7 +377,6 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
     }
     // Elastic EI everywhere: no node is a hinge yet.
     nm.Node_Past_Curve_End.fill(0);
-    nm.Node2_Capacity = 0.0;
     nm.Node2_Own_EI = false;
     // The tip sits at the pile length exactly; its vertical depth keeps the
     // product above.
@@ -438,6 +437,11 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         return r;
     };
 
+    // A moment the head's condition imposes stands in the head's section by
+    // equilibrium alone: past its capacity no pass can carry it.
+    const Hinge_Finding given = Find_Head_Moment_Past_Capacity();
+    if (given.fault != Hinge_Fault::None) return mechanism(given);
+
     for (int i = 1; i <= nm.Num_Nodes; ++i)
         nm.Soil_Modulus[i] = ground > nm.Node_Vertical_Depth[i] ? 0.0 : kInitialSoilModulus;
     if (!Compute_py_Initial_Rock(opt.initial_massive_rock)) return ended();
@@ -480,25 +484,29 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         }
 
         const bool within_tolerance = Case_Within_Tolerance(tol);
-        if (within_tolerance && it > kMinSolutions && !Release_Node_2(tol)) {
-            const Hinge_Finding hinge = Judge_Hinges(Case_Point::Converged, tol, watch);
-            if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
-            r.outcome = Case_Outcome::Converged;
-            // The change of the deflections passes a node that is no number.
-            if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, it)) {
-                r.outcome = Case_Outcome::Failed;
-                return ended();
+        if (within_tolerance && it > kMinSolutions) {
+            const Hinge_Verdict v = Judge_Hinges(Case_Point::Converged, tol, watch, opt.judge_stability);
+            if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
+            if (v.action == Hinge_Action::Release_Node_2) Release_Node_2();
+            if (v.action == Hinge_Action::Converge) {
+                r.outcome = Case_Outcome::Converged;
+                // The change of the deflections passes a node that is no number.
+                if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, it)) {
+                    r.outcome = Case_Outcome::Failed;
+                    return ended();
+                }
+                return r;
             }
-            return r;
         }
         if (it > kMinSolutions && Head_Hinge_Turns_On(tol)) {
-            const Hinge_Finding hinge = Judge_Hinges(Case_Point::Pile_At_Rest, tol, watch);
-            if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
+            const Hinge_Verdict v = Judge_Hinges(Case_Point::Pile_At_Rest, tol, watch, opt.judge_stability);
+            if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
+            if (v.action == Hinge_Action::Release_Node_2) Release_Node_2();
         }
         if (!within_tolerance && it > opt.excess_deflection_after &&
             std::fabs(nm.Deflection[1]) >= o.Max_Deflection_Limit) {
-            const Hinge_Finding hinge = Judge_Hinges(Case_Point::Deflection_Limit, tol, watch);
-            if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
+            const Hinge_Verdict v = Judge_Hinges(Case_Point::Deflection_Limit, tol, watch, opt.judge_stability);
+            if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
             r.outcome = Case_Outcome::Excess_Deflection;
             if (opt.stop_on_excess_deflection && !Stop_Excess_Deflection()) return ended();
             return r;
@@ -512,8 +520,8 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     }
 
     if (limit >= 1) {
-        const Hinge_Finding hinge = Judge_Hinges(Case_Point::Iterations_Limit, tol, watch);
-        if (hinge.fault != Hinge_Fault::None) return mechanism(hinge);
+        const Hinge_Verdict v = Judge_Hinges(Case_Point::Iterations_Limit, tol, watch, opt.judge_stability);
+        if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
     }
     r.outcome = Case_Outcome::Not_Converged;
     if (opt.stop_on_iteration_limit) {
@@ -524,6 +532,42 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     }
     return r;
 }
+
+namespace {
+
+// The depth of node i below the head in the report's depth unit.
+double Node_Depth_In_Report_Units(int i) {
+    const double x = nodes().Node_Depth[i];
+    return options().IUNITS == IUNITS_USCS ? x / 12.0 : x;
+}
+
+// The moment of a finding against its section: the moment line labelled
+// `label`, the capacity and the case's axial load.
+void Write_Moment_Against_Capacity(Channel& ch, std::string_view label, const Hinge_Finding& f) {
+    const UnitLabels& u = unit_labels();
+    const std::string_view moment_unit = u.Unit_Moment.trimmed();
+    ch.write().a(label).e(f.moment, 12, 4).a(" ").a(moment_unit);
+    ch.write().a("          Moment capacity of the section        = ").e(f.capacity, 12, 4).a(" ").a(moment_unit);
+    ch.write().a("          at the axial load of the case         = ").e(nodes().Axial_Load, 12, 4).a(" ").a(
+        u.Unit_Force.trimmed()).nl();
+}
+
+// After the recommendations of Runtime Error 10: a node of the last pass at
+// or past its section's capacity, and the two things that can mean.
+void Write_Node_At_Capacity(Channel& rep) {
+    const Hinge_Finding f = Find_Node_At_Capacity();
+    if (f.fault == Hinge_Fault::None) return;
+    rep.write().nl().a("In the last iteration the pile section at node ").i(f.node).a(", ").f(
+        Node_Depth_In_Report_Units(f.node), 0, 3).a(" ").a(unit_labels().Unit_Depth.trimmed()).a(
+        " below the pile head,");
+    rep.write().a("is at or past its moment capacity:");
+    Write_Moment_Against_Capacity(rep, "          Bending moment in the last iteration  = ", f);
+    rep.write().a("Either the loads need more moment than the pile carries there, and no solution exists, or a");
+    rep.write().a("plastic hinge is still settling there, and more iterations may find the solution. Where the");
+    rep.write().a("same case converges at lower loads with this node at its capacity, the pile is at its limit.");
+}
+
+}  // namespace
 
 void Write_Nonconvergence_Report() {
     const NodeModel& nm = nodes();
@@ -552,6 +596,7 @@ void Write_Nonconvergence_Report() {
     rep.write().a("The following recommendations are made on the basis of an analysis of ");
     rep.write().a("convergence performance for the last analysis. ").nl();
     Write_Recommendations();
+    Write_Node_At_Capacity(rep);
 }
 
 namespace {
@@ -559,36 +604,35 @@ namespace {
 constexpr std::string_view kMechanismSolution = "Solution: Reduce the loads on the pile head, or use a stronger pile section.";
 
 void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hinge_Finding& f) {
-    const NodeModel& nm = nodes();
-    const bool us = options().IUNITS == IUNITS_USCS;
-    const double depth = us ? nm.Node_Depth[f.node] / 12.0 : nm.Node_Depth[f.node];
-    const UnitLabels& u = unit_labels();
-    const std::string_view moment_unit = u.Unit_Moment.trimmed();
+    const double depth = Node_Depth_In_Report_Units(f.node);
+    const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
     ch.write().nl(2).a("**** Runtime Error No. 58 ****").nl();
+    std::string_view label;
     if (f.fault == Hinge_Fault::Ran_Away) {
         const std::string_view limit = f.point == Case_Point::Iterations_Limit ? "the iteration limit"
                                                                                 : "the excess deflection limit";
         ch.write().a("Problem:  The pile of ").a(what).a(" ").i(c).a(" ran away from a plastic hinge at node ").i(f.node).a(",");
-        ch.write().a("          ").f(depth, 0, 3).a(" ").a(u.Unit_Depth.trimmed()).a(
+        ch.write().a("          ").f(depth, 0, 3).a(" ").a(depth_unit).a(
             " below the pile head: the loads need more moment there than the");
         ch.write().a("          section carries, and each pass moved the pile no less than the one before");
         ch.write().a("          until ").a(limit).a(" stopped the analysis. No solution exists.");
-        ch.write().a("          Bending moment in the last pass       = ").e(f.moment, 12, 4).a(" ").a(moment_unit);
+        label = "          Bending moment in the last pass       = ";
     } else if (f.fault == Hinge_Fault::Overturned) {
         ch.write().a("Problem:  The axial load of ").a(what).a(" ").i(c).a(" overturns the pile above a plastic hinge");
-        ch.write().a("          at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(u.Unit_Depth.trimmed()).a(
+        ch.write().a("          at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(depth_unit).a(
             " below the pile head: the soil above the hinge cannot hold");
         ch.write().a("          the moment of the axial load as the pile turns about the hinge. No solution exists.");
-        ch.write().a("          Bending moment reached at the node    = ").e(f.moment, 12, 4).a(" ").a(moment_unit);
+        label = "          Bending moment reached at the node    = ";
     } else {
-        ch.write().a("Problem:  The loads of ").a(what).a(" ").i(c).a(" need a bending moment above the moment capacity");
+        const bool given = f.fault == Hinge_Fault::Moment_Given;
+        ch.write().a(given ? "Problem:  The moment given at the pile head in " : "Problem:  The loads of ").a(what).a(
+            " ").i(c).a(given ? " exceeds the moment capacity" : " need a bending moment above the moment capacity");
         ch.write().a("          of the pile section at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(
-            u.Unit_Depth.trimmed()).a(" below the pile head. No solution exists.");
-        ch.write().a("          Bending moment needed at the node     = ").e(f.moment, 12, 4).a(" ").a(moment_unit);
+            depth_unit).a(" below the pile head. No solution exists.");
+        label = given ? "          Moment given at the pile head         = "
+                      : "          Bending moment needed at the node     = ";
     }
-    ch.write().a("          Moment capacity of the section        = ").e(f.capacity, 12, 4).a(" ").a(moment_unit);
-    ch.write().a("          at the axial load of the case         = ").e(nm.Axial_Load, 12, 4).a(" ").a(
-        u.Unit_Force.trimmed()).nl();
+    Write_Moment_Against_Capacity(ch, label, f);
     ch.write().a(kMechanismSolution).nl();
 }
 

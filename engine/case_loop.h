@@ -55,6 +55,11 @@ struct Case_Solve_Options {
     bool stop_on_iteration_limit = true;
     // Runtime Error 58 on a mechanism; otherwise the outcome returns.
     bool stop_on_mechanism = true;
+    // A converged state must stand: no part of the pile may turn about its
+    // hinges as the axial load drives it (Find_Turning_Hinge). The buckling
+    // analysis goes past the buckling load on purpose and judges its trials
+    // itself.
+    bool judge_stability = true;
     // Once converged, every node's results must be finite numbers, or
     // Runtime Error 28 ends the run naming the case by these words and its
     // number ("pushover case 3"). Empty: the caller checks them (a loading
@@ -123,16 +128,20 @@ void Set_Up_Loading_Case(int c);
 // head values and axial load, initial soil moduli, the rock pass, the first
 // EI and p-y pass, then solution, checks, p-y pass and EI update until dYmax
 // is within Convergence_Tolerance after the fifth solution (and, when the
-// head is a hinge, the change of the imaginary node above it too) or
+// head is a hinge, the change of the imaginary node above it too) with no
+// node past its section's capacity by more than kCapacityMargin, or
 // Iterations_Limit is reached. load_case names the case in the
 // iteration-limit lines. A mechanism ends the case wherever it shows: a
-// hinge past its capacity or overturned once the case converges, a head
+// moment given at the head above its section's capacity before the first
+// pass, a hinge the axial load turns over once the case converges, a head
 // hinge turning ever faster over a pile at rest, a hinge past its capacity
-// when the case reaches the deflection or iteration limit.
+// when the case runs away to the deflection or iteration limit.
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
 
 // The Runtime Error 10 report: the convergence figures of the last pass and
-// the recommendations for the iteration limit and the tolerance.
+// the recommendations for the iteration limit and the tolerance, and where
+// a node of the last pass is at or past its section's capacity, that node
+// and what it can mean.
 void Write_Nonconvergence_Report();
 
 // After loading case c has converged in iteration it, and before anything of

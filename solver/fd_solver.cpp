@@ -15,6 +15,7 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "solver/nodal_stiffness.h"
+#include "solver/pile_stability.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
@@ -181,6 +182,27 @@ bool Check_Pass_Stability() {
     const SolverStorage& ss = solver_storage();
     if (ss.Buckling_Pivot_Node <= 0) return true;
     return Stop_Small_Pivot(ss.Buckling_Pivot_Node, ss.Buckling_Pivot_Value, true);
+}
+
+double Tip_Secant_Spring() {
+    const NodeModel& nm = nodes();
+    const double y = nm.Deflection[nm.Num_Nodes];
+    if (!options().b_UseTipShear || !(std::fabs(y) > 0.0)) return 0.0;
+    const double k = std::fabs(nm.Tip_Shear_Force / y);
+    return std::isfinite(k) ? k : 0.0;
+}
+
+bool Check_Sway_Stability() {
+    const NodeModel& nm = nodes();
+    if (!(nm.Axial_Load > 0.0)) return true;
+    // The EI the last pass solved with: node 2 held to the head's where it
+    // bends with it.
+    OneBasedSwept<double, kNodeSlots> R = nm.Node_EI;
+    if (nm.Num_Nodes >= 2 && Node_2_Bends_With_Head(nm)) R[2] = R[1];
+    const Energy_Pivot e = Eliminate_Pile_Energy({nm.Num_Nodes, nm.Increment_Length, nm.Axial_Load, nm.i_Type_BC,
+                                                  nm.Head_Rot_Stiffness, Tip_Secant_Spring(), &R, &nm.Soil_Modulus});
+    if (e.positive_definite()) return true;
+    return Stop_Small_Pivot(e.node, e.pivot, true);
 }
 
 GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
@@ -457,11 +479,13 @@ double Head_Equation_Shear() {
 }
 
 double Node_Bending_Moment(int i) {
-    NodeModel& nm = nodes();
-    if (i <= 2) Hold_Node_2_To_Head_EI(nm);
+    const NodeModel& nm = nodes();
     if (i >= nm.Num_Nodes) return 0.0;
     const double h = nm.Increment_Length;
-    return Moment_From_Deflections(nm, i, h * h);
+    // Node 2 with the EI the solution pass gives it, which may be the head's.
+    const double EI = i == 2 && Node_2_Bends_With_Head(nm) ? nm.Node_EI[1] : nm.Node_EI[i];
+    return Moment_From_Second_Difference(EI, Node_Deflection(nm, i - 1), Node_Deflection(nm, i),
+                                         Node_Deflection(nm, i + 1), h * h);
 }
 
 void Compute_Node_Response(int i) {

@@ -119,6 +119,20 @@ struct GaussStatus {
 // status set.
 [[nodiscard]] bool Check_Pass_Stability();
 
+// After a case has converged, and Check_Pass_Stability with it: Runtime
+// Error 11 with the buckling line when the energy of the state the last
+// pass solved (its EI, secant soil moduli and the tip's secant spring,
+// Eliminate_Pile_Energy) is not positive definite under the head's
+// condition: the pile sways at the head or turns as a whole, shapes the
+// elimination from the tip does not test. The state then stands against its
+// loads by the axial load's couple alone (a head deflected against its
+// shear). False with the run status set.
+[[nodiscard]] bool Check_Sway_Stability();
+
+// The tip's lateral spring in the last pass: the tip shear over the tip
+// deflection, force per length (0 without tip shear, or at rest).
+double Tip_Secant_Spring();
+
 // Solves A x = b for n <= 5 equations, exchanging rows only where a pivot
 // falls below a hundredth of the largest entry of its column (so that a
 // small pivot means a singular system, not an order of rows); A and b are
@@ -144,7 +158,7 @@ void Compute_Node_Response(int i);
 bool Node_2_Bends_With_Head(const NodeModel& nm);
 
 // The moment of node i alone, as Compute_Node_Response computes it (0 at the
-// tip), with the same hold of node 2 to the head's EI; stores nothing else.
+// tip), node 2 with the head's EI where it bends with it; stores nothing.
 double Node_Bending_Moment(int i);
 
 // The shear at the pile head that the finite-difference equation of the head

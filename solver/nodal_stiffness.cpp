@@ -364,18 +364,37 @@ void Update_Nodal_EI(int k, double P) {
                                                             st.Next_Curve_Interval[i], past_next_end));
             past_end = past_end && past_next_end;
         }
-        // What the section carries past the end of its curve at the case's
-        // thrust: a hinge holds it, and node 2, which may bend with the
-        // head's EI, keeps it for the test of a converged pass.
-        if (!past_end && i != 2) continue;
+        // A hinge holds what the section carries past the end of its curve
+        // at the case's thrust.
+        if (!past_end) continue;
         const double mn = curve(s, 0).mn * scale;
-        const double capacity = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
-        if (i == 2) nm.Node2_Capacity = capacity;
-        if (past_end) {
-            nm.Node_Past_Curve_End[i] = 1;
-            nm.Node_Hinge_Moment[i] = capacity;
-        }
+        nm.Node_Past_Curve_End[i] = 1;
+        nm.Node_Hinge_Moment[i] = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
     }
+}
+
+double Node_Section_Capacity(int i) {
+    const NodeModel& nm = nodes();
+    const RunState& rs = run_state();
+    const double P = options().IUNITS == IUNITS_USCS ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
+    const int k = Thrust_Bracket(P);
+    if (k == 0 || !rs.b_MEI_Tables_Computed) return 0.0;
+    const PileSections& ps = pile_sections();
+    const int node_section = nm.i_Node_Section[i];
+    if (node_section < 1 || node_section > ps.Num_Sections || node_section > kMaxSections) return 0.0;
+    const Section_Type* row = Find_Section_Type(ps.Section_Record[node_section].Section_Type);
+    const Section_Body body = row ? row->body : Section_Body::None;
+    if (body == Section_Body::Elastic) return 0.0;
+    if (body == Section_Body::Elastic_Plastic) return std::fabs(Node_Plastic_Moment(i));
+    const MEITables& t = mei_tables();
+    const double scale = Table_To_Job_Units();
+    const int s = Curve_Section_At(nm.Node_Depth[i]);
+    auto last_moment = [&](int kk) {
+        const int n = t.MEI_Num_Points(s, kk);
+        return n >= 1 ? t.MEI_Moment(s, kk, n) * scale : 0.0;
+    };
+    const bool between_thrusts = k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1];
+    return between_thrusts ? Value_Between_Thrusts(P, k, last_moment(k), last_moment(k + 1)) : last_moment(k);
 }
 
 }  // namespace kavro

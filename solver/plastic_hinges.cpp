@@ -1,10 +1,13 @@
 #include "solver/plastic_hinges.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/node_model.h"
 #include "soil/py_dispatch.h"
 #include "solver/fd_solver.h"
+#include "solver/nodal_stiffness.h"
+#include "solver/pile_stability.h"
 
 namespace kavro {
 
@@ -49,58 +52,119 @@ bool Head_Hinge_Turns_On(double tolerance) {
            !(nm.Head_Imaginary_Change < nm.Previous_Head_Imaginary_Change);
 }
 
-bool Release_Node_2(double tolerance) {
-    NodeModel& nm = nodes();
-    if (nm.Num_Nodes < 3 || !Node_2_Bends_With_Head(nm)) return false;
-    const double capacity = nm.Node2_Capacity;
-    if (!(capacity > 0.0)) return false;
-    const double h = nm.Increment_Length;
-    const double M = Node_Bending_Moment(2);
-    const double slack = std::fabs(nm.Node_EI[2]) * 4.0 * tolerance / (h * h);
-    if (!(std::fabs(M) > capacity + slack)) return false;
-    nm.Node2_Own_EI = true;
-    return true;
+namespace {
+
+Hinge_Verdict Mechanism_Of(const Hinge_Finding& f) { return {Hinge_Action::Mechanism, f}; }
+
+// Node 2 bending with the head's EI is taken past its section by that EI,
+// not by its own curve: its release, not more passes, mends it.
+bool Releases_Node_2(const Hinge_Finding& f) { return f.node == 2 && Node_2_Bends_With_Head(nodes()); }
+
+Hinge_Verdict Judge_Converged_Pass(bool judge_stability) {
+    const Hinge_Finding past = Find_Node_Past_Capacity();
+    if (past.fault != Hinge_Fault::None) {
+        // Node 2 first: while it bends with the head's EI no pass brings it
+        // back, whatever the other nodes do.
+        const NodeModel& nm = nodes();
+        if (nm.Num_Nodes >= 3 && Node_2_Bends_With_Head(nm)) {
+            const double capacity = Node_Section_Capacity(2);
+            const double M = Node_Bending_Moment(2);
+            if (capacity > 0.0 && std::fabs(M) > capacity * (1.0 + kCapacityMargin))
+                return {Hinge_Action::Release_Node_2, {Hinge_Fault::Overloaded, 2, M, capacity}};
+        }
+        return {Hinge_Action::Go_On, past};
+    }
+    Hinge_Finding found = Find_Overturning_Hinge();
+    if (found.fault == Hinge_Fault::None && judge_stability) found = Find_Turning_Hinge();
+    if (found.fault != Hinge_Fault::None) return Mechanism_Of(found);
+    return {Hinge_Action::Converge, {}};
 }
 
-Hinge_Finding Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch& watch) {
-    Hinge_Finding found;
+}  // namespace
+
+void Release_Node_2() { nodes().Node2_Own_EI = true; }
+
+Hinge_Verdict Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch& watch, bool judge_stability) {
+    Hinge_Verdict v;
     switch (point) {
         case Case_Point::Converged:
-            // Below the head, a hinge whose EI was set from the curvature of
-            // the pass before carries at convergence its capacity to within
-            // the margin, so this finds the head (and node 2 where it bends
-            // with the head's EI); the overturning test finds hinges
-            // anywhere.
-            found = Find_Overloaded_Hinge(tolerance);
-            if (found.fault == Hinge_Fault::None) found = Find_Overturning_Hinge();
+            v = Judge_Converged_Pass(judge_stability);
             break;
-        case Case_Point::Pile_At_Rest:
-            found = Find_Overloaded_Hinge(tolerance);
+        case Case_Point::Pile_At_Rest: {
+            const Hinge_Finding found = Find_Overloaded_Hinge(tolerance);
+            if (found.fault == Hinge_Fault::None) break;
+            v = Releases_Node_2(found) ? Hinge_Verdict{Hinge_Action::Release_Node_2, found} : Mechanism_Of(found);
             break;
+        }
         case Case_Point::Deflection_Limit:
-        case Case_Point::Iterations_Limit:
+        case Case_Point::Iterations_Limit: {
             // A hinge past its capacity here shows only that it was still
             // opening, as it does on the way to a sound solution; without a
             // run-away the case is no mechanism.
-            if (!watch.Runs_Away()) return {};
-            found = Find_Overloaded_Hinge(tolerance);
-            if (found.fault == Hinge_Fault::Overloaded) found.fault = Hinge_Fault::Ran_Away;
+            if (!watch.Runs_Away()) break;
+            Hinge_Finding found = Find_Overloaded_Hinge(tolerance);
+            if (found.fault == Hinge_Fault::None) break;
+            found.fault = Hinge_Fault::Ran_Away;
+            v = Mechanism_Of(found);
             break;
+        }
     }
-    found.point = point;
+    v.finding.point = point;
+    return v;
+}
+
+Hinge_Finding Find_Head_Moment_Past_Capacity() {
+    const NodeModel& nm = nodes();
+    if (nm.i_Type_BC != Head_Condition::Shear_Moment && nm.i_Type_BC != Head_Condition::Deflection_Moment) return {};
+    const double capacity = Node_Section_Capacity(1);
+    const double M = nm.Head_Moment;
+    if (!(capacity > 0.0) || !(std::fabs(M) > capacity)) return {};
+    return {Hinge_Fault::Moment_Given, 1, M, capacity};
+}
+
+namespace {
+
+// The node whose moment is the largest share of its section's capacity
+// among those `counts` takes (with the node, its moment and capacity).
+template <class Counts>
+Hinge_Finding Largest_Share(Counts counts) {
+    const NodeModel& nm = nodes();
+    Hinge_Finding found;
+    double worst = 0.0;
+    for (int i = 1; i < nm.Num_Nodes; ++i) {
+        const double capacity = Node_Section_Capacity(i);
+        if (!(capacity > 0.0)) continue;
+        const double M = Node_Bending_Moment(i);
+        const double ratio = std::fabs(M) / capacity;
+        if (!counts(i, ratio)) continue;
+        if (found.fault != Hinge_Fault::None && !(ratio > worst)) continue;
+        worst = ratio;
+        found = {Hinge_Fault::Overloaded, i, M, capacity};
+    }
     return found;
 }
 
+}  // namespace
+
+Hinge_Finding Find_Node_Past_Capacity() {
+    return Largest_Share([](int, double ratio) { return ratio > 1.0 + kCapacityMargin; });
+}
+
+Hinge_Finding Find_Node_At_Capacity() {
+    const NodeModel& nm = nodes();
+    return Largest_Share([&nm](int i, double ratio) { return ratio >= 1.0 || nm.Node_Past_Curve_End[i] != 0; });
+}
+
 Hinge_Finding Find_Overloaded_Hinge(double tolerance) {
-    NodeModel& nm = nodes();
+    const NodeModel& nm = nodes();
     const double h = nm.Increment_Length;
     const double curvature_slack = 4.0 * tolerance / (h * h);
     Hinge_Finding found;
     double worst = 0.0;
     for (int i = 1; i < nm.Num_Nodes; ++i) {
         if (!nm.Node_Past_Curve_End[i]) continue;
-        // Node_Bending_Moment holds node 2 to the head's EI first, as the
-        // solution pass did.
+        // Node 2 with the head's EI where it bends with it, as the solution
+        // pass took it.
         const double M = Node_Bending_Moment(i);
         const double capacity = nm.Node_Hinge_Moment[i];
         // A curve that ends on a moment of 0 or less describes no section
@@ -117,7 +181,7 @@ Hinge_Finding Find_Overloaded_Hinge(double tolerance) {
 }
 
 Hinge_Finding Find_Overturning_Hinge() {
-    NodeModel& nm = nodes();
+    const NodeModel& nm = nodes();
     const Head_Condition head = nm.i_Type_BC;
     const double Q = nm.Axial_Load;
     if (!(Q > 0.0)) return {};
@@ -142,6 +206,45 @@ Hinge_Finding Find_Overturning_Hinge() {
         return {Hinge_Fault::Overturned, j, Node_Bending_Moment(j), nm.Node_Hinge_Moment[j]};
     }
     return {};
+}
+
+Hinge_Finding Find_Turning_Hinge() {
+    const NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    if (!(nm.Axial_Load > 0.0) || N < 3) return {};
+    bool any = false;
+    for (int i = 1; i < N; ++i) any = any || nm.Node_Past_Curve_End[i] != 0;
+    if (!any) return {};
+    // The bending stiffness the last pass solved with (node 2 held to the
+    // head's where it bends with it), with each hinge at zero, and with
+    // each hinge at the initial EI of its curve.
+    OneBasedSwept<double, kNodeSlots> tangent = nm.Node_EI;
+    const bool held = Node_2_Bends_With_Head(nm);
+    if (held) tangent[2] = tangent[1];
+    OneBasedSwept<double, kNodeSlots> elastic = tangent;
+    for (int i = 1; i < N; ++i) {
+        // Node 2 bending with the head's EI does not follow its own curve:
+        // it bends with the stiffness the pass gave it.
+        if (!nm.Node_Past_Curve_End[i] || (i == 2 && held)) continue;
+        tangent[i] = 0.0;
+        elastic[i] = nm.Node_EI_Elastic[i];
+    }
+    OneBasedSwept<double, kNodeSlots> spring;
+    for (int i = 1; i <= N; ++i) spring[i] = Node_Spring_Stiffness_Bound(i);
+    Pile_Energy_Rows rows{N, nm.Increment_Length, nm.Axial_Load, nm.i_Type_BC, nm.Head_Rot_Stiffness,
+                          Tip_Secant_Spring(), &tangent, &spring};
+    const Energy_Pivot turning = Eliminate_Pile_Energy(rows);
+    if (turning.positive_definite()) return {};
+    rows.R = &elastic;
+    if (!Eliminate_Pile_Energy(rows).positive_definite()) return {};
+    // The shape the elimination stopped on lies above the node below its
+    // row: the hinge there, or the first below, is its foot.
+    int hinge = 0;
+    for (int i = turning.node + 1; i < N && hinge == 0; ++i)
+        if (nm.Node_Past_Curve_End[i]) hinge = i;
+    for (int i = std::min(turning.node, N - 1); i >= 1 && hinge == 0; --i)
+        if (nm.Node_Past_Curve_End[i]) hinge = i;
+    return {Hinge_Fault::Overturned, hinge, Node_Bending_Moment(hinge), nm.Node_Hinge_Moment[hinge]};
 }
 
 }  // namespace kavro

@@ -3,21 +3,24 @@
 // elastic-plastic section). Such a node holds the moment its section carries
 // there whatever its curvature, so it turns freely: where equilibrium holds
 // with that moment the node is a hinge of a sound solution; where the loads
-// need more, or where the pile above the hinge cannot stand turning about it,
-// no solution exists, though the iteration may settle in the real nodes.
+// need more, or where the pile turning about its hinges cannot stand under
+// the axial load, no solution exists, though the iteration may settle in
+// the real nodes.
 //
-// Every test of a case's hinges is made here, at the points of the iteration
-// where the case loop asks (Judge_Hinges); the loop only ends the case on
-// what it is told.
+// Every verdict on a case's hinges is given here, at the points of the
+// iteration where the case loop asks (Judge_Hinges); the loop only does
+// what it is told. The tests below are queries: they read the node model
+// and change nothing.
 #pragma once
 
 namespace kavro {
 
 enum class Hinge_Fault {
     None,
-    Overloaded,   // the moment the loads need exceeds the section's capacity
-    Overturned,   // the axial load turns the pile above the hinge over
-    Ran_Away,     // the pile ran away from an overloaded hinge until a limit stopped it
+    Overloaded,     // the moment the loads need exceeds the section's capacity
+    Overturned,     // the axial load turns the pile about its hinges over
+    Ran_Away,       // the pile ran away from an overloaded hinge until a limit stopped it
+    Moment_Given,   // the head's condition imposes a moment above the head section's capacity
 };
 
 // Where the iteration of a case stands when its hinges are judged.
@@ -31,10 +34,29 @@ enum class Case_Point {
 struct Hinge_Finding {
     Hinge_Fault fault = Hinge_Fault::None;
     int node = 0;
-    double moment = 0.0;     // the node's moment in the last pass, job units
+    double moment = 0.0;     // the node's moment in the last pass (the head's given moment), job units
     double capacity = 0.0;   // what its section carries past its curve at the case's axial load
     Case_Point point = Case_Point::Converged;   // where the iteration stood
 };
+
+// What the case loop does on a verdict.
+enum class Hinge_Action {
+    Go_On,            // iterate on: the pass is no solution yet
+    Converge,         // the pass is the case's solution
+    Release_Node_2,   // node 2 takes its own EI from the next pass on (Release_Node_2), and the case goes on
+    Mechanism,        // no solution exists: the finding says why
+};
+
+struct Hinge_Verdict {
+    Hinge_Action action = Hinge_Action::Go_On;
+    Hinge_Finding finding;
+};
+
+// The share of its section's capacity by which a node's moment may exceed
+// it in a converged case: a hinge's EI comes from the curvature of the pass
+// before, so it carries its capacity times the ratio of the two passes'
+// curvatures. Above it the case iterates on.
+inline constexpr double kCapacityMargin = 0.01;
 
 // Passes after which a change that has not fallen shows a run-away: four
 // passes in a row, each moving the pile no less than the one before.
@@ -73,30 +95,47 @@ bool Case_Within_Tolerance(double tolerance);
 // ratio of its moment to its capacity each pass.
 bool Head_Hinge_Turns_On(double tolerance);
 
-// At a pass within the tolerance: where node 2 bends with the head's EI
-// (a section with moment-curvature curves below the head) and carries more
-// than its own section's capacity by more than a converged pass explains,
-// it takes its own EI from the next pass on, a hinge's past the end of its
-// curve, and the case goes on (true). A node's moment can pass its capacity
-// only by an EI its own curve did not give it.
-bool Release_Node_2(double tolerance);
-
-// The mechanism the case shows at `point`, or none:
-// - Converged: a hinge that carries more than its capacity by more than a
-//   converged pass explains (Find_Overloaded_Hinge), else a hinge the axial
-//   load overturns (Find_Overturning_Hinge).
-// - Pile_At_Rest: an overloaded hinge (the head's, in practice).
+// The verdict at `point`:
+// - Converged: a node past its capacity by more than kCapacityMargin
+//   (Find_Node_Past_Capacity) is no solution yet: node 2 bending with the
+//   head's EI is released, any other node iterates on with the EI its curve
+//   gives it. Else, where the state cannot stand, a mechanism: the axial
+//   load overturning the pile above a hinge under a head free to turn
+//   (Find_Overturning_Hinge), or, where `judge_stability`, turning any part
+//   of the pile about its hinges under any head condition
+//   (Find_Turning_Hinge). Else converged.
+// - Pile_At_Rest: an overloaded hinge (Find_Overloaded_Hinge): the head's a
+//   mechanism, node 2 bending with the head's EI released.
 // - Deflection_Limit, Iterations_Limit: an overloaded hinge, only where the
 //   watch shows the run-away; a case still closing in on its solution, whose
 //   hinges are still opening, is no mechanism (Ran_Away, with the moment the
-//   last pass reached).
-Hinge_Finding Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch& watch);
+//   last pass reached). Else the case ends as the limit says (Go_On).
+Hinge_Verdict Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch& watch, bool judge_stability);
+
+// Before a case iterates: a head whose condition imposes a moment (a
+// moment given with the shear or the deflection) carries it in its section
+// by equilibrium, whatever the soil; above the head section's capacity at
+// the case's axial load no solution exists (Moment_Given, node 1, the
+// moment given). None otherwise, or where the head bends elastically.
+Hinge_Finding Find_Head_Moment_Past_Capacity();
+
+// The node (1 to N-1) whose moment in the last pass exceeds its section's
+// capacity (Node_Section_Capacity) by more than kCapacityMargin; of several,
+// the one that exceeds it the most, relatively (Overloaded). None where
+// every node holds.
+Hinge_Finding Find_Node_Past_Capacity();
+
+// The node whose moment in the last pass reaches its section's capacity, or
+// that is a hinge; of several, the one whose moment is the largest share of
+// its capacity (Overloaded, whether it exceeds it or not). None where no
+// node is at its capacity.
+Hinge_Finding Find_Node_At_Capacity();
 
 // The hinge whose moment in the last solution pass exceeds its capacity by
-// more than a converged pass explains: the curvature of a pass within
-// `tolerance` of the one before may still change by 4 tolerance / h^2, and
-// the hinge's moment by its EI times that. Of several, the one whose moment
-// exceeds its capacity the most, relatively.
+// more than a pass within `tolerance` explains: the curvature of such a pass
+// may still change by 4 tolerance / h^2, and the hinge's moment by its EI
+// times that. Of several, the one whose moment exceeds its capacity the
+// most, relatively.
 Hinge_Finding Find_Overloaded_Hinge(double tolerance);
 
 // Under a head free to turn (shear with moment or with a rotational
@@ -109,5 +148,21 @@ Hinge_Finding Find_Overloaded_Hinge(double tolerance);
 // than its tangent (Node_Spring_Stiffness_Bound), so the turn is a shape the
 // state's energy does not hold. The uppermost such hinge.
 Hinge_Finding Find_Overturning_Hinge();
+
+// Under any head condition and an axial compression, the state's energy
+// with each hinge's bending stiffness at zero, its tangent, and each spring
+// at its bound (Eliminate_Pile_Energy): where it is not positive definite
+// while the same energy with the hinges at their curves' initial EI is, a
+// part of the pile turns about its hinges as the axial load drives it
+// (between two hinges under a fixed slope, between a hinge and a head free
+// to turn), and the state cannot stand. The hinge at the foot of the shape
+// the elimination from the head stops on (Overturned). Where the energy
+// fails with the hinges elastic too, the pile buckles whatever its hinges,
+// which the sway test of a converged case reports.
+Hinge_Finding Find_Turning_Hinge();
+
+// The step a Release_Node_2 verdict asks for: node 2 takes its own EI from
+// the next solution pass on.
+void Release_Node_2();
 
 }  // namespace kavro

@@ -7,6 +7,7 @@
 // before, and pass the fuzz oracle's judgement of their hinges.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,40 +25,33 @@ constexpr const char* kFolder = "mechanisms";
 
 const test::Case_File_Run kCases[] = {
     // A prestressed pile (capacity 929,100 in-lb at its curve's end) under a
-    // free head moment of 1.2e6 in-lb: the head turned 240 rad while the
-    // real nodes settled.
+    // free head moment of 1.2e6 in-lb: the head's section carries the
+    // moment given by equilibrium alone, whatever the soil; no pass runs.
     {"head_moment_over_capacity_converges_clean",
      258,
-     {"**** Runtime Error No. 58 ****\n\nProblem:  The loads of load case 1 need a bending moment above the "
+     {"**** Runtime Error No. 58 ****\n\nProblem:  The moment given at the pile head in load case 1 exceeds the "
       "moment capacity\n          of the pile section at node 1, 0.000 ft below the pile head. No solution exists.\n"
-      "          Bending moment needed at the node     =   0.1200E+07 in-lb\n"
+      "          Moment given at the pile head         =   0.1200E+07 in-lb\n"
       "          Moment capacity of the section        =   0.9291E+06 in-lb\n"},
      {"**** Runtime Error No. 58 ****"},
      {"Output Summary for Load Case No. 1"}},
-    // The same pile under 206 kips and 1.94e6 in-lb (capacity 1.157e6 there):
-    // converged with a kink at the head.
+    // The same pile under 206 kips and 1.94e6 in-lb (capacity 1.157e6 there).
     {"head_moment_over_capacity_with_thrust_clean",
      258,
      {"of the pile section at node 1, 0.000 ft below the pile head. No solution exists.\n"
-      "          Bending moment needed at the node     =   0.1945E+07 in-lb\n"
+      "          Moment given at the pile head         =   0.1945E+07 in-lb\n"
       "          Moment capacity of the section        =   0.1157E+07 in-lb\n"
       "          at the axial load of the case         =   0.2057E+06 lbs\n"},
      {"**** Runtime Error No. 58 ****"},
      {"Output Summary for Load Case No. 1"}},
-    // The smaller overload of 1.2e6 in-lb ran away to the deflection limit
-    // (Runtime Error 9), each of its last passes moving the pile more than
-    // the one before: the same mechanism, named so, with the moment the
-    // last pass reached, not one the loads need.
+    // A smaller overload, 1.2e6 in-lb, which ran away to the deflection
+    // limit: refused before it iterates.
     {"head_moment_smaller_overload_RE9",
      258,
-     {"Problem:  The pile of load case 1 ran away from a plastic hinge at node 5,\n"
-      "          1.722 ft below the pile head: the loads need more moment there than the\n"
-      "          section carries, and each pass moved the pile no less than the one before\n"
-      "          until the excess deflection limit stopped the analysis. No solution exists.\n"
-      "          Bending moment in the last pass       =   0.1749E+08 in-lb\n"
+     {"          Moment given at the pile head         =   0.1200E+07 in-lb\n"
       "          Moment capacity of the section        =   0.1157E+07 in-lb\n"},
      {"**** Runtime Error No. 58 ****"},
-     {"Runtime Error No. 9 ", "Output Summary for Load Case No. 1", "Bending moment needed"}},
+     {"Runtime Error No. 9 ", "Output Summary for Load Case No. 1", "ran away"}},
     // The drilled shaft example under 60 kips and 11,000 in-kips: past its
     // capacity just below the head, it converged on a pile leaning back
     // 199 in against its load, held by the axial load's couple over a hinge
@@ -67,6 +61,65 @@ const test::Case_File_Run kCases[] = {
      {"Problem:  The axial load of load case 1 overturns the pile above a plastic hinge\n"
       "          at node 18, 6.800 ft below the pile head",
       "          Moment capacity of the section        =   0.1151E+08 in-lb\n"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Output Summary for Load Case No. 1"}},
+    // A prestressed octagon in SI under a deflection and 1.05 times the
+    // 182.9 kN-m its curve ends at (load type 4): Runtime Error 10, which
+    // advised more iterations; at 2 times Runtime Error 11, "a lateral
+    // bearing capacity failure".
+    {"head_moment_past_capacity_load_type_4",
+     258,
+     {"Problem:  The moment given at the pile head in load case 1 exceeds the moment capacity\n"
+      "          of the pile section at node 1, 0.000 m below the pile head. No solution exists.\n"
+      "          Moment given at the pile head         =  -0.1921E+03 kN-m\n"
+      "          Moment capacity of the section        =   0.1829E+03 kN-m\n"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Runtime Error No. 10", "Output Summary for Load Case No. 1"}},
+    {"head_moment_2x_capacity_load_type_4",
+     258,
+     {"          Moment given at the pile head         =  -0.3659E+03 kN-m\n"
+      "          Moment capacity of the section        =   0.1829E+03 kN-m\n"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Runtime Error No. 11", "Output Summary for Load Case No. 1"}},
+    // 1.09 times the capacity at a free head on limestone of 1e7 psi: it
+    // converged (with a warning) carrying the moment given.
+    {"head_moment_past_capacity_strong_rock",
+     258,
+     {"          Moment given at the pile head         =  -0.4924E+07 in-lb\n"
+      "          Moment capacity of the section        =   0.4518E+07 in-lb\n"
+      "          at the axial load of the case         =   0.2528E+06 lbs\n"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Output Summary for Load Case No. 1"}},
+    // A 16 in pipe, ground 5.5 ft below a head held at a given slope, 428
+    // kips: with hinges at node 2 and at the ground the 5 ft between them
+    // leaned back against the shear, held only by the axial load's couple.
+    {"two_hinge_link_propped_by_thrust_1.8x",
+     258,
+     {"Problem:  The axial load of load case 1 overturns the pile above a plastic hinge\n"
+      "          at node 11, 5.540 ft below the pile head",
+      "          Moment capacity of the section        =   0.3688E+07 in-lb\n"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Output Summary for Load Case No. 1"}},
+    {"two_hinge_link_propped_by_thrust_3.0x",
+     258,
+     {"Problem:  The axial load of load case 1 overturns the pile above a plastic hinge\n"
+      "          at node 10, 4.986 ft below the pile head"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Output Summary for Load Case No. 1"}},
+    {"two_hinge_link_propped_by_thrust_1.0x",
+     258,
+     {"Problem:  The pile of load case 1 ran away from a plastic hinge at node 12,\n"
+      "          6.094 ft below the pile head"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Output Summary for Load Case No. 1"}},
+    // An elastic-plastic pipe (Mp 3.0e6 in-lb) at a fixed head under 200
+    // kips, at a tolerance of 1.0E-2 in: it converged at the fifth pass with
+    // the head at 1.36 Mp on a nearly elastic EI; iterated on, it runs away
+    // from its hinge, as at every tighter tolerance.
+    {"fixed_head_loose_tolerance_past_capacity",
+     258,
+     {"Problem:  The pile of load case 1 ran away from a plastic hinge at node 16,\n",
+      "          Moment capacity of the section        =   0.3000E+07 in-lb\n"},
      {"**** Runtime Error No. 58 ****"},
      {"Output Summary for Load Case No. 1"}},
 };
@@ -149,25 +202,13 @@ TEST(MechanismCases, HeadMomentAgainstCapacityOfEverySectionKind) {
                     EXPECT_FALSE(v.finding) << v.where;
                     continue;
                 }
-                // Under thrust at three times their capacity the piles are
-                // thrown hundreds to thousands of inches out in their first
-                // passes and swing from side to side before the deflection
-                // limit is tested: no run-away shows, and the limit ends them.
-                if (P > 0.0 && factor == 3.0) {
-                    EXPECT_EQ(result, 209);
-                    EXPECT_FALSE(test::Contains(rep, "Runtime Error No. 58"));
-                    continue;
-                }
-                // Without thrust the head turns on over a pile at rest, or
-                // runs away with it; with thrust the pile runs away from the
-                // hinge below the head first.
+                // The head carries the moment given by equilibrium: past its
+                // capacity no pass can, whatever the thrust.
                 EXPECT_EQ(result, 258);
-                EXPECT_TRUE(test::Contains(rep, "need a bending moment above the moment capacity") ||
-                            test::Contains(rep, "ran away from a plastic hinge"));
-                if (P == 0.0) {
-                    EXPECT_TRUE(test::Contains(rep, "of the pile section at node 1, 0.000 ft below the pile head.") ||
-                                test::Contains(rep, "plastic hinge at node 1,\n          0.000 ft below the pile head"));
-                }
+                EXPECT_TRUE(test::Contains(rep, "Problem:  The moment given at the pile head in load case 1 exceeds "
+                                                "the moment capacity\n          of the pile section at node 1, "
+                                                "0.000 ft below the pile head."));
+                EXPECT_FALSE(test::Contains(job.messages(), "Iteration 1,"));
                 const std::vector<std::string> cap = test::Lines_Containing(rep, "Moment capacity of the section");
                 ASSERT_EQ(cap.size(), 1u);
                 const double printed = std::stod(cap[0].substr(cap[0].find('=') + 1));
@@ -385,6 +426,182 @@ TEST(MechanismCases, NoConvergedNodeCarriesMoreThanItsSectionAtAnyMesh) {
         EXPECT_EQ(job.run(), 258);
         EXPECT_FALSE(test::Contains(job.report(), "Output Summary for Load Case No. 1"));
     }
+}
+
+// The loading lines of `input` with Load 1 and Load 2 of every case times f
+// (the axial load as given).
+std::string Scaled_Head_Loads(const std::string& input, double f) {
+    const std::size_t block = input.find("\nLOADING\n");
+    if (block == std::string::npos) return input;
+    std::size_t at = input.find('\n', block + 9);
+    const int cases = std::stoi(input.substr(block + 9, at - block - 9));
+    std::string out = input.substr(0, at + 1);
+    for (int c = 0; c < cases; ++c) {
+        const std::size_t end = input.find('\n', at + 1);
+        std::istringstream line(input.substr(at + 1, end - at - 1));
+        std::string number, type;
+        double load1 = 0.0, load2 = 0.0;
+        line >> number >> type >> load1 >> load2;
+        std::string rest;
+        std::getline(line, rest);
+        std::ostringstream scaled;
+        scaled.precision(17);
+        scaled << number << ' ' << type << ' ' << load1 * f << ' ' << load2 * f << rest << '\n';
+        out += scaled.str();
+        at = end;
+    }
+    return out + input.substr(at + 1);
+}
+
+// The largest share of its section's capacity that a node of a written case
+// carries: the node's moment as the plot prints it over the moment its
+// section holds past its curve at the case's thrust, as recorded (nodes that
+// bend elastically have none).
+double Largest_Share_Of_Capacity(const std::string& plot, const std::vector<fuzz::Case_State>& cases) {
+    const std::vector<std::vector<fuzz::Plot_Node>> plotted = fuzz::Plot_Case_Nodes(plot);
+    double worst = 0.0;
+    for (std::size_t c = 0; c < plotted.size() && c < cases.size(); ++c) {
+        const fuzz::Case_State& cs = cases[c];
+        for (const fuzz::Plot_Node& n : plotted[c]) {
+            const long i = std::lround(n.depth / cs.h);
+            if (i < 0 || static_cast<std::size_t>(i) >= cs.nodes.size()) continue;
+            const double capacity = cs.nodes[static_cast<std::size_t>(i)].curve_end_moment;
+            if (capacity > 0.0) worst = std::max(worst, std::fabs(n.M) / capacity);
+        }
+    }
+    return worst;
+}
+
+// A converged case may carry a node past its section's capacity by no more
+// than one percent, whatever its tolerance, mesh and section: a pass within
+// the tolerance that takes a node further iterates on. Each pile under
+// loads from well below to past its limit.
+struct Margin_Base {
+    const char* what;
+    const char* file;       // of tests/data/mechanisms
+    const char* sections;   // "" for the file's own
+};
+const Margin_Base kMarginBases[] = {
+    {"elastic-plastic pipe, fixed head, 200 kips", "fixed_head_loose_tolerance_past_capacity", ""},
+    {"steel pipe by its curve, fixed head, 200 kips", "fixed_head_loose_tolerance_past_capacity",
+     "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n50000.0\n29000000.0\n"},
+    {"tapered elastic-plastic pile in rock", "tapered_node2_past_capacity_100_increments", ""},
+};
+
+TEST(MechanismCases, NoConvergedNodePassesItsCapacityAtAnyToleranceMeshOrSection) {
+    for (const Margin_Base& base : kMarginBases) {
+        int converged = 0;
+        for (const char* tolerance : {"1.0E-5", "1.0E-3", "1.0E-2"}) {
+            for (const char* increments : {"60", "100", "140"}) {
+                for (const double scale : {0.3, 0.6, 1.0, 1.6}) {
+                    SCOPED_TRACE(std::string(base.what) + ", tolerance " + tolerance + ", " + increments +
+                                 " increments, loads times " + std::to_string(scale));
+                    std::string input = With_Sections(test::Case_File_Input(kFolder, base.file), base.sections);
+                    input = With_Option_Value(input, "ConvergenceTolerance", tolerance);
+                    input = With_Option_Value(input, "NumberPileIncrements", increments);
+                    test::JobDir job;
+                    job.write_job(Scaled_Head_Loads(input, scale));
+                    const fuzz::Case_Recording recording;
+                    const int result = job.run();
+                    if (result > 0) continue;
+                    ++converged;
+                    EXPECT_LE(Largest_Share_Of_Capacity(job.plot(), recording.cases()), 1.01);
+                    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot(), &recording.cases());
+                    EXPECT_FALSE(v.finding) << v.where;
+                }
+            }
+        }
+        EXPECT_GT(converged, 0) << base.what;
+    }
+}
+
+// The elastic-plastic pipe in soft clay from half its rigid-plastic
+// collapse load to past it, at the default tolerance and two looser ones:
+// what converges holds its hinges to within one percent.
+TEST(MechanismCases, ALooseToleranceConvergesNoHingePastItsCapacity) {
+    for (const bool fixed : {false, true}) {
+        const Collapse collapse = Rigid_Plastic_Collapse(fixed ? 6.0e6 : 3.0e6);
+        int converged = 0;
+        for (const char* tolerance : {"1.0E-5", "1.0E-3", "1.0E-2"}) {
+            for (const double factor : {0.5, 0.7, 0.9, 1.0, 1.1}) {
+                SCOPED_TRACE(std::string(fixed ? "fixed" : "free") + " head, tolerance " + tolerance + ", " +
+                             std::to_string(factor) + " times the collapse load");
+                test::JobDir job;
+                job.write_job(With_Option_Value(Collapse_Pile_Job(fixed, factor * collapse.H), "ConvergenceTolerance",
+                                                tolerance));
+                const fuzz::Case_Recording recording;
+                const int result = job.run();
+                if (result > 0) continue;
+                ++converged;
+                EXPECT_LE(Largest_Share_Of_Capacity(job.plot(), recording.cases()), 1.01);
+            }
+        }
+        EXPECT_GT(converged, 3);
+    }
+}
+
+// The two-hinge link under a given slope: from its base loads to three
+// times them, with the axial load as given, no load converges.
+TEST(MechanismCases, TwoHingesUnderAGivenSlopeNeverConvergeOnTheAxialLoadsCouple) {
+    const std::string input = test::Case_File_Input(kFolder, "two_hinge_link_propped_by_thrust_1.0x");
+    for (const double f : {1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.4, 3.0}) {
+        SCOPED_TRACE(f);
+        test::JobDir job;
+        job.write_job(Scaled_Head_Loads(input, f));
+        const int result = job.run();
+        EXPECT_GT(result, 200);
+        EXPECT_FALSE(test::Contains(job.report(), "Output Summary for Load Case No. 1"));
+    }
+}
+
+// Runtime Error 10 where the last pass holds a node at its capacity: the
+// block names the node, its moment, the capacity and the thrust, and says
+// what it can mean, after the recommendations it always gives.
+TEST(MechanismCases, NoConvergenceAtACapacityNamesTheNode) {
+    struct Case {
+        const char* file;
+        const char* node;   // the node line
+    };
+    const Case cases[] = {
+        // An embedded pole at a deflection 1.4 times one that holds the
+        // head at its plastic moment.
+        {"no_convergence_at_capacity_embedded_pole",
+         "In the last iteration the pile section at node 1, 0.000 ft below the pile head,\n"
+         "is at or past its moment capacity:\n"},
+        // A crust moving 24 in past an 18 in elastic-plastic pipe at 120
+        // increments: the moment rule of the elastic-plastic section turns
+        // the hinge elastic again whenever its moment falls a hair below the
+        // plastic moment, which throws the pile back every 308 passes.
+        {"soil_movement_hinge_cycle_120_increments", "is at or past its moment capacity:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::JobDir job;
+        job.write_job(test::Case_File_Input(kFolder, c.file));
+        EXPECT_EQ(job.run(), 210);
+        const std::string rep = job.report();
+        const std::size_t recommendations = rep.find("Analysis of Convergence Performance and Recommendations");
+        const std::size_t node = rep.find(c.node);
+        ASSERT_NE(recommendations, std::string::npos);
+        ASSERT_NE(node, std::string::npos);
+        EXPECT_LT(recommendations, node);
+        EXPECT_TRUE(test::Contains(rep, "          Moment capacity of the section        = "));
+        EXPECT_TRUE(test::Contains(rep, "plastic hinge is still settling there"));
+    }
+}
+
+// A tapered elastic-plastic pile whose node 2 bent with the head's EI: at
+// 100 increments it converged with node 2 at 1.028 times its own capacity
+// (8,059,524 in-lb). Released, it holds it.
+TEST(MechanismCases, TaperedNode2HoldsItsOwnCapacity) {
+    test::JobDir job;
+    job.write_job(test::Case_File_Input(kFolder, "tapered_node2_past_capacity_100_increments"));
+    const fuzz::Case_Recording recording;
+    const int result = job.run();
+    ASSERT_LE(result, 0);
+    ASSERT_FALSE(recording.cases().empty());
+    EXPECT_NEAR(recording.cases()[0].nodes[1].curve_end_moment, 8059524.0, 1.0);
+    EXPECT_LE(Largest_Share_Of_Capacity(job.plot(), recording.cases()), 1.01);
 }
 
 }  // namespace

@@ -96,7 +96,6 @@ void Record_Case(int c) {
     cs.movements = o.b_UseSoilMovement_One || o.b_UseSoilMovement_All;
     cs.h = nm.Increment_Length;
     cs.y0 = nm.Head_Imaginary_Nodes[1];
-    cs.tolerance = o.Convergence_Tolerance;
     cs.rot_stiffness = nm.i_Type_BC == Head_Condition::Shear_Rotational_Stiffness ? nm.Head_Rot_Stiffness : 0.0;
     for (int i = 1; i <= nm.Num_Nodes && i <= kMaxNodes; ++i) {
         Node_State n{nm.Deflection[i], nm.Soil_Modulus[i], nm.Node_Soil_Movement[i], Node_Soil_Model(i)};

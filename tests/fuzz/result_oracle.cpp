@@ -254,8 +254,9 @@ std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
             if (!(s.curve_end_curvature > 0.0)) continue;
             const double phi = std::fabs(y(i - 1) - 2.0 * y(i) + y(i + 1)) / h2;
             const double M = std::fabs(s.EI) * phi;
-            const double slack = std::fabs(s.EI) * 4.0 * cs.tolerance / h2;
-            if (M > s.curve_end_moment + slack)
+            // A converged case holds every node to its capacity within one
+            // percent, whatever its tolerance.
+            if (M > 1.01 * s.curve_end_moment)
                 return "case " + std::to_string(cs.c) + " node " + std::to_string(i) + ": moment " +
                        std::to_string(M) + " above the section's capacity " + std::to_string(s.curve_end_moment);
             if (!(phi >= s.curve_end_curvature)) continue;

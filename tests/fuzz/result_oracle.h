@@ -39,8 +39,8 @@
 // of its section's moment-curvature curve at the case's axial load, or past
 // the plastic moment of an elastic-plastic section, where no solution
 // exists: where the node's EI times its curvature exceeds the moment its
-// section carries there by more than the EI times 4 tolerance / h^2, the
-// curvature a converged pass may still change by; or where, under a head
+// section carries there by more than one percent (a converged case iterates
+// on until no node does, whatever its tolerance); or where, under a head
 // free to turn (load types 1 and 3) and an axial compression, the soil
 // springs above the node (Es h times the squared distance to it, summed) and
 // the head's rotational spring resist the pile's turn about it no more than
@@ -75,15 +75,15 @@ struct Node_State {
 };
 // One written loading case: its number, load type and axial load, whether
 // the job has soil movements, and its nodes from the head; the increment,
-// the imaginary node above the head, the convergence tolerance and the
-// head's rotational stiffness (load type 3).
+// the imaginary node above the head and the head's rotational stiffness
+// (load type 3).
 struct Case_State {
     int c = 0;
     int load_type = 0;
     double axial = 0.0;
     bool movements = false;
     std::vector<Node_State> nodes;
-    double h = 0.0, y0 = 0.0, tolerance = 0.0, rot_stiffness = 0.0;
+    double h = 0.0, y0 = 0.0, rot_stiffness = 0.0;
 };
 
 // `cases`: the written cases in order, or nullptr where they were not recorded.

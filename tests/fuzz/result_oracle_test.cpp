@@ -343,7 +343,6 @@ TEST(ResultOracle, HingesWhereNoSolutionExists) {
         fuzz::Case_State cs{1, type, axial, false, {}};
         cs.h = 10.0;
         cs.y0 = y0;
-        cs.tolerance = 1e-5;
         for (int i = 0; i < 4; ++i) {
             fuzz::Node_State n{ys[i], 1.0, 0.0, 1};
             n.EI = i + 1 == hinge ? EI : 5e5;
@@ -361,8 +360,9 @@ TEST(ResultOracle, HingesWhereNoSolutionExists) {
     const std::vector<Verdict_Case> cases = {
         {"head past its curve holding the curve's moment", 0, report, plot, false, {recorded(1, 0.0, 0.42, 1, 5e5)}},
         {"head past its curve at twice the moment", 0, report, plot, true, {recorded(1, 0.0, 0.42, 1, 1e6)}},
-        {"head above the moment by what a converged pass explains", 0, report, plot, false,
-         {recorded(1, 0.0, 0.42, 1, 5e5 + 1000.0)}},
+        {"head above the moment by less than one percent", 0, report, plot, false,
+         {recorded(1, 0.0, 0.42, 1, 5e5 + 4000.0)}},
+        {"head above the moment by two percent", 0, report, plot, true, {recorded(1, 0.0, 0.42, 1, 5.1e5)}},
         {"head within its curve", 0, report, plot, false, {recorded(1, 0.0, 0.405, 1, 1e6)}},
         {"an error ended the run", 258, report, plot, false, {recorded(1, 0.0, 0.42, 1, 1e6)}},
         // Node 2 at 2e-4 rad/in, short of its curve's end at 3e-4, on an EI
