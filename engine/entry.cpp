@@ -100,16 +100,6 @@ void Write_Plot_Line2() {
     plot_file().write().i(pile_sections().Num_Sections, 5).t(105).a("Line 2 : Total number of sections");
 }
 
-// Once the tops are contiguous, a layer whose bottom lies above its top would
-// have a negative thickness (and negative equivalent depths below it). One of
-// zero thickness stays.
-[[nodiscard]] bool Check_Layer_Bottoms() {
-    const SoilProfile& sp = soil_profile();
-    for (int L = 1; L <= sp.i_Number_of_Layers; ++L)
-        if (sp.XLayerBottom[L] < sp.XLayerTop[L]) return Stop_Layer_Value_Out_Of_Range(L, "bottom depth", sp.XLayerBottom[L]);
-    return true;
-}
-
 // The job-control file: NAMES.DAT names the input, report, plot and
 // run-message files.
 [[nodiscard]] bool Read_Job_Control_File() {

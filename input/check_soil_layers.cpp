@@ -40,9 +40,22 @@ bool Y50(int code, double e50, double b, bool us, double& y50) {
     }
 }
 
+std::string Out_Of_Range_Text(const std::string& where, std::string_view name, const std::string& value) {
+    return where + ": " + std::string(name) + " = " + value + " is out of range.";
+}
+
 [[nodiscard]] bool Stop_Out_Of_Range(const std::string& where, std::string_view name, const std::string& value) {
-    const std::string text = where + ": " + std::string(name) + " = " + value + " is out of range.";
-    Write_Message_And_Report({"", "", "**** Input Data Error No. 51 ****", "", text, ""});
+    Write_Message_And_Report(
+        {"", "", "**** Input Data Error No. 51 ****", "", Out_Of_Range_Text(where, name, value), ""});
+    return Stop_Input_Error(51);
+}
+
+// A value out of range by another value of the job: the line that names it,
+// then the line that names what it conflicts with.
+[[nodiscard]] bool Stop_Out_Of_Range(const std::string& where, std::string_view name, const std::string& value,
+                                     const std::string& conflict) {
+    Write_Message_And_Report(
+        {"", "", "**** Input Data Error No. 51 ****", "", Out_Of_Range_Text(where, name, value), conflict, ""});
     return Stop_Input_Error(51);
 }
 
@@ -93,6 +106,20 @@ bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value) {
 
 bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value) {
     return Stop_Out_Of_Range(Layer_Text(L), name, fmt::I(value));
+}
+
+bool Check_Layer_Bottoms() {
+    const SoilProfile& sp = soil_profile();
+    for (int L = 1; L <= sp.i_Number_of_Layers; ++L) {
+        const double top = sp.XLayerTop[L], bottom = sp.XLayerBottom[L];
+        if (!(bottom < top)) continue;
+        // Below layer 1 the top is not the one typed but the bottom above it:
+        // name that layer, where the mistake may lie.
+        std::string conflict = "It lies above the layer's top depth = " + fmt::F(top, 0, 3);
+        conflict += L == 1 ? "." : ", the bottom of layer " + fmt::I(L - 1) + ".";
+        return Stop_Out_Of_Range(Layer_Text(L), "bottom depth", fmt::F(bottom, 0, 3), conflict);
+    }
+    return true;
 }
 
 bool Check_Soil_Layer_Values(int L) {

@@ -7,6 +7,13 @@
 
 namespace kavro {
 
+// Once the tops are contiguous (each below layer 1 the bottom of the layer
+// above), a layer whose bottom lies above its top would have a negative
+// thickness, and negative equivalent depths below it: "Layer L: bottom depth
+// = B is out of range.", then "It lies above the layer's top depth = T." (",
+// the bottom of layer L-1." below layer 1). One of zero thickness stays.
+[[nodiscard]] bool Check_Layer_Bottoms();
+
 // After the value lines of layer L: each value of the layer's row, at its top
 // and at its bottom, in the range its row gives it (input/soil_models.h): no
 // value below 0, a friction angle below 90 degrees, an RQD of at most 100

@@ -7,7 +7,7 @@
 #include "base/format.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
-#include "input/pile_sections.h"
+#include "input/pile_queries.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
 #include "report/echo_helpers.h"
@@ -31,6 +31,7 @@ namespace {
             .x(1)
             .a(label)
             .a(" was not printed because it is below the pile tip.");
+        Write_Battered_Tip_Line(ch, "");
     });
     return Stop_Input_Error(30);
 }
@@ -155,17 +156,17 @@ void Echo_Buckling_Control() {
 bool Echo_PY_Output_Depths() {
     const ProblemData& pd = problem_data();
     const double ground = soil_profile().Ground_Surface_Depth;
-    const double length = pile_sections().Pile_Length;
+    const double tip = Pile_Tip_Vertical_Depth();
     Write_Centered_Heading("Specified Depths for Output of p-y Curves");
 
     // Every depth lies between the ground surface and the pile tip, or the
     // first that does not ends the run: the list the run prints is the list
-    // read.
+    // read. The depths are vertical, as the tip's depth they are held to.
     const int n = Rows(pd.Num_PY_Output_Depths, kMaxPYOutputDepths);
     for (int k = 1; k <= n; ++k) {
         const double d = pd.PY_Output_Depths[k].Depth;
-        if (ground <= d && 0.0 <= d && d <= length) continue;
-        if (d > length) return Stop_Below_Tip(k, d);
+        if (ground <= d && 0.0 <= d && d <= tip) continue;
+        if (d > tip) return Stop_Below_Tip(k, d);
         return Stop_Above_Ground(k);
     }
 

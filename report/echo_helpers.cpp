@@ -2,6 +2,10 @@
 
 #include "base/channels.h"
 #include "base/format.h"
+#include "base/units.h"
+#include "input/pile_queries.h"
+#include "input/pile_sections.h"
+#include "input/problem_data.h"
 
 namespace kavro {
 
@@ -25,6 +29,25 @@ std::string Unit_Suffix(std::string_view unit) {
     std::string s = " ";
     s.append(unit);
     return s;
+}
+
+void Write_Battered_Tip_Line(Channel& ch, std::string_view lead) {
+    const double batter = problem_data().Pile_Batter;
+    if (batter == 0.0) return;
+    const std::string_view unit = unit_labels().Unit_Depth.trimmed();
+    ch.write()
+        .a(lead)
+        .a("The tip's vertical depth is ")
+        .f(Pile_Tip_Vertical_Depth(), 0, 3)
+        .x(1)
+        .a(unit)
+        .a(": the pile is ")
+        .f(pile_sections().Pile_Length, 0, 3)
+        .x(1)
+        .a(unit)
+        .a(" along its axis, battered ")
+        .f(180.0 * batter / kPi, 0, 3)
+        .a(" degrees.");
 }
 
 }  // namespace kavro

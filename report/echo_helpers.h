@@ -10,6 +10,8 @@
 
 namespace kavro {
 
+class Channel;
+
 // Row counts that index the tables: a stored count outside the table prints
 // as read but walks only the rows that exist.
 inline int Rows(int n, int max) { return n < 0 ? 0 : (n > max ? max : n); }
@@ -51,5 +53,13 @@ void Write_Property_Line(std::string_view label, double value, std::string_view 
 
 // " " and the unit text without its trailing blanks.
 std::string Unit_Suffix(std::string_view unit);
+
+// Under an input check that holds a depth against the pile tip: on a battered
+// pile the tip meets the (vertical) soil depths at its vertical depth, not at
+// the length the sections add up to, so the line `lead` + "The tip's vertical
+// depth is D: the pile is L along its axis, battered B degrees." tells where
+// the number came from. Nothing for a pile without batter, whose tip stands
+// at its length.
+void Write_Battered_Tip_Line(Channel& ch, std::string_view lead);
 
 }  // namespace kavro

@@ -10,6 +10,7 @@
 #include "base/units.h"
 #include "input/loading.h"
 #include "input/options.h"
+#include "input/pile_queries.h"
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/soil_profile.h"
@@ -192,14 +193,17 @@ double Soil_Profile_Bottom() {
     return n >= 1 && n <= kMaxLayerPoints ? sp.XLayerBottom[n] : 0.0;
 }
 
+// The layer depths are vertical: the soil must reach the tip's vertical
+// depth, which on a battered pile lies above its length.
 [[nodiscard]] bool Check_Profile_Reaches_Tip() {
     const double bottom = Soil_Profile_Bottom();
-    const double length = pile_sections().Pile_Length;
-    if (!(bottom < length)) return true;
+    const double tip = Pile_Tip_Vertical_Depth();
+    if (!(bottom < tip)) return true;
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
         ch.write().a("**** Input Data Error No. 18 ****").nl();
         ch.write().a("Problem: The depth at the bottom of the lowermost soil layer is ").e(bottom, 12, 4);
-        ch.write().a("         This depth is higher than the tip of the pile at ").e(length, 12, 4).a(".");
+        ch.write().a("         This depth is higher than the tip of the pile at ").e(tip, 12, 4).a(".");
+        Write_Battered_Tip_Line(ch, "         ");
         ch.write().a("Solution: Increase the depth of the soil profile or shorten the pile length.").nl();
     });
     return Stop_Input_Error(18);

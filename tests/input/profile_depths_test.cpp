@@ -116,7 +116,9 @@ const Case kCases[] = {
     {"user p-y curves, a layer above the one before",
      "END OPTIONS\nSOIL LAYERS\n2\n17 0 1000\n60 2\n0 0\n0.1 100\n60 2\n0 0\n0.1 100\n"
      "17 500 800\n60 2\n0 0\n0.1 100\n60 2\n0 0\n0.1 100\n",
-     51, "Layer 2: bottom depth = 800.000 is out of range."},
+     51,
+     "Layer 2: bottom depth = 800.000 is out of range.\n"
+     "It lies above the layer's top depth = 1000.000, the bottom of layer 1."},
     {"user p-y curves, in order",
      "END OPTIONS\nSOIL LAYERS\n2\n17 0 30\n60 2\n0 0\n0.1 100\n60 2\n0 0\n0.1 100\n"
      "17 30 1000\n60 2\n0 0\n0.1 100\n60 2\n0 0\n0.1 100\n",

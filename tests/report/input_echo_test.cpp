@@ -1,5 +1,6 @@
 // The echo of the input data on a job set up by hand: its own blocks, the
 // depths of printed p-y curves, and the input checks that end the run.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/job_control.h"
+#include "base/units.h"
 #include "input/job_model_edit.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -17,6 +19,7 @@
 #include "report_fixture.h"
 #include "support/job_dir.h"
 #include "support/status_check.h"
+#include "tests/engine/case_file_run.h"
 
 namespace kavro {
 namespace {
@@ -200,6 +203,103 @@ TEST_F(InputEchoTest, InputChecksEndTheRun) {
         EXPECT_EQ(Line_Index(msg, "Output of input data completed") >= 0, c.status == 128);
         EXPECT_EQ(msg.at(0), "Output of input data begun");
     }
+}
+
+// The soil's last depth and the depths of printed curves are vertical, so
+// both are held to the tip's vertical depth L cos(batter): the 40 ft pile
+// battered 15 degrees ends 40 cos 15 = 38.637 ft down, battered -60 degrees
+// 20.000 ft down, whichever way it leans. A battered pile's box says where
+// the tip's depth comes from; a pile without batter keeps its boxes whole.
+TEST_F(InputEchoTest, TipChecksTakeTheTipsVerticalDepth) {
+    const double tip15 = 40.0 * std::cos(15.0 * kPi / 180.0);
+    const std::string line15 =
+        "The tip's vertical depth is 38.637 ft: the pile is 40.000 ft along its axis, battered 15.000 degrees.";
+    const std::string solution18 = "Solution: Increase the depth of the soil profile or shorten the pile length.";
+    struct Case {
+        const char* name;
+        int units;
+        double batter_deg;
+        double soil_bottom;
+        double output_depth;   // of a second printed curve after one at 5; 0: no printed curves
+        int status;            // 0: the echo completes
+        std::vector<std::string> block;
+    };
+    const Case cases[] = {
+        {"18, no batter: soil ends above the length", IUNITS_USCS, 0.0, 39.9, 0.0, 118,
+         {"Problem: The depth at the bottom of the lowermost soil layer is   0.3990E+02",
+          "         This depth is higher than the tip of the pile at   0.4000E+02.", solution18}},
+        {"18, battered 15 degrees: soil ends above the vertical tip", IUNITS_USCS, 15.0, 38.5, 0.0, 118,
+         {"Problem: The depth at the bottom of the lowermost soil layer is   0.3850E+02",
+          "         This depth is higher than the tip of the pile at   0.3864E+02.", "         " + line15,
+          solution18}},
+        {"18, battered 15 degrees: soil ends between the vertical tip and the length", IUNITS_USCS, 15.0, 39.0, 0.0,
+         0, {}},
+        {"18, battered -60 degrees: soil ends above the vertical tip", IUNITS_USCS, -60.0, 19.9, 0.0, 118,
+         {"         This depth is higher than the tip of the pile at   0.2000E+02.",
+          "         The tip's vertical depth is 20.000 ft: the pile is 40.000 ft along its axis, battered -60.000 "
+          "degrees.",
+          solution18}},
+        {"18, battered -60 degrees: soil ends below the vertical tip", IUNITS_USCS, -60.0, 20.5, 0.0, 0, {}},
+        {"18, SI, battered 15 degrees", IUNITS_SI, 15.0, 38.5, 0.0, 118,
+         {"         This depth is higher than the tip of the pile at   0.3864E+02.",
+          "         The tip's vertical depth is 38.637 m: the pile is 40.000 m along its axis, battered 15.000 "
+          "degrees.",
+          solution18}},
+        {"30, no batter: a curve below the length", IUNITS_USCS, 0.0, 50.0, 40.01, 130,
+         {"Input Point 2 at 40.01 ft was not printed because it is below the pile tip."}},
+        {"30, battered 15 degrees: a curve between the vertical tip and the length", IUNITS_USCS, 15.0, 50.0, 38.7,
+         130, {"Input Point 2 at 38.70 ft was not printed because it is below the pile tip.", line15}},
+        {"30, battered 15 degrees: a curve at the vertical tip", IUNITS_USCS, 15.0, 50.0, tip15, 0, {}},
+        {"30, battered 15 degrees: a curve above the vertical tip", IUNITS_USCS, 15.0, 50.0, 38.6, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Sound_Job(c.units);
+        edit_problem_data().Pile_Batter = c.batter_deg * kPi / 180.0;
+        edit_soil_profile().XLayerBottom[1] = c.soil_bottom;
+        if (c.output_depth > 0.0) Set_Output_Depths({5.0, c.output_depth});
+        CapturedChannels ch;
+        test::Expect_Result_Matches_Status(Echo_Input_Data());
+        EXPECT_EQ(run_status().i_Error_Code, c.status);
+        const std::vector<std::string> rep = Split_Lines(ch.report_text());
+        const std::vector<std::string> msg = Split_Lines(ch.messages_text());
+        EXPECT_EQ(Line_Index(msg, "Output of input data completed") >= 0, c.status == 0);
+        if (c.status == 0) continue;
+        EXPECT_TRUE(Has_Block(rep, c.block)) << ch.report_text();
+        EXPECT_TRUE(Has_Block(msg, c.block)) << ch.messages_text();
+        if (c.batter_deg == 0.0) {
+            EXPECT_EQ(ch.report_text().find("vertical depth"), std::string::npos);
+            EXPECT_EQ(ch.messages_text().find("vertical depth"), std::string::npos);
+        }
+    }
+}
+
+// A pile 60 ft along its axis battered 15 degrees in sand to 59 ft: the sand
+// reaches 1.044 ft below the tip's vertical depth of 57.956 ft, as the echo
+// says, and the job runs. No node meets the soil below the tip: the same
+// sand taken on to 80 ft gives every node the same results.
+TEST_F(InputEchoTest, BatteredPileWithSoilBetweenTipAndLengthRuns) {
+    test::Expect_Case_File_Run("battered_piles",
+                               {"soil_ends_between_tip_and_length",
+                                0,
+                                {" (Depth of the lowest soil layer extends 1.044 ft below the pile tip)"},
+                                {"The analysis ended normally."},
+                                {"Input Data Error"}});
+    const std::string input = test::Case_File_Input("battered_piles", "soil_ends_between_tip_and_length");
+    const std::string layer = "7 0.0 59\n60.0 34.0 0.0\n60.0 36.0 0.0\n";
+    ASSERT_NE(input.find(layer), std::string::npos);
+    std::vector<std::vector<double>> nodes[2];
+    const char* uniform[2] = {"7 0.0 59\n60.0 34.0 0.0\n60.0 34.0 0.0\n", "7 0.0 80\n60.0 34.0 0.0\n60.0 34.0 0.0\n"};
+    for (int k = 0; k < 2; ++k) {
+        std::string job_input = input;
+        job_input.replace(job_input.find(layer), layer.size(), uniform[k]);
+        test::JobDir job;
+        job.write_job(job_input);
+        ASSERT_EQ(job.run(), 0) << job.report();
+        nodes[k] = test::Node_Records(job.plot());
+    }
+    ASSERT_EQ(nodes[0].size(), 121u);
+    EXPECT_EQ(nodes[0], nodes[1]);
 }
 
 TEST_F(InputEchoTest, SoundJobEchoesAndCompletes) {
