@@ -148,7 +148,19 @@ void Write_Head_Condition(const BucklingData& bk) {
     return Stop_Without_End_Line(247);
 }
 
-void Write_Point_Table(int points) {
+// The mark of a row past the first change of sign of the head deflection,
+// after the row's 72 columns, which keep their layout.
+constexpr std::string_view kPastBucklingMark = "   not used: past buckling";
+constexpr std::string_view kPastBucklingNote[] = {
+    "Rows marked \"not used\" follow the first change of sign of the pile-head",
+    "deflection: the pile has passed its buckling load there, and these states",
+    "are not results. The percentage of the plastic moment, the fit, the",
+    "capacity and the plot records leave them out.",
+};
+
+// Rows 1..points; those after `stable` are marked as states past the
+// buckling load.
+void Write_Point_Table(int points, int stable) {
     const BucklingResults& br = optional_analyses().Buckling;
     const bool us = options().IUNITS == IUNITS_USCS;
     Channel& rep = report();
@@ -165,12 +177,17 @@ void Write_Point_Table(int points) {
             Write_Blanks(3);
             Write_Real_Width(v, 12);
         }
+        if (p > stable) rep.write().a(kPastBucklingMark).stay();
         Write_New_Line();
+    }
+    if (stable < points) {
+        rep.end_line();
+        for (std::string_view line : kPastBucklingNote) rep.write().a(line);
     }
 }
 
-// The moment of largest magnitude among the points, as a share of section 1's
-// nominal moment capacity.
+// The moment of largest magnitude among the points before any change of sign
+// of the head deflection, as a share of section 1's nominal moment capacity.
 void Write_Moment_Share(int points, double capacity) {
     const BucklingResults& br = optional_analyses().Buckling;
     double m = 0.0;
@@ -186,11 +203,10 @@ void Write_Moment_Share(int points, double capacity) {
 }
 
 // The fit, the capacity and its limits, the notes and the plot records.
-void Write_Buckling_Fit(int points, double pmax) {
+void Write_Buckling_Fit(Hyperbolic_Fit fit, double pmax) {
     BucklingResults& br = optional_analyses().Buckling;
     const bool us = options().IUNITS == IUNITS_USCS;
     const std::string_view force = Force_Unit();
-    Hyperbolic_Fit fit = Fit_Buckling_Hyperbola(br.Buckling_Points.data(), points);
     if (fit.no_asymptote) Count_Warning(-358);
     const int used = fit.points_used;
     const double Pn = br.Buckling_Points[used].Value;
@@ -256,9 +272,14 @@ bool Analyze_Pile_Buckling() {
     if (points == 0) {
         return Stop_No_Buckling_Point();
     }
-    Write_Point_Table(points);
-    if (cap.moment > 0.0) Write_Moment_Share(points, cap.moment);
-    Write_Buckling_Fit(points, pmax);
+    const BucklingResults& br = optional_analyses().Buckling;
+    const Hyperbolic_Fit fit = Fit_Buckling_Hyperbola(br.Buckling_Points.data(), points);
+    // Without a head deflection at zero thrust there is no sign to change:
+    // the fit uses point 1 alone, but the other rows are not past buckling.
+    const int stable = br.Buckling_Points[1].Head_Deflection != 0.0 ? fit.points_used : points;
+    Write_Point_Table(points, stable);
+    if (cap.moment > 0.0) Write_Moment_Share(stable, cap.moment);
+    Write_Buckling_Fit(fit, pmax);
     return true;
 }
 

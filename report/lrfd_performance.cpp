@@ -66,6 +66,12 @@ constexpr std::string_view kNotComputedNote[] = {
     "Not Comp. = no moment capacity computed: the section does not carry the",
     "            factored axial load of the combination.",
 };
+// A tapered elastic-plastic section's capacity changes node by node: its
+// row gives the node nearest its own capacity, not the largest value.
+constexpr std::string_view kTaperedNote[] = {
+    "In a tapered elastic-plastic section the moment and shear developed are those",
+    "of the node whose fraction of its own factored capacity is the greatest.",
+};
 constexpr std::string_view kNoneFailedOfComputed =
     "No LRFD load combination has failed where a moment capacity was computed.";
 constexpr std::string_view kVerdictNA = "    N/A      ";
@@ -475,6 +481,12 @@ void Write_LRFD_Section_Table() {
     for (int f = 0; f < p.LRFD_Fail_Count; ++f) Count_Warning(-400);
     Write_Header();
     Write_Rows(moment, shear);
+    bool tapered = false;
+    for (int s = 1; s <= Sections(); ++s) tapered = tapered || Tapered_Elastic_Plastic(s);
+    if (tapered) {
+        report().write().nl().a(kTaperedNote[0]);
+        report().write().a(kTaperedNote[1]);
+    }
     bool shows_capacity = false;
     for (int k = 1; k <= 15; ++k) shows_capacity = shows_capacity || p.LRFD_Column_List[k] == kMomentCapacityColumn;
     const bool missing = shows_capacity && Any_Not_Computed(moment);

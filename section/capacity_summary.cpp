@@ -20,6 +20,9 @@ constexpr double kResistanceFactors[] = {0.65, 0.70, 0.75};
 
 constexpr std::string_view kConcreteNotes[] = {
     "",
+    "The lateral analysis follows each moment-curvature curve to its last point,",
+    "past these capacities: the moments it computes may exceed them.",
+    "",
     "Note that the values of moment capacity in the table above are not ",
     "factored by a strength reduction factor (phi-factor).",
     "",

@@ -69,17 +69,24 @@ void Store_Curve(int s, int k, const SectionRecord& sec, int units) {
         m[++n] = To_MEI_Table_Units(M[p], units);
         e[n] = To_MEI_Table_Units(EI[p], units);
     }
-    // Each segment from its first point in r equal steps of moment and EI.
+    // Each segment from its first point in r equal steps of moment and of EI
+    // (curves given as moment and EI) or of curvature (curves given as moment
+    // and curvature: the refined points lie on the straight moment-curvature
+    // segments the user drew, EI = moment / curvature; steps of EI would make
+    // the section stiffer than that between sparse points).
+    const bool along_curvature = sec.b_MEI_Given_As_Curvature;
     int q = 0;
     for (int i = 1; i <= n - 1; ++i) {
         const double dm = (m[i + 1] - m[i]) / r.factor;
         const double de = (e[i + 1] - e[i]) / r.factor;
-        double mi = m[i], ei = e[i];
+        const double dphi = (m[i + 1] / e[i + 1] - m[i] / e[i]) / r.factor;
+        double mi = m[i], ei = e[i], phi = m[i] / e[i];
         Store_Point(s, k, ++q, mi, ei);
         for (int j = 1; j <= r.factor - 1; ++j) {
             mi += dm;
             ei += de;
-            Store_Point(s, k, ++q, mi, ei);
+            phi += dphi;
+            Store_Point(s, k, ++q, mi, along_curvature ? mi / phi : ei);
         }
     }
     Store_Point(s, k, ++q, m[n], e[n]);

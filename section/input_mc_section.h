@@ -17,7 +17,9 @@ const SectionRecord* First_Input_MEI_Section();
 void Set_Input_MEI_Thrust_List(const SectionRecord& sec);
 
 // M-EI tables and nominal moment capacities of section s from its input
-// curves, refined to the table's 150 points; plot Lines 3b (section 1), 4b
+// curves, refined to the table's 150 points (linearly in moment and EI where
+// the curves give EI, along the straight moment-curvature segments where
+// they give curvature); plot Lines 3b (section 1), 4b
 // and 5b and three report lines. A curve that cannot be stored (no points,
 // or one point of moment 0) is skipped, its point count left as it was.
 // Never ends the run: the curves are checked after "END".

@@ -1,6 +1,7 @@
 // A pile whose one section gives its bending as an input moment-curvature
 // curve: with a straight curve M = EI phi it is the elastic pile of that EI,
-// so the whole lateral analysis must give the elastic pile's answer.
+// so the whole lateral analysis must give the elastic pile's answer; a curve
+// given as moment and curvature is followed as drawn, however few its points.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "base/node_model.h"
+#include "engine/case_file_run.h"
 #include "report/case_tables.h"
+#include "section/mei_tables.h"
 #include "support/job_dir.h"
 
 namespace kavro {
@@ -71,6 +74,42 @@ TEST(InputMomentCurvatureAnalysis, StraightCurveGivesTheElasticPile) {
         for (std::size_t i = 0; i < e.node_moments.size(); ++i)
             EXPECT_NEAR(m.node_moments[i], e.node_moments[i], 1e-9 * largest) << "node " << i + 1;
     }
+}
+
+// A bilinear curve given as moment and curvature (type -13) by its two
+// corners, (4,000 in-kip, 1e-4) and (4,400 in-kip, 1e-3) after the origin,
+// and the same curve with nine more points on its second line: one curve, so
+// both files must give one answer, and every point of either table lies on
+// the polyline through the corners, computed here. With EI stepped linearly
+// between the two corners the table held 1.98e-4 rad/in at 4,210.8 in-kip
+// where the line has 5.74e-4, and the 2-point file ran out of iterations.
+TEST(InputMomentCurvatureAnalysis, CurvatureFormGivesOneAnswerForOneCurve) {
+    struct Corner { double M, phi; };   // in-kip, rad/in
+    const Corner line[] = {{0.0, 0.0}, {4000.0, 1e-4}, {4400.0, 1e-3}};
+    auto line_moment = [&](double phi) {
+        const int i = phi <= line[1].phi ? 0 : 1;
+        return line[i].M + (line[i + 1].M - line[i].M) * (phi - line[i].phi) / (line[i + 1].phi - line[i].phi);
+    };
+    const char* const files[] = {"mphi_bilinear_2_points", "mphi_bilinear_11_points"};
+    double head[2] = {0.0, 0.0};
+    for (int f = 0; f < 2; ++f) {
+        SCOPED_TRACE(files[f]);
+        test::Expect_Case_File_Run("input_moment_curvature", {files[f], 0, {}, {}, {"Runtime Error"}});
+        head[f] = case_tables().Case_Head_Results[1].Deflection;
+        const MEITables& t = mei_tables();
+        const int n = t.MEI_Num_Points(1, 1);
+        EXPECT_EQ(n, f == 0 ? 149 : 133);
+        for (int p = 1; p <= n; ++p) {
+            const double phi = t.MEI_Curvature(1, 1, p);
+            EXPECT_GE(phi, 0.0) << p;
+            EXPECT_LE(phi, line[2].phi * (1.0 + 1e-12)) << p;
+            EXPECT_NEAR(t.MEI_Moment(1, 1, p), line_moment(phi), 1e-9 * line[2].M) << p;
+        }
+    }
+    // A head deflection of several inches: the files agree within the
+    // convergence tolerance of 1e-5 in, ten times over.
+    EXPECT_GT(head[0], 1.0);
+    EXPECT_NEAR(head[0], head[1], 1e-4);
 }
 
 }  // namespace

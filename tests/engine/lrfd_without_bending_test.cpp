@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/node_model.h"
+#include "report/case_tables.h"
 #include "support/job_dir.h"
 
 namespace kavro {
@@ -174,6 +176,17 @@ TEST(LRFDWithoutBendingAnalysis, TaperedElasticPlasticSectionAtTheGoverningNode)
     const double zs = 12.0 * Value_After(sb, "Depth of Maximum Developed Shear      = ");
     ASSERT_EQ(Value_After(sb, "LRFD Load Case No.                    = "), 1.0);
     EXPECT_NEAR(Value_After(sb, "Factored Shear Capacity at Node       = "), 0.75 * (Vt + (Vb - Vt) * zs / L), 0.01);
+
+    // The moment developed is that of the governing node, below the
+    // largest along the pile (whose node has more capacity), and the note
+    // under the table says so.
+    const double developed = Value_After(mb, "Maximum Developed Bending Moment      = ");
+    double largest = 0.0;
+    for (int i = 1; i <= nodes().Num_Nodes; ++i)
+        largest = std::fmax(largest, std::fabs(case_tables().Case_Node_Moment[1][i]));
+    EXPECT_LT(developed, largest - 1.0);
+    EXPECT_TRUE(Contains(rep, "\n\nIn a tapered elastic-plastic section the moment and shear developed are those\n"
+                              "of the node whose fraction of its own factored capacity is the greatest.\n"));
 }
 
 // A pipe in tension beyond its squash load, 1845 kips: no moment capacity,
@@ -201,6 +214,7 @@ TEST(LRFDWithoutBendingAnalysis, PipeBeyondItsSquashLoadHasNoCapacity) {
     EXPECT_FALSE(Contains(rep, "All LRFD load combinations have passed"));
     EXPECT_FALSE(Contains(rep, "Not-a-Numb"));
     EXPECT_FALSE(Contains(rep, "-400"));
+    EXPECT_FALSE(Contains(rep, "In a tapered elastic-plastic section"));
 }
 
 // Generated jobs over the sections a run without the line takes (types 4,

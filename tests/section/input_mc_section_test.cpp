@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/case_loop.h"
+#include "input/block_readers.h"
 #include "input/job_model_edit.h"
 #include "input/run_state.h"
 #include "solver/nodal_stiffness.h"
@@ -122,6 +123,91 @@ TEST_F(InputMCSectionTest, RefinedTableCurves) {
         }
         EXPECT_NEAR(t.Nominal_Moment_Capacity(1, 1), c.want_capacity, 1e-9 * c.want_capacity);
         EXPECT_EQ(run_state().Num_Axial_Thrusts, 1);
+    }
+}
+
+// Curves given as moment and curvature (type -13): the reader completes EI as
+// moment / curvature, and every table point lies on the straight segments
+// between the input points in the moment-curvature plane, from (0, 0) where
+// the table puts a zero point in front, with the point counts and the input
+// points' places of the moment-and-EI form. The polyline is built here from
+// the input points; steps of EI between sparse points would leave it (at the
+// middle of the bilinear curve's second segment by a factor of 2.9 in
+// curvature).
+struct CurvaturePoint { double M, phi; };
+
+double Polyline_Moment(const std::vector<CurvaturePoint>& line, double phi) {
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const CurvaturePoint& a = line[i];
+        const CurvaturePoint& b = line[i + 1];
+        if (phi <= b.phi || i + 2 == line.size()) return a.M + (b.M - a.M) * (phi - a.phi) / (b.phi - a.phi);
+    }
+    return line.front().M;
+}
+
+TEST_F(InputMCSectionTest, CurvatureFormFollowsTheInputPolyline) {
+    struct Case {
+        const char* name;
+        int units;
+        std::vector<CurvaturePoint> points;
+        int want_points;
+    };
+    std::vector<CurvaturePoint> long_curve;
+    for (int p = 0; p < 80; ++p) long_curve.push_back({p * 500.0, p * 1e-5 * (1.0 + 0.01 * p)});
+    const Case cases[] = {
+        {"bilinear, first moment not 0", IUNITS_USCS, {{4e6, 1e-4}, {4.4e6, 1e-3}}, 149},
+        {"starting at (0, 0)", IUNITS_SI, {{0.0, 0.0}, {300.0, 0.002}, {400.0, 0.01}, {420.0, 0.05}}, 145},
+        {"falling after its peak", IUNITS_USCS, {{1e6, 1e-4}, {3e6, 5e-4}, {2e6, 2e-3}}, 148},
+        {"80 points stored as given", IUNITS_USCS, long_curve, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Job(c.units, i_Analysis_EI_Only, {});
+        Set_MEI_Section(1, {{0.0, {}}});
+        SectionRecord& r = edit_pile_sections().Section_Record[1];
+        r.b_MEI_Given_As_EI = false;
+        r.b_MEI_Given_As_Curvature = true;
+        const int v = static_cast<int>(c.points.size());
+        r.Input_MEI_Num_Points[1] = v;
+        for (int p = 1; p <= v; ++p) {
+            r.Input_MEI_Moment[1][p] = c.points[p - 1].M;
+            r.Input_MEI_Curvature[1][p] = c.points[p - 1].phi;
+        }
+        Complete_Input_MEI_Curves();
+        Compute(1);
+        ASSERT_FALSE(Run_Failed());
+
+        const double divisor = c.units == IUNITS_USCS ? 1000.0 : 1.0;
+        std::vector<CurvaturePoint> line;
+        if (c.points.front().M != 0.0) line.push_back({0.0, 0.0});
+        double largest = 0.0;
+        for (const CurvaturePoint& q : c.points) {
+            line.push_back({q.M / divisor, q.phi});
+            largest = std::fmax(largest, q.M / divisor);
+        }
+        const MEITables& t = mei_tables();
+        ASSERT_EQ(t.MEI_Num_Points(1, 1), c.want_points);
+        double previous = -1.0;
+        for (int p = 1; p <= c.want_points; ++p) {
+            const double M = t.MEI_Moment(1, 1, p), phi = t.MEI_Curvature(1, 1, p);
+            EXPECT_NEAR(M, Polyline_Moment(line, phi), 1e-9 * largest) << p;
+            EXPECT_GT(phi, previous) << p;
+            EXPECT_EQ(phi, M / t.MEI_Stiffness(1, 1, p)) << p;
+            previous = phi;
+        }
+        // Input point j at table point (j - 1 + u) r + 1, as in the
+        // moment-and-EI form: u = 1 with a zero point, r = (150 - v) div
+        // (u + v - 1), and every point in its place for r = 0.
+        const int u = c.points.front().M != 0.0 ? 1 : 0;
+        const int r_steps = (150 - v) / (u + v - 1);
+        for (int j = 1; j <= v; ++j) {
+            const int p = r_steps == 0 ? j : (j - 1 + u) * r_steps + 1;
+            EXPECT_EQ(t.MEI_Moment(1, 1, p), c.points[j - 1].M / divisor) << j;
+            EXPECT_NEAR(t.MEI_Curvature(1, 1, p), c.points[j - 1].phi, 1e-12 * c.points.back().phi) << j;
+        }
+        EXPECT_NEAR(t.Nominal_Moment_Capacity(1, 1), largest * divisor, 1e-12 * largest * divisor);
     }
 }
 

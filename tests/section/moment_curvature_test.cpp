@@ -96,6 +96,9 @@ TEST_F(MomentCurvatureTest, SteelPipeAgainstElasticStiffnessAndPlasticMoment) {
                               "  1                0.000000"))
         << rep;
     EXPECT_TRUE(Contains(rep, "design standard being followed.\n\n\n\n\n"));
+    // A pipe's curve ends at its capacity: no note of moments beyond it.
+    EXPECT_EQ(w.MPhi_Moment(n, 1), Capacity(1));
+    EXPECT_FALSE(Contains(rep, "past these capacities"));
 }
 
 // The same pipe law in SI: a 0.6 m pipe with a 12.5 mm wall, kN and metres;
@@ -562,6 +565,16 @@ TEST_F(MomentCurvatureTest, ConcreteBlockAndCapacitySummary) {
     char row[80];
     std::snprintf(row, sizeof row, "\n   1                 0.000%22.3f           0.00300000\n", m1);
     EXPECT_TRUE(Contains(rep, row)) << row;
+    // The curve goes on past the capacity at 0.003, to the crushing strain,
+    // and the lateral analysis with it: the note under the table says so.
+    const int n1 = Points(1);
+    EXPECT_GT(W().MPhi_Max_Comp_Strain(n1, 1), 0.003);
+    EXPECT_GT(W().MPhi_Moment(n1, 1), m1);
+    EXPECT_TRUE(Contains(rep, "           0.00300000\n\n"
+                              "The lateral analysis follows each moment-curvature curve to its last point,\n"
+                              "past these capacities: the moments it computes may exceed them.\n\n"
+                              "Note that the values of moment capacity in the table above are not \n"))
+        << rep;
     // The factored rows: three blocks separated by a line of one blank.
     const auto head = rep.find("-----  ------------  ------------  ------------  ------------  ------------\n");
     ASSERT_NE(head, std::string::npos);
