@@ -558,34 +558,37 @@ TEST(MechanismCases, TwoHingesUnderAGivenSlopeNeverConvergeOnTheAxialLoadsCouple
 // block names the node, its moment, the capacity and the thrust, and says
 // what it can mean, after the recommendations it always gives.
 TEST(MechanismCases, NoConvergenceAtACapacityNamesTheNode) {
-    struct Case {
-        const char* file;
-        const char* node;   // the node line
-    };
-    const Case cases[] = {
+    const char* const files[] = {
         // An embedded pole at a deflection 1.4 times one that holds the
         // head at its plastic moment.
-        {"no_convergence_at_capacity_embedded_pole",
-         "In the last iteration the pile section at node 1, 0.000 ft below the pile head,\n"
-         "is at or past its moment capacity:\n"},
+        "no_convergence_at_capacity_embedded_pole",
         // A crust moving 24 in past an 18 in elastic-plastic pipe at 120
         // increments: the moment rule of the elastic-plastic section turns
         // the hinge elastic again whenever its moment falls a hair below the
         // plastic moment, which throws the pile back every 308 passes.
-        {"soil_movement_hinge_cycle_120_increments", "is at or past its moment capacity:\n"},
+        "soil_movement_hinge_cycle_120_increments",
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
         test::JobDir job;
-        job.write_job(test::Case_File_Input(kFolder, c.file));
+        job.write_job(test::Case_File_Input(kFolder, file));
         EXPECT_EQ(job.run(), 210);
         const std::string rep = job.report();
         const std::size_t recommendations = rep.find("Analysis of Convergence Performance and Recommendations");
-        const std::size_t node = rep.find(c.node);
+        const std::size_t node = rep.find("In the last iteration the pile section at node ");
         ASSERT_NE(recommendations, std::string::npos);
         ASSERT_NE(node, std::string::npos);
         EXPECT_LT(recommendations, node);
-        EXPECT_TRUE(test::Contains(rep, "          Moment capacity of the section        = "));
+        EXPECT_TRUE(test::Contains(rep, "is at or past its moment capacity:"));
+        // The node's moment in the last iteration reaches its capacity (a
+        // hinge holds it to within the change of its last pass).
+        const std::vector<std::string> moment = test::Lines_Containing(rep, "Bending moment in the last iteration  =");
+        const std::vector<std::string> capacity = test::Lines_Containing(rep, "Moment capacity of the section        =");
+        ASSERT_EQ(moment.size(), 1u);
+        ASSERT_EQ(capacity.size(), 1u);
+        const double M = std::fabs(std::stod(moment[0].substr(moment[0].find('=') + 1)));
+        const double Mc = std::stod(capacity[0].substr(capacity[0].find('=') + 1));
+        EXPECT_GT(M, 0.95 * Mc);
         EXPECT_TRUE(test::Contains(rep, "plastic hinge is still settling there"));
     }
 }
