@@ -617,6 +617,16 @@ void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hing
         ch.write().a("          section carries, and each pass moved the pile no less than the one before");
         ch.write().a("          until ").a(limit).a(" stopped the analysis. No solution exists.");
         label = "          Bending moment in the last pass       = ";
+    } else if (f.fault == Hinge_Fault::Overturned && f.upper_hinge != 0) {
+        // A link: the pile between two hinges turns about both, which no
+        // soil above a single hinge explains.
+        const double upper = Node_Depth_In_Report_Units(f.upper_hinge);
+        ch.write().a("Problem:  The axial load of ").a(what).a(" ").i(c).a(" turns the pile between two plastic hinges");
+        ch.write().a("          at node ").i(f.upper_hinge).a(", ").f(upper, 0, 3).a(" ").a(depth_unit).a(", and node ").i(
+            f.node).a(", ").f(depth, 0, 3).a(" ").a(depth_unit).a(" below the pile head:");
+        ch.write().a("          the pile between them turns about both hinges as a link, and nothing holds");
+        ch.write().a("          the moment of the axial load as it turns. No solution exists.");
+        label = "          Bending moment reached at the node    = ";
     } else if (f.fault == Hinge_Fault::Overturned) {
         ch.write().a("Problem:  The axial load of ").a(what).a(" ").i(c).a(" overturns the pile above a plastic hinge");
         ch.write().a("          at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(depth_unit).a(

@@ -373,7 +373,7 @@ void Update_Nodal_EI(int k, double P) {
     }
 }
 
-double Node_Section_Capacity(int i) {
+double Node_Section_Capacity(int i, Curve_Moment which) {
     const NodeModel& nm = nodes();
     const RunState& rs = run_state();
     const double P = options().IUNITS == IUNITS_USCS ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
@@ -389,12 +389,16 @@ double Node_Section_Capacity(int i) {
     const MEITables& t = mei_tables();
     const double scale = Table_To_Job_Units();
     const int s = Curve_Section_At(nm.Node_Depth[i]);
-    auto last_moment = [&](int kk) {
+    auto moment = [&](int kk) {
         const int n = t.MEI_Num_Points(s, kk);
-        return n >= 1 ? t.MEI_Moment(s, kk, n) * scale : 0.0;
+        if (n < 1) return 0.0;
+        double m = t.MEI_Moment(s, kk, n);
+        if (which == Curve_Moment::Largest)
+            for (int p = 1; p < n; ++p) m = std::max(m, t.MEI_Moment(s, kk, p));
+        return m * scale;
     };
     const bool between_thrusts = k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1];
-    return between_thrusts ? Value_Between_Thrusts(P, k, last_moment(k), last_moment(k + 1)) : last_moment(k);
+    return between_thrusts ? Value_Between_Thrusts(P, k, moment(k), moment(k + 1)) : moment(k);
 }
 
 }  // namespace kavro

@@ -22,13 +22,20 @@ int Node_Section_Type(int i);
 // in this call.
 void Update_Nodal_EI(int k, double P);
 
-// What the section of node i carries past the end of its moment-curvature
-// curve at the case's axial load, in job units (force times length): the
-// last moment of the curve at the node (between two thrusts linear in the
-// load, as the stiffness pass takes it), or the plastic moment of an
-// elastic-plastic section; 0 where the node bends elastically or no tables
-// were computed in this call. A hinge holds it (Node_Hinge_Moment).
-double Node_Section_Capacity(int i);
+// Which moment of a node's moment-curvature curve a capacity takes: the
+// largest (where the curve falls after its peak, the peak, which a node
+// within its curve can reach), or the last, which a node past the curve's end
+// holds whatever its curvature.
+enum class Curve_Moment { Largest, Last };
+
+// What the section of node i carries at the case's axial load, in job units
+// (force times length): the largest or the last moment of its curve at the
+// node (between two thrusts linear in the load, as the stiffness pass takes
+// it), or the plastic moment of an elastic-plastic section; 0 where the node
+// bends elastically or no tables were computed in this call. A hinge holds
+// the last (Node_Hinge_Moment). On a curve that never falls the two are one
+// number.
+double Node_Section_Capacity(int i, Curve_Moment which);
 
 // Secant EI of node i on curve (s, k) at the node's curvature and its
 // Node_Moment (job units), in job units; sets Node_EI_Elastic(i) to the

@@ -16,7 +16,7 @@ struct Energy_Band {
 
 }  // namespace
 
-Energy_Pivot Eliminate_Pile_Energy(const Pile_Energy_Rows& p) {
+Energy_Pivot Eliminate_Pile_Energy(const Pile_Energy_Rows& p, OneBasedSwept<double, kNodeSlots>* shape) {
     const int N = p.N;
     if (N < 3 || N > kNodeSlots - 2) return {};
     const auto& R = *p.R;
@@ -62,9 +62,21 @@ Energy_Pivot Eliminate_Pile_Energy(const Pile_Energy_Rows& p) {
 
     // A given deflection holds node 1: the elimination starts below it.
     const bool held = p.head == Head_Condition::Deflection_Moment || p.head == Head_Condition::Deflection_Slope;
-    for (int j = held ? 2 : 1; j <= N; ++j) {
+    const int first = held ? 2 : 1;
+    for (int j = first; j <= N; ++j) {
         const double pivot = band.d0[j];
-        if (!(pivot > 0.0)) return {j, pivot};
+        if (!(pivot > 0.0)) {
+            // The rows above j are factored, A = L D L^T: the shape x with
+            // L^T x = e(j) has the energy x^T A x = D(j), the pivot.
+            if (shape) {
+                auto& x = *shape;
+                x.fill(0.0);
+                x[j] = 1.0;
+                for (int i = j - 1; i >= first; --i)
+                    x[i] = -(band.d1[i] * x[i + 1] + band.d2[i] * x[i + 2]) / band.d0[i];
+            }
+            return {j, pivot};
+        }
         if (j + 1 <= N) {
             const double f = band.d1[j] / pivot;
             band.d0[j + 1] -= f * band.d1[j];

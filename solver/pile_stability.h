@@ -42,8 +42,10 @@ struct Energy_Pivot {
 // y(2) - y(1) where the slope is given (R(1) against a fixed slope), elastic
 // (in series with the spring Kr h / 4) or free (a moment given holds none).
 // Eliminated from the head down, so that the first pivot of 0 or less shows
-// a shape of the pile above that node that cannot stand. A kernel: it writes
-// nothing.
-Energy_Pivot Eliminate_Pile_Energy(const Pile_Energy_Rows& p);
+// a shape of the pile above that node that cannot stand. Where `shape` is
+// given and such a pivot is found, it takes that shape: the deflections of
+// nodes 1 to N (1 at the pivot's node, 0 below it, 0 at a held head) whose
+// energy is the pivot. A kernel: it writes nothing else.
+Energy_Pivot Eliminate_Pile_Energy(const Pile_Energy_Rows& p, OneBasedSwept<double, kNodeSlots>* shape = nullptr);
 
 }  // namespace kavro

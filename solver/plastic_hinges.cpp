@@ -56,6 +56,13 @@ namespace {
 
 Hinge_Verdict Mechanism_Of(const Hinge_Finding& f) { return {Hinge_Action::Mechanism, f}; }
 
+// What node i's moment is judged against: past the end of its curve the
+// moment it holds there, within it the largest moment the curve reaches,
+// also where the curve falls after it.
+double Node_Capacity_As_Judged(int i) {
+    return Node_Section_Capacity(i, nodes().Node_Past_Curve_End[i] ? Curve_Moment::Last : Curve_Moment::Largest);
+}
+
 // Node 2 bending with the head's EI is taken past its section by that EI,
 // not by its own curve: its release, not more passes, mends it.
 bool Releases_Node_2(const Hinge_Finding& f) { return f.node == 2 && Node_2_Bends_With_Head(nodes()); }
@@ -67,7 +74,7 @@ Hinge_Verdict Judge_Converged_Pass(bool judge_stability) {
         // back, whatever the other nodes do.
         const NodeModel& nm = nodes();
         if (nm.Num_Nodes >= 3 && Node_2_Bends_With_Head(nm)) {
-            const double capacity = Node_Section_Capacity(2);
+            const double capacity = Node_Capacity_As_Judged(2);
             const double M = Node_Bending_Moment(2);
             if (capacity > 0.0 && std::fabs(M) > capacity * (1.0 + kCapacityMargin))
                 return {Hinge_Action::Release_Node_2, {Hinge_Fault::Overloaded, 2, M, capacity}};
@@ -116,7 +123,8 @@ Hinge_Verdict Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch
 Hinge_Finding Find_Head_Moment_Past_Capacity() {
     const NodeModel& nm = nodes();
     if (nm.i_Type_BC != Head_Condition::Shear_Moment && nm.i_Type_BC != Head_Condition::Deflection_Moment) return {};
-    const double capacity = Node_Section_Capacity(1);
+    // Within its curve the head's section carries up to the curve's peak.
+    const double capacity = Node_Section_Capacity(1, Curve_Moment::Largest);
     const double M = nm.Head_Moment;
     if (!(capacity > 0.0) || !(std::fabs(M) > capacity)) return {};
     return {Hinge_Fault::Moment_Given, 1, M, capacity};
@@ -132,7 +140,7 @@ Hinge_Finding Largest_Share(Counts counts) {
     Hinge_Finding found;
     double worst = 0.0;
     for (int i = 1; i < nm.Num_Nodes; ++i) {
-        const double capacity = Node_Section_Capacity(i);
+        const double capacity = Node_Capacity_As_Judged(i);
         if (!(capacity > 0.0)) continue;
         const double M = Node_Bending_Moment(i);
         const double ratio = std::fabs(M) / capacity;
@@ -208,6 +216,26 @@ Hinge_Finding Find_Overturning_Hinge() {
     return {};
 }
 
+namespace {
+
+// The bend of a shape at node i, y(i-1) - 2 y(i) + y(i+1), whose sign a
+// moment of that sign turns the node (0 where the head's condition leaves
+// node 1 out of the energy).
+double Shape_Bend(const OneBasedSwept<double, kNodeSlots>& y, int i, Head_Condition head) {
+    if (i > 1) return y[i - 1] - 2.0 * y[i] + y[i + 1];
+    // At the head, the imaginary node above it where a slope or a spring
+    // holds it: a hinge there leaves the spring alone to take y(0) = y(2).
+    const bool held_slope = head == Head_Condition::Shear_Slope || head == Head_Condition::Deflection_Slope ||
+                            head == Head_Condition::Shear_Rotational_Stiffness;
+    return held_slope ? 2.0 * (y[2] - y[1]) : 0.0;
+}
+
+// A bend below this share of the shape's largest hinge bend turns nothing:
+// the shape does not go through that hinge.
+constexpr double kBendShare = 1e-6;
+
+}  // namespace
+
 Hinge_Finding Find_Turning_Hinge() {
     const NodeModel& nm = nodes();
     const int N = nm.Num_Nodes;
@@ -216,35 +244,79 @@ Hinge_Finding Find_Turning_Hinge() {
     for (int i = 1; i < N; ++i) any = any || nm.Node_Past_Curve_End[i] != 0;
     if (!any) return {};
     // The bending stiffness the last pass solved with (node 2 held to the
-    // head's where it bends with it), with each hinge at zero, and with
-    // each hinge at the initial EI of its curve.
-    OneBasedSwept<double, kNodeSlots> tangent = nm.Node_EI;
+    // head's where it bends with it); the hinges free to turn, and each
+    // hinge at the initial EI of its curve.
+    OneBasedSwept<double, kNodeSlots> stiffness = nm.Node_EI;
     const bool held = Node_2_Bends_With_Head(nm);
-    if (held) tangent[2] = tangent[1];
-    OneBasedSwept<double, kNodeSlots> elastic = tangent;
+    if (held) stiffness[2] = stiffness[1];
+    OneBasedSwept<double, kNodeSlots> elastic = stiffness;
+    // Node 2 bending with the head's EI does not follow its own curve: it
+    // bends with the stiffness the pass gave it.
+    bool free_to_turn[kNodeSlots + 1] = {};
     for (int i = 1; i < N; ++i) {
-        // Node 2 bending with the head's EI does not follow its own curve:
-        // it bends with the stiffness the pass gave it.
         if (!nm.Node_Past_Curve_End[i] || (i == 2 && held)) continue;
-        tangent[i] = 0.0;
+        free_to_turn[i] = true;
+        stiffness[i] = 0.0;
         elastic[i] = nm.Node_EI_Elastic[i];
     }
     OneBasedSwept<double, kNodeSlots> spring;
     for (int i = 1; i <= N; ++i) spring[i] = Node_Spring_Stiffness_Bound(i);
     Pile_Energy_Rows rows{N, nm.Increment_Length, nm.Axial_Load, nm.i_Type_BC, nm.Head_Rot_Stiffness,
-                          Tip_Secant_Spring(), &tangent, &spring};
-    const Energy_Pivot turning = Eliminate_Pile_Energy(rows);
-    if (turning.positive_definite()) return {};
+                          Tip_Secant_Spring(), &stiffness, &spring};
+    // A hinge turns freely only the way its moment turns it; turned against
+    // it, it unloads with its elastic stiffness. A shape of the energy with
+    // every hinge free that turns some of them against their moments (a
+    // free link between two nodes of one plastic zone, say) is no shape the
+    // pile can take: those hinges take their elastic stiffness, and the
+    // energy is asked again, until it holds or its shape turns each hinge
+    // it goes through the way its moment does. Each round stiffens a hinge
+    // at least, so there are no more rounds than hinges.
+    OneBasedSwept<double, kNodeSlots> shape;
+    Energy_Pivot turning;
+    for (;;) {
+        turning = Eliminate_Pile_Energy(rows, &shape);
+        if (turning.positive_definite()) return {};
+        double largest = 0.0;
+        for (int i = 1; i < N; ++i)
+            if (free_to_turn[i]) largest = std::max(largest, std::fabs(Shape_Bend(shape, i, nm.i_Type_BC)));
+        // The shape and its opposite have one energy: take the sense that
+        // turns the most bend with the moments.
+        double with = 0.0, against = 0.0;
+        for (int i = 1; i < N; ++i) {
+            if (!free_to_turn[i]) continue;
+            const double work = Shape_Bend(shape, i, nm.i_Type_BC) * Node_Bending_Moment(i);
+            (work > 0.0 ? with : against) += std::fabs(Shape_Bend(shape, i, nm.i_Type_BC));
+        }
+        const double sense = with >= against ? 1.0 : -1.0;
+        bool stiffened = false;
+        for (int i = 1; i < N; ++i) {
+            if (!free_to_turn[i]) continue;
+            const double bend = sense * Shape_Bend(shape, i, nm.i_Type_BC);
+            if (!(std::fabs(bend) > kBendShare * largest) || bend * Node_Bending_Moment(i) > 0.0) continue;
+            free_to_turn[i] = false;
+            stiffness[i] = nm.Node_EI_Elastic[i];
+            stiffened = true;
+        }
+        if (!stiffened) break;
+    }
     rows.R = &elastic;
     if (!Eliminate_Pile_Energy(rows).positive_definite()) return {};
     // The shape the elimination stopped on lies above the node below its
     // row: the hinge there, or the first below, is its foot.
     int hinge = 0;
     for (int i = turning.node + 1; i < N && hinge == 0; ++i)
-        if (nm.Node_Past_Curve_End[i]) hinge = i;
+        if (free_to_turn[i]) hinge = i;
     for (int i = std::min(turning.node, N - 1); i >= 1 && hinge == 0; --i)
-        if (nm.Node_Past_Curve_End[i]) hinge = i;
-    return {Hinge_Fault::Overturned, hinge, Node_Bending_Moment(hinge), nm.Node_Hinge_Moment[hinge]};
+        if (free_to_turn[i]) hinge = i;
+    if (hinge == 0) return {};
+    Hinge_Finding found{Hinge_Fault::Overturned, hinge, Node_Bending_Moment(hinge), nm.Node_Hinge_Moment[hinge]};
+    // A link: the shape turns the pile between the foot and a hinge above it.
+    double largest = 0.0;
+    for (int i = 1; i < N; ++i)
+        if (free_to_turn[i]) largest = std::max(largest, std::fabs(Shape_Bend(shape, i, nm.i_Type_BC)));
+    for (int i = hinge - 1; i >= 1 && found.upper_hinge == 0; --i)
+        if (free_to_turn[i] && std::fabs(Shape_Bend(shape, i, nm.i_Type_BC)) > kBendShare * largest) found.upper_hinge = i;
+    return found;
 }
 
 }  // namespace kavro

@@ -7,10 +7,11 @@
 // the axial load, no solution exists, though the iteration may settle in
 // the real nodes.
 //
-// Every verdict on a case's hinges is given here, at the points of the
-// iteration where the case loop asks (Judge_Hinges); the loop only does
-// what it is told. The tests below are queries: they read the node model
-// and change nothing.
+// Every verdict on a case's hinges is given here: before the first pass,
+// on a moment the head's condition imposes (Find_Head_Moment_Past_Capacity),
+// and at the points of the iteration where the case loop asks
+// (Judge_Hinges); the loop only does what it is told. The tests below are
+// queries: they read the node model and change nothing.
 #pragma once
 
 namespace kavro {
@@ -37,6 +38,7 @@ struct Hinge_Finding {
     double moment = 0.0;     // the node's moment in the last pass (the head's given moment), job units
     double capacity = 0.0;   // what its section carries past its curve at the case's axial load
     Case_Point point = Case_Point::Converged;   // where the iteration stood
+    int upper_hinge = 0;     // Overturned: the hinge above `node` where the pile turns as a link between the two (0: none)
 };
 
 // What the case loop does on a verdict.
@@ -114,14 +116,16 @@ Hinge_Verdict Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch
 
 // Before a case iterates: a head whose condition imposes a moment (a
 // moment given with the shear or the deflection) carries it in its section
-// by equilibrium, whatever the soil; above the head section's capacity at
-// the case's axial load no solution exists (Moment_Given, node 1, the
-// moment given). None otherwise, or where the head bends elastically.
+// by equilibrium, whatever the soil; above the largest moment of the head
+// section's curve at the case's axial load no solution exists
+// (Moment_Given, node 1, the moment given). None otherwise, or where the
+// head bends elastically.
 Hinge_Finding Find_Head_Moment_Past_Capacity();
 
 // The node (1 to N-1) whose moment in the last pass exceeds its section's
-// capacity (Node_Section_Capacity) by more than kCapacityMargin; of several,
-// the one that exceeds it the most, relatively (Overloaded). None where
+// capacity by more than kCapacityMargin (Node_Section_Capacity: within its
+// curve the curve's largest moment, past its end the last, which it holds);
+// of several, the one that exceeds it the most, relatively (Overloaded). None where
 // every node holds.
 Hinge_Finding Find_Node_Past_Capacity();
 
@@ -155,10 +159,15 @@ Hinge_Finding Find_Overturning_Hinge();
 // while the same energy with the hinges at their curves' initial EI is, a
 // part of the pile turns about its hinges as the axial load drives it
 // (between two hinges under a fixed slope, between a hinge and a head free
-// to turn), and the state cannot stand. The hinge at the foot of the shape
-// the elimination from the head stops on (Overturned). Where the energy
-// fails with the hinges elastic too, the pile buckles whatever its hinges,
-// which the sway test of a converged case reports.
+// to turn), and the state cannot stand. A hinge is free only the way its
+// moment bends it: one that the shape found bends against its moment
+// unloads with its initial EI, and the energy is asked again, so that a
+// plastic zone of adjacent hinges bending one way is no free link. The
+// hinge at the foot of the shape the elimination from the head stops on
+// (Overturned), and the hinge above it where the shape turns a link between
+// the two (upper_hinge). Where the energy fails with the hinges elastic too,
+// the pile buckles whatever its hinges, which the sway test of a converged
+// case reports.
 Hinge_Finding Find_Turning_Hinge();
 
 // The step a Release_Node_2 verdict asks for: node 2 takes its own EI from

@@ -28,6 +28,15 @@ inline std::string Case_File_Input(const std::string& folder, const std::string&
     return Read_File(std::string(KAVRO_TEST_DATA) + "/" + folder + "/" + name + ".dat");
 }
 
+// The input with the value on the line after the option line `keyword`
+// replaced (the input as it is where no such line stands).
+inline std::string With_Option_Value(const std::string& input, const std::string& keyword, const std::string& value) {
+    const std::size_t at = input.find("\n" + keyword + "\n");
+    if (at == std::string::npos) return input;
+    const std::size_t from = at + keyword.size() + 2;
+    return input.substr(0, from) + value + input.substr(input.find('\n', from));
+}
+
 // The six values of every Line 10 record of a plot file (node results:
 // depth, y, M, V, p, EI), the loading cases one after the other.
 inline std::vector<std::vector<double>> Node_Records(const std::string& plot) {

@@ -93,17 +93,19 @@ const test::Case_File_Run kCases[] = {
     // A 16 in pipe, ground 5.5 ft below a head held at a given slope, 428
     // kips: with hinges at node 2 and at the ground the 5 ft between them
     // leaned back against the shear, held only by the axial load's couple.
+    // The block names both hinges of the link.
     {"two_hinge_link_propped_by_thrust_1.8x",
      258,
-     {"Problem:  The axial load of load case 1 overturns the pile above a plastic hinge\n"
-      "          at node 11, 5.540 ft below the pile head",
+     {"Problem:  The axial load of load case 1 turns the pile between two plastic hinges\n"
+      "          at node 2, 0.554 ft, and node 11, 5.540 ft below the pile head:\n"
+      "          the pile between them turns about both hinges as a link",
       "          Moment capacity of the section        =   0.3688E+07 in-lb\n"},
      {"**** Runtime Error No. 58 ****"},
-     {"Output Summary for Load Case No. 1"}},
+     {"Output Summary for Load Case No. 1", "the soil above the hinge"}},
     {"two_hinge_link_propped_by_thrust_3.0x",
      258,
-     {"Problem:  The axial load of load case 1 overturns the pile above a plastic hinge\n"
-      "          at node 10, 4.986 ft below the pile head"},
+     {"Problem:  The axial load of load case 1 turns the pile between two plastic hinges\n"
+      "          at node 3, 1.108 ft, and node 10, 4.986 ft below the pile head:"},
      {"**** Runtime Error No. 58 ****"},
      {"Output Summary for Load Case No. 1"}},
     {"two_hinge_link_propped_by_thrust_1.0x",
@@ -219,15 +221,6 @@ TEST(MechanismCases, HeadMomentAgainstCapacityOfEverySectionKind) {
     }
 }
 
-// The input with the value on the line after the option line `keyword`
-// replaced.
-std::string With_Option_Value(const std::string& input, const std::string& keyword, const std::string& value) {
-    const std::size_t at = input.find("\n" + keyword + "\n");
-    if (at == std::string::npos) return input;
-    const std::size_t from = at + keyword.size() + 2;
-    return input.substr(0, from) + value + input.substr(input.find('\n', from));
-}
-
 constexpr const char* kHinges = "plastic_hinges";
 
 // The largest moment of the nodes deeper than `below` (in) of a plot's first
@@ -265,7 +258,7 @@ TEST(MechanismCases, ALimitStopsAMechanismOnlyWhereThePileRunsAway) {
     for (const Limit_Case& c : kLimitCases) {
         SCOPED_TRACE(std::string(c.file) + " at a limit of " + c.limit + " in");
         test::JobDir job;
-        job.write_job(With_Option_Value(test::Case_File_Input(kHinges, c.file), "MaxDeflectionLimit", c.limit));
+        job.write_job(test::With_Option_Value(test::Case_File_Input(kHinges, c.file), "MaxDeflectionLimit", c.limit));
         const fuzz::Case_Recording recording;
         const int result = job.run();
         EXPECT_EQ(result, c.result);
@@ -400,7 +393,7 @@ TEST(MechanismCases, NoConvergedNodeCarriesMoreThanItsSectionAtAnyMesh) {
         for (const char* increments : {"40", "100", "200"}) {
             SCOPED_TRACE(std::string(kind.name) + " at " + increments + " increments");
             test::JobDir job;
-            job.write_job(With_Option_Value(
+            job.write_job(test::With_Option_Value(
                 With_Sections(test::Case_File_Input(kHinges, "node2_moment_4x_capacity_converges"), kind.sections),
                 "NumberPileIncrements", increments));
             const fuzz::Case_Recording recording;
@@ -421,7 +414,7 @@ TEST(MechanismCases, NoConvergedNodeCarriesMoreThanItsSectionAtAnyMesh) {
     for (const char* increments : {"40", "100", "200"}) {
         SCOPED_TRACE(std::string("under thrust at ") + increments + " increments");
         test::JobDir job;
-        job.write_job(With_Option_Value(test::Case_File_Input(kHinges, "node2_moment_over_capacity_with_thrust_clean"),
+        job.write_job(test::With_Option_Value(test::Case_File_Input(kHinges, "node2_moment_over_capacity_with_thrust_clean"),
                                         "NumberPileIncrements", increments));
         EXPECT_EQ(job.run(), 258);
         EXPECT_FALSE(test::Contains(job.report(), "Output Summary for Load Case No. 1"));
@@ -497,8 +490,8 @@ TEST(MechanismCases, NoConvergedNodePassesItsCapacityAtAnyToleranceMeshOrSection
                     SCOPED_TRACE(std::string(base.what) + ", tolerance " + tolerance + ", " + increments +
                                  " increments, loads times " + std::to_string(scale));
                     std::string input = With_Sections(test::Case_File_Input(kFolder, base.file), base.sections);
-                    input = With_Option_Value(input, "ConvergenceTolerance", tolerance);
-                    input = With_Option_Value(input, "NumberPileIncrements", increments);
+                    input = test::With_Option_Value(input, "ConvergenceTolerance", tolerance);
+                    input = test::With_Option_Value(input, "NumberPileIncrements", increments);
                     test::JobDir job;
                     job.write_job(Scaled_Head_Loads(input, scale));
                     const fuzz::Case_Recording recording;
@@ -527,7 +520,7 @@ TEST(MechanismCases, ALooseToleranceConvergesNoHingePastItsCapacity) {
                 SCOPED_TRACE(std::string(fixed ? "fixed" : "free") + " head, tolerance " + tolerance + ", " +
                              std::to_string(factor) + " times the collapse load");
                 test::JobDir job;
-                job.write_job(With_Option_Value(Collapse_Pile_Job(fixed, factor * collapse.H), "ConvergenceTolerance",
+                job.write_job(test::With_Option_Value(Collapse_Pile_Job(fixed, factor * collapse.H), "ConvergenceTolerance",
                                                 tolerance));
                 const fuzz::Case_Recording recording;
                 const int result = job.run();

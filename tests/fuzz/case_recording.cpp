@@ -51,7 +51,7 @@ void Curve_End(int i, Node_State& n) {
         const double Mp = std::fabs(t.Node_Moment_Capacity[i]);
         const double EI = Node_Pile_Props(i).Pile_EI;
         if (Mp > 0.0 && EI > 0.0) {
-            n.curve_end_moment = Mp;
+            n.curve_end_moment = n.curve_largest_moment = Mp;
             n.curve_end_curvature = Mp / EI;
         }
         return;
@@ -65,23 +65,27 @@ void Curve_End(int i, Node_State& n) {
     const double P = us ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
     const int k = Thrust_Bracket(P);
     if (k < 1) return;
-    auto end_of = [&](int kk, double& phi, double& M) {
+    auto end_of = [&](int kk, double& phi, double& M, double& largest) {
         const int np = t.MEI_Num_Points(cs, kk);
         phi = np >= 1 ? t.MEI_Curvature(cs, kk, np) : 0.0;
         M = np >= 1 ? t.MEI_Moment(cs, kk, np) * scale : 0.0;
+        largest = M;
+        for (int p = 1; p < np; ++p) largest = std::max(largest, t.MEI_Moment(cs, kk, p) * scale);
     };
-    double phi = 0.0, M = 0.0;
-    end_of(k, phi, M);
+    double phi = 0.0, M = 0.0, largest = 0.0;
+    end_of(k, phi, M, largest);
     const RunState& rs = run_state();
     if (k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1]) {
-        double phi1 = 0.0, M1 = 0.0;
-        end_of(k + 1, phi1, M1);
+        double phi1 = 0.0, M1 = 0.0, largest1 = 0.0;
+        end_of(k + 1, phi1, M1, largest1);
         const double T0 = rs.Axial_Thrust_List[k], T1 = rs.Axial_Thrust_List[k + 1];
         phi = std::max(phi, phi1);
         M = M1 - (M1 - M) * (T1 - P) / (T1 - T0);
+        largest = largest1 - (largest1 - largest) * (T1 - P) / (T1 - T0);
     }
     if (M > 0.0 && phi > 0.0) {
         n.curve_end_moment = M;
+        n.curve_largest_moment = largest;
         n.curve_end_curvature = phi;
     }
 }

@@ -238,8 +238,9 @@ std::string Misprinted_Soil_Reaction(const std::vector<std::vector<Plot_Node>>& 
 }
 
 // The first node of a written case that carries more than its section's
-// capacity (the moment where its curve ends, within its curve or past it:
-// only an EI its own curve did not give it takes it there), or that lies
+// capacity (within its curve the largest moment of the curve, past its end
+// the moment where it ends: only an EI its own curve did not give it takes
+// it further), or that lies
 // past the end of its curve where the axial load turns the pile above it
 // over, as "case k node i: ...", or "".
 std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
@@ -256,10 +257,12 @@ std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
             const double M = std::fabs(s.EI) * phi;
             // A converged case holds every node to its capacity within one
             // percent, whatever its tolerance.
-            if (M > 1.01 * s.curve_end_moment)
+            const bool past_end = phi >= s.curve_end_curvature;
+            const double capacity = past_end ? s.curve_end_moment : std::max(s.curve_largest_moment, s.curve_end_moment);
+            if (M > 1.01 * capacity)
                 return "case " + std::to_string(cs.c) + " node " + std::to_string(i) + ": moment " +
-                       std::to_string(M) + " above the section's capacity " + std::to_string(s.curve_end_moment);
-            if (!(phi >= s.curve_end_curvature)) continue;
+                       std::to_string(M) + " above the section's capacity " + std::to_string(capacity);
+            if (!past_end) continue;
             const bool turns = cs.load_type == 1 || cs.load_type == 3;
             if (!turns || !(cs.axial > 0.0) || i < 2) continue;
             const double depth = (i - 1) * cs.h;

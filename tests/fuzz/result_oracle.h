@@ -65,13 +65,16 @@ struct Oracle_Verdict {
 // Also its distributed load (force per length, as the case's set-up put it
 // on the node), its EI, and where the moment-curvature curve of its section
 // at the case's axial load ends: the curvature there and the moment the
-// section carries past it (0 and 0 for a section that bends elastically).
+// section carries past it (0 and 0 for a section that bends elastically),
+// and the largest moment of the curve, which a curve that falls after its
+// peak reaches before its end.
 struct Node_State {
     double y, Es, ys;
     int model;
     double distributed = 0.0;
     double EI = 0.0;
     double curve_end_curvature = 0.0, curve_end_moment = 0.0;
+    double curve_largest_moment = 0.0;
 };
 // One written loading case: its number, load type and axial load, whether
 // the job has soil movements, and its nodes from the head; the increment,

@@ -133,5 +133,37 @@ TEST(PileEnergy, TwoHingesUnderAGivenSlopeTurnUnderTheAxialLoad) {
     EXPECT_TRUE(Eliminate_Pile_Energy(col.rows).positive_definite());
 }
 
+// Past the buckling load the elimination gives the shape it stopped on: its
+// energy, written out term by term, is the failing pivot, and it lies above
+// the pivot's node (0 below it, 0 at a head held in deflection).
+TEST(PileEnergy, TheShapeOfAFailingPivotHasThePivotsEnergy) {
+    for (const Head_Condition head : {Head_Condition::Deflection_Moment, Head_Condition::Shear_Moment}) {
+        SCOPED_TRACE(head == Head_Condition::Shear_Moment ? "free head" : "pinned head");
+        Column col;
+        Make_Column(col, 41, kL, kEI, 0.0, head);
+        for (int i = 1; i <= 41; ++i) {
+            col.R[i] = kEI * (1.0 + 0.3 * std::sin(0.7 * i));
+            col.k[i] = 30.0 * i;
+        }
+        col.rows.tip_spring = 500.0;
+        col.rows.Q = 1e7;   // past the buckling load of both columns
+        Nodal y;
+        const Energy_Pivot e = Eliminate_Pile_Energy(col.rows, &y);
+        ASSERT_FALSE(e.positive_definite());
+        EXPECT_EQ(y[e.node], 1.0);
+        for (int i = e.node + 1; i <= 41; ++i) EXPECT_EQ(y[i], 0.0);
+        if (head == Head_Condition::Deflection_Moment) {
+            EXPECT_EQ(y[1], 0.0);
+        }
+        const double h = col.rows.h;
+        double energy = 0.0;
+        for (int j = 2; j <= 40; ++j) energy += col.R[j] * std::pow(y[j - 1] - 2.0 * y[j] + y[j + 1], 2);
+        for (int j = 1; j <= 40; ++j) energy -= col.rows.Q * h * h * std::pow(y[j + 1] - y[j], 2);
+        for (int j = 1; j <= 41; ++j) energy += (j == 1 || j == 41 ? 0.5 : 1.0) * col.k[j] * std::pow(h, 4) * y[j] * y[j];
+        energy += col.rows.tip_spring * h * h * h * y[41] * y[41];
+        EXPECT_NEAR(energy, e.pivot, 1e-8 * std::fabs(e.pivot));
+    }
+}
+
 }  // namespace
 }  // namespace kavro
