@@ -6,6 +6,7 @@
 #include "base/job_control.h"
 #include "base/run_status.h"
 #include "input/input_mei_curves.h"
+#include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
 #include "section/section_types.h"
@@ -32,6 +33,14 @@ bool Computed_At_Run_Thrusts(int type) {
     if (!row) return false;
     const Section_Body b = row->body;
     return b == Section_Body::Concrete_Bars || b == Section_Body::Steel_Pipe || b == Section_Body::Concrete_Strands;
+}
+
+// Sections whose curves the bending analysis builds at the axial thrusts of
+// the loading cases: those computed at the run's thrusts and elastic-plastic
+// sections (types 0 to 10 and 12).
+bool Curves_At_Loading_Thrusts(int type) {
+    const Section_Type* row = Find_Section_Type(type);
+    return Computed_At_Run_Thrusts(type) || (row && row->body == Section_Body::Elastic_Plastic);
 }
 
 bool Same_Thrusts(const SectionRecord& a, const SectionRecord& b) {
@@ -84,6 +93,36 @@ bool Check_Sections_Need_Bending_Analysis() {
                                  ") needs the nonlinear bending analysis; add the option line ComputeEIOnly NO.";
         Write_Message_And_Report({"", "", "**** Input Data Error No. 80 ****", "", text, ""});
         return Stop_Input_Error(80);
+    }
+    return true;
+}
+
+bool Check_Interaction_Option() {
+    const AnalysisOptions& o = options();
+    if (!o.b_ComputeInteraction) return true;
+    // Only a full analysis without LRFD takes its thrusts from the reader's
+    // list (an LRFD one from its combinations, a job without a ComputeEIOnly
+    // line computes no curves), and the list holds a thrust only when there
+    // are loading cases: with none it is empty with or without the option.
+    if (o.i_Analysis_Type != i_Analysis_Full || o.b_UseLRFD || loading().Num_Load_Cases <= 0) return true;
+    const PileSections& ps = pile_sections();
+    const int n = ps.Num_Sections < kMaxSections ? ps.Num_Sections : kMaxSections;
+    // Input curves (type 13) bring their own thrusts, which every section
+    // shares (Input Error 64 has refused the sections that could not).
+    for (int s = 1; s <= n; ++s)
+        if (ps.Section_Record[s].Section_Type == kSectionInputMEI) return true;
+    for (int s = 1; s <= n; ++s) {
+        const int type = ps.Section_Record[s].Section_Type;
+        if (!Curves_At_Loading_Thrusts(type)) continue;
+        const std::string text = "The option ComputeInteraction YES leaves section " + fmt::I(s) + " (type " +
+                                 fmt::I(type) +
+                                 ") without moment-curvature curves: it leaves the axial thrusts to an interaction "
+                                 "diagram, which this engine does not compute.";
+        Write_Message_And_Report({"", "", "**** Input Data Error No. 7 ****", "", text,
+                                  "Leave the option out: the curves are then computed at the axial loads of the "
+                                  "loading cases.",
+                                  ""});
+        return Stop_Input_Error(7);
     }
     return true;
 }

@@ -14,4 +14,14 @@ namespace kavro {
 // analysis also when such a section has no curve. False with the run status set.
 [[nodiscard]] bool Check_Input_MEI_Sections();
 
+// At "END", after Check_Input_MEI_Sections: with ComputeInteraction YES the
+// reader builds no thrust list (the option leaves the thrusts to an
+// interaction diagram, which this engine does not compute). Input Error 7
+// when a loading case would then run on a section left without the
+// moment-curvature curves it would have without the option: a full analysis
+// (ComputeEIOnly NO) without LRFD, with loading cases and without input
+// curves (type 13), of a section of type 0 to 10 or 12. False with the run
+// status set.
+[[nodiscard]] bool Check_Interaction_Option();
+
 }  // namespace kavro

@@ -141,9 +141,12 @@ bool Read_Input_Data() {
     if (!Check_Epsilon_50_On_Pile_Widths()) return false;
     Complete_Input_MEI_Curves();
     if (!Check_Input_MEI_Sections()) return false;
+    if (!Check_Interaction_Option()) return false;
 
-    // Interaction diagrams take their thrusts from the input; a job without
-    // sections has no moment-curvature curves to compute.
+    // Interaction diagrams take their thrusts from the input (this engine
+    // draws none: Check_Interaction_Option has ended every run whose loading
+    // cases this would leave without curves); a job without sections has no
+    // moment-curvature curves to compute.
     if (options().b_ComputeInteraction) return true;
     if (pile_sections().Num_Sections <= 0) return true;
     Build_Thrust_List_After_End();
