@@ -110,6 +110,10 @@ struct NodeModel {
     double Previous_Deflection_Change = 0.0;
     double Delta_Max_Deflection_Change = 0.0;
     double Min_Deflection_Change = 0.0;
+    // The largest factor by which the change rose in one pass from a pass
+    // that had come close to the tolerance (Rebound_Factor): a case thrown
+    // back from near convergence, as by a hinge that unloads and reloads.
+    double Largest_Rebound = 0.0;
     // The change of y(0), the imaginary node above the head, in the last
     // pass and in the pass before: the head's rotation and curvature are
     // results too, and must settle with the real nodes.

@@ -202,38 +202,78 @@ void Write_Moment_Share(int points, double capacity) {
         .nl();
 }
 
+// Where no curve is fitted: why. A fit needs three points, two pairs of
+// deflection growth and thrust; without a head deflection at zero thrust the
+// trials never bend the pile, and there is no growth at all.
+constexpr int kFitPoints = 3;
+constexpr std::string_view kNoFitTooFew = "No hyperbolic curve is fitted: a fit needs three trials that reached a solution,";
+constexpr std::string_view kNoFitReached = " reached one.";
+constexpr std::string_view kNoFitBeforeSignChange = " reached one before the pile-head deflection changed sign.";
+constexpr std::string_view kNoFitStraight[] = {
+    "No hyperbolic curve is fitted: the pile-head deflection at zero axial thrust is",
+    "zero, so the trials do not bend the pile and no buckling capacity is estimated.",
+};
+constexpr std::string_view kCapacityFromFit = "Pile buckling capacity estimated from hyperbolic curve = ";
+constexpr std::string_view kCapacityFromPeak = "Pile buckling capacity, the peak axial thrust reached";
+
+// The line that says why no curve is fitted to `points` points with `used`
+// of them before any change of sign.
+void Write_No_Fit(int points, int used, bool straight) {
+    Channel& rep = report();
+    if (straight && points >= kFitPoints) {
+        for (std::string_view line : kNoFitStraight) rep.write().a(line);
+        return;
+    }
+    rep.write().a(kNoFitTooFew);
+    rep.write().a("and ").i(used).a(used < points ? kNoFitBeforeSignChange : kNoFitReached);
+}
+
 // The fit, the capacity and its limits, the notes and the plot records.
-void Write_Buckling_Fit(Hyperbolic_Fit fit, double pmax) {
+// Without a fit the capacity is the peak thrust reached, as the limit below
+// would make it: a fit's defaults are no asymptote.
+void Write_Buckling_Fit(Hyperbolic_Fit fit, double pmax, int points) {
     BucklingResults& br = optional_analyses().Buckling;
     const bool us = options().IUNITS == IUNITS_USCS;
     const std::string_view force = Force_Unit();
     if (fit.no_asymptote) Count_Warning(-358);
     const int used = fit.points_used;
     const double Pn = br.Buckling_Points[used].Value;
+    const bool straight = br.Buckling_Points[1].Head_Deflection == 0.0;
 
     Channel& rep = report();
-    rep.write().nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
-    rep.write().a("Pile buckling capacity estimated from hyperbolic curve = ").stay();
-    Write_Real_Width(fit.C, 12);
-    rep.write().a(" ").a(force);
+    if (fit.fitted) {
+        rep.write().nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
+        rep.write().a(kCapacityFromFit).stay();
+        Write_Real_Width(fit.C, 12);
+        rep.write().a(" ").a(force);
+    } else {
+        rep.write().nl(2).stay();
+        Write_No_Fit(points, used, straight);
+        rep.end_line();
+        if (!straight) Write_Value_Line(kCapacityFromPeak, Pn, force);
+    }
     Write_Value_Line("Maximum axial thrust from analysis", Pn, force);
 
-    const double C = Pn < pmax ? Pn : std::fmin(pmax, fit.C);
+    const double C = Pn < pmax || !fit.fitted ? Pn : std::fmin(pmax, fit.C);
     fit.C = C;
     br.Buckling_Fit = fit;
-    if (C == pmax) {
+    // A pile the trials never bent has no capacity to limit.
+    const bool estimated = fit.fitted || !straight;
+    if (estimated && C == pmax) {
         rep.write().nl().a("Axial Buckling capacity is limited by the axial structural capacity of the ");
         rep.write().a("pile.").nl();
     }
-    if (C == Pn) {
+    if (estimated && C == Pn) {
         rep.write().nl().a("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
         rep.write().a("buckling analysis.").nl();
     }
-    Write_Value_Line("Fitting parameter a (slope)", fit.a, force);
-    Write_Value_Line("Fitting parameter b (intercept)", fit.b, force);
+    if (fit.fitted) {
+        Write_Value_Line("Fitting parameter a (slope)", fit.a, force);
+        Write_Value_Line("Fitting parameter b (intercept)", fit.b, force);
+    }
     Write_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", br.Buckling_Points[1].Head_Deflection,
                      Length_Unit());
-    Write_Value_Line("R-squared for fitted curve", fit.R_squared, {});
+    if (fit.fitted) Write_Value_Line("R-squared for fitted curve", fit.R_squared, {});
     rep.end_line();
     for (std::string_view line : kNotes) rep.write().a(line);
 
@@ -279,7 +319,7 @@ bool Analyze_Pile_Buckling() {
     const int stable = br.Buckling_Points[1].Head_Deflection != 0.0 ? fit.points_used : points;
     Write_Point_Table(points, stable);
     if (cap.moment > 0.0) Write_Moment_Share(stable, cap.moment);
-    Write_Buckling_Fit(fit, pmax);
+    Write_Buckling_Fit(fit, pmax, points);
     return true;
 }
 

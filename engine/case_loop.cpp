@@ -459,6 +459,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         nm.Case_Max_Moment = 0.0;
         nm.Max_Combined_Stress = 0.0;
         nm.Case_Max_Shear = 0.0;
+        const double change_before = it == 1 ? 0.0 : nm.Max_Deflection_Change;
         if (!Solve_Pile_Iteration(it)) return ended();
         watch.Record_Pass(it);
 
@@ -471,6 +472,8 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         if (opt.write_iteration_messages) Write_Iteration_Line(messages(), it, "Y(top) =");
         nm.Min_Deflection_Change =
             it == 1 ? nm.Max_Deflection_Change : std::fmin(nm.Min_Deflection_Change, nm.Max_Deflection_Change);
+        nm.Largest_Rebound = std::fmax(it == 1 ? 0.0 : nm.Largest_Rebound,
+                                       Rebound_Factor(change_before, nm.Max_Deflection_Change, tol));
 
         // The trend of the last five iterations goes to the report before the
         // convergence test, in case the limit is reached.
@@ -552,6 +555,29 @@ void Write_Moment_Against_Capacity(Channel& ch, std::string_view label, const Hi
         u.Unit_Force.trimmed()).nl();
 }
 
+// The tolerance that lets a cycling hinge settle: 1E-3 in, or the same
+// length in metres.
+constexpr double kLooseToleranceInches = 1.0e-3;
+constexpr double kLooseToleranceMetres = 2.54e-5;
+constexpr std::string_view kLooseToleranceUS = "or raise ConvergenceTolerance to 1E-3 in,";
+constexpr std::string_view kLooseToleranceSI = "or raise ConvergenceTolerance to 2.54E-5 m,";
+
+// A trace thrown back from near convergence with a node at its capacity:
+// what it is and what to do, the looser tolerance only where the case's is
+// tighter.
+void Write_Hinge_Cycle(Channel& rep) {
+    const AnalysisOptions& o = options();
+    const bool us = o.IUNITS == IUNITS_USCS;
+    rep.write().nl().a("The change in nodal deflections came within ").i(kSettledWithin).a(
+        " times the tolerance, then rose more than");
+    rep.write().i(kReboundFactor).a(" times in one iteration: a hinge at its capacity unloaded and threw the pile back, and");
+    rep.write().a("more iterations repeat that cycle. Change NumberPileIncrements by ten or so,");
+    if (o.Convergence_Tolerance < (us ? kLooseToleranceInches : kLooseToleranceMetres))
+        rep.write().a(us ? kLooseToleranceUS : kLooseToleranceSI);
+    rep.write().a("and judge the result by neighbouring meshes: take it where they agree within the");
+    rep.write().a("accuracy wanted.");
+}
+
 // After the recommendations of Runtime Error 10: a node of the last pass at
 // or past its section's capacity, and the two things that can mean.
 void Write_Node_At_Capacity(Channel& rep) {
@@ -565,9 +591,16 @@ void Write_Node_At_Capacity(Channel& rep) {
     rep.write().a("Either the loads need more moment than the pile carries there, and no solution exists, or a");
     rep.write().a("plastic hinge is still settling there, and more iterations may find the solution. Where the");
     rep.write().a("same case converges at lower loads with this node at its capacity, the pile is at its limit.");
+    if (Shows_Hinge_Cycle(nodes().Largest_Rebound)) Write_Hinge_Cycle(rep);
 }
 
 }  // namespace
+
+double Rebound_Factor(double before, double after, double tolerance) {
+    before = std::fabs(before);
+    if (!(before > 0.0) || before > kSettledWithin * tolerance) return 0.0;
+    return std::fabs(after) / before;
+}
 
 void Write_Nonconvergence_Report() {
     const NodeModel& nm = nodes();

@@ -138,10 +138,23 @@ void Set_Up_Loading_Case(int c);
 // when the case runs away to the deflection or iteration limit.
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
 
+// A change of the deflections that has come within kSettledWithin times the
+// tolerance and then rises by kReboundFactor or more in one pass is a case
+// thrown back from near convergence: with a node at its capacity, a hinge
+// that unloads and reloads, which more iterations only repeat.
+constexpr int kSettledWithin = 100;
+constexpr int kReboundFactor = 1000;
+// The factor by which the change rose from `before` to `after`, where
+// `before` was within kSettledWithin times the tolerance; 0 otherwise.
+double Rebound_Factor(double before, double after, double tolerance);
+// Whether a rebound factor is the jump of a hinge cycle.
+constexpr bool Shows_Hinge_Cycle(double largest_rebound) { return largest_rebound >= kReboundFactor; }
+
 // The Runtime Error 10 report: the convergence figures of the last pass and
 // the recommendations for the iteration limit and the tolerance, and where
 // a node of the last pass is at or past its section's capacity, that node
-// and what it can mean.
+// and what it can mean, and where the trace was thrown back from near
+// convergence (Shows_Hinge_Cycle), the remedy for a cycling hinge.
 void Write_Nonconvergence_Report();
 
 // After loading case c has converged in iteration it, and before anything of

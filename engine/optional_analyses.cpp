@@ -94,6 +94,7 @@ Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p) {
     if (std::isnan(a)) a = 0.0;
     if (std::isnan(b)) b = 1.0;
     const double R = Sxz / (m * std::sqrt(Sxx / m) * std::sqrt(Szz / m));
+    f.fitted = true;
     f.a = a;
     f.b = b;
     f.R_squared = std::isnan(R * R) ? 0.0 : R * R;

@@ -63,6 +63,7 @@ struct Hyperbolic_Fit {
     int points_used = 0;      // after the sign test
     double C = 0.0;           // buckling capacity before the limits
     double a = 0.0, b = 1.0, R_squared = 0.0;
+    bool fitted = false;         // three points or more to fit: C, a, b and R-squared are the fit's
     bool no_asymptote = false;   // a fit was made but its slope is not positive
 };
 

@@ -198,6 +198,7 @@ PileProps Get_Pile_Props_at_Depth(double x) {
 }
 
 double Pile_Tip_Vertical_Depth() { return pile_sections().Pile_Length * std::cos(problem_data().Pile_Batter); }
+double Current_Tip_Vertical_Depth() { return run_state().Pile_Length * std::cos(problem_data().Pile_Batter); }
 
 const PileProps& Node_Pile_Props(int i) {
     NodePileProps& c = node_pile_props();

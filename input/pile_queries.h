@@ -30,6 +30,9 @@ struct PileProps {
 // its axis times the cosine of the batter. The layer depths it is set against
 // are vertical.
 double Pile_Tip_Vertical_Depth();
+// The same for the pile in hand, whose length a trial of the length study
+// shortens (run_state().Pile_Length): the vertical depth its tip node takes.
+double Current_Tip_Vertical_Depth();
 
 // The properties of node i at its depth (Node_Depth), as the query above
 // gives them, found once while the node stays at that depth: the solution

@@ -11,8 +11,8 @@
 #include "base/run_status.h"
 #include "base/storage.h"
 #include "input/options.h"
+#include "input/pile_queries.h"
 #include "input/problem_data.h"
-#include "input/run_state.h"
 #include "input/soil_profile.h"
 
 namespace kavro {
@@ -23,6 +23,11 @@ namespace {
 
 // Values below this count as "not given" at an interface.
 constexpr double kUnset = 1e-20;
+
+// The tip rules (the layer above an interface at the tip) meet the tip node
+// at its vertical depth, the depth every query is asked at: on a battered
+// pile the length along the axis lies below it.
+bool At_Pile_Tip(double x) { return x == Current_Tip_Vertical_Depth(); }
 
 std::string_view Length_Label() { return unit_labels().Unit_Length.trimmed(); }
 
@@ -241,7 +246,7 @@ double Strength_At_Depth(const Strength_Profile& t, double x) {
     q.b_AtNode = false;
     for (int j = 2; j <= n - 1; ++j)
         if (std::fabs(x - P[j]) <= kDepthTolerance) q.b_AtNode = true;
-    const bool at_tip = x == run_state().Pile_Length;
+    const bool at_tip = At_Pile_Tip(x);
 
     const int jbot = First_Point_Within(P, 2, n, x, kDepthTolerance);
     if (jbot == 0) {
@@ -544,7 +549,7 @@ double fn_e50k(double x) {
     if (x == P[j]) {
         if (P[j] != P[j + 1]) return V[j];
         const double a = V[j], b = V[j + 1];
-        if (x == run_state().Pile_Length) return a;
+        if (At_Pile_Tip(x)) return a;
         if (a >= kUnset) return (a + b) / 2.0;
         return b >= kUnset ? b : a;
     }
@@ -568,7 +573,7 @@ double fn_J_at_Depth(double x) {
         const double a = J[j], b = J[j + 1];
         double r = a < kUnset ? b : (a + b) / 2.0;
         if (b < kUnset) r = a;
-        if (x == run_state().Pile_Length) return a;
+        if (At_Pile_Tip(x)) return a;
         return r;
     }
     return Interpolate_Slope_First(x, P[j - 1], P[j], J[j - 1], J[j]);
@@ -632,7 +637,7 @@ double fn_Phi_at_Depth(double x) {
         if (P[i + 1] != P[i]) return F[i];
         // An interface: the mean of the two layers, or the one that has a value.
         const double a = F[i], c = F[i + 1];
-        if (x == run_state().Pile_Length) return a;
+        if (At_Pile_Tip(x)) return a;
         double r = (a + c) * 0.5;
         if (a < kUnsetPhi) r = c;
         if (c < kUnsetPhi) r = a;
@@ -745,7 +750,7 @@ double fn_krm_at_Depth(int L, double x) {
             break;
         }
     if (x == P[n]) return K[n];
-    if (j < n && x != run_state().Pile_Length && x == P[j]) {
+    if (j < n && !At_Pile_Tip(x) && x == P[j]) {
         // On an interface the layer below, where it has a value.
         if (P[j + 1] == P[j] && K[j + 1] > 0.0) return K[j + 1];
         return K[j];

@@ -112,11 +112,18 @@ TEST(Buckling, HyperbolicFit) {
     EXPECT_NEAR(f.b, 0.01 / 500.0, 1e-15);
     EXPECT_NEAR(f.R_squared, 1.0, 1e-12);
     EXPECT_FALSE(f.no_asymptote);
+    EXPECT_TRUE(f.fitted);
 
     pts[3].Head_Deflection = -0.02;   // sign change at point 4: points 1 to 3
     f = Fit_Buckling_Hyperbola(pts.data(), 5);
     EXPECT_EQ(f.points_used, 3);
     EXPECT_NEAR(f.C, 500.0, 1e-9);
+    EXPECT_TRUE(f.fitted);
+    pts[2].Head_Deflection = -0.02;   // at point 3: two points, no fit
+    f = Fit_Buckling_Hyperbola(pts.data(), 5);
+    EXPECT_EQ(f.points_used, 2);
+    EXPECT_FALSE(f.fitted);
+    pts[2].Head_Deflection = 0.01 / (1.0 - 200.0 / 500.0);
 
     // Deflections that grow more slowly than the thrust: a < 0.
     const std::vector<TrialPoint> falling = {{0.0, 1.0, 0, 0}, {10.0, 2.0, 0, 0}, {30.0, 3.0, 0, 0}, {70.0, 4.0, 0, 0}};
@@ -133,6 +140,7 @@ TEST(Buckling, HyperbolicFit) {
         EXPECT_EQ(f.b, 1.0);
         EXPECT_EQ(f.R_squared, 0.0);
         EXPECT_FALSE(f.no_asymptote);
+        EXPECT_FALSE(f.fitted);
     }
 }
 
@@ -195,6 +203,12 @@ TEST(Buckling, EdgeCases) {
         EXPECT_EQ(listed, c.points_listed);
         EXPECT_EQ(Results().Buckling_Fit.points_used, c.points_used);
         EXPECT_NEAR(Results().Buckling_Fit.C, c.capacity_share * Buckling_Load(), 1e-6 * Buckling_Load());
+        // Fewer than three points used: no fit, and no fit's figures printed.
+        EXPECT_EQ(Contains(rep, "Pile buckling capacity estimated from hyperbolic curve"), c.points_used >= 3);
+        EXPECT_EQ(Contains(rep, "R-squared for fitted curve"), c.points_used >= 3);
+        // Without a lateral load the trials never bend the pile: no capacity.
+        EXPECT_EQ(Contains(rep, "the trials do not bend the pile and no buckling capacity is estimated."), c.V == 0.0);
+        EXPECT_EQ(Contains(rep, "Axial Buckling capacity is limited"), c.V != 0.0);
         const std::string plot = job.plot_text();
         EXPECT_EQ(Lines_Containing(plot, "Line 18: axial thrust").size(), static_cast<std::size_t>(c.points_used));
         EXPECT_EQ(plot.substr(0, 5), fmt::I(c.points_used, 5));

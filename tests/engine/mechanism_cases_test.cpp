@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/case_file_run.h"
+#include "engine/case_loop.h"
 #include "input/options.h"
 #include "input/run_state.h"
 #include "section/mei_tables.h"
@@ -583,6 +584,69 @@ TEST(MechanismCases, NoConvergenceAtACapacityNamesTheNode) {
         const double Mc = std::stod(capacity[0].substr(capacity[0].find('=') + 1));
         EXPECT_GT(M, 0.95 * Mc);
         EXPECT_TRUE(test::Contains(rep, "plastic hinge is still settling there"));
+    }
+}
+
+// The rebound of a hinge cycle: a change that came within 100 times the
+// tolerance and rose 1000 times or more in one pass. A change still far
+// from the tolerance, or rising less, is an ordinary slow trace.
+TEST(MechanismCases, ARiseFromNearTheToleranceIsARebound) {
+    struct Rebound {
+        double before, after, tolerance, factor;
+        bool cycle;
+    };
+    const Rebound cases[] = {
+        {2.037e-4, 13.51, 1e-5, 13.51 / 2.037e-4, true},   // the crust job at 120 increments
+        {1e-3, 1.0, 1e-5, 1000.0, true},                    // at both limits
+        {-1e-3, -2.0, 1e-5, 2000.0, true},                  // changes are magnitudes
+        {1e-3, 0.999, 1e-5, 999.0, false},                  // three orders are needed
+        {1.0001e-3, 50.0, 1e-5, 0.0, false},                // not yet close to the tolerance
+        {6.3e-5, 0.11, 1e-2, 0.11 / 6.3e-5, true},          // from within the tolerance
+        {0.0, 1.0, 1e-5, 0.0, false},                       // no change to rise from
+    };
+    for (const Rebound& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
+        const double f = Rebound_Factor(c.before, c.after, c.tolerance);
+        EXPECT_NEAR(f, c.factor, 1e-9 * c.factor);
+        EXPECT_EQ(Shows_Hinge_Cycle(f), c.cycle);
+    }
+}
+
+// Runtime Error 10 with a node at its capacity: where the trace was thrown
+// back from near the tolerance (the crust job at 120 and 130 increments,
+// which cycles every 70 to 90 passes) the block says so and gives the
+// remedy after its other lines; the embedded pole, whose change never came
+// near the tolerance, keeps its block as it was.
+TEST(MechanismCases, ACyclingHingeIsNamedWithItsRemedy) {
+    struct Cycle {
+        const char* file;
+        const char* increments;   // nullptr: as in the file
+        bool cycles;
+    };
+    const Cycle cases[] = {
+        {"soil_movement_hinge_cycle_120_increments", nullptr, true},
+        {"soil_movement_hinge_cycle_120_increments", "130", true},
+        {"no_convergence_at_capacity_embedded_pole", nullptr, false},
+    };
+    const std::string remedy =
+        "same case converges at lower loads with this node at its capacity, the pile is at its limit.\n\n"
+        "The change in nodal deflections came within 100 times the tolerance, then rose more than\n"
+        "1000 times in one iteration: a hinge at its capacity unloaded and threw the pile back, and\n"
+        "more iterations repeat that cycle. Change NumberPileIncrements by ten or so,\n"
+        "or raise ConvergenceTolerance to 1E-3 in,\n"
+        "and judge the result by neighbouring meshes: take it where they agree within the\n"
+        "accuracy wanted.\n";
+    for (const Cycle& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.increments ? std::string(" at ") + c.increments : ""));
+        std::string input = test::Case_File_Input(kFolder, c.file);
+        if (c.increments) input = With_Option_Value(input, "NumberPileIncrements", c.increments);
+        test::JobDir job;
+        job.write_job(input);
+        EXPECT_EQ(job.run(), 210);
+        const std::string rep = job.report();
+        EXPECT_TRUE(test::Contains(rep, "plastic hinge is still settling there, and more iterations may find the solution."));
+        EXPECT_EQ(test::Contains(rep, remedy), c.cycles);
+        EXPECT_EQ(test::Contains(rep, "The change in nodal deflections came within"), c.cycles);
     }
 }
 

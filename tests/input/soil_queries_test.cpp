@@ -1,6 +1,7 @@
 // Soil properties at a depth, against values worked by hand from the point
 // tables: interpolation, the interface rules by soil class, the ends of the
 // profile and the errors.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -167,6 +168,42 @@ TEST(SoilQueries, InterfaceAtThePileTipTakesTheUpperLayer) {
         Set_Profile({{kSoftClay, 0, 100, 5, 10}, {below, 100, 200, 40, 70}}, 100);
         EXPECT_EQ(fn_c(100), 10);
         EXPECT_EQ(run_status().i_Error_Code, 0);
+    }
+}
+
+// A battered pile's tip node stands at the pile length times the cosine of
+// the batter, the depth every query is asked at: there each tip rule takes
+// the layer above an interface, where the length along the axis would find
+// no tip and take the interface's mean (or, for clay over a layer without a
+// criterion, Runtime Error 30).
+TEST(SoilQueries, BatteredPileTipTakesTheUpperLayer) {
+    const double batter = 15.0 * 3.14159265358979323846 / 180.0;
+    const double L = 720.0, tip = L * std::cos(batter);
+    struct TipRule {
+        const char* query;
+        double (*value)(double x);
+        double upper;
+    };
+    const TipRule rules[] = {
+        {"fn_c", fn_c, 10},
+        {"fn_e50k", fn_e50k, 0.01},
+        {"fn_J_at_Depth", fn_J_at_Depth, 0.4},
+        {"fn_Phi_at_Depth", fn_Phi_at_Depth, 30},
+        {"fn_krm_at_Depth", [](double x) { return fn_krm_at_Depth(1, x); }, 0.0005},
+    };
+    for (int below : {kSoftClay, kFrzSoil}) {
+        for (const TipRule& r : rules) {
+            SCOPED_TRACE(std::string(r.query) + (below == kFrzSoil ? " over Frz Soil" : " over soft clay"));
+            SoilJob job;
+            Set_Profile({{kSoftClay, 0, tip, 5, 10, 0.005, 0.01, 0.5, 0.4}, {below, tip, 900, 40, 70, 0.02, 0.03, 0.3, 0.35}},
+                        L);
+            SoilProfile& sp = edit_soil_profile();
+            sp.Layer_Phi[1] = 28, sp.Layer_Phi[2] = 30, sp.Layer_Phi[3] = 36, sp.Layer_Phi[4] = 38;
+            sp.Layer_krm[1] = 0.0001, sp.Layer_krm[2] = 0.0005, sp.Layer_krm[3] = 0.00005, sp.Layer_krm[4] = 0.00005;
+            edit_problem_data().Pile_Batter = batter;
+            EXPECT_EQ(r.value(tip), r.upper);
+            EXPECT_EQ(run_status().i_Error_Code, 0);
+        }
     }
 }
 
