@@ -639,7 +639,7 @@ TEST(MechanismCases, ACyclingHingeIsNamedWithItsRemedy) {
     for (const Cycle& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.increments ? std::string(" at ") + c.increments : ""));
         std::string input = test::Case_File_Input(kFolder, c.file);
-        if (c.increments) input = With_Option_Value(input, "NumberPileIncrements", c.increments);
+        if (c.increments) input = test::With_Option_Value(input, "NumberPileIncrements", c.increments);
         test::JobDir job;
         job.write_job(input);
         EXPECT_EQ(job.run(), 210);
