@@ -50,6 +50,25 @@ inline std::vector<std::vector<double>> Node_Records(const std::string& plot) {
     return out;
 }
 
+// A whole run of a job, with the fuzz oracle's judgement of its recorded
+// cases, which must find nothing.
+struct Job_Run {
+    int result = 0;
+    std::string report, plot, messages;
+};
+
+inline Job_Run Run_Judged(const JobDir& job) {
+    const fuzz::Case_Recording recording;
+    Job_Run r;
+    r.result = job.run();
+    r.report = job.report();
+    r.plot = job.plot();
+    r.messages = job.messages();
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(r.result, r.report, r.plot, &recording.cases());
+    EXPECT_FALSE(v.finding) << v.where;
+    return r;
+}
+
 inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run& c) {
     SCOPED_TRACE(c.file);
     JobDir job;

@@ -34,24 +34,13 @@ std::map<int, Node_Line> Node_Lines(const std::string& messages) {
     return out;
 }
 
-// A whole run, with the fuzz oracle's judgement of its cases.
-struct Job_Run {
-    int result = 0;
-    std::string report, plot, messages;
-};
+using test::Job_Run;
 
+// A whole run of `input`, with the fuzz oracle's judgement of its cases.
 Job_Run Run_Job(const std::string& input) {
     test::JobDir job;
     job.write_job(input);
-    const fuzz::Case_Recording recording;
-    Job_Run r;
-    r.result = job.run();
-    r.report = job.report();
-    r.plot = job.plot();
-    r.messages = job.messages();
-    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(r.result, r.report, r.plot, &recording.cases());
-    EXPECT_FALSE(v.finding) << v.where;
-    return r;
+    return test::Run_Judged(job);
 }
 
 // Every node of a converged case carries at most its capacity at its depth,

@@ -19,6 +19,7 @@ namespace {
 
 using test::Contains;
 using test::JobDir;
+using test::Job_Run;
 
 constexpr const char* kOptionLines = "ComputeInteraction YES\nACI318\n";
 
@@ -47,28 +48,10 @@ std::string With_Option(std::string input) {
     return input;
 }
 
-// A whole run, with the fuzz oracle's judgement of its cases.
-struct Job_Run {
-    int result = 0;
-    std::string report, plot, messages;
-};
-
-Job_Run Run_In(const JobDir& job) {
-    const fuzz::Case_Recording recording;
-    Job_Run r;
-    r.result = job.run();
-    r.report = job.report();
-    r.plot = job.plot();
-    r.messages = job.messages();
-    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(r.result, r.report, r.plot, &recording.cases());
-    EXPECT_FALSE(v.finding) << v.where;
-    return r;
-}
-
 Job_Run Run_Job(const std::string& input) {
     JobDir job;
     job.write_job(input);
-    return Run_In(job);
+    return test::Run_Judged(job);
 }
 
 // The job directory of tests/data `folder` (its NAMES.DAT and input data
@@ -81,7 +64,7 @@ Job_Run Run_Data_Job(const std::string& folder) {
     JobDir job;
     job.write("NAMES.DAT", test::Read_File(std::string(KAVRO_TEST_DATA) + "/" + folder + "/NAMES.DAT"));
     job.write("input.dat", Data_Input(folder));
-    return Run_In(job);
+    return test::Run_Judged(job);
 }
 
 void Expect_Error7_Before_The_First_Case(const Job_Run& r, int s, int t) {
