@@ -271,28 +271,34 @@ Hinge_Finding Find_Turning_Hinge() {
     // energy is asked again, until it holds or its shape turns each hinge
     // it goes through the way its moment does. Each round stiffens a hinge
     // at least, so there are no more rounds than hinges.
+    // The hinges' moments, which the rounds do not change, and each round's
+    // bends of its shape at the hinges still free.
+    double moment[kNodeSlots + 1] = {};
+    for (int i = 1; i < N; ++i)
+        if (free_to_turn[i]) moment[i] = Node_Bending_Moment(i);
+    double bend[kNodeSlots + 1] = {};
+    double largest = 0.0;
     OneBasedSwept<double, kNodeSlots> shape;
     Energy_Pivot turning;
     for (;;) {
         turning = Eliminate_Pile_Energy(rows, &shape);
         if (turning.positive_definite()) return {};
-        double largest = 0.0;
-        for (int i = 1; i < N; ++i)
-            if (free_to_turn[i]) largest = std::max(largest, std::fabs(Shape_Bend(shape, i, nm.i_Type_BC)));
         // The shape and its opposite have one energy: take the sense that
         // turns the most bend with the moments.
+        largest = 0.0;
         double with = 0.0, against = 0.0;
         for (int i = 1; i < N; ++i) {
             if (!free_to_turn[i]) continue;
-            const double work = Shape_Bend(shape, i, nm.i_Type_BC) * Node_Bending_Moment(i);
-            (work > 0.0 ? with : against) += std::fabs(Shape_Bend(shape, i, nm.i_Type_BC));
+            bend[i] = Shape_Bend(shape, i, nm.i_Type_BC);
+            largest = std::max(largest, std::fabs(bend[i]));
+            (bend[i] * moment[i] > 0.0 ? with : against) += std::fabs(bend[i]);
         }
         const double sense = with >= against ? 1.0 : -1.0;
         bool stiffened = false;
         for (int i = 1; i < N; ++i) {
             if (!free_to_turn[i]) continue;
-            const double bend = sense * Shape_Bend(shape, i, nm.i_Type_BC);
-            if (!(std::fabs(bend) > kBendShare * largest) || bend * Node_Bending_Moment(i) > 0.0) continue;
+            const double turned = sense * bend[i];
+            if (!(std::fabs(turned) > kBendShare * largest) || turned * moment[i] > 0.0) continue;
             free_to_turn[i] = false;
             stiffness[i] = nm.Node_EI_Elastic[i];
             stiffened = true;
@@ -309,13 +315,10 @@ Hinge_Finding Find_Turning_Hinge() {
     for (int i = std::min(turning.node, N - 1); i >= 1 && hinge == 0; --i)
         if (free_to_turn[i]) hinge = i;
     if (hinge == 0) return {};
-    Hinge_Finding found{Hinge_Fault::Overturned, hinge, Node_Bending_Moment(hinge), nm.Node_Hinge_Moment[hinge]};
+    Hinge_Finding found{Hinge_Fault::Overturned, hinge, moment[hinge], nm.Node_Hinge_Moment[hinge]};
     // A link: the shape turns the pile between the foot and a hinge above it.
-    double largest = 0.0;
-    for (int i = 1; i < N; ++i)
-        if (free_to_turn[i]) largest = std::max(largest, std::fabs(Shape_Bend(shape, i, nm.i_Type_BC)));
     for (int i = hinge - 1; i >= 1 && found.upper_hinge == 0; --i)
-        if (free_to_turn[i] && std::fabs(Shape_Bend(shape, i, nm.i_Type_BC)) > kBendShare * largest) found.upper_hinge = i;
+        if (free_to_turn[i] && std::fabs(bend[i]) > kBendShare * largest) found.upper_hinge = i;
     return found;
 }
 
