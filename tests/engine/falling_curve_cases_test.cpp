@@ -247,8 +247,9 @@ TEST(FallingCurves, AStatePastThePeakIsNamedOrRefused) {
 // deflection given with it (a soil and pile stiff enough for the negative
 // tangent) and fails under a shear with a held slope or a stiff spring past
 // about 58 kips, or passes the curve's end and holds its last moment as a
-// hinge, or the loads need more than the hinge holds and the pile runs away.
-enum class Past_Peak { Clean, On_Falling_Branch, Cannot_Stand, Past_The_End, Runs_Away };
+// hinge, or the loads need more than the hinge holds and the pile runs away
+// (or, short of a run-away, iterates to its limit).
+enum class Past_Peak { Clean, On_Falling_Branch, Cannot_Stand, Past_The_End, Iteration_Limit, Runs_Away };
 TEST(FallingCurves, PastThePeakUnderEveryHeadCondition) {
     struct Row {
         const char* head;   // load type, or "lrfd"
@@ -259,6 +260,7 @@ TEST(FallingCurves, PastThePeakUnderEveryHeadCondition) {
     const Row rows[] = {
         {"1", 0.0, 50000.0, Past_Peak::Clean},
         {"1", 0.0, 52000.0, Past_Peak::Past_The_End},
+        {"1", 0.0, 54000.0, Past_Peak::Iteration_Limit},
         {"1", 0.0, 55000.0, Past_Peak::Runs_Away},
         {"2", 0.0, 50000.0, Past_Peak::Clean},
         {"2", 0.0, 57000.0, Past_Peak::On_Falling_Branch},
@@ -330,6 +332,12 @@ TEST(FallingCurves, PastThePeakUnderEveryHeadCondition) {
                     // gives the largest beside it.
                     EXPECT_EQ(r.result, 258);
                     EXPECT_TRUE(test::Contains(r.report, "ran away from a plastic hinge"));
+                    EXPECT_TRUE(test::Contains(r.report, "          Moment capacity of the section        =   0.1500E+07 in-lb\n"
+                                                         "          Largest moment of the section's curve =   0.2000E+07 in-lb\n"));
+                    break;
+                case Past_Peak::Iteration_Limit:
+                    EXPECT_EQ(r.result, 210);
+                    EXPECT_TRUE(test::Contains(r.report, "is at or past its moment capacity:\n"));
                     EXPECT_TRUE(test::Contains(r.report, "          Moment capacity of the section        =   0.1500E+07 in-lb\n"
                                                          "          Largest moment of the section's curve =   0.2000E+07 in-lb\n"));
                     break;
