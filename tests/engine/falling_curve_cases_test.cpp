@@ -296,8 +296,12 @@ TEST(FallingCurves, PastThePeakUnderEveryHeadCondition) {
                 EXPECT_FALSE(test::Contains(r.report, kPastPeakWarning));
                 EXPECT_FALSE(test::Contains(r.report, "cannot stand past the peak"));
                 EXPECT_NE(r.result, -364);
-                if (r.result <= 0) EXPECT_LE(Largest_Node_Moment(r.plot), 1.01 * kPeak);
-                if (falls) EXPECT_LE(r.result, 0);
+                if (r.result <= 0) {
+                    EXPECT_LE(Largest_Node_Moment(r.plot), 1.01 * kPeak);
+                }
+                if (falls) {
+                    EXPECT_LE(r.result, 0);
+                }
                 continue;
             }
             switch (expected) {
@@ -315,10 +319,11 @@ TEST(FallingCurves, PastThePeakUnderEveryHeadCondition) {
                             EXPECT_LT(std::fabs(n.moment), kPeak);
                         }
                     }
-                    if (expected == Past_Peak::Past_The_End)
+                    if (expected == Past_Peak::Past_The_End) {
                         EXPECT_TRUE(std::any_of(named.begin(), named.end(), [](const Named_Node& n) {
                             return std::fabs(std::fabs(n.moment) - 1.5e6) <= 1e-3 * 1.5e6;
                         }));
+                    }
                     EXPECT_LE(Largest_Node_Moment(r.plot), 1.01 * kPeak);
                     break;
                 }
