@@ -70,6 +70,14 @@ struct NodeModel {
     // the moment its section carries there at the case's axial load.
     OneBasedSwept<unsigned char, kNodeSlots> Node_Past_Curve_End;
     OneBasedSwept<double, kNodeSlots> Node_Hinge_Moment;
+    // Whether the last stiffness pass found the node past the peak of a
+    // curve that falls after it: beyond the last point holding the curve's
+    // largest moment, on a curve whose last moment lies below that (between
+    // two thrusts, past both peaks). Its section has passed its capacity;
+    // Node_Tangent_EI is the slope of its curve there (negative on a falling
+    // branch, 0 past the curve's end), in job units.
+    OneBasedSwept<unsigned char, kNodeSlots> Node_Past_Peak;
+    OneBasedSwept<double, kNodeSlots> Node_Tangent_EI;
     // Node 2 of a section with moment-curvature curves bends with the head's
     // EI, but no converged case may take it past what its own section
     // carries: where one would, the case releases it, and node 2 takes its

@@ -138,6 +138,12 @@ constexpr WarningText kWarningTexts[] = {
      "is shorter than the curves, or its line is blank): its data file was not written.\n"
      "The number of times above is the number of such curves.\n"
      ""},
+    {364,
+     "**** Warning ****\n"
+     "\n"
+     "A converged state bends a pile section past the peak of its moment-curvature curve: it lies\n"
+     "past the section's capacity and depends on the mesh; see the warning after the case.\n"
+     ""},
     {400,
      "\n"
      "**** Warning - Failure for One or More LRFD Load Cases ****\n"

@@ -24,6 +24,7 @@
 #include "input/run_state.h"
 #include "input/soil_profile.h"
 #include "report/case_tables.h"
+#include "report/past_peak_warning.h"
 #include "report/report_writer.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_output_depths.h"
@@ -268,6 +269,7 @@ void Write_Recommendations() {
     Clear_Section_Case_Maxima(c);
     int case_number = c;
     if (!Write_Load_Case_Results(case_number, iterations)) return false;
+    Warn_State_Past_Peak(Case_Kind_Name(), c);
     if (job_control().Case_Results_Written) job_control().Case_Results_Written(c);
     if (options().b_UseLRFD) {
         // The length study belongs to a LOADING case; a combination has none.
@@ -377,6 +379,7 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
     }
     // Elastic EI everywhere: no node is a hinge yet.
     nm.Node_Past_Curve_End.fill(0);
+    nm.Node_Past_Peak.fill(0);
     nm.Node2_Own_EI = false;
     // The tip sits at the pile length exactly; its vertical depth keeps the
     // product above.
@@ -414,6 +417,7 @@ Case_Solve_Options Trial_Case_Options(int excess_deflection_after, std::string_v
     opt.stop_on_iteration_limit = false;
     opt.stop_on_mechanism = false;
     opt.finite_results_of = trial_name;
+    opt.past_peak_of = trial_name;
     return opt;
 }
 
@@ -498,6 +502,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
                     r.outcome = Case_Outcome::Failed;
                     return ended();
                 }
+                if (!opt.past_peak_of.empty()) Warn_State_Past_Peak(opt.past_peak_of, load_case);
                 return r;
             }
         }
@@ -551,6 +556,11 @@ void Write_Moment_Against_Capacity(Channel& ch, std::string_view label, const Hi
     const std::string_view moment_unit = u.Unit_Moment.trimmed();
     ch.write().a(label).e(f.moment, 12, 4).a(" ").a(moment_unit);
     ch.write().a("          Moment capacity of the section        = ").e(f.capacity, 12, 4).a(" ").a(moment_unit);
+    // Past the end of a curve that falls after its peak the node holds less
+    // than the section carried on the way.
+    const double largest = Node_Section_Capacity(f.node, Curve_Moment::Largest);
+    if (largest > f.capacity)
+        ch.write().a("          Largest moment of the section's curve = ").e(largest, 12, 4).a(" ").a(moment_unit);
     ch.write().a("          at the axial load of the case         = ").e(nodes().Axial_Load, 12, 4).a(" ").a(
         u.Unit_Force.trimmed()).nl();
 }
@@ -650,6 +660,13 @@ void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hing
         ch.write().a("          section carries, and each pass moved the pile no less than the one before");
         ch.write().a("          until ").a(limit).a(" stopped the analysis. No solution exists.");
         label = "          Bending moment in the last pass       = ";
+    } else if (f.fault == Hinge_Fault::Past_Peak) {
+        ch.write().a("Problem:  The pile of ").a(what).a(" ").i(c).a(" cannot stand past the peak of the section's");
+        ch.write().a("          moment-curvature curve at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(depth_unit).a(
+            " below the pile head: the section has");
+        ch.write().a("          passed its moment capacity and softens as it bends faster than the soil and the");
+        ch.write().a("          rest of the pile can hold it. No solution exists.");
+        label = "          Bending moment reached at the node    = ";
     } else if (f.fault == Hinge_Fault::Overturned && f.upper_hinge != 0) {
         // A link: the pile between two hinges turns about both, which no
         // soil above a single hinge explains.

@@ -65,6 +65,11 @@ struct Case_Solve_Options {
     // number ("pushover case 3"). Empty: the caller checks them (a loading
     // case does, after the stability of its last pass).
     std::string_view finite_results_of;
+    // Once converged, a state with a node past its section's peak is
+    // reported as such (Warn_State_Past_Peak), naming the case by these
+    // words and its number. Empty: the caller reports it (a loading case
+    // does, after its results).
+    std::string_view past_peak_of;
 };
 
 struct [[nodiscard]] Case_Result {

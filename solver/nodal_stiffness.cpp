@@ -192,6 +192,11 @@ struct Curve_Ends {
     double m1 = 0.0, c1 = 0.0;     // the first point
     double mn = 0.0, cn = 0.0;     // the last point (n >= 1)
     bool ascends = false;          // Curve_Ascends (n >= 1)
+    // The largest moment and the curvature of the last point that holds it;
+    // `falls`: the last moment lies below it, and a node beyond that
+    // curvature is past the section's peak.
+    double mpeak = 0.0, cpeak = 0.0;
+    bool falls = false;
     // Bounds on |moment| in job units that settle m1 >= |moment / scale|
     // without the division (see First_Point_Holds); `bounded` false: none.
     bool bounded = false;
@@ -210,6 +215,13 @@ Curve_Ends Ends_Of(const MEITables& t, int s, int k, double scale) {
     e.mn = t.MEI_Moment(s, k, e.n);
     e.cn = t.MEI_Curvature(s, k, e.n);
     e.ascends = Curve_Ascends(t, s, k, e.n);
+    for (int p = 1; p <= e.n; ++p) {
+        const double m = t.MEI_Moment(s, k, p);
+        if (p > 1 && !(m >= e.mpeak)) continue;
+        e.mpeak = m;
+        e.cpeak = t.MEI_Curvature(s, k, p);
+    }
+    e.falls = e.mn < e.mpeak;
     // m1 * scale is within 2^-53 of its true value; 2^-40 on either side of
     // it, the quotient |moment| / scale lies below m1 or beyond the next
     // number above m1 whatever the rounding, so the comparison of the rounded
@@ -236,34 +248,42 @@ Curve_Ends Ends_Of(const MEITables& t, int s, int k, double scale) {
     return e.m1 >= std::fabs(job_moment / scale);
 }
 
+// Where a node's curvature lies on its curve: past the curve's last point,
+// where the node holds the last moment whatever its curvature; past the
+// curve's peak (Curve_Ends::falls); and the curve's slope there in job units
+// (the initial EI on the first branch, 0 past the end).
+struct Curve_Place {
+    bool past_end = false, past_peak = false;
+    double tangent = 0.0;
+};
+
 // fn_EI_From_Curvature on the tables and nodes given, with the scale of the
 // tables' units to the job's, the node's moment in the job's units and
-// `last`, the interval of the curve where the node's search starts.
-// `past_end` tells whether the curvature lies past the curve's last point,
-// where the node holds the last moment whatever its curvature.
+// `last`, the interval of the curve where the node's search starts; `place`
+// takes where the node lies on the curve.
 [[gnu::always_inline]] inline double Secant_EI(NodeModel& nm, const MEITables& t, const Curve_Ends& e, int i,
-                                               double scale, double job_moment, int& last, bool& past_end) {
+                                               double scale, double job_moment, int& last, Curve_Place& place) {
     const double ei1 = e.ei1;
     nm.Node_EI_Elastic[i] = ei1;
-    past_end = false;
+    place = Curve_Place{false, false, ei1};
     if (e.n < 1) return ei1;   // a curve that was never filled
     if (First_Point_Holds(e, job_moment, scale)) return ei1;
     const double phi = Node_Curvature(nm, i);
     if (e.c1 >= phi) return ei1;
     if (phi >= e.cn) {
-        past_end = true;
+        place = Curve_Place{true, e.falls, 0.0};
         return e.mn / phi * scale;
     }
     const int s = e.s, k = e.k;
     const int p = Interval_Of(t, s, k, e.n, phi, last, e.ascends);
     const double m0 = t.MEI_Moment(s, k, p);
     const double m1 = t.MEI_Moment(s, k, p + 1);
+    const double c0 = t.MEI_Curvature(s, k, p);
+    const double c1 = t.MEI_Curvature(s, k, p + 1);
     double moment = m0;
-    if (m0 != m1) {
-        const double c0 = t.MEI_Curvature(s, k, p);
-        const double c1 = t.MEI_Curvature(s, k, p + 1);
-        moment = Interpolate_Difference_First(phi, c0, c1, m0, m1);
-    }
+    if (m0 != m1) moment = Interpolate_Difference_First(phi, c0, c1, m0, m1);
+    place.past_peak = e.falls && phi > e.cpeak;
+    place.tangent = c1 > c0 ? (m1 - m0) / (c1 - c0) * scale : 0.0;
     return moment / phi * scale;
 }
 
@@ -273,9 +293,9 @@ double fn_EI_From_Curvature(int i, int s, int k) {
     NodeModel& nm = nodes();
     const double scale = Table_To_Job_Units();
     const MEITables& t = mei_tables();
-    bool past_end = false;
+    Curve_Place place;
     return Secant_EI(nm, t, Ends_Of(t, s, k, scale), i, scale, nm.Node_Moment[i],
-                     nodal_stiffness_state().Curve_Interval[i], past_end);
+                     nodal_stiffness_state().Curve_Interval[i], place);
 }
 
 void Update_Nodal_EI(int k, double P) {
@@ -316,6 +336,7 @@ void Update_Nodal_EI(int k, double P) {
         const int node_section = nm.i_Node_Section[i];
         const Section_Body body = node_section >= 1 && node_section <= kMaxSections ? bends[node_section] : Section_Body::None;
         nm.Node_Past_Curve_End[i] = 0;
+        nm.Node_Past_Peak[i] = 0;
         if (body == Section_Body::Elastic) continue;   // its EI never changes
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
@@ -352,21 +373,25 @@ void Update_Nodal_EI(int k, double P) {
             }
             continue;
         }
-        bool past_end = false;
-        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i], past_end);
+        Curve_Place place;
+        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i], place);
         nm.Node_EI[i] = ei_k;
         if (between_thrusts) {
             // A hinge only past the ends of both curves: short of either,
-            // the moment still rises with the curvature.
-            bool past_next_end = false;
-            nm.Node_EI[i] = Value_Between_Thrusts(P, k, ei_k,
-                                                  Secant_EI(nm, t, curve(s, 1), i, scale, job_moment,
-                                                            st.Next_Curve_Interval[i], past_next_end));
-            past_end = past_end && past_next_end;
+            // the moment still rises with the curvature; past the peak, past
+            // both peaks.
+            Curve_Place next;
+            nm.Node_EI[i] = Value_Between_Thrusts(
+                P, k, ei_k, Secant_EI(nm, t, curve(s, 1), i, scale, job_moment, st.Next_Curve_Interval[i], next));
+            place.past_end = place.past_end && next.past_end;
+            place.past_peak = place.past_peak && next.past_peak;
+            place.tangent = Value_Between_Thrusts(P, k, place.tangent, next.tangent);
         }
+        nm.Node_Past_Peak[i] = place.past_peak;
+        nm.Node_Tangent_EI[i] = place.tangent;
         // A hinge holds what the section carries past the end of its curve
         // at the case's thrust.
-        if (!past_end) continue;
+        if (!place.past_end) continue;
         const double mn = curve(s, 0).mn * scale;
         nm.Node_Past_Curve_End[i] = 1;
         nm.Node_Hinge_Moment[i] = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;

@@ -1,6 +1,7 @@
 #include "solver/pile_stability.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kavro {
 
@@ -53,7 +54,10 @@ Energy_Pivot Eliminate_Pile_Energy(const Pile_Energy_Rows& p, OneBasedSwept<doub
         case Head_Condition::Deflection_Slope: head = 4.0 * A; break;
         case Head_Condition::Shear_Rotational_Stiffness: {
             const double B = 0.25 * p.rot_stiffness * h;
-            head = A + B > 0.0 ? 4.0 * A * B / (A + B) : 0.0;
+            // A head past its peak (A < 0) that the spring cannot hold
+            // (A + B <= 0) turns without bound.
+            if (A + B > 0.0) head = 4.0 * A * B / (A + B);
+            else if (A < 0.0) head = -std::numeric_limits<double>::infinity();
             break;
         }
         default: break;

@@ -91,6 +91,12 @@ Hinge_Verdict Judge_Converged_Pass(bool judge_stability) {
 
 void Release_Node_2() { nodes().Node2_Own_EI = true; }
 
+bool Node_Past_Section_Peak(int i) {
+    const NodeModel& nm = nodes();
+    if (i < 1 || i >= nm.Num_Nodes || !nm.Node_Past_Peak[i]) return false;
+    return !(i == 2 && Node_2_Bends_With_Head(nm));
+}
+
 Hinge_Verdict Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch& watch, bool judge_stability) {
     Hinge_Verdict v;
     switch (point) {
@@ -239,13 +245,11 @@ constexpr double kBendShare = 1e-6;
 Hinge_Finding Find_Turning_Hinge() {
     const NodeModel& nm = nodes();
     const int N = nm.Num_Nodes;
-    if (!(nm.Axial_Load > 0.0) || N < 3) return {};
-    bool any = false;
-    for (int i = 1; i < N; ++i) any = any || nm.Node_Past_Curve_End[i] != 0;
-    if (!any) return {};
+    if (N < 3) return {};
     // The bending stiffness the last pass solved with (node 2 held to the
-    // head's where it bends with it); the hinges free to turn, and each
-    // hinge at the initial EI of its curve.
+    // head's where it bends with it); the nodes free to turn with their
+    // stiffness as they turn on (a hinge's zero, a falling branch's
+    // tangent), and at the initial EI of their curves.
     OneBasedSwept<double, kNodeSlots> stiffness = nm.Node_EI;
     const bool held = Node_2_Bends_With_Head(nm);
     if (held) stiffness[2] = stiffness[1];
@@ -253,29 +257,41 @@ Hinge_Finding Find_Turning_Hinge() {
     // Node 2 bending with the head's EI does not follow its own curve: it
     // bends with the stiffness the pass gave it.
     bool free_to_turn[kNodeSlots + 1] = {};
+    double moment[kNodeSlots + 1] = {};
+    bool any = false, past_peak = false;
     for (int i = 1; i < N; ++i) {
-        if (!nm.Node_Past_Curve_End[i] || (i == 2 && held)) continue;
+        const bool hinge = nm.Node_Past_Curve_End[i] != 0;
+        if (!(hinge || nm.Node_Past_Peak[i]) || (i == 2 && held)) continue;
+        moment[i] = Node_Bending_Moment(i);
+        // A hinge whose moment has fallen below what it holds by more than
+        // the margin unloads: it turns with its curve's initial EI either way.
+        if (hinge && std::fabs(moment[i]) < nm.Node_Hinge_Moment[i] * (1.0 - kCapacityMargin)) {
+            stiffness[i] = elastic[i] = nm.Node_EI_Elastic[i];
+            continue;
+        }
         free_to_turn[i] = true;
-        stiffness[i] = 0.0;
+        any = true;
+        past_peak = past_peak || nm.Node_Past_Peak[i] != 0;
+        stiffness[i] = hinge ? 0.0 : nm.Node_Tangent_EI[i];
         elastic[i] = nm.Node_EI_Elastic[i];
     }
+    // Without an axial load only a section that softens as it bends can
+    // take the energy below zero.
+    if (!any || !(nm.Axial_Load > 0.0 || past_peak)) return {};
     OneBasedSwept<double, kNodeSlots> spring;
     for (int i = 1; i <= N; ++i) spring[i] = Node_Spring_Stiffness_Bound(i);
     Pile_Energy_Rows rows{N, nm.Increment_Length, nm.Axial_Load, nm.i_Type_BC, nm.Head_Rot_Stiffness,
                           Tip_Secant_Spring(), &stiffness, &spring};
-    // A hinge turns freely only the way its moment turns it; turned against
-    // it, it unloads with its elastic stiffness. A shape of the energy with
-    // every hinge free that turns some of them against their moments (a
-    // free link between two nodes of one plastic zone, say) is no shape the
-    // pile can take: those hinges take their elastic stiffness, and the
-    // energy is asked again, until it holds or its shape turns each hinge
-    // it goes through the way its moment does. Each round stiffens a hinge
-    // at least, so there are no more rounds than hinges.
-    // The hinges' moments, which the rounds do not change, and each round's
-    // bends of its shape at the hinges still free.
-    double moment[kNodeSlots + 1] = {};
-    for (int i = 1; i < N; ++i)
-        if (free_to_turn[i]) moment[i] = Node_Bending_Moment(i);
+    // A node turns freely (or softens) only the way its moment turns it;
+    // turned against it, it unloads with its elastic stiffness. A shape of
+    // the energy that turns some free nodes against their moments (a free
+    // link between two nodes of one plastic zone, say) is no shape the pile
+    // can take: those nodes take their elastic stiffness, for good, and the
+    // energy is asked again, until it holds or its shape turns each free
+    // node it goes through the way its moment does. Each round stiffens a
+    // node at least, so there are no more rounds than free nodes. The rounds
+    // follow the shapes the elimination finds: they are no search of every
+    // set of nodes that might turn together.
     double bend[kNodeSlots + 1] = {};
     double largest = 0.0;
     OneBasedSwept<double, kNodeSlots> shape;
@@ -283,8 +299,9 @@ Hinge_Finding Find_Turning_Hinge() {
     for (;;) {
         turning = Eliminate_Pile_Energy(rows, &shape);
         if (turning.positive_definite()) return {};
-        // The shape and its opposite have one energy: take the sense that
-        // turns the most bend with the moments.
+        // The shape and its opposite have one energy: take the sense whose
+        // bends at the free nodes, summed, turn more with their moments than
+        // against them.
         largest = 0.0;
         double with = 0.0, against = 0.0;
         for (int i = 1; i < N; ++i) {
@@ -307,6 +324,16 @@ Hinge_Finding Find_Turning_Hinge() {
     }
     rows.R = &elastic;
     if (!Eliminate_Pile_Energy(rows).positive_definite()) return {};
+    // A section past its peak that the shape bends is what gives way: the
+    // one it bends the most.
+    int softening = 0;
+    for (int i = 1; i < N; ++i) {
+        if (!free_to_turn[i] || !nm.Node_Past_Peak[i] || !(std::fabs(bend[i]) > kBendShare * largest)) continue;
+        if (softening == 0 || std::fabs(bend[i]) > std::fabs(bend[softening])) softening = i;
+    }
+    if (softening != 0)
+        return {Hinge_Fault::Past_Peak, softening, moment[softening],
+                Node_Section_Capacity(softening, Curve_Moment::Largest)};
     // The shape the elimination stopped on lies above the node below its
     // row: the hinge there, or the first below, is its foot.
     int hinge = 0;

@@ -22,6 +22,7 @@ enum class Hinge_Fault {
     Overturned,     // the axial load turns the pile about its hinges over
     Ran_Away,       // the pile ran away from an overloaded hinge until a limit stopped it
     Moment_Given,   // the head's condition imposes a moment above the head section's capacity
+    Past_Peak,      // a section past the peak of its curve softens as it bends, and the pile cannot hold it
 };
 
 // Where the iteration of a case stands when its hinges are judged.
@@ -153,22 +154,34 @@ Hinge_Finding Find_Overloaded_Hinge(double tolerance);
 // state's energy does not hold. The uppermost such hinge.
 Hinge_Finding Find_Overturning_Hinge();
 
-// Under any head condition and an axial compression, the state's energy
-// with each hinge's bending stiffness at zero, its tangent, and each spring
-// at its bound (Eliminate_Pile_Energy): where it is not positive definite
-// while the same energy with the hinges at their curves' initial EI is, a
-// part of the pile turns about its hinges as the axial load drives it
-// (between two hinges under a fixed slope, between a hinge and a head free
-// to turn), and the state cannot stand. A hinge is free only the way its
-// moment bends it: one that the shape found bends against its moment
-// unloads with its initial EI, and the energy is asked again, so that a
-// plastic zone of adjacent hinges bending one way is no free link. The
-// hinge at the foot of the shape the elimination from the head stops on
-// (Overturned), and the hinge above it where the shape turns a link between
-// the two (upper_hinge). Where the energy fails with the hinges elastic too,
-// the pile buckles whatever its hinges, which the sway test of a converged
-// case reports.
+// Under any head condition, the state's energy with each hinge's bending
+// stiffness at zero, its tangent, each node past the peak of a curve that
+// falls (Node_Past_Peak) short of its end at its curve's tangent there
+// (negative on the falling branch), and each spring at its bound
+// (Eliminate_Pile_Energy): where it is not positive definite while the same
+// energy with those nodes at their curves' initial EI is, a part of the pile
+// turns about its hinges as the axial load drives it (between two hinges
+// under a fixed slope, between a hinge and a head free to turn), or a
+// section past its peak gives way, and the state cannot stand. Asked under
+// an axial compression, or where a node is past its peak. A node is free
+// only the way its moment bends it: one that the shape found bends against
+// its moment unloads with its initial EI, and the energy is asked again, so
+// that a plastic zone of adjacent hinges bending one way is no free link; a
+// hinge whose moment lies below what it holds by more than kCapacityMargin
+// unloads from the start. The rounds follow the shapes the elimination
+// finds, no more: a stiffened node stays stiff. The node past its peak that
+// the last shape bends the most (Past_Peak, judged against its curve's
+// largest moment); else the hinge at the foot of the shape the elimination
+// from the head stops on (Overturned), and the hinge above it where the
+// shape turns a link between the two (upper_hinge). Where the energy fails
+// with those nodes elastic too, the pile buckles whatever its hinges, which
+// the sway test of a converged case reports.
 Hinge_Finding Find_Turning_Hinge();
+
+// Whether node i (1 to N-1) was past the peak of its curve in the last
+// stiffness pass (Node_Past_Peak): its section has passed its capacity.
+// Node 2 where it bends with the head's EI follows no curve of its own.
+bool Node_Past_Section_Peak(int i);
 
 // The step a Release_Node_2 verdict asks for: node 2 takes its own EI from
 // the next solution pass on.

@@ -103,6 +103,17 @@ const test::Case_File_Run kCases[] = {
       "          Moment capacity of the section        =   0.3688E+07 in-lb\n"},
      {"**** Runtime Error No. 58 ****"},
      {"Output Summary for Load Case No. 1", "the soil above the hinge"}},
+    // The same pipe under 300 kips at a tolerance of 1.0E-2 in: nodes 4 and
+    // 10, past their curves in the pass before, carry 3.2e6 in-lb of a hinge
+    // moment of 4.28e6 and unload; the link turns about the hinges at their
+    // capacity, nodes 3 and 11, as tighter tolerances find.
+    {"two_hinge_link_loose_tolerance_names_unloading_nodes",
+     258,
+     {"Problem:  The axial load of load case 1 turns the pile between two plastic hinges\n"
+      "          at node 3, 1.108 ft, and node 11, 5.540 ft below the pile head:",
+      "          Moment capacity of the section        =   0.4284E+07 in-lb\n"},
+     {"**** Runtime Error No. 58 ****"},
+     {"Output Summary for Load Case No. 1", "at node 4,"}},
     {"two_hinge_link_propped_by_thrust_3.0x",
      258,
      {"Problem:  The axial load of load case 1 turns the pile between two plastic hinges\n"

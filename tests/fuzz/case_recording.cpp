@@ -14,6 +14,7 @@
 #include "input/soil_profile.h"
 #include "section/mei_tables.h"
 #include "section/section_types.h"
+#include "solver/fd_solver.h"
 
 namespace kavro::fuzz {
 
@@ -65,19 +66,27 @@ void Curve_End(int i, Node_State& n) {
     const double P = us ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
     const int k = Thrust_Bracket(P);
     if (k < 1) return;
-    auto end_of = [&](int kk, double& phi, double& M, double& largest) {
+    auto end_of = [&](int kk, double& phi, double& M, double& largest, double& peak) {
         const int np = t.MEI_Num_Points(cs, kk);
         phi = np >= 1 ? t.MEI_Curvature(cs, kk, np) : 0.0;
         M = np >= 1 ? t.MEI_Moment(cs, kk, np) * scale : 0.0;
         largest = M;
-        for (int p = 1; p < np; ++p) largest = std::max(largest, t.MEI_Moment(cs, kk, p) * scale);
+        peak = phi;
+        for (int p = np - 1; p >= 1; --p) {
+            const double m = t.MEI_Moment(cs, kk, p) * scale;
+            if (!(m > largest)) continue;
+            largest = m;
+            peak = t.MEI_Curvature(cs, kk, p);
+        }
+        if (!(largest > M)) peak = 0.0;   // a curve that never falls has no point past its peak
     };
-    double phi = 0.0, M = 0.0, largest = 0.0;
-    end_of(k, phi, M, largest);
+    double phi = 0.0, M = 0.0, largest = 0.0, peak = 0.0;
+    end_of(k, phi, M, largest, peak);
     const RunState& rs = run_state();
     if (k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1]) {
-        double phi1 = 0.0, M1 = 0.0, largest1 = 0.0;
-        end_of(k + 1, phi1, M1, largest1);
+        double phi1 = 0.0, M1 = 0.0, largest1 = 0.0, peak1 = 0.0;
+        end_of(k + 1, phi1, M1, largest1, peak1);
+        peak = peak > 0.0 && peak1 > 0.0 ? std::max(peak, peak1) : 0.0;
         const double T0 = rs.Axial_Thrust_List[k], T1 = rs.Axial_Thrust_List[k + 1];
         phi = std::max(phi, phi1);
         M = M1 - (M1 - M) * (T1 - P) / (T1 - T0);
@@ -87,6 +96,7 @@ void Curve_End(int i, Node_State& n) {
         n.curve_end_moment = M;
         n.curve_largest_moment = largest;
         n.curve_end_curvature = phi;
+        n.curve_peak_curvature = peak;
     }
 }
 
@@ -101,6 +111,7 @@ void Record_Case(int c) {
     cs.h = nm.Increment_Length;
     cs.y0 = nm.Head_Imaginary_Nodes[1];
     cs.rot_stiffness = nm.i_Type_BC == Head_Condition::Shear_Rotational_Stiffness ? nm.Head_Rot_Stiffness : 0.0;
+    cs.node2_with_head = Node_2_Bends_With_Head(nm);
     for (int i = 1; i <= nm.Num_Nodes && i <= kMaxNodes; ++i) {
         Node_State n{nm.Deflection[i], nm.Soil_Modulus[i], nm.Node_Soil_Movement[i], Node_Soil_Model(i)};
         n.distributed = nm.Node_Distributed_Load[i];

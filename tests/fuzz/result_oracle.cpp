@@ -237,6 +237,16 @@ std::string Misprinted_Soil_Reaction(const std::vector<std::vector<Plot_Node>>& 
     return "";
 }
 
+// Whether a recorded case has the nodes and increment its curvatures need.
+bool Has_Curvatures(const Case_State& cs) { return cs.nodes.size() >= 3 && cs.h > 0.0; }
+
+// The curvature of node i (1-based, below the tip) of a recorded case,
+// |y(i-1) - 2y(i) + y(i+1)| / h^2, y(0) the imaginary node above the head.
+double Recorded_Curvature(const Case_State& cs, std::size_t i) {
+    auto y = [&cs](std::size_t j) { return j == 0 ? cs.y0 : cs.nodes[j - 1].y; };
+    return std::fabs(y(i - 1) - 2.0 * y(i) + y(i + 1)) / (cs.h * cs.h);
+}
+
 // The first node of a written case that carries more than its section's
 // capacity (within its curve the largest moment of the curve, past its end
 // the moment where it ends: only an EI its own curve did not give it takes
@@ -245,15 +255,13 @@ std::string Misprinted_Soil_Reaction(const std::vector<std::vector<Plot_Node>>& 
 // over, as "case k node i: ...", or "".
 std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
     for (const Case_State& cs : cases) {
+        if (!Has_Curvatures(cs)) continue;
         const std::vector<Node_State>& n = cs.nodes;
         const std::size_t N = n.size();
-        if (N < 3 || !(cs.h > 0.0)) continue;
-        const double h2 = cs.h * cs.h;
-        auto y = [&](std::size_t i) { return i == 0 ? cs.y0 : n[i - 1].y; };   // 1-based, y(0) above the head
         for (std::size_t i = 1; i < N; ++i) {
             const Node_State& s = n[i - 1];
             if (!(s.curve_end_curvature > 0.0)) continue;
-            const double phi = std::fabs(y(i - 1) - 2.0 * y(i) + y(i + 1)) / h2;
+            const double phi = Recorded_Curvature(cs, i);
             const double M = std::fabs(s.EI) * phi;
             // A converged case holds every node to its capacity within one
             // percent, whatever its tolerance.
@@ -274,6 +282,58 @@ std::string Hinge_Without_Solution(const std::vector<Case_State>& cases) {
             if (resisting <= cs.axial * depth)
                 return "case " + std::to_string(cs.c) + " node " + std::to_string(i) +
                        ": past the end of its curve, the pile above it turned over by the axial load";
+        }
+    }
+    return "";
+}
+
+constexpr std::string_view kPastPeakWarning = "**** Warning - Pile Section Past Its Peak ****";
+
+// The nodes the report's warnings of a section past its peak list for case
+// c: after each warning's heading, the line "The converged state of ... case
+// c bends ...", then one line "   node i, ..." per node.
+std::vector<int> Nodes_Named_Past_Peak(const std::vector<std::string_view>& rep, int c) {
+    std::vector<int> named;
+    const std::string of_case = " case " + std::to_string(c) + " bends ";
+    for (std::size_t k = 0; k + 2 < rep.size(); ++k) {
+        if (rep[k] != kPastPeakWarning || !Contains(rep[k + 2], of_case)) continue;
+        for (std::size_t r = k + 3; r < rep.size(); ++r) {
+            constexpr std::string_view kRow = "   node ";
+            if (rep[r].rfind(kRow, 0) != 0) {
+                if (rep[r].empty()) break;
+                continue;
+            }
+            named.push_back(std::atoi(std::string(rep[r].substr(kRow.size())).c_str()));
+        }
+    }
+    return named;
+}
+
+// The first node of a recorded case past the peak of its curve, by more
+// than one percent of the peak's curvature on a curve that falls by more
+// than one percent, that the report does not name, as "case k node i: ...",
+// or "".
+std::string Past_Peak_Not_Named(const std::vector<Case_State>& cases, const std::vector<std::string_view>& rep) {
+    for (const Case_State& cs : cases) {
+        if (!Has_Curvatures(cs)) continue;
+        const std::vector<Node_State>& n = cs.nodes;
+        const std::size_t N = n.size();
+        std::vector<int> named;
+        bool named_read = false;
+        for (std::size_t i = 1; i < N; ++i) {
+            const Node_State& s = n[i - 1];
+            if (!(s.curve_peak_curvature > 0.0) || !(s.curve_largest_moment > 1.01 * s.curve_end_moment)) continue;
+            if (i == 2 && cs.node2_with_head) continue;
+            const double phi = Recorded_Curvature(cs, i);
+            if (!(phi > 1.01 * s.curve_peak_curvature)) continue;
+            if (!named_read) {
+                named = Nodes_Named_Past_Peak(rep, cs.c);
+                named_read = true;
+            }
+            if (std::find(named.begin(), named.end(), static_cast<int>(i)) == named.end())
+                return "case " + std::to_string(cs.c) + " node " + std::to_string(i) + ": curvature " +
+                       std::to_string(phi) + " past its curve's peak at " + std::to_string(s.curve_peak_curvature) +
+                       ", not named in the report";
         }
     }
     return "";
@@ -450,6 +510,7 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
     };
     if (cases && found("soil reaction of ", Misprinted_Soil_Reaction(nodes, *cases))) return v;
     if (cases && found("hinge of ", Hinge_Without_Solution(*cases))) return v;
+    if (cases && found("section past its peak in ", Past_Peak_Not_Named(*cases, Lines(report)))) return v;
     if (Contains(report, kBalanceWarning)) return v;
 
     const std::vector<Case_Block> blocks = Case_Blocks(rep);

@@ -45,6 +45,15 @@
 // springs above the node (Es h times the squared distance to it, summed) and
 // the head's rotational spring resist the pile's turn about it no more than
 // the axial load times the node's depth below the head drives it.
+//
+// Nor, where the state is recorded, may a written case hold a node past the
+// peak of its section's curve without the report naming it: a curve whose
+// last moment lies more than one percent below its largest, and a node
+// whose curvature lies more than one percent beyond the last point holding
+// the largest; the report's warning of a section past its peak for that
+// case ("**** Warning - Pile Section Past Its Peak ****", "The converged
+// state of load case 3 ...") must list the node. Node 2 bending with the
+// head's EI follows no curve of its own, and is not judged.
 #pragma once
 
 #include <filesystem>
@@ -75,6 +84,10 @@ struct Node_State {
     double EI = 0.0;
     double curve_end_curvature = 0.0, curve_end_moment = 0.0;
     double curve_largest_moment = 0.0;
+    // The curvature of the last point that holds the largest moment, where
+    // the curve ends below it (between two thrusts, where both do: the
+    // larger); 0 otherwise.
+    double curve_peak_curvature = 0.0;
 };
 // One written loading case: its number, load type and axial load, whether
 // the job has soil movements, and its nodes from the head; the increment,
@@ -87,6 +100,7 @@ struct Case_State {
     bool movements = false;
     std::vector<Node_State> nodes;
     double h = 0.0, y0 = 0.0, rot_stiffness = 0.0;
+    bool node2_with_head = false;   // node 2 bends with the head's EI
 };
 
 // `cases`: the written cases in order, or nullptr where they were not recorded.

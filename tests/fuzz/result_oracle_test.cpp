@@ -390,5 +390,64 @@ TEST(ResultOracle, HingesWhereNoSolutionExists) {
     Expect_Verdicts(cases);
 }
 
+// Nodes past the peak of a curve that falls after it, on the four-node pile
+// above: node 2's curvature is |0.3 - 0.4 + 0.12| / 100 = 2e-4 rad/in, its
+// curve peaks at 1e-4 rad/in with 200 in-lb and ends at 3e-4 rad/in with
+// 150 (an EI of 8.75e5 puts it on the falling branch, at 175 in-lb). A
+// converged case with such a node must have the report name it.
+TEST(ResultOracle, NodesPastTheirCurvesPeak) {
+    const double ys[4] = {0.3, 0.2, 0.12, 0.0};
+    auto recorded = [&ys](int c, double peak_curvature, double end_moment, bool node2_with_head) {
+        fuzz::Case_State cs{c, 1, 0.0, false, {}};
+        cs.h = 10.0;
+        cs.y0 = 0.4;
+        cs.node2_with_head = node2_with_head;
+        for (int i = 0; i < 4; ++i) {
+            fuzz::Node_State n{ys[i], 1.0, 0.0, 1};
+            n.EI = 5e5;
+            if (i == 1) {
+                n.EI = 8.75e5;
+                n.curve_end_curvature = 3e-4;
+                n.curve_end_moment = end_moment;
+                n.curve_largest_moment = 200.0;
+                n.curve_peak_curvature = peak_curvature;
+            }
+            cs.nodes.push_back(n);
+        }
+        return cs;
+    };
+    const std::string distributed = " - Analysis includes loading by one distributed lateral load acting on pile\n";
+    auto warning = [](const std::string& what, int node) {
+        return "\n\n**** Warning - Pile Section Past Its Peak ****\n\nThe converged state of " + what +
+               " bends the pile past the peak of its section's\nmoment-curvature curve at 1 node (depth below the "
+               "pile head):\n   node " +
+               std::to_string(node) +
+               ", 0.833 ft: moment =  0.1750E+03 in-lb, largest moment of its curve =  0.2000E+03 in-lb\n\nThe "
+               "section there has passed its moment capacity\n";
+    };
+    std::string plot;
+    for (int i = 0; i < 4; ++i) plot += Node_Record(i + 1, 10.0 * i, ys[i], 0.0, 0.0, -ys[i]);
+    const std::vector<Verdict_Case> cases = {
+        {"past the peak, not named", -364, distributed, plot, true, {recorded(1, 1e-4, 150.0, false)}},
+        {"past the peak, named", -364, distributed + warning("load case 1", 2), plot, false,
+         {recorded(1, 1e-4, 150.0, false)}},
+        {"named for an LRFD combination", -364, distributed + warning("LRFD load case 1", 2), plot, false,
+         {recorded(1, 1e-4, 150.0, false)}},
+        {"another node named", -364, distributed + warning("load case 1", 3), plot, true,
+         {recorded(1, 1e-4, 150.0, false)}},
+        {"named for another case", -364, distributed + warning("load case 2", 2), plot, true,
+         {recorded(1, 1e-4, 150.0, false)}},
+        // The peak at 1.99e-4 rad/in: within one percent of the node's
+        // curvature, which the last pass's EI may not have reached.
+        {"within one percent of the peak", 0, distributed, plot, false, {recorded(1, 1.99e-4, 150.0, false)}},
+        {"on the rising branch", 0, distributed, plot, false, {recorded(1, 2.5e-4, 150.0, false)}},
+        {"a curve that falls by less than one percent", 0, distributed, plot, false,
+         {recorded(1, 1e-4, 199.0, false)}},
+        {"node 2 bending with the head's EI", 0, distributed, plot, false, {recorded(1, 1e-4, 150.0, true)}},
+        {"an error ended the run", 258, distributed, plot, false, {recorded(1, 1e-4, 150.0, false)}},
+    };
+    Expect_Verdicts(cases);
+}
+
 }  // namespace
 }  // namespace kavro
