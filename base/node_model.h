@@ -83,6 +83,13 @@ struct NodeModel {
     // carries: where one would, the case releases it, and node 2 takes its
     // own EI from then on (Node2_Own_EI), which the solver keeps.
     bool Node2_Own_EI = false;
+    // A head held at a slope (load types 2 and 5) that is a plastic hinge:
+    // the case's solution holds the head at the slope given and carries the
+    // moment of its section there, Head_Moment, while the pile just below
+    // the head turns from that slope by Head_Hinge_Rotation, the way the
+    // moment bends the hinge. The case's set-up clears it.
+    bool Head_Hinge_Held = false;
+    double Head_Hinge_Rotation = 0.0;
     OneBasedSwept<double, kNodeSlots> Node_Shear;
     OneBasedSwept<double, kNodeSlots> Node_Slope;
 
@@ -130,7 +137,7 @@ struct NodeModel {
 
     // Results of Compute_Node_Response.
     NodeResponse Node_Response_Current;
-    double Head_Rotation_Result = 0.0;   // slope at the head (the given one for load type 5); the results report reads it
+    double Head_Rotation_Result = 0.0;   // slope at the head (the given one for load type 5 and a held head hinge); the results report reads it
     double Max_Combined_Stress = 0.0;
     double Case_Max_Moment = 0.0;
     double Case_Max_Shear = 0.0;

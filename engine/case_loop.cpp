@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -381,6 +382,8 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
     nm.Node_Past_Curve_End.fill(0);
     nm.Node_Past_Peak.fill(0);
     nm.Node2_Own_EI = false;
+    nm.Head_Hinge_Held = false;
+    nm.Head_Hinge_Rotation = 0.0;
     // The tip sits at the pile length exactly; its vertical depth keeps the
     // product above.
     nm.Node_Depth[N] = L;
@@ -420,6 +423,97 @@ Case_Solve_Options Trial_Case_Options(int excess_deflection_after, std::string_v
     opt.past_peak_of = trial_name;
     return opt;
 }
+
+namespace {
+
+// Every node of the case elastic and at rest, as its set-up leaves it, on
+// the same nodes, loads and soil movements: the next solve starts afresh.
+void Restart_Case_Nodes() {
+    NodeModel& nm = nodes();
+    Clear_Case_Deflections();
+    nm.Head_Imaginary_Nodes.fill(0.0);
+    for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
+    nm.Node_Past_Curve_End.fill(0);
+    nm.Node2_Own_EI = false;
+}
+
+// How a head held at a slope fared as a plastic hinge.
+struct Held_Head_Hinge {
+    bool tried = false;
+    double moment = 0.0;           // the hinge's, job units
+    std::string_view refused;      // why its state is no solution; empty: it is
+    Case_Result result;
+};
+
+constexpr std::string_view kHingeNoSolution = "reaches no solution either";
+constexpr std::string_view kHingeTurnsAgainst = "turns the pile below the head against that moment";
+constexpr std::string_view kHingeFalls = "does not stand under its axial load";
+
+// A held head solved as a hinge in vain: what that gave (after the Runtime
+// Error 10 block on the report).
+void Write_Held_Head_Hinge_Refused(Channel& ch, const Held_Head_Hinge& h) {
+    ch.write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(h.refused).a(".");
+}
+
+// A head held at a slope whose section has reached its capacity is a
+// plastic hinge: the cap holds the slope given, the section carries the
+// hinge's moment, and the pile below turns as that moment and the loads
+// turn it. The iteration with the slope held can swing about that state
+// without settling. Where it did not converge, the case is solved again
+// with the head free under the hinge's moment (the shear with it, load
+// type 1; the deflection, load type 4), and that state is the held case's
+// solution where the pile below the head turns from the slope given the
+// way the moment bends the hinge, and it passes every verdict a converged
+// case takes (every node within its capacity, no mechanism, no buckling).
+// Otherwise the node model is as the held iteration left it.
+Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held, const Case_Solve_Options& opt) {
+    Held_Head_Hinge h;
+    h.moment = Held_Head_Hinge_Moment();
+    if (h.moment == 0.0) return h;
+    h.tried = true;
+    NodeModel& nm = nodes();
+    const auto held_state = std::make_unique<NodeModel>(nm);
+    const bool shear = held.condition == Head_Condition::Shear_Slope;
+    // A deflection given with the slope carries the soil's movement at the
+    // head with it; given with a moment, it stands alone.
+    const Head_Loading free{shear ? Head_Condition::Shear_Moment : Head_Condition::Deflection_Moment,
+                            shear ? held.load1 : held.load1 + nm.Node_Soil_Movement[1], h.moment, held.axial};
+    const std::string_view moment_unit = unit_labels().Unit_Moment.trimmed();
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().nl().a("Held at the slope given, the pile head is at its moment capacity: the case is solved");
+        ch->write().a("again with the head as a plastic hinge carrying ").e(h.moment, 12, 4).a(" ").a(moment_unit).a(".");
+    }
+    Restart_Case_Nodes();
+    Case_Solve_Options free_opt = opt;
+    free_opt.write_last_five_lines = false;
+    free_opt.nan_check = Case_NaN_Check::Return_Outcome;
+    free_opt.stop_on_excess_deflection = false;
+    free_opt.stop_on_iteration_limit = false;
+    free_opt.stop_on_mechanism = false;
+    free_opt.finite_results_of = {};
+    h.result = Solve_Load_Case(load_case, free, free_opt);
+    if (h.result.ended_run) return h;
+    const double turn = Pile_Head_Slope() - held.load2;
+    if (h.result.outcome != Case_Outcome::Converged) h.refused = kHingeNoSolution;
+    else if (!Hinge_Turns_With_Moment(h.moment, turn)) h.refused = kHingeTurnsAgainst;
+    else if (!Pass_Stands()) h.refused = kHingeFalls;
+    if (!h.refused.empty()) {
+        nm = *held_state;
+        Write_Held_Head_Hinge_Refused(messages(), h);
+        return h;
+    }
+    // The case as it was asked, the head held at its slope as a hinge. The
+    // tip shear stays that of the solution.
+    nm.i_Type_BC = held.condition;
+    (shear ? nm.Head_Shear : nm.Head_Deflection) = held.load1;
+    nm.Head_Slope = held.load2;
+    nm.Head_Moment = h.moment;
+    nm.Head_Hinge_Held = true;
+    nm.Head_Hinge_Rotation = turn;
+    return h;
+}
+
+}  // namespace
 
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
     Set_Head_Values(head);
@@ -533,7 +627,10 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     }
     r.outcome = Case_Outcome::Not_Converged;
     if (opt.stop_on_iteration_limit) {
+        const Held_Head_Hinge hinge = Solve_Held_Head_As_Hinge(load_case, head, opt);
+        if (hinge.tried && (hinge.result.ended_run || hinge.refused.empty())) return hinge.result;
         Write_Nonconvergence_Report();
+        if (hinge.tried) Write_Held_Head_Hinge_Refused(report(), hinge);
         // Every load type ends the run here: a case without results cannot
         // feed the summaries that follow.
         if (!Stop_Runtime_Error(10)) return ended();
@@ -572,20 +669,28 @@ constexpr double kLooseToleranceMetres = 2.54e-5;
 constexpr std::string_view kLooseToleranceUS = "or raise ConvergenceTolerance to 1E-3 in,";
 constexpr std::string_view kLooseToleranceSI = "or raise ConvergenceTolerance to 2.54E-5 m,";
 
+// The most iterations a case may be given.
+constexpr int kMostIterations = 1000;
+
 // A trace thrown back from near convergence with a node at its capacity:
-// what it is and what to do, the looser tolerance only where the case's is
-// tighter.
+// what it shows and what to do. A case may cycle so to its limit, or settle
+// after some cycles: more iterations are offered where the limit allows
+// them, the looser tolerance only where the case's is tighter.
 void Write_Hinge_Cycle(Channel& rep) {
     const AnalysisOptions& o = options();
     const bool us = o.IUNITS == IUNITS_USCS;
     rep.write().nl().a("The change in nodal deflections came within ").i(kSettledWithin).a(
         " times the tolerance, then rose more than");
-    rep.write().i(kReboundFactor).a(" times in one iteration: a hinge at its capacity unloaded and threw the pile back, and");
-    rep.write().a("more iterations repeat that cycle. Change NumberPileIncrements by ten or so,");
+    rep.write().i(kReboundFactor).a(" times in one iteration: a hinge at its capacity unloaded and threw the pile back. The");
+    rep.write().a("cycle may repeat, or the case may settle after more of them.");
+    if (o.Iterations_Limit < kMostIterations)
+        rep.write().a("Raise IterationsLimit to ").i(kMostIterations).a(", change NumberPileIncrements by ten or so,");
+    else
+        rep.write().a("Change NumberPileIncrements by ten or so,");
     if (o.Convergence_Tolerance < (us ? kLooseToleranceInches : kLooseToleranceMetres))
         rep.write().a(us ? kLooseToleranceUS : kLooseToleranceSI);
-    rep.write().a("and judge the result by neighbouring meshes: take it where they agree within the");
-    rep.write().a("accuracy wanted.");
+    rep.write().a("and judge the result by neighbouring meshes, whether or not it came after such cycles:");
+    rep.write().a("take it where they agree within the accuracy wanted.");
 }
 
 // After the recommendations of Runtime Error 10: a node of the last pass at

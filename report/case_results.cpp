@@ -189,6 +189,22 @@ void Write_Head_Conditions(int c) {
     }
 }
 
+// A head held at a slope that is a plastic hinge: the moment it carries and
+// how far the pile below it turns from the slope given (the slope printed
+// at the head).
+void Write_Head_Hinge() {
+    const NodeModel& nm = nodes();
+    const int units = options().IUNITS;
+    if (!nm.Head_Hinge_Held || (units != IUNITS_USCS && units != IUNITS_SI)) return;
+    const bool us = units == IUNITS_USCS;
+    Channel& rep = report();
+    rep.write().a("The pile head is a plastic hinge: held at the rotation given, it carries the moment");
+    rep.write().a("of its section, and the pile below it turns further, the way that moment bends it.");
+    rep.write().a("Moment carried by the hinge at the pile head").t(56).a("= ").fe(nm.Head_Moment, 12, us ? 1 : 3).a(
+        us ? " in-lbs" : " kN-m");
+    rep.write().a("Rotation of the pile below the hinge").t(56).a("= ").e(nm.Head_Hinge_Rotation, 12, 3).a(" radians").nl();
+}
+
 void Write_Stress_Note() {
     const PileSections& ps = pile_sections();
     bool nonlinear = false;
@@ -308,7 +324,10 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
             .i(o.IUNITS, 5)
             .t(105)
             .a("Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
-    if (print) Write_Head_Conditions(c);
+    if (print) {
+        Write_Head_Conditions(c);
+        Write_Head_Hinge();
+    }
 
     ct.Case_Response_Extremes = CaseResponseExtremes{};
     nm.Max_Combined_Stress = 0.0;

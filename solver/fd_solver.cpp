@@ -192,18 +192,29 @@ double Tip_Secant_Spring() {
     return std::isfinite(k) ? k : 0.0;
 }
 
-bool Check_Sway_Stability() {
+namespace {
+
+// The energy of the state the last pass solved under the head's condition.
+Energy_Pivot Sway_Energy() {
     const NodeModel& nm = nodes();
-    if (!(nm.Axial_Load > 0.0)) return true;
+    if (!(nm.Axial_Load > 0.0)) return {};
     // The EI the last pass solved with: node 2 held to the head's where it
     // bends with it.
     OneBasedSwept<double, kNodeSlots> R = nm.Node_EI;
     if (nm.Num_Nodes >= 2 && Node_2_Bends_With_Head(nm)) R[2] = R[1];
-    const Energy_Pivot e = Eliminate_Pile_Energy({nm.Num_Nodes, nm.Increment_Length, nm.Axial_Load, nm.i_Type_BC,
-                                                  nm.Head_Rot_Stiffness, Tip_Secant_Spring(), &R, &nm.Soil_Modulus});
+    return Eliminate_Pile_Energy({nm.Num_Nodes, nm.Increment_Length, nm.Axial_Load, nm.i_Type_BC,
+                                  nm.Head_Rot_Stiffness, Tip_Secant_Spring(), &R, &nm.Soil_Modulus});
+}
+
+}  // namespace
+
+bool Check_Sway_Stability() {
+    const Energy_Pivot e = Sway_Energy();
     if (e.positive_definite()) return true;
     return Stop_Small_Pivot(e.node, e.pivot, true);
 }
+
+bool Pass_Stands() { return solver_storage().Buckling_Pivot_Node <= 0 && Sway_Energy().positive_definite(); }
 
 GaussStatus Solve_Gauss_Elimination(HeadMatrix& A, OneBased<double, 5>& b, OneBased<double, 5>& x, int n) {
     for (int d = 1; d <= n - 1; ++d) {
@@ -478,6 +489,8 @@ double Head_Equation_Shear() {
            nm.Axial_Load * Head_Central_Slope(nm);
 }
 
+double Pile_Head_Slope() { return Head_Central_Slope(nodes()); }
+
 double Node_Bending_Moment(int i) {
     const NodeModel& nm = nodes();
     if (i >= nm.Num_Nodes) return 0.0;
@@ -513,7 +526,9 @@ void Compute_Node_Response(int i) {
             const double S_below = (4.0 * Y(2) - 3.0 * Y(1) - Y(3)) / (2.0 * h);
             V = Q * S_below + (4.0 * M_at(2) - 3.0 * M - M_at(3)) / (2.0 * h);
         } else {
-            S = Head_Central_Slope(nm);
+            // A held head that is a hinge keeps the slope given; the pile
+            // below it turns further (Head_Hinge_Rotation).
+            S = nm.Head_Hinge_Held ? nm.Head_Slope : Head_Central_Slope(nm);
             V = Head_Equation_Shear();
         }
         if (Gives_Head_Deflection(nm.i_Type_BC)) nm.Head_Shear = V;

@@ -129,6 +129,11 @@ struct GaussStatus {
 // shear). False with the run status set.
 [[nodiscard]] bool Check_Sway_Stability();
 
+// Whether the state the last pass solved passes both checks above, without
+// a word: no pivot of its elimination proves buckling, and its energy under
+// the head's condition is positive definite.
+bool Pass_Stands();
+
 // The tip's lateral spring in the last pass: the tip shear over the tip
 // deflection, force per length (0 without tip shear, or at rest).
 double Tip_Secant_Spring();
@@ -156,6 +161,11 @@ void Compute_Node_Response(int i);
 // converged pass would take it past its own section's capacity
 // (Node2_Own_EI).
 bool Node_2_Bends_With_Head(const NodeModel& nm);
+
+// The slope of the pile at the head in the last pass, by the central
+// difference over the imaginary node above it: the pile's own, below a
+// hinge at the head whatever the head's condition holds.
+double Pile_Head_Slope();
 
 // The moment of node i alone, as Compute_Node_Response computes it (0 at the
 // tip), node 2 with the head's EI where it bends with it; stores nothing.

@@ -126,6 +126,17 @@ Hinge_Verdict Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch
     return v;
 }
 
+double Held_Head_Hinge_Moment() {
+    const NodeModel& nm = nodes();
+    if (nm.i_Type_BC != Head_Condition::Shear_Slope && nm.i_Type_BC != Head_Condition::Deflection_Slope) return 0.0;
+    const double capacity = Node_Section_Capacity(1, Curve_Moment::Last);
+    if (!(capacity > 0.0)) return 0.0;
+    const double M = Node_Bending_Moment(1);
+    if (!nm.Node_Past_Curve_End[1] && !(std::fabs(M) >= capacity)) return 0.0;
+    if (!(M != 0.0)) return 0.0;
+    return std::copysign(capacity, M);
+}
+
 Hinge_Finding Find_Head_Moment_Past_Capacity() {
     const NodeModel& nm = nodes();
     if (nm.i_Type_BC != Head_Condition::Shear_Moment && nm.i_Type_BC != Head_Condition::Deflection_Moment) return {};

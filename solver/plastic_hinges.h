@@ -183,6 +183,19 @@ Hinge_Finding Find_Turning_Hinge();
 // Node 2 where it bends with the head's EI follows no curve of its own.
 bool Node_Past_Section_Peak(int i);
 
+// A head held at a slope (load types 2 and 5) that the last pass holds at
+// its section's capacity (past the end of its curve, or with a moment at
+// least the capacity): the moment a hinge there holds
+// (Node_Section_Capacity past the curve's end), with the sign of the head's
+// moment. 0 for any other head.
+double Held_Head_Hinge_Moment();
+
+// Whether a hinge carrying `moment` turns the way that moment bends it,
+// where `turn` is the slope of the pile below it less the slope above, both
+// along the pile: its plastic turn then does no negative work. Turned the
+// other way it unloads, and bends as its section does below its capacity.
+constexpr bool Hinge_Turns_With_Moment(double moment, double turn) { return moment * turn >= 0.0; }
+
 // The step a Release_Node_2 verdict asks for: node 2 takes its own EI from
 // the next solution pass on.
 void Release_Node_2();

@@ -563,20 +563,24 @@ TEST(MechanismCases, TwoHingesUnderAGivenSlopeNeverConvergeOnTheAxialLoadsCouple
 // block names the node, its moment, the capacity and the thrust, and says
 // what it can mean, after the recommendations it always gives.
 TEST(MechanismCases, NoConvergenceAtACapacityNamesTheNode) {
-    const char* const files[] = {
-        // An embedded pole at a deflection 1.4 times one that holds the
-        // head at its plastic moment.
-        "no_convergence_at_capacity_embedded_pole",
+    struct File {
+        const char* folder;
+        const char* name;
+    };
+    const File files[] = {
+        // A fixed head at 1.02 times the collapse load of an elastic-plastic
+        // pipe in soft clay: node 2 under the head at its plastic moment.
+        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution"},
         // A crust moving 24 in past an 18 in elastic-plastic pipe at 120
         // increments: the moment rule of the elastic-plastic section turns
         // the hinge elastic again whenever its moment falls a hair below the
         // plastic moment, which throws the pile back every 308 passes.
-        "soil_movement_hinge_cycle_120_increments",
+        {kFolder, "soil_movement_hinge_cycle_120_increments"},
     };
-    for (const char* file : files) {
-        SCOPED_TRACE(file);
+    for (const File& file : files) {
+        SCOPED_TRACE(file.name);
         test::JobDir job;
-        job.write_job(test::Case_File_Input(kFolder, file));
+        job.write_job(test::Case_File_Input(file.folder, file.name));
         EXPECT_EQ(job.run(), 210);
         const std::string rep = job.report();
         const std::size_t recommendations = rep.find("Analysis of Convergence Performance and Recommendations");
@@ -625,39 +629,98 @@ TEST(MechanismCases, ARiseFromNearTheToleranceIsARebound) {
 
 // Runtime Error 10 with a node at its capacity: where the trace was thrown
 // back from near the tolerance (the crust job at 120 and 130 increments,
-// which cycles every 70 to 90 passes) the block says so and gives the
-// remedy after its other lines; the embedded pole, whose change never came
-// near the tolerance, keeps its block as it was.
+// which cycles every 40 to 90 passes) the block says what the trace shows
+// and gives the remedy after its other lines: more iterations where the
+// limit allows them, the looser tolerance where the case's is tighter. The
+// fixed head past its collapse load, whose change never came near the
+// tolerance, keeps its block as it was.
 TEST(MechanismCases, ACyclingHingeIsNamedWithItsRemedy) {
-    struct Cycle {
-        const char* file;
-        const char* increments;   // nullptr: as in the file
-        bool cycles;
-    };
-    const Cycle cases[] = {
-        {"soil_movement_hinge_cycle_120_increments", nullptr, true},
-        {"soil_movement_hinge_cycle_120_increments", "130", true},
-        {"no_convergence_at_capacity_embedded_pole", nullptr, false},
-    };
-    const std::string remedy =
+    const std::string shows =
         "same case converges at lower loads with this node at its capacity, the pile is at its limit.\n\n"
         "The change in nodal deflections came within 100 times the tolerance, then rose more than\n"
-        "1000 times in one iteration: a hinge at its capacity unloaded and threw the pile back, and\n"
-        "more iterations repeat that cycle. Change NumberPileIncrements by ten or so,\n"
-        "or raise ConvergenceTolerance to 1E-3 in,\n"
-        "and judge the result by neighbouring meshes: take it where they agree within the\n"
-        "accuracy wanted.\n";
+        "1000 times in one iteration: a hinge at its capacity unloaded and threw the pile back. The\n"
+        "cycle may repeat, or the case may settle after more of them.\n";
+    const std::string judge =
+        "and judge the result by neighbouring meshes, whether or not it came after such cycles:\n"
+        "take it where they agree within the accuracy wanted.\n";
+    const std::string tight = "Change NumberPileIncrements by ten or so,\nor raise ConvergenceTolerance to 1E-3 in,\n";
+    struct Cycle {
+        const char* folder;
+        const char* file;
+        const char* increments;   // nullptr: as in the file
+        std::string remedy;       // empty: no cycle
+    };
+    const Cycle cases[] = {
+        {kFolder, "soil_movement_hinge_cycle_120_increments", nullptr, shows + tight + judge},
+        {kFolder, "soil_movement_hinge_cycle_120_increments", "130", shows + tight + judge},
+        // At 1E-3 in and 400 iterations: it converges at 1000.
+        {"hinge_cycles", "soil_movement_130_increments_converges_after_rebounds", nullptr,
+         shows + "Raise IterationsLimit to 1000, change NumberPileIncrements by ten or so,\n" + judge},
+        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution", nullptr, ""},
+    };
     for (const Cycle& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.increments ? std::string(" at ") + c.increments : ""));
-        std::string input = test::Case_File_Input(kFolder, c.file);
+        std::string input = test::Case_File_Input(c.folder, c.file);
         if (c.increments) input = test::With_Option_Value(input, "NumberPileIncrements", c.increments);
         test::JobDir job;
         job.write_job(input);
         EXPECT_EQ(job.run(), 210);
         const std::string rep = job.report();
         EXPECT_TRUE(test::Contains(rep, "plastic hinge is still settling there, and more iterations may find the solution."));
-        EXPECT_EQ(test::Contains(rep, remedy), c.cycles);
-        EXPECT_EQ(test::Contains(rep, "The change in nodal deflections came within"), c.cycles);
+        const bool cycles = !c.remedy.empty();
+        if (cycles) {
+            EXPECT_TRUE(test::Contains(rep, c.remedy));
+        }
+        EXPECT_EQ(test::Contains(rep, "The change in nodal deflections came within"), cycles);
+        EXPECT_FALSE(test::Contains(rep, "more iterations repeat that cycle"));
+    }
+}
+
+// The crust job at 130 increments and 1E-3 in, which Runtime Error 10 ends
+// at 400 iterations after 9 rebounds, converges at 1000: the trace is
+// thrown back 11 times, each a rise of 1000 times or more from within 100
+// times the tolerance, and settles at pass 497 with its head at 15.904 in,
+// its hinge within 1 percent of Mp (the oracle reads every node). Meshes
+// of 110 and 140 increments at 1E-5 in converge without a rebound on 16.670
+// and 16.128 in: the answer after the rebounds lies within 5 percent of
+// both, 1.4 percent below the nearer, as neighbouring meshes judge it.
+// The rebounds of a run-message trace at tolerance `tolerance`.
+int Rebounds(const std::string& messages, double tolerance) {
+    int rebounds = 0;
+    double before = 0.0;
+    for (const std::string& line : test::Lines_Containing(messages, ", dYmax =")) {
+        const double change = std::stod(line.substr(line.find(", dYmax =") + 9, 12));
+        if (Shows_Hinge_Cycle(Rebound_Factor(before, change, tolerance))) ++rebounds;
+        before = change;
+    }
+    return rebounds;
+}
+
+TEST(MechanismCases, AHingeCycleCanSettleWithMoreIterations) {
+    const std::string input = test::Case_File_Input("hinge_cycles", "soil_movement_130_increments_converges_after_rebounds");
+    test::JobDir job;
+    job.write_job(test::With_Option_Value(input, "IterationsLimit", "1000"));
+    const fuzz::Case_Recording recording;
+    const int result = job.run();
+    ASSERT_EQ(result, 0);
+    const std::string rep = job.report();
+    EXPECT_TRUE(test::Contains(rep, "Pile-head deflection             =    15.90401392 inches"));
+    EXPECT_TRUE(test::Contains(rep, "Number of iterations             =            497"));
+    EXPECT_LE(Largest_Share_Of_Capacity(job.plot(), recording.cases()), 1.01);
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+    EXPECT_FALSE(v.finding) << v.where;
+
+    EXPECT_EQ(Rebounds(job.messages(), 1e-3), 11);
+
+    for (const char* increments : {"110", "140"}) {
+        SCOPED_TRACE(increments);
+        test::JobDir mesh;
+        mesh.write_job(test::With_Option_Value(test::With_Option_Value(input, "NumberPileIncrements", increments),
+                                               "ConvergenceTolerance", "1e-5"));
+        ASSERT_EQ(mesh.run(), 0);
+        EXPECT_EQ(Rebounds(mesh.messages(), 1e-5), 0);
+        const double y = std::stod(test::Lines_Containing(mesh.report(), "Pile-head deflection  ")[0].substr(35));
+        EXPECT_NEAR(15.904, y, 0.05 * y);
     }
 }
 
