@@ -329,7 +329,14 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
     const std::string file = test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat");
     ASSERT_EQ(file.rfind("KAVROX9\n", 0), 0u);
     const int result = Run_Input(job, file.substr(8));
-    ASSERT_EQ(result, 0) << job.report();
+    // The file holds every block, AXIAL THRUST LOADS too, which in this full
+    // job replaces the axial loads of the three loading cases, and says so.
+    ASSERT_EQ(result, -366) << job.report();
+    for (const char* replaced :
+         {"Loading case 1 (load type 1, Load 1 = 10.000, Load 2 = 0.000, axial load 0.000 kN): axial load -100.000 kN",
+          "Loading case 2 (load type 2, Load 1 = 20.000, Load 2 = 0.000, axial load 0.000 kN): axial load 200.000 kN",
+          "Loading case 3 (load type 5, Load 1 = 0.010, Load 2 = 0.000, axial load 0.000 kN): axial load 300.000 kN"})
+        EXPECT_TRUE(test::Contains(job.report(), replaced)) << replaced;
 
     const AnalysisOptions& o = options();
     EXPECT_EQ(o.IUNITS, 2);
