@@ -36,9 +36,9 @@ constexpr int kAxialLoadColumn = 3;   // axial load, lbs or kN, compression posi
 constexpr int kLRFDShear = 1, kLRFDMoment = 2, kLRFDAxial = 3;
 constexpr int kResistMoment = 1, kResistShear = 2;
 
-// What AXIAL THRUST LOADS met and did, kept for the message that refuses the
-// block in a job that runs loading cases: the block belongs to jobs that
-// compute only the bending properties, and elsewhere it rewrites the cases.
+// What AXIAL THRUST LOADS met and did, kept for the warning of a job that
+// runs loading cases: the block belongs to jobs that compute only the
+// bending properties, and elsewhere it rewrites the cases or goes unused.
 struct AxialThrustBlockRecord {
     bool b_Given = false;
     bool b_Loading_After = false;   // a LOADING block came after the last one
