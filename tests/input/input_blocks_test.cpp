@@ -316,6 +316,30 @@ TEST(InputFile, SkippedOptionLinesAreNamed) {
     EXPECT_FALSE(options().b_UsePYModifiers);
 }
 
+// An option given twice takes its last line, and the reader says nothing of
+// the first: neither is a line it skips.
+TEST(InputFile, AnOptionGivenTwiceTakesItsLastLine) {
+    struct Case {
+        const char* lines;
+        bool cyclic, narrow;
+    };
+    const Case cases[] = {
+        {"Loading CYCLIC\n100\nLoading STATIC\n", false, false},
+        {"Loading STATIC\nLoading CYCLIC\n100\n", true, false},
+        {"PrintNarrowReport YES\nPrintNarrowReport NO\n", false, false},
+        {"PrintNarrowReport NO\nPrintNarrowReport YES\n", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        JobDir job;
+        ASSERT_EQ(Run_Input(job, Opts(c.lines) + "END\n"), 0);
+        EXPECT_EQ(options().b_Loading_Cyclic, c.cyclic);
+        EXPECT_EQ(options().b_PrintNarrowReport, c.narrow);
+        EXPECT_FALSE(test::Contains(job.messages(), "Option line not recognised"));
+        EXPECT_FALSE(test::Contains(job.report(), "Option line"));
+    }
+}
+
 // Numbered errors end the report with the premature-end line of their id.
 TEST(InputFile, ErrorsNameTheirIdentifier) {
     JobDir job;
