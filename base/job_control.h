@@ -11,6 +11,7 @@ namespace kavro {
 
 constexpr int IUNITS_USCS = 1;
 constexpr int IUNITS_SI = 2;
+constexpr int i_Analysis_Elastic = 0;   // no ComputeEIOnly line: the cases run on the sections' elastic EI
 constexpr int i_Analysis_EI_Only = 2;
 constexpr int i_Analysis_Full = 3;
 

@@ -144,6 +144,19 @@ constexpr WarningText kWarningTexts[] = {
      "A converged state bends a pile section past the peak of its moment-curvature curve: it lies\n"
      "past the section's capacity and depends on the mesh; see the warning after the case.\n"
      ""},
+    {365,
+     "**** Warning ****\n"
+     "\n"
+     "A loading case bends an elastic-plastic section past the plastic moment it states, in a run\n"
+     "without the nonlinear bending analysis (no ComputeEIOnly line): the section kept its elastic EI.\n"
+     "The number of times above counts each such section once per loading case; see their results.\n"
+     ""},
+    {366,
+     "**** Warning ****\n"
+     "\n"
+     "The block AXIAL THRUST LOADS, which gives the axial thrusts of a job that computes only the\n"
+     "bending properties, replaced the loading cases of LOADING or went unused; see the pile-head loading.\n"
+     ""},
     {400,
      "\n"
      "**** Warning - Failure for One or More LRFD Load Cases ****\n"

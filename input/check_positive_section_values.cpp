@@ -32,17 +32,6 @@ struct Named_Value {
 
 bool Positive_Finite(double v) { return v > 0.0 && std::isfinite(v); }
 
-// Three decimals where they show the value, the exponent form where they do
-// not (a product or a quotient of the values read can be tiny or overflow).
-std::string Value_Text(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0.0 ? "Infinity" : "-Infinity";
-    const double a = std::fabs(v);
-    if (a == 0.0 || (a >= 0.001 && a < 1e15)) return fmt::F(v, 0, 3);
-    std::string e = fmt::E(v, 12, 4);
-    return e.substr(e.find_first_not_of(' '));
-}
-
 [[nodiscard]] bool Stop_Section_Value_Out_Of_Range(int s, const Named_Value& v) {
     return Stop_Section_Value_Error(s, v.name, v.value);
 }
@@ -238,6 +227,15 @@ bool Width_Along_Pile(int s) {
 }
 
 }  // namespace
+
+std::string Value_Text(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0.0 ? "Infinity" : "-Infinity";
+    const double a = std::fabs(v);
+    if (a == 0.0 || (a >= 0.001 && a < 1e15)) return fmt::F(v, 0, 3);
+    std::string e = fmt::E(v, 12, 4);
+    return e.substr(e.find_first_not_of(' '));
+}
 
 bool Stop_Section_Value_Error(int s, std::string_view name, double value) {
     const std::string text =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kavro {
@@ -22,5 +23,10 @@ namespace kavro {
 // Input Error 74 for section s: "Section s: name = value is out of range."
 // Always false, with the run status set.
 [[nodiscard]] bool Stop_Section_Value_Error(int s, std::string_view name, double value);
+
+// A value read, as the input messages give it: three decimals where they
+// show it, the exponent form where they do not (a product or a quotient of
+// the values read can be tiny or overflow), NaN and the infinities by name.
+std::string Value_Text(double v);
 
 }  // namespace kavro

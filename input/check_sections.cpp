@@ -84,7 +84,7 @@ std::string Curve_Fault(const SectionRecord& sec, int k, int units) {
 }  // namespace
 
 bool Check_Sections_Need_Bending_Analysis() {
-    if (options().i_Analysis_Type != 0) return true;
+    if (options().i_Analysis_Type != i_Analysis_Elastic) return true;
     const PileSections& ps = pile_sections();
     for (int s = 1; s <= ps.Num_Sections && s <= kMaxSections; ++s) {
         const int type = ps.Section_Record[s].Section_Type;

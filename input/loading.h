@@ -36,6 +36,19 @@ constexpr int kAxialLoadColumn = 3;   // axial load, lbs or kN, compression posi
 constexpr int kLRFDShear = 1, kLRFDMoment = 2, kLRFDAxial = 3;
 constexpr int kResistMoment = 1, kResistShear = 2;
 
+// What AXIAL THRUST LOADS met and did, kept for the warning of a job that
+// runs loading cases: the block belongs to jobs that compute only the
+// bending properties, and elsewhere it rewrites the cases or goes unused.
+struct AxialThrustBlockRecord {
+    bool b_Given = false;
+    bool b_Loading_After = false;   // a LOADING block came after the last one
+    // The LOADING cases the block found and replaced: their load types and
+    // rows as LOADING gave them.
+    int Num_Cases_Met = 0;
+    OneBased<int, kMaxLoadCases> Types_Met;
+    OneBased<OneBased<double, 3>, kMaxLoadCases> Cases_Met;
+};
+
 struct Loading {
     using Write_Key = Job_Model_Key;   // written by input/ alone (input/job_model_key.h)
 
@@ -71,6 +84,8 @@ struct Loading {
     // first thrusts of the moment-curvature curves (input/run_state.h).
     OneBased<double, kMaxAxialThrusts> Axial_Thrust_List;
     int Num_Axial_Thrusts = 0;
+
+    AxialThrustBlockRecord Axial_Thrust_Block;
 };
 // The job model as the run reads it once it is set up (input/job_model_edit.h).
 const Loading& loading();

@@ -74,6 +74,21 @@ void Exchange_Sort(Table& t, int n, Key key, Part part) {
     return Stop_Input_Error(58);
 }
 
+// The LOADING cases the block is about to replace, as LOADING gave them; a
+// block that follows another with no LOADING between keeps the first record.
+void Record_Cases_Met(Loading& ld) {
+    AxialThrustBlockRecord& r = ld.Axial_Thrust_Block;
+    if (!r.b_Given || r.b_Loading_After) {
+        r.Num_Cases_Met = ld.Num_Load_Cases;
+        for (int i = 1; i <= ld.Num_Load_Cases && i <= kMaxLoadCases; ++i) {
+            r.Types_Met[i] = ld.Load_Type_Code[i];
+            r.Cases_Met[i] = ld.LoadCase_Table[i];
+        }
+    }
+    r.b_Given = true;
+    r.b_Loading_After = false;
+}
+
 }  // namespace
 
 bool Read_Title() {
@@ -87,6 +102,7 @@ bool Read_Title() {
 // Axial thrusts of a run that computes only the bending properties.
 bool Read_Axial_Thrust_Loads() {
     Loading& ld = edit_loading();
+    Record_Cases_Met(ld);
     ld.Axial_Thrust_List.fill(0.0);
     int n = 0;
     if (!Read_Values(n)) return false;

@@ -19,6 +19,7 @@
 #include "report/case_tables.h"
 #include "report/output_verification.h"
 #include "report/report_writer.h"
+#include "report/stated_capacity_check.h"
 #include "section/section_types.h"
 #include "soil/py_dispatch.h"
 
@@ -405,6 +406,7 @@ bool Write_Load_Case_Results(int& load_case, int& iterations) {
                                                     ext.Max_Moment_Depth,    ext.Max_Shear_Depth,
                                                     ext.Max_Shear,           ext.Max_Moment};
     if (print) Write_Output_Summary(c, iterations);
+    Check_Stated_Capacities(c);
     return true;
 }
 

@@ -2,12 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/channels.h"
+#include "base/format.h"
 #include "base/job_control.h"
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "input/check_positive_section_values.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/problem_data.h"
@@ -59,6 +62,29 @@ void Write_Load_Row(int k, bool wide) {
     rep.write().a(Gives_Head_Deflection(condition) ? " N.A." : ld.b_Ytop_vs_Length[k] ? " Yes" : " No");
 }
 
+constexpr int kWarningThrustBlockInFullJob = -366;
+
+// What the block did to the LOADING cases it met: each one's load type and
+// loads as LOADING gave them, then its axial load as the block left it, or
+// "dropped" where the block's count ended before it.
+void Add_Replaced_Cases(std::vector<std::string>& lines, std::string_view force) {
+    const Loading& ld = loading();
+    const AxialThrustBlockRecord& r = ld.Axial_Thrust_Block;
+    lines.push_back("It replaced the loading cases of LOADING (" + fmt::I(r.Num_Cases_Met) + ") by its own (" +
+                    fmt::I(ld.Num_Load_Cases) + "):");
+    for (int i = 1; i <= r.Num_Cases_Met && i <= kMaxLoadCases; ++i) {
+        const OneBased<double, 3>& met = r.Cases_Met[i];
+        std::string line = "Loading case " + fmt::I(i) + " (load type " + fmt::I(r.Types_Met[i]) +
+                           ", Load 1 = " + Value_Text(met[kLoadColumn1]) + ", Load 2 = " +
+                           Value_Text(met[kLoadColumn2]) + ", axial load " + Value_Text(met[kAxialLoadColumn]) +
+                           std::string(force) + "): ";
+        line += i > ld.Num_Load_Cases ? std::string("dropped")
+                                      : "axial load " + Value_Text(ld.LoadCase_Table[i][kAxialLoadColumn]) +
+                                            std::string(force);
+        lines.push_back(line);
+    }
+}
+
 [[nodiscard]] bool Stop_Tip_Shear_Curve(int point) {
     Write_Box_To_Messages_And_Report([&](Channel& ch) {
         ch.write().a("**** Input Data Error No. 50 ****").nl();
@@ -106,6 +132,30 @@ void Echo_Pile_Head_Loading() {
         .nl()
         .a("specified shear loading (Load Types 1, 2, and 3).");
     rep.write().a("Thrust force is assumed to be acting axially for all pile batter angles.").nl(2);
+}
+
+void Echo_Axial_Thrust_Block() {
+    const AnalysisOptions& o = options();
+    const AxialThrustBlockRecord& r = loading().Axial_Thrust_Block;
+    if (!r.b_Given || o.i_Analysis_Type == i_Analysis_EI_Only) return;
+    const std::string_view force = o.IUNITS == IUNITS_SI ? " kN" : " lbs";
+    std::vector<std::string> lines = {
+        "**** Warning ****", "",
+        "The block AXIAL THRUST LOADS gives the axial thrusts of a job that computes only the bending",
+        "properties of its sections (ComputeEIOnly YES); this job runs loading cases."};
+    if (o.b_UseLRFD) {
+        lines.push_back("An LRFD job takes the axial loads of its combinations from LRFD LOADS: the block goes unused.");
+    } else if (r.b_Loading_After || r.Num_Cases_Met <= 0) {
+        lines.push_back("LOADING, read after the block, replaced its axial thrusts: the block goes unused.");
+    } else {
+        Add_Replaced_Cases(lines, force);
+        lines.push_back("The loading cases run as the block left them. To run those of LOADING, give each");
+        lines.push_back("its axial load on its LOADING line and leave the block out.");
+    }
+    lines.push_back("");
+    for (Channel* ch : {&report(), &messages()})
+        for (const std::string& l : lines) ch->write().a(l);
+    Count_Warning(kWarningThrustBlockInFullJob);
 }
 
 bool Echo_Tip_Shear_Curve() {

@@ -8,6 +8,15 @@ namespace kavro {
 // case of type 1 to 5, wide or narrow.
 void Echo_Pile_Head_Loading();
 
+// AXIAL THRUST LOADS in a job that runs loading cases: the block gives the
+// thrusts of a job that computes only the bending properties, and here it
+// has replaced the number and the axial loads of the LOADING cases, or gone
+// unused (LOADING read after it, an LRFD job). The run goes on as the input
+// stands; the block after the loading echo, to the report and the run-message
+// file, names the cases and loads it replaced, and counts warning -366.
+// Nothing in a job without the block.
+void Echo_Axial_Thrust_Block();
+
 // "Shear Resistance Curve at Pile Tip": the table, then the check that the
 // curve starts at displacement 0 and rises. False when Input Data Error 50
 // ended the run.

@@ -292,6 +292,7 @@ bool Echo_Input_Data() {
         // The LRFD loading groups take the place of the pile-head loading.
         if (o.b_UseLRFD) Write_LRFD_Loading_Groups();
         else Echo_Pile_Head_Loading();
+        Echo_Axial_Thrust_Block();
         if (o.b_UseTipShear && !Echo_Tip_Shear_Curve()) return false;
         if (o.b_PrintPYCurves) {
             // Only an error of its own ends the echo here: the cycle-count

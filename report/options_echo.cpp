@@ -88,6 +88,10 @@ void Write_Program_Options() {
     if (!o.b_UseLRFD && !ei_only) rep.write().a(" - Use unfactored loads in computations (conventional analysis)");
     if (o.b_UseLRFD) rep.write().a(" - Use Load and Resistance Factors (LRFD) in computations");
     if (ei_only) rep.write().a(" - Compute nonlinear bending properties of pile only");
+    if (o.i_Analysis_Type == i_Analysis_Elastic) {
+        rep.write().a(" - No nonlinear bending analysis: the sections keep their elastic EI at every moment");
+        rep.write().a("   (the option line ComputeEIOnly NO asks for the bending analysis)");
+    }
 
     rep.write().a("Engineering Units Used for Data Input and Computations:");
     if (o.IUNITS == IUNITS_USCS) rep.write().a(" - US Customary System Units (pounds, feet, inches)").nl();

@@ -69,6 +69,21 @@ inline Job_Run Run_Judged(const JobDir& job) {
     return r;
 }
 
+// A whole run of the input data file `input`, judged as Run_Judged judges it.
+inline Job_Run Run_Input_Judged(const std::string& input) {
+    JobDir job;
+    job.write_job(input);
+    return Run_Judged(job);
+}
+
+// `text` with its first `from` replaced by `to`; a failure where it holds none.
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run& c) {
     SCOPED_TRACE(c.file);
     JobDir job;

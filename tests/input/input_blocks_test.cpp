@@ -316,6 +316,30 @@ TEST(InputFile, SkippedOptionLinesAreNamed) {
     EXPECT_FALSE(options().b_UsePYModifiers);
 }
 
+// An option given twice takes its last line, and the reader says nothing of
+// the first: neither is a line it skips.
+TEST(InputFile, AnOptionGivenTwiceTakesItsLastLine) {
+    struct Case {
+        const char* lines;
+        bool cyclic, narrow;
+    };
+    const Case cases[] = {
+        {"Loading CYCLIC\n100\nLoading STATIC\n", false, false},
+        {"Loading STATIC\nLoading CYCLIC\n100\n", true, false},
+        {"PrintNarrowReport YES\nPrintNarrowReport NO\n", false, false},
+        {"PrintNarrowReport NO\nPrintNarrowReport YES\n", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        JobDir job;
+        ASSERT_EQ(Run_Input(job, Opts(c.lines) + "END\n"), 0);
+        EXPECT_EQ(options().b_Loading_Cyclic, c.cyclic);
+        EXPECT_EQ(options().b_PrintNarrowReport, c.narrow);
+        EXPECT_FALSE(test::Contains(job.messages(), "Option line not recognised"));
+        EXPECT_FALSE(test::Contains(job.report(), "Option line"));
+    }
+}
+
 // Numbered errors end the report with the premature-end line of their id.
 TEST(InputFile, ErrorsNameTheirIdentifier) {
     JobDir job;
@@ -329,7 +353,14 @@ TEST(InputFile, WellFormedFileReadEndToEnd) {
     const std::string file = test::Read_File(std::string(KAVRO_TEST_DATA) + "/input_reader_full/input.dat");
     ASSERT_EQ(file.rfind("KAVROX9\n", 0), 0u);
     const int result = Run_Input(job, file.substr(8));
-    ASSERT_EQ(result, 0) << job.report();
+    // The file holds every block, AXIAL THRUST LOADS too, which in this full
+    // job replaces the axial loads of the three loading cases, and says so.
+    ASSERT_EQ(result, -366) << job.report();
+    for (const char* replaced :
+         {"Loading case 1 (load type 1, Load 1 = 10.000, Load 2 = 0.000, axial load 0.000 kN): axial load -100.000 kN",
+          "Loading case 2 (load type 2, Load 1 = 20.000, Load 2 = 0.000, axial load 0.000 kN): axial load 200.000 kN",
+          "Loading case 3 (load type 5, Load 1 = 0.010, Load 2 = 0.000, axial load 0.000 kN): axial load 300.000 kN"})
+        EXPECT_TRUE(test::Contains(job.report(), replaced)) << replaced;
 
     const AnalysisOptions& o = options();
     EXPECT_EQ(o.IUNITS, 2);

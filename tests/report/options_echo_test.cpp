@@ -27,6 +27,11 @@ using test::Line_Index;
 using test::Split_Lines;
 using test::To56;
 
+// What a job without a ComputeEIOnly line says of its sections' bending.
+const std::string kElasticEILine1 =
+    " - No nonlinear bending analysis: the sections keep their elastic EI at every moment";
+const std::string kElasticEILine2 = "   (the option line ComputeEIOnly NO asks for the bending analysis)";
+
 void Set_Full_Job(int units) {
     Reset_All_Storage();
     AnalysisOptions& o = edit_options();
@@ -175,6 +180,39 @@ TEST_F(OptionsEchoTest, EIOnlyRunPrintsItsLinesOnly) {
     EXPECT_EQ(options().Convergence_Tolerance, 0.0);
 }
 
+// Only a job without the bending analysis says that its sections keep their
+// elastic EI, right under the kind of its loading; every other job's lines
+// are as they were.
+TEST_F(OptionsEchoTest, ElasticEILinesOnlyWithoutTheBendingAnalysis) {
+    struct Case {
+        int analysis;
+        bool lrfd;
+        const char* loading_line;   // the line the two follow, if they are written
+        bool written;
+    };
+    const Case cases[] = {
+        {i_Analysis_Elastic, false, " - Use unfactored loads in computations (conventional analysis)", true},
+        {i_Analysis_Elastic, true, " - Use Load and Resistance Factors (LRFD) in computations", true},
+        {i_Analysis_Full, false, " - Use unfactored loads in computations (conventional analysis)", false},
+        {i_Analysis_Full, true, " - Use Load and Resistance Factors (LRFD) in computations", false},
+        {i_Analysis_EI_Only, false, " - Compute nonlinear bending properties of pile only", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.analysis);
+        SCOPED_TRACE(c.lrfd);
+        Set_Full_Job(IUNITS_USCS);
+        edit_options().i_Analysis_Type = c.analysis;
+        edit_options().b_UseLRFD = c.lrfd;
+        const std::vector<std::string> rep = Options_Lines();
+        const int at = Line_Index(rep, c.loading_line);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(Has_Line(rep, kElasticEILine1), c.written);
+        EXPECT_EQ(Has_Line(rep, kElasticEILine2), c.written);
+        const std::string next = c.written ? kElasticEILine1 : "Engineering Units Used for Data Input and Computations:";
+        EXPECT_EQ(rep.at(at + 1), next);
+    }
+}
+
 Local_Date_Time Fixed_Clock() { return {2023, 12, 31, 23, 59, 7}; }
 
 // The job's files named with their full path in NAMES.DAT; the run stops
@@ -247,6 +285,8 @@ TEST(WholeJobHead, USCustomaryWide) {
 
     std::vector<std::string> opts = {"Computational Options:",
                                      " - Use unfactored loads in computations (conventional analysis)",
+                                     kElasticEILine1,
+                                     kElasticEILine2,
                                      "Engineering Units Used for Data Input and Computations:",
                                      " - US Customary System Units (pounds, feet, inches)",
                                      "",
@@ -294,6 +334,8 @@ TEST(WholeJobHead, SINarrowWithDecimalComma) {
 
     std::vector<std::string> opts = {"Computational Options:",
                                      " - Use unfactored loads in computations (conventional analysis)",
+                                     kElasticEILine1,
+                                     kElasticEILine2,
                                      "Engineering Units Used for Data Input and Computations:",
                                      " - International System Units (kilonewtons, meters, millimeters)",
                                      "",
