@@ -141,9 +141,10 @@ TEST(ElasticRunPastStatedCapacity, CountsEachCasePastTheCapacity) {
             EXPECT_EQ(Contains(r.report, kWarningHead + std::to_string(k) + " bends section 1" + kPastCapacity), past)
                 << "case " << k;
         }
-        if (!c.past.empty())
+        if (!c.past.empty()) {
             EXPECT_TRUE(Contains(r.report, "The following warning was reported " + std::to_string(c.past.size()) +
                                                " times"));
+        }
     }
 }
 
