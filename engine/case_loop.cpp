@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
+#include "base/storage.h"
 #include "engine/lrfd_distributed_loads.h"
 #include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
@@ -434,8 +434,16 @@ void Restart_Case_Nodes() {
     nm.Head_Imaginary_Nodes.fill(0.0);
     for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
     nm.Node_Past_Curve_End.fill(0);
+    nm.Node_Past_Peak.fill(0);
     nm.Node2_Own_EI = false;
 }
+
+// The node model as the held iteration left it, put back where the hinge's
+// solution is refused: module storage, as large as the node model itself.
+struct Held_Head_Saved_Nodes {
+    NodeModel held;
+};
+Held_Head_Saved_Nodes& held_head_saved_nodes() { return Module_Storage<Held_Head_Saved_Nodes>::get(); }
 
 // How a head held at a slope fared as a plastic hinge.
 struct Held_Head_Hinge {
@@ -472,7 +480,8 @@ Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held
     if (h.moment == 0.0) return h;
     h.tried = true;
     NodeModel& nm = nodes();
-    const auto held_state = std::make_unique<NodeModel>(nm);
+    NodeModel& held_state = held_head_saved_nodes().held;
+    held_state = nm;
     const bool shear = held.condition == Head_Condition::Shear_Slope;
     // A deflection given with the slope carries the soil's movement at the
     // head with it; given with a moment, it stands alone.
@@ -498,7 +507,7 @@ Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held
     else if (!Hinge_Turns_With_Moment(h.moment, turn)) h.refused = kHingeTurnsAgainst;
     else if (!Pass_Stands()) h.refused = kHingeFalls;
     if (!h.refused.empty()) {
-        nm = *held_state;
+        nm = held_state;
         Write_Held_Head_Hinge_Refused(messages(), h);
         return h;
     }
