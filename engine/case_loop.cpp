@@ -352,7 +352,7 @@ double Axial_Load_In_Thrust_Units() {
 
 void Update_EI_For_Axial_Load() {
     const double P = Axial_Load_In_Thrust_Units();
-    Update_Nodal_EI(Thrust_Bracket(P), P);
+    Update_Nodal_EI(Thrust_Curve_Index(P), P);
 }
 
 void Set_Up_Case_Nodes(double L, int dist_load_profile) {

@@ -63,7 +63,7 @@ void Curve_End(int i, Node_State& n) {
             break;
         }
     const double P = us ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
-    const int k = Thrust_Bracket(P);
+    const int k = Thrust_Curve_Index(P);
     if (k < 1) return;
     auto end_of = [&](int kk, double& phi, double& M, double& largest) {
         const int np = t.MEI_Num_Points(cs, kk);
