@@ -187,26 +187,26 @@ void Write_Step_Curves_Note(const double* loads, int n) {
     Channel& rep = report();
     rep.end_line();
     rep.write().a("Each step bends on the moment-curvature curves of the pile sections at its own");
-    rep.write().a("axial thrust, as a loading case at that thrust does. Curves computed for this");
+    rep.write().a("axial thrust, as a loading case at that thrust does. This analysis computed the");
+    rep.write().a("curves at the thrusts that are not among the loading cases' (tables not printed):");
     if (count == 1) {
-        rep.write().a("analysis (their tables are not printed), at the axial thrust").t(56).a("= ").stay();
-        Write_Real_Width(first, 12);
-        rep.write().a(" ").a(Force_Unit());
-    } else {
-        rep.write().a("analysis (their tables are not printed), at ").i(count).a(" axial thrusts (").a(Force_Unit()).a("):");
-        int in_line = 0;
-        for (int i = 0; i < n; ++i) {
-            const int j = Step_Thrust_Slot(Step_Thrust(loads[i]));
-            if (j == 0 || !seen[j]) continue;
-            seen[j] = false;
-            Write_Real_Width(loads[i], 12);
-            if (++in_line == 6) {
-                Write_New_Line();
-                in_line = 0;
-            }
-        }
-        if (in_line > 0) Write_New_Line();
+        Write_Value_Line("Axial thrust of the computed curves", first, Force_Unit());
+        return;
     }
+    report().write().a("Number of axial thrusts of the computed curves").t(56).a("= ").i(count, 12);
+    rep.write().a("Axial thrusts of the computed curves, ").a(Force_Unit()).a(":");
+    int in_line = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = Step_Thrust_Slot(Step_Thrust(loads[i]));
+        if (j == 0 || !seen[j]) continue;
+        seen[j] = false;
+        Write_Real_Width(loads[i], 12);
+        if (++in_line == 6) {
+            Write_New_Line();
+            in_line = 0;
+        }
+    }
+    if (in_line > 0) Write_New_Line();
 }
 
 void Step_Results_Written(int c) {
