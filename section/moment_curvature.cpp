@@ -534,7 +534,10 @@ bool Compute_Step_Thrust_Curves(int s, double steel_start) {
         t.Nominal_Moment_Capacity(s, k) = 0.0;
         const double T = rs.Step_Thrust_List[j];
         // As a listed thrust there would end the run (Runtime Errors 24, 25).
-        if (T > compression || T < tension) continue;
+        // A thrust within round-off of a capacity is at it: the buckling
+        // trials run up to section 1's capacity, converted from pounds.
+        const double round_off = 1e-12;
+        if (T > compression * (1.0 + round_off) || T < tension * (1.0 + round_off)) continue;
         // From the state the set-up left, as the first curve of a section
         // starts: a curve before it (cracked by a tension) strains the steel.
         w.Section_Thrust_List[kStepCurveSlot] = T;
