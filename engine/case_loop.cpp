@@ -25,6 +25,7 @@
 #include "input/soil_profile.h"
 #include "report/case_tables.h"
 #include "report/report_writer.h"
+#include "section/step_curves.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_output_depths.h"
 
@@ -345,10 +346,7 @@ void Set_Head_Values(const Head_Loading& head) {
     }
 }
 
-double Axial_Load_In_Thrust_Units() {
-    const double P = nodes().Axial_Load;
-    return options().IUNITS == IUNITS_USCS ? P / 1000.0 : P;
-}
+double Axial_Load_In_Thrust_Units() { return Step_Thrust(nodes().Axial_Load); }
 
 void Update_EI_For_Axial_Load() {
     const double P = Axial_Load_In_Thrust_Units();

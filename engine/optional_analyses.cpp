@@ -153,8 +153,6 @@ void Set_Up_Full_Length_Trial(int dist_load_profile) {
 Optional_Step_Scope::Optional_Step_Scope() { run_state().b_Optional_Step = true; }
 Optional_Step_Scope::~Optional_Step_Scope() { run_state().b_Optional_Step = false; }
 
-double Step_Thrust(double load) { return options().IUNITS == IUNITS_USCS ? load / 1000.0 : load; }
-
 bool Check_Step_Thrust(std::string_view analysis, double load) {
     const int s = Section_Without_Step_Curve(Step_Thrust(load));
     if (s == 0) return true;
@@ -193,7 +191,7 @@ void Write_Step_Curves_Note(const double* loads, int n) {
         Write_Value_Line("Axial thrust of the computed curves", first, Force_Unit());
         return;
     }
-    report().write().a("Number of axial thrusts of the computed curves").t(56).a("= ").i(count, 12);
+    rep.write().a("Number of axial thrusts of the computed curves").t(56).a("= ").i(count, 12);
     rep.write().a("Axial thrusts of the computed curves, ").a(Force_Unit()).a(":");
     int in_line = 0;
     for (int i = 0; i < n; ++i) {

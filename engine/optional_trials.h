@@ -48,9 +48,6 @@ public:
 // named by `analysis` ("pushover analysis"), and false returns.
 [[nodiscard]] bool Check_Step_Thrust(std::string_view analysis, double load);
 
-// The axial load `load` (lbs or kN) of a step in the thrust list's units.
-double Step_Thrust(double load);
-
 // The note of an analysis whose steps bent on curves of their own: the
 // thrusts among loads[0..n) (lbs or kN) that have step curves, each once;
 // nothing where every step took listed curves.

@@ -20,11 +20,6 @@ namespace {
 // Types below this have computed axial capacities.
 constexpr int kFirstNonlinearType = 11;
 
-// A load of the job (lbs or kN) in the thrust list's units, divided as the
-// case loop divides a case's axial load, so that equal loads give equal
-// thrusts.
-double In_Thrust_Units(double load) { return options().IUNITS == IUNITS_USCS ? load / kPoundsPerKip : load; }
-
 bool Listed(double P) {
     const RunState& rs = run_state();
     for (int k = 1; k <= rs.Num_Axial_Thrusts; ++k)
@@ -34,7 +29,7 @@ bool Listed(double P) {
 
 void Add_Step_Thrust(double load) {
     RunState& rs = run_state();
-    const double P = In_Thrust_Units(load);
+    const double P = Step_Thrust(load);
     if (Listed(P) || Step_Thrust_Slot(P) != 0 || rs.Num_Step_Thrusts >= kMaxStepThrusts) return;
     rs.Step_Thrust_List[++rs.Num_Step_Thrusts] = P;
 }
@@ -46,6 +41,8 @@ bool Sliced(Section_Body b) {
 }
 
 }  // namespace
+
+double Step_Thrust(double load) { return options().IUNITS == IUNITS_USCS ? load / kPoundsPerKip : load; }
 
 double Buckling_Trial_Thrust(int t, int n, double pmax) {
     if (n <= 1) return 0.0;

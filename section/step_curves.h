@@ -55,6 +55,11 @@ private:
 // False when a routine ended the run.
 [[nodiscard]] bool Compute_Section_Step_Curves(int s, double steel_start);
 
+// A load of the job (lbs or kN) in the thrust list's units (kips or kN),
+// divided (as the thrust list is built), so that equal loads give equal
+// thrusts: a case's axial load and a step's alike.
+double Step_Thrust(double load);
+
 // The first section that bends on curves and has none at axial load P (kips
 // or kN) for a step of an optional analysis: P is past its axial capacity,
 // and a loading case at P would have no solution. 0 when every section has
