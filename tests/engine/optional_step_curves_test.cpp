@@ -10,7 +10,7 @@
 // case must agree in outcome, head deflection, head shear and moment, the
 // largest moment and its depth, to the last bit: both bend every section on
 // the same curves, whatever else the job's loading cases bend on. Pile
-// sections of types 1, 4, 11, 12 and -13, in US customary and SI units.
+// sections of types 1, 4, 11, 12, 13 and -13, in US customary and SI units.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -109,7 +109,13 @@ const Section kSections[] = {
      "11\n15.0\n3\n200000000.0\n610.0\n610.0\n12.7\n12.7\n23800.0\n23800.0\n1.061e9\n1.061e9\n"},
     {12, "12\n50.0\n0.0\n0.0\n2\n29000000.0\n8e6\n8e6\n24.0\n24.0\n90.0\n90.0\n3000.0\n3000.0\n",
      "12\n15.0\n0.0\n0.0\n2\n200000000.0\n904.0\n904.0\n610.0\n610.0\n58000.0\n58000.0\n1.249e9\n1.249e9\n"},
-    // Two curves, at no thrust and at twice P: a step at P lies between them.
+    // Two curves, at no thrust and at twice P: a step at P lies between them;
+    // given by moment and EI (13) and by moment and curvature (-13).
+    {13,
+     "13\n50.0\n0.0\n24.0\n2\n0.0\n2\n4000000.0\n4.0e10\n4400000.0\n4.4e9\n"
+     "1000000.0\n2\n3000000.0\n3.0e10\n3300000.0\n3.3e9\n",
+     "13\n15.0\n0.0\n610.0\n2\n0.0\n2\n452.0\n114800.0\n497.0\n12630.0\n"
+     "4400.0\n2\n339.0\n86100.0\n373.0\n9470.0\n"},
     {-13,
      "-13\n50.0\n0.0\n24.0\n2\n0.0\n2\n4000000.0\n1.0e-4\n4400000.0\n1.0e-3\n"
      "1000000.0\n2\n3000000.0\n1.0e-4\n3300000.0\n1.0e-3\n",
