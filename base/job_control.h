@@ -53,6 +53,11 @@ struct JobControl {
     // written, while the node model still holds the solution they were
     // written from; nullptr for none. Kept through the per-call reset.
     void (*Case_Results_Written)(int c) = nullptr;
+    // Test switch, the same for the steps of the optional analyses: called
+    // with the step's number after a stiffness case or a push-over step has
+    // converged, or a buckling trial has become a point, while the node model
+    // holds its solution; nullptr for none. Kept through the per-call reset.
+    void (*Step_Results_Written)(int c) = nullptr;
 };
 JobControl& job_control();
 

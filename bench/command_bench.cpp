@@ -1,14 +1,23 @@
 // The kavro command run once per job, as a script over many piles runs it:
-// a process of its own, whose one call of the engine is the first, on
-// examples/soft_clay_pile (a scratch copy). Wall time per run, with the page
-// faults of the process (the pages its first call touches).
+// a process of its own, whose one call of the engine is the first. Wall time
+// per run, with the page faults of the process (the pages its first call
+// touches). Jobs: examples/soft_clay_pile, and examples/pushover_and_buckling
+// with its buckling analysis raised to 100 trials, and the same for a steel
+// pipe's buckling job of tests/data, whose trials each bend on a curve of
+// the pipe computed at the trial's thrust (each a copy in a scratch
+// directory). The environment variable KAVRO_BENCH_COMMAND names another
+// build's command to time instead of this one's, so that two builds compare
+// on one machine.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -19,13 +28,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_CommandRun(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / ("kavro_bench_command_" + std::to_string(getpid()));
+std::string Command() {
+    const char* other = std::getenv("KAVRO_BENCH_COMMAND");
+    return other && *other ? other : KAVRO_COMMAND;
+}
+
+// A scratch job directory holding the job of `input_file`, with the value line `line` after the line `keyword` replaced by `value`
+// where a keyword is given.
+fs::path Make_Job(const fs::path& input_file, const char* name, const std::string& keyword = "", int line = 0,
+                  const std::string& value = "") {
+    const fs::path dir = fs::temp_directory_path() / (std::string(name) + std::to_string(getpid()));
     fs::create_directories(dir);
-    const fs::path example = fs::path(KAVRO_EXAMPLES) / "soft_clay_pile";
-    for (const char* f : {"NAMES.DAT", "input.dat"})
-        fs::copy_file(example / f, dir / f, fs::copy_options::overwrite_existing);
-    const std::string command = KAVRO_COMMAND, job = dir.string();
+    std::ofstream(dir / "NAMES.DAT") << "input.dat\nreport.out\nplot.out\nmessages.out\n";
+    std::ifstream in(input_file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string input = text.str();
+    if (!keyword.empty()) {
+        std::size_t at = input.find(keyword + "\n");
+        for (int k = 0; k < line && at != std::string::npos; ++k) at = input.find('\n', at) + 1;
+        if (at != std::string::npos) input.replace(at, input.find('\n', at) - at, value);
+    }
+    std::ofstream(dir / "input.dat", std::ios::binary) << input;
+    return dir;
+}
+
+// Runs of the command on the job in `dir`, each to the end it must reach: a
+// clean one (exit status 0), or one with warnings only (1) where
+// `warnings` is set.
+void Time_Command(benchmark::State& state, const fs::path& dir, bool warnings = false) {
+    const std::string command = Command(), job = dir.string();
     char* const argv[] = {const_cast<char*>(command.c_str()), const_cast<char*>(job.c_str()), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -38,7 +70,7 @@ void BM_CommandRun(benchmark::State& state) {
         pid_t pid = 0;
         int status = 0;
         if (posix_spawn(&pid, command.c_str(), &quiet, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            !WIFEXITED(status) || WEXITSTATUS(status) != (warnings ? 1 : 0)) {
             state.SkipWithError("the command did not run the example to a clean end");
             break;
         }
@@ -49,6 +81,30 @@ void BM_CommandRun(benchmark::State& state) {
     fs::remove_all(dir);
     state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
+
+fs::path Example(const char* name) { return fs::path(KAVRO_EXAMPLES) / name / "input.dat"; }
+
+void BM_CommandRun(benchmark::State& state) {
+    Time_Command(state, Make_Job(Example("soft_clay_pile"), "kavro_bench_command_"));
+}
 BENCHMARK(BM_CommandRun)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The buckling analysis of the example at 100 thrusts from 0 to its largest
+// compression (line 2 of its block): every trial on the curves of its own
+// thrust.
+void BM_BucklingExample100Trials(benchmark::State& state) {
+    Time_Command(state, Make_Job(Example("pushover_and_buckling"), "kavro_bench_buckling_",
+                                 "PILE BUCKLING ANALYSIS DATA", 2, "100"));
+}
+BENCHMARK(BM_BucklingExample100Trials)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A fixed-head 24 in steel pipe beside a loading case at 100 kips, 100
+// trials to 780 kips: a curve of the pipe per trial thrust.
+void BM_BucklingPipe100Trials(benchmark::State& state) {
+    const fs::path job = fs::path(KAVRO_TEST_DATA) / "optional_step_curves" / "buckling_fixed_pipe_loading_case_at_100k.dat";
+    // Its soft clay is stronger than the criterion advises: a warning.
+    Time_Command(state, Make_Job(job, "kavro_bench_buckling_pipe_", "PILE BUCKLING ANALYSIS DATA", 2, "100"), true);
+}
+BENCHMARK(BM_BucklingPipe100Trials)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

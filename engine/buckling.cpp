@@ -3,6 +3,7 @@
 // a hyperbola of thrust against the growth of the head deflection fitted to
 // the stable trials, its asymptote the buckling capacity, limited by Pmax and
 // by the largest thrust that still had a solution.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -51,22 +52,11 @@ constexpr std::string_view kNotes[] = {
     "",
 };
 
-// Section 1's nominal capacities from this call's moment-curvature step (0
-// when there are none: an elastic or elastic-plastic section 1, or a run that
-// did not compute the sections).
-struct Section1_Capacities {
-    double axial = 0.0;    // lbs or kN
-    double moment = 0.0;   // in-lbs or kN-m, at the first thrust of the list
-};
-
-Section1_Capacities Section1_Capacity() {
-    Section1_Capacities c;
+// Whether section 1 computes its capacities (types 0 to 10) in this call.
+bool Section1_Has_Capacities() {
     const PileSections& ps = pile_sections();
-    if (ps.Num_Sections < 1 || ps.Section_Record[1].Section_Type >= kFirstNonlinearType) return c;
-    if (!run_state().b_MEI_Tables_Computed) return c;
-    c.axial = mei_tables().Section_Axial_Cap_Compression[1];
-    c.moment = mei_tables().Nominal_Moment_Capacity(1, 1);
-    return c;
+    return ps.Num_Sections >= 1 && ps.Section_Record[1].Section_Type < kFirstNonlinearType &&
+           run_state().b_MEI_Tables_Computed;
 }
 
 // Load 2 of the trials by the head condition: moment, slope or rotational
@@ -90,8 +80,12 @@ double Head_Load2(const BucklingData& bk) {
     // belong to the load combinations.
     const int dist_profile = !o.b_UseLRFD && o.b_UseDistributedLoading_One ? 0 : -1;
     points = 0;
+    const Optional_Step_Scope own_curves;
     for (int t = 1; t <= n; ++t) {
         const double P = Buckling_Trial_Thrust(t, n, pmax);
+        // Past a section's axial capacity the pile has no solution, as a
+        // loading case at the thrust has none.
+        if (Section_Without_Step_Curve(Step_Thrust(P)) != 0) return true;
         Set_Up_Full_Length_Trial(dist_profile);
         if (Run_Failed()) return false;
         messages().write().a("Computing lateral response of pile buckling trial ").i(t);
@@ -104,7 +98,10 @@ double Head_Load2(const BucklingData& bk) {
         // Excess deflection, the iteration limit or a result that is not a
         // number: the pile has no stable state at this thrust.
         if (r.outcome != Case_Outcome::Converged) return true;
-        if (Make_Trial_Point(P, br.Buckling_Points[points + 1])) ++points;
+        if (Make_Trial_Point(P, br.Buckling_Points[points + 1])) {
+            ++points;
+            Step_Results_Written(t);
+        }
     }
     return true;
 }
@@ -186,18 +183,22 @@ void Write_Point_Table(int points, int stable) {
     }
 }
 
-// The moment of largest magnitude among the points before any change of sign
-// of the head deflection, as a share of section 1's nominal moment capacity.
-void Write_Moment_Share(int points, double capacity) {
+// The largest share, among the points before any change of sign of the head
+// deflection, of a point's moment in section 1's nominal moment capacity at
+// the point's own thrust.
+void Write_Moment_Share(int points) {
     const BucklingResults& br = optional_analyses().Buckling;
-    double m = 0.0;
-    for (int p = 1; p <= points; ++p)
-        if (std::fabs(br.Buckling_Points[p].Max_Moment) > std::fabs(m)) m = br.Buckling_Points[p].Max_Moment;
+    double share = 0.0;
+    for (int p = 1; p <= points; ++p) {
+        const TrialPoint& q = br.Buckling_Points[p];
+        const double capacity = Step_Nominal_Moment_Capacity(1, Step_Thrust(q.Value));
+        if (capacity > 0.0) share = std::fmax(share, std::fabs(100.0 * q.Max_Moment / capacity));
+    }
     report()
         .write()
         .nl()
         .a("Maximum moment is ")
-        .f(std::fabs(100.0 * m / capacity), 6, 2)
+        .f(share, 6, 2)
         .a("% of the plastic moment capacity of pile section 1")
         .nl();
 }
@@ -228,13 +229,55 @@ void Write_No_Fit(int points, int used, bool straight) {
     rep.write().a("and ").i(used).a(used < points ? kNoFitBeforeSignChange : kNoFitReached);
 }
 
+// The thrust of the first trial above `held` (lbs or kN), or a negative
+// value where `held` is the last trial's.
+double Next_Trial_Thrust(double held, double pmax) {
+    const int n = problem_data().Buckling_Data.Num_Loads;
+    for (int t = 1; t <= n; ++t) {
+        const double P = Buckling_Trial_Thrust(t, n, pmax);
+        if (P > held) return P;
+    }
+    return -1.0;
+}
+
+constexpr std::string_view kNoCapacity = "No buckling capacity is estimated: no trial above zero axial thrust held.";
+
+// Without a fit the capacity is the last thrust held: a bound only as fine
+// as the thrust steps, below the next trial's thrust; none where no thrust
+// above zero held.
+void Write_Bound(double Pn, double next) {
+    Channel& rep = report();
+    const std::string_view force = Force_Unit();
+    if (!(Pn > 0.0)) {
+        rep.write().a(kNoCapacity);
+        if (next > 0.0) {
+            rep.write().a("The capacity lies below the thrust of the next trial,").t(56).a("= ").stay();
+            Write_Real_Width(next, 12);
+            rep.write().a(" ").a(force);
+        }
+        return;
+    }
+    Write_Value_Line(kCapacityFromPeak, Pn, force);
+    if (next > 0.0) {
+        rep.write().a("This is a bound: the pile held at this thrust and the next trial did not hold at");
+        rep.write().a("the thrust").t(56).a("= ").stay();
+        Write_Real_Width(next, 12);
+        rep.write().a(" ").a(force);
+        rep.write().a("The capacity lies between the two, only as fine as the thrust steps.");
+    } else {
+        rep.write().a("This is a bound: the pile held at every trial thrust, and its capacity is at least");
+        rep.write().a("the largest one.");
+    }
+}
+
 // The fit, the capacity and its limits, the notes and the plot records.
 // Without a fit the capacity is the peak thrust reached, as the limit below
 // would make it: a fit's defaults are no asymptote.
-void Write_Buckling_Fit(Hyperbolic_Fit fit, double pmax, int points) {
+void Write_Buckling_Fit(Hyperbolic_Fit fit, const Buckling_Compression& limit, int points) {
     BucklingResults& br = optional_analyses().Buckling;
     const bool us = options().IUNITS == IUNITS_USCS;
     const std::string_view force = Force_Unit();
+    const double pmax = limit.pmax;
     if (fit.no_asymptote) Count_Warning(-358);
     const int used = fit.points_used;
     const double Pn = br.Buckling_Points[used].Value;
@@ -250,18 +293,24 @@ void Write_Buckling_Fit(Hyperbolic_Fit fit, double pmax, int points) {
         rep.write().nl(2).stay();
         Write_No_Fit(points, used, straight);
         rep.end_line();
-        if (!straight) Write_Value_Line(kCapacityFromPeak, Pn, force);
+        if (!straight) Write_Bound(Pn, Next_Trial_Thrust(Pn, pmax));
     }
     Write_Value_Line("Maximum axial thrust from analysis", Pn, force);
 
     const double C = Pn < pmax || !fit.fitted ? Pn : std::fmin(pmax, fit.C);
     fit.C = C;
     br.Buckling_Fit = fit;
-    // A pile the trials never bent has no capacity to limit.
-    const bool estimated = fit.fitted || !straight;
+    // A pile the trials never bent, or bent at no thrust above zero, has no
+    // capacity to limit.
+    const bool estimated = fit.fitted || (!straight && Pn > 0.0);
     if (estimated && C == pmax) {
-        rep.write().nl().a("Axial Buckling capacity is limited by the axial structural capacity of the ");
-        rep.write().a("pile.").nl();
+        if (limit.lowered) {
+            rep.write().nl().a("Axial Buckling capacity is limited by the axial structural capacity of the ");
+            rep.write().a("pile.").nl();
+        } else {
+            rep.write().nl().a("Axial Buckling capacity is limited by the largest compression load given for ");
+            rep.write().a("the buckling analysis.").nl();
+        }
     }
     if (estimated && C == Pn) {
         rep.write().nl().a("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
@@ -281,6 +330,14 @@ void Write_Buckling_Fit(Hyperbolic_Fit fit, double pmax, int points) {
     for (int p = 1; p <= used; ++p) Write_Point_Record(br.Buckling_Points[p], us ? kLine18US : kLine18SI);
 }
 
+// The note of the curves computed at the trials' own thrusts.
+void Write_Trial_Curves_Note(double pmax) {
+    const int n = std::clamp(problem_data().Buckling_Data.Num_Loads, 0, kMaxAnalysisSteps);
+    double loads[kMaxAnalysisSteps];
+    for (int t = 1; t <= n; ++t) loads[t - 1] = Buckling_Trial_Thrust(t, n, pmax);
+    Write_Step_Curves_Note(loads, n);
+}
+
 }  // namespace
 
 bool Analyze_Pile_Buckling() {
@@ -290,14 +347,13 @@ bool Analyze_Pile_Buckling() {
 
     // A thrust beyond the section's axial capacity crushes the pile before it
     // buckles: the trials stop at the capacity.
-    const Section1_Capacities cap = Section1_Capacity();
-    double pmax = bk.Max_Compression;
-    if (cap.axial > 0.0 && pmax > cap.axial) {
+    const Buckling_Compression limit = Buckling_Compression_Limit();
+    const double pmax = limit.pmax;
+    if (limit.lowered) {
         rep.write().nl(3).a("WARNING:  The maximum compression loading specified for the pile buckling ");
         rep.write().a("          analysis exceeds the structural capacity of the pile. The maximum ");
         rep.write().a("          compression loading has been reduced to the axial compression ");
         rep.write().a("          capacity of the pile.").nl();
-        pmax = cap.axial;
         Count_Warning(-356);
     }
 
@@ -318,8 +374,9 @@ bool Analyze_Pile_Buckling() {
     // the fit uses point 1 alone, but the other rows are not past buckling.
     const int stable = br.Buckling_Points[1].Head_Deflection != 0.0 ? fit.points_used : points;
     Write_Point_Table(points, stable);
-    if (cap.moment > 0.0) Write_Moment_Share(stable, cap.moment);
-    Write_Buckling_Fit(fit, pmax, points);
+    if (Section1_Has_Capacities()) Write_Moment_Share(stable);
+    Write_Buckling_Fit(fit, limit, points);
+    Write_Trial_Curves_Note(pmax);
     return true;
 }
 

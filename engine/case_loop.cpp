@@ -27,6 +27,7 @@
 #include "report/case_tables.h"
 #include "report/past_peak_warning.h"
 #include "report/report_writer.h"
+#include "section/step_curves.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_output_depths.h"
 
@@ -348,14 +349,11 @@ void Set_Head_Values(const Head_Loading& head) {
     }
 }
 
-double Axial_Load_In_Thrust_Units() {
-    const double P = nodes().Axial_Load;
-    return options().IUNITS == IUNITS_USCS ? P / 1000.0 : P;
-}
+double Axial_Load_In_Thrust_Units() { return Step_Thrust(nodes().Axial_Load); }
 
 void Update_EI_For_Axial_Load() {
     const double P = Axial_Load_In_Thrust_Units();
-    Update_Nodal_EI(Thrust_Bracket(P), P);
+    Update_Nodal_EI(Thrust_Curve_Index(P), P);
 }
 
 void Set_Up_Case_Nodes(double L, int dist_load_profile) {

@@ -361,11 +361,13 @@ void Reset_Job_Model() {
     const int cap_increments = job_control().i_Cap_Pile_Increments;
     const int cap_iterations = job_control().i_Cap_Iterations_Limit;
     void (*const case_results_written)(int) = job_control().Case_Results_Written;
+    void (*const step_results_written)(int) = job_control().Step_Results_Written;
     Reset_All_Storage();
     job_control().b_Stop_After_Echo = stop_after_echo;
     job_control().i_Cap_Pile_Increments = cap_increments;
     job_control().i_Cap_Iterations_Limit = cap_iterations;
     job_control().Case_Results_Written = case_results_written;
+    job_control().Step_Results_Written = step_results_written;
 
     // Settings every call starts from.
     soil_state().J_Default = kDefaultJ;

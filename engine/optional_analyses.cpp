@@ -14,6 +14,8 @@
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
+#include "input/run_state.h"
+#include "section/mei_tables.h"
 
 namespace kavro {
 
@@ -44,25 +46,16 @@ double Pushover_Step_Deflection(const PushoverData& po, int j) {
     }
 }
 
-double Buckling_Trial_Thrust(int t, int n, double pmax) {
-    if (n <= 1) return 0.0;
-    // The last trial carries Pmax itself: (n - 1) Pmax / (n - 1) can miss it
-    // by a rounding, and the capacity limits compare with Pmax exactly.
-    if (t == n) return pmax;
-    return (t - 1) * pmax / (n - 1);
-}
-
 double Trial_Pile_Length(int b, double L0) { return (1.0 - 0.05 * (b - 1)) * L0; }
 
 Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p) {
     Hyperbolic_Fit f;
-    f.points_used = p;
-    if (p <= 2) return f;
     auto y = [points](int i) { return points[i - 1].Head_Deflection; };
     auto P = [points](int i) { return points[i - 1].Value; };
-    const double y1 = y(1);
+    const double y1 = p >= 1 ? y(1) : 0.0;
     // Past a change of sign of the head deflection the pile no longer bends
-    // the way the first trial did: the fit stops before it.
+    // the way the first trial did: nothing after it is used, however few
+    // points there are.
     for (int i = 2; i <= p; ++i) {
         if (y(i) * y1 <= 0.0) {
             p = i - 1;
@@ -155,6 +148,67 @@ void Set_Up_Full_Length_Trial(int dist_load_profile) {
     Set_Up_Case_Nodes(pile_sections().Pile_Length, dist_load_profile);
     if (Run_Failed()) return;
     Set_Node_Soil_Movements(options().b_UseSoilMovement_One ? 0 : -1);
+}
+
+Optional_Step_Scope::Optional_Step_Scope() { run_state().b_Optional_Step = true; }
+Optional_Step_Scope::~Optional_Step_Scope() { run_state().b_Optional_Step = false; }
+
+bool Check_Step_Thrust(std::string_view analysis, double load) {
+    const int s = Section_Without_Step_Curve(Step_Thrust(load));
+    if (s == 0) return true;
+    const MEITables& t = mei_tables();
+    const bool compression = load > 0.0;
+    const double capacity = compression ? t.Section_Axial_Cap_Compression[s] : t.Section_Axial_Cap_Tension[s];
+    for (Channel* ch : {&report(), &messages()}) {
+        ch->write().nl(2).a("**** Runtime Error No. 59 ****").nl();
+        ch->write().a("Problem:  The axial thrust of the ").a(analysis).a(" exceeds the axial structural capacity");
+        ch->write().a("          in ").a(compression ? "compression" : "tension").a(" of pile section ").i(s).a(
+            ": no step at this thrust has a solution.");
+        ch->write().a("          Axial thrust                  = ").e(load, 12, 4).a(" ").a(Force_Unit());
+        ch->write().a("          Nominal axial capacity        = ").e(capacity, 12, 4).a(" ").a(Force_Unit()).nl();
+        ch->write().a("Solution: Lower the axial thrust of the analysis, or use a stronger pile section.").nl();
+    }
+    return Stop_Runtime_Error(59);
+}
+
+void Write_Step_Curves_Note(const double* loads, int n) {
+    bool seen[kMaxStepThrusts + 1] = {};
+    int count = 0;
+    double first = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const int j = Step_Thrust_Slot(Step_Thrust(loads[i]));
+        if (j == 0 || seen[j]) continue;
+        seen[j] = true;
+        if (count++ == 0) first = loads[i];
+    }
+    if (count == 0) return;
+    Channel& rep = report();
+    rep.end_line();
+    rep.write().a("Each step bends on the moment-curvature curves of the pile sections at its own");
+    rep.write().a("axial thrust, as a loading case at that thrust does. This analysis computed the");
+    rep.write().a("curves at the thrusts that are not among the loading cases' (tables not printed):");
+    if (count == 1) {
+        Write_Value_Line("Axial thrust of the computed curves", first, Force_Unit());
+        return;
+    }
+    rep.write().a("Number of axial thrusts of the computed curves").t(56).a("= ").i(count, 12);
+    rep.write().a("Axial thrusts of the computed curves, ").a(Force_Unit()).a(":");
+    int in_line = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = Step_Thrust_Slot(Step_Thrust(loads[i]));
+        if (j == 0 || !seen[j]) continue;
+        seen[j] = false;
+        Write_Real_Width(loads[i], 12);
+        if (++in_line == 6) {
+            Write_New_Line();
+            in_line = 0;
+        }
+    }
+    if (in_line > 0) Write_New_Line();
+}
+
+void Step_Results_Written(int c) {
+    if (job_control().Step_Results_Written) job_control().Step_Results_Written(c);
 }
 
 void Write_Value_Line(std::string_view label, double value, std::string_view unit) {

@@ -13,6 +13,7 @@
 #include "input/loading.h"
 #include "input/problem_data.h"
 #include "report/case_tables.h"
+#include "section/step_curves.h"   // Buckling_Trial_Thrust
 
 namespace kavro {
 
@@ -95,18 +96,14 @@ double Stiffness_List_Value(double X, int j, int n, int distribution);
 // (2) U(j); Ymin alone for n = 1.
 double Pushover_Step_Deflection(const PushoverData& po, int j);
 
-// Axial thrust of buckling trial t (1..n): (t - 1) Pmax / (n - 1), the last
-// one Pmax exactly; 0 for a single trial.
-double Buckling_Trial_Thrust(int t, int n, double pmax);
-
 // Length of trial b (1..20) of the length study: (1 - 0.05 (b - 1)) L0.
 double Trial_Pile_Length(int b, double L0);
 
 // Least-squares fit of (y - y1) / P = b + a (y - y1) to points 1..p of
 // (thrust, head deflection), after the sign test (the points before the
-// first whose deflection is not of point 1's sign). With fewer than two
-// pairs to fit (p <= 2 before or after the test): C = 0, a = 0, b = 1,
-// R-squared 0. A fitted slope that is not positive has no asymptote: C is
+// first whose deflection is not of point 1's sign), which holds for any p.
+// With fewer than two pairs to fit (p <= 2 before or after the test): C = 0,
+// a = 0, b = 1, R-squared 0. A fitted slope that is not positive has no asymptote: C is
 // then the thrust of the last point used.
 Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p);
 

@@ -32,6 +32,31 @@ void Write_Point_Record(const TrialPoint& q, std::string_view tag);
 // that case).
 void Set_Up_Full_Length_Trial(int dist_load_profile);
 
+// While one lives, the trials bend on the curves of their own thrusts
+// (Thrust_Curve_Index): an optional analysis's steps run inside one.
+class Optional_Step_Scope {
+public:
+    Optional_Step_Scope();
+    ~Optional_Step_Scope();
+    Optional_Step_Scope(const Optional_Step_Scope&) = delete;
+    Optional_Step_Scope& operator=(const Optional_Step_Scope&) = delete;
+};
+
+// Whether every section has curves at the axial load `load` (lbs or kN) of
+// a step. Where one has none, the load is past its axial capacity and no
+// step at it has a solution: Runtime Error 59 ends the run, the analysis
+// named by `analysis` ("pushover analysis"), and false returns.
+[[nodiscard]] bool Check_Step_Thrust(std::string_view analysis, double load);
+
+// The note of an analysis whose steps bent on curves of their own: the
+// thrusts among loads[0..n) (lbs or kN) that have step curves, each once;
+// nothing where every step took listed curves.
+void Write_Step_Curves_Note(const double* loads, int n);
+
+// The test switch's call for step c, once it has converged (a buckling
+// trial: once it is a point).
+void Step_Results_Written(int c);
+
 // Unit labels without their trailing blanks.
 std::string_view Force_Unit();
 std::string_view Length_Unit();

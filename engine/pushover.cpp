@@ -118,6 +118,7 @@ void Record_Step(int c) {
         switch (r.outcome) {
             case Case_Outcome::Converged:
                 Record_Step(c);
+                Step_Results_Written(c);
                 break;
             case Case_Outcome::Not_A_Number:
                 return Stop_Pushover_Not_A_Number(r.iterations, c);
@@ -186,7 +187,12 @@ bool Compute_Pushover_Analysis() {
     const PushoverData& po = problem_data().Pushover_Data;
     PushoverResults& pr = optional_analyses().Pushover;
     pr.Num_Free_Head_Steps = pr.Num_Fixed_Head_Steps = 0;
-    const bool ok = Run_Pushover_Steps(Step_Count(po));
+    const int steps = Step_Count(po);
+    // Past a section's axial capacity no step has a solution, as a loading
+    // case at the thrust has none: the run ends before the first step.
+    if (steps > 0 && !Check_Step_Thrust("pushover analysis", po.Axial_Thrust)) return false;
+    const Optional_Step_Scope own_curves;
+    const bool ok = Run_Pushover_Steps(steps);
     if (ok) Write_Pushover_Results();
     return ok;
 }
@@ -216,6 +222,7 @@ void Write_Pushover_Results() {
     Write_Value_Line("Minimum pushover deflection", po.Min_Deflection, Length_Unit());
     Write_Value_Line("Maximum pushover deflection", po.Max_Deflection, Length_Unit());
     Write_Value_Line("Axial thrust force for pushover analysis", po.Axial_Thrust, Force_Unit());
+    if (Step_Count(po) > 0) Write_Step_Curves_Note(&po.Axial_Thrust, 1);
     rep.end_line();
     rep.end_line();
 

@@ -115,6 +115,7 @@ void Write_Converged_Case(int c) {
     StiffnessResults& st = optional_analyses().Stiffness;
     st.Head_Results[c] = CaseHeadResults{nm.Deflection[1], nm.Head_Rotation_Result, nm.Node_Moment[1], nm.Node_Shear[1]};
     st.Case_Converged[c] = true;
+    Step_Results_Written(c);
     Channel& msg = messages();
     msg.write().a("   i_Type_BC             = ").i(Load_Type_Of(nm.i_Type_BC), 12);
     msg.write().a("   Pile-head deflection  = ").e(nm.Deflection[1], 12, 3);
@@ -209,6 +210,7 @@ bool Compute_Head_Stiffness_Matrix() {
     const int n = problem_data().Kmatrix_Data.Num_Points;
     // The reader holds the count to 0..101 and refuses codes without cases.
     if (n <= 0 || 2 * n > kMaxTrialCases || !Build_Stiffness_Cases()) return true;
+    const Optional_Step_Scope own_curves;
     return Run_Stiffness_Cases(2 * n);
 }
 
@@ -285,6 +287,7 @@ void Write_Head_Stiffness_Matrix() {
     rep.write().a(kCellDashes);
     for (int j = n + 1; j <= 2 * n; ++j) complete = Write_Stiffness_Row(j) && complete;
     rep.end_line();
+    if (n > 0) Write_Step_Curves_Note(&st.Reference_Loads[kAxialLoadColumn], 1);
     if (!complete) Count_Warning(-357);
 }
 
@@ -303,6 +306,11 @@ bool Run_Head_Stiffness_Matrix() {
     }
 
     messages().write().nl().a("Computing pile-head stiffness matrix components").nl();
+    // Past a section's axial capacity no case has a solution, as a loading
+    // case at the thrust has none: the run ends before the first case.
+    if (problem_data().Kmatrix_Data.Num_Points > 0 &&
+        !Check_Step_Thrust("pile-head stiffness matrix", st.Reference_Loads[kAxialLoadColumn]))
+        return false;
     const bool ok = Compute_Head_Stiffness_Matrix();
     Write_Head_Stiffness_Matrix();
     return ok && !Run_Failed();

@@ -7,8 +7,16 @@
 
 #include "base/indexed.h"
 #include "input/loading.h"
+#include "input/problem_data.h"
 
 namespace kavro {
+
+// The thrusts at which the optional analyses bend the pile and which no
+// listed thrust serves: the stiffness cases' one, the push-over's one and up
+// to one per buckling trial. Their curves follow the listed ones in the
+// moment-curvature tables, at slots kMaxAxialThrusts + 1 on.
+constexpr int kMaxStepThrusts = 2 + kMaxAnalysisSteps;
+constexpr int kThrustCurveSlots = kMaxAxialThrusts + kMaxStepThrusts;
 
 // Modes of the p-y passes.
 constexpr int kPYSolutionMode = 0;   // the criteria store the soil moduli of the nodes
@@ -41,6 +49,20 @@ struct RunState {
     OneBased<double, kMaxAxialThrusts> Axial_Thrust_List;
     int Num_Axial_Thrusts = 0;
 
+    // The thrusts of the optional analyses' steps that are not on the list
+    // above (kips or kN), each once, in the order the analyses first meet
+    // them: the curves of Step_Thrust_List[j] sit at thrust slot
+    // kMaxAxialThrusts + j of the tables. Empty in a job whose list holds
+    // the thrusts of input moment-curvature curves: a step there bends on
+    // those as a loading case does.
+    OneBased<double, kMaxStepThrusts> Step_Thrust_List;
+    int Num_Step_Thrusts = 0;
+    // An optional analysis (stiffness matrix, push-over, buckling) is
+    // running a step: its axial load takes the step curves at its own thrust
+    // where it has them. Loading cases, and the length study that runs
+    // within them, always take the list.
+    bool b_Optional_Step = false;
+
     // LRFD, per combination: the factored pile-head shear, moment and axial
     // load (columns kLRFDShear, kLRFDMoment, kLRFDAxial), the shear and axial
     // load turned for the pile batter, in the job's force and moment units;
@@ -57,6 +79,16 @@ RunState& run_state();
 // for axial load P (kips or kN): 0 without thrusts, 1 at or below the first,
 // n at or above the last, else T(k) <= P < T(k+1).
 int Thrust_Bracket(double P);
+
+// The slot j (1..Num_Step_Thrusts) of the step curves at axial load P, 0
+// where P is none of the step thrusts.
+int Step_Thrust_Slot(double P);
+
+// The thrust index of the curves that serve axial load P now: while an
+// optional analysis runs a step at a thrust with step curves, their slot
+// kMaxAxialThrusts + j (one curve, nothing to interpolate); otherwise
+// Thrust_Bracket(P), exactly as a loading case at P takes it.
+int Thrust_Curve_Index(double P);
 
 // A value of the curves at thrusts k and k+1 (v_k, v_k1) taken at axial load
 // P: linear between the two when P lies above the first thrust and k is not

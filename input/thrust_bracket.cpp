@@ -13,6 +13,21 @@ int Thrust_Bracket(double P) {
     return n;
 }
 
+int Step_Thrust_Slot(double P) {
+    const RunState& rs = run_state();
+    for (int j = 1; j <= rs.Num_Step_Thrusts; ++j)
+        if (rs.Step_Thrust_List[j] == P) return j;
+    return 0;
+}
+
+int Thrust_Curve_Index(double P) {
+    if (run_state().b_Optional_Step) {
+        const int j = Step_Thrust_Slot(P);
+        if (j > 0) return kMaxAxialThrusts + j;
+    }
+    return Thrust_Bracket(P);
+}
+
 double Value_Between_Thrusts(double P, int k, double v_k, double v_k1) {
     const RunState& rs = run_state();
     if (k < 1 || !(k < rs.Num_Axial_Thrusts && P > rs.Axial_Thrust_List[1])) return v_k;

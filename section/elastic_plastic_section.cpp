@@ -16,6 +16,7 @@
 #include "section/elastic_sections.h"
 #include "section/mei_tables.h"
 #include "section/section_working_set.h"
+#include "section/step_curves.h"
 
 namespace kavro {
 
@@ -177,7 +178,8 @@ bool Compute_ElasPlas_Section(int s) {
     const double ei_top = sec.Elastic_Modulus * sec.Inertia_Top;
     const double phi1 = Mpt / ei_top / kElasticPoints;
     const double table_divisor = us ? 1000.0 : 1.0;   // divisor to in-kips and kip-in^2
-    for (int k = 1; k <= n; ++k) {
+    // The listed thrusts, then the optional analyses' own.
+    for (int k : Thrust_Slots(n)) {
         for (int p = 1; p <= kMEIPoints; ++p) {
             double phi, m, ei;
             if (p <= kElasticPoints) {

@@ -12,6 +12,7 @@
 #include "section/elastic_sections.h"
 #include "section/mei_tables.h"
 #include "section/section_working_set.h"
+#include "section/step_curves.h"
 
 namespace kavro {
 
@@ -85,7 +86,9 @@ bool Write_Elastic_Section_MEI(int s) {
     const double largest = kCurvatureStep * kMEIPoints * ei0;
     if (!std::isfinite(largest))
         return Stop_Section_Value_Error(s, "largest moment of the elastic M-EI curve", largest);
-    for (int k = 1; k <= n; ++k) {
+    // The listed thrusts, then the optional analyses' own: one curve for
+    // every thrust.
+    for (int k : Thrust_Slots(n)) {
         for (int p = 1; p <= kMEIPoints; ++p) {
             const double phi = kCurvatureStep * p;
             const double m = phi * ei0;

@@ -10,11 +10,13 @@
 
 #include "base/indexed.h"
 #include "base/node_model.h"
+#include "input/run_state.h"
 
 namespace kavro {
 
 constexpr int kMEISections = 20;
-constexpr int kMEIThrusts = 100;
+// The listed thrusts, then the optional analyses' own (input/run_state.h).
+constexpr int kMEIThrusts = kThrustCurveSlots;
 constexpr int kMEIPoints = 150;
 
 // One table indexed (section, thrust, point), all 1-based.

@@ -206,17 +206,15 @@ struct Curve_Start {
     double strain_limit = 0.0;   // steel pipes: the largest fibre strain
 };
 
-// The state of the section for the curve of thrust k: the EI variables
-// again at a new thrust, a steel pipe's own first step and strain limit, and
-// a section cracked from the start by a tension beyond its cracking load.
-[[nodiscard]] bool Start_Thrust_Curve(int k, double s0, Curve_Start& start) {
+// The state of the section for the curve of thrust k, whose EI variables
+// the caller has set: a steel pipe's own first step and strain limit, and a
+// section cracked from the start by a tension beyond its cracking load.
+void Start_Thrust_Curve(int k, double s0, Curve_Start& start) {
     SectionWorkingSet& w = section_working_set();
     const SectionGeometry& g = w.Geometry;
     const bool pipe = g.Section_Shape_Code == Slice_Shape::Steel_Pipe;
     const double T = w.Section_Thrust_List[k];
     w.i_Axial_Thrust = k;
-
-    if (k > 1 && T != w.Section_Thrust_List[k - 1] && !Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
     start.first_step = s0;
     if (pipe) {
         const double to_working = w.i_Section_Units == IUNITS_USCS ? 0.001 : 1.0;
@@ -235,7 +233,6 @@ struct Curve_Start {
         if (w.Total_Strand_Area > 0.0) w.Steel_Initial_Strain = T / w.Total_Strand_Area / w.Rebar_Modulus;
     }
     w.NA_Depth_Start = g.Current_Depth / 2.0;
-    return true;
 }
 
 // The points of the curve of thrust k, from its first curvature up to the
@@ -463,7 +460,7 @@ double Smallest_Bar_Strain(const SectionGeometry& g, double phi, double c, doubl
     return least;
 }
 
-int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrusts>& list, int n, double tension, double compression) {
+int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrustSlots>& list, int n, double tension, double compression) {
     int kept = 0;
     for (int k = 1; k <= n; ++k) {
         const double T = list[k];
@@ -504,8 +501,11 @@ bool Compute_Moment_Curvature(int s) {
     Reset_Storage(w.MPhi_Min_Bar_Value);
     const Recorded_Peaks peaks = Peaks_Of(w);
     for (int k = 1; k <= w.Num_Section_Thrusts; ++k) {
+        // The EI variables again at a new thrust.
+        const bool new_thrust = k > 1 && w.Section_Thrust_List[k] != w.Section_Thrust_List[k - 1];
+        if (new_thrust && !Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
         Curve_Start start;
-        if (!Start_Thrust_Curve(k, s0, start)) return false;
+        Start_Thrust_Curve(k, s0, start);
         // The headings go first: a neutral-axis search that fails writes its
         // error under them.
         Write_MPhi_Table_Headings();
@@ -516,6 +516,50 @@ bool Compute_Moment_Curvature(int s) {
 
     if (!Store_Section_Curves(s)) return false;
     Write_Moment_Capacity_Summary(s);
+    return true;
+}
+
+bool Compute_Step_Thrust_Curves(int s, double steel_start) {
+    SectionWorkingSet& w = section_working_set();
+    const RunState& rs = run_state();
+    MEITables& t = mei_tables();
+    const SectionRecord& sec = pile_sections().Section_Record[s];
+    const double to_job = w.i_Section_Units == IUNITS_USCS ? 1000.0 : 1.0;
+    const double s0 = First_Curvature_Step(w.i_Section_Units, sec.Section_Diameter);
+    const double compression = w.Nominal_Axial_Capacity, tension = w.Axial_Tensile_Capacity;
+    const Recorded_Peaks peaks = Peaks_Of(w);
+    for (int j = 1; j <= rs.Num_Step_Thrusts; ++j) {
+        const int k = kMaxAxialThrusts + j;
+        t.MEI_Num_Points(s, k) = 0;
+        t.Nominal_Moment_Capacity(s, k) = 0.0;
+        const double T = rs.Step_Thrust_List[j];
+        // As a listed thrust there would end the run (Runtime Errors 24, 25).
+        // A thrust within round-off of a capacity is at it: the buckling
+        // trials run up to section 1's capacity, converted from pounds.
+        const double round_off = 1e-12;
+        if (T > compression * (1.0 + round_off) || T < tension * (1.0 + round_off)) continue;
+        // From the state the set-up left, as the first curve of a section
+        // starts: a curve before it (cracked by a tension) strains the steel.
+        w.Section_Thrust_List[kStepCurveSlot] = T;
+        w.Steel_Initial_Strain = steel_start;
+        if (!Initialize_EI_Vars(0.0, w.i_Concrete_Model)) return false;
+        Curve_Start start;
+        Start_Thrust_Curve(kStepCurveSlot, s0, start);
+        Nominal_Capacity cap;
+        w.b_Quiet_Curve = true;
+        w.b_Quiet_Curve_Lost = false;
+        const bool computed = Compute_Thrust_Curve(kStepCurveSlot, start, peaks, cap);
+        w.b_Quiet_Curve = false;
+        if (!computed) return false;
+        const int n = w.b_Quiet_Curve_Lost ? 0 : w.MPhi_Num_Points[kStepCurveSlot];
+        t.MEI_Num_Points(s, k) = n;
+        t.Nominal_Moment_Capacity(s, k) = n >= 1 ? cap.moment * to_job : 0.0;
+        for (int p = 1; p <= n; ++p) {
+            t.MEI_Moment(s, k, p) = w.MPhi_Moment(p, kStepCurveSlot);
+            t.MEI_Stiffness(s, k, p) = w.MPhi_Stiffness(p, kStepCurveSlot);
+            t.MEI_Curvature(s, k, p) = w.MPhi_Curvature(p, kStepCurveSlot);
+        }
+    }
     return true;
 }
 

@@ -58,12 +58,21 @@ double Smallest_Bar_Strain(const SectionGeometry& g, double phi, double c, doubl
 // The kept thrusts of an EI-only run: those strictly between the tensile
 // capacity (negative) and the compressive capacity, in order, into `list`
 // (the rest of it zeroed). Returns how many are kept.
-int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrusts>& list, int n, double tension, double compression);
+int Keep_Thrusts_In_Range(OneBased<double, kWorkingThrustSlots>& list, int n, double tension, double compression);
 
 // The moment-curvature analysis of section s, the section driver's current
 // one (i_Current_Section), loaded in one direction: the bending routine of
 // the section types analysed by slices. False with the run status set when
 // an error ended it (the section's tables are then incomplete).
 [[nodiscard]] bool Compute_Moment_Curvature(int s);
+
+// The curves of section s, the current one just after its bending
+// computation, at the step thrusts of the run (Step_Thrust_List) into the
+// M-EI tables' step slots, with `steel_start` the steel strain the set-up
+// gave the section: each computed as the curve of a listed thrust is, with
+// no report line, plot record, data file or warning. A thrust beyond the
+// section's axial capacities (or one at which the first neutral axis is not
+// found) gets no curve: 0 points. False when a routine ended the run.
+[[nodiscard]] bool Compute_Step_Thrust_Curves(int s, double steel_start);
 
 }  // namespace kavro

@@ -60,6 +60,12 @@ bool Find_Neutral_Axis(int k) {
             w.b_Curve_Stop = true;
             return true;
         }
+        // An optional analysis's own curve: where a listed thrust would end
+        // the run, the curve is lost instead, and its steps have no solution.
+        if (w.b_Quiet_Curve) {
+            w.b_Curve_Stop = w.b_Quiet_Curve_Lost = true;
+            return true;
+        }
         return Stop_Neutral_Axis_Not_Found();
     }
     w.MPhi_NA_Depth(p, k) = r.depth;

@@ -13,6 +13,7 @@
 #include "section/input_mc_section.h"
 #include "section/mei_tables.h"
 #include "section/section_types.h"
+#include "section/step_curves.h"
 #include "section/section_working_set.h"
 
 namespace kavro {
@@ -130,8 +131,15 @@ bool Compute_Section_EI() {
         d.Num_Names_Per_Section = w.Num_Section_Thrusts;
         d.b_Names_Per_Section_Set = true;
     }
+    // What the bending computation starts from, for the curves of the
+    // optional analyses' thrusts that follow it.
+    const double steel_start = w.Steel_Initial_Strain;
+    // An elastic or elastic-plastic section 1 fills the step slots in its
+    // bending computation; a sliced one has them planned again once its
+    // axial capacity is recorded, before its step curves.
+    if (s == 1 && options().i_Analysis_Type == i_Analysis_Full) Plan_Step_Thrusts();
     if (row && row->bending && !row->bending(s)) return false;
-    return true;
+    return Compute_Section_Step_Curves(s, steel_start);
 }
 
 }  // namespace kavro

@@ -26,6 +26,10 @@ namespace kavro {
 
 constexpr int kWorkingBars = 300;
 constexpr int kWorkingThrusts = 100;
+// One slot past the listed thrusts, where the curve of an optional
+// analysis's own thrust is computed before it moves to the M-EI tables.
+constexpr int kWorkingThrustSlots = kWorkingThrusts + 1;
+constexpr int kStepCurveSlot = kWorkingThrustSlots;
 constexpr int kWorkingCurvePoints = 150;
 constexpr int kOutlinePoints = 300;
 constexpr int kMaxCores = 1;
@@ -35,7 +39,7 @@ constexpr int kMaxLoadingAngles = 100;
 // kOutlinePoints + k.
 using OutlineBlock = OneBased<double, 2 * kOutlinePoints>;
 
-// A value per curve point p (1..150) and thrust k (1..100) of the current section.
+// A value per curve point p (1..150) and thrust k (1..101) of the current section.
 template <class T>
 class PointThrustArray {
 public:
@@ -45,10 +49,10 @@ public:
 private:
     static int Index(int p, int k) {
         KAVRO_INDEX_CHECK(p, 1, kWorkingCurvePoints);
-        KAVRO_INDEX_CHECK(k, 1, kWorkingThrusts);
+        KAVRO_INDEX_CHECK(k, 1, kWorkingThrustSlots);
         return (k - 1) * kWorkingCurvePoints + p;
     }
-    OneBased<T, kWorkingCurvePoints * kWorkingThrusts> v_;
+    OneBased<T, kWorkingCurvePoints * kWorkingThrustSlots> v_;
 };
 using PointThrustTable = PointThrustArray<double>;
 
@@ -215,7 +219,7 @@ struct SectionWorkingSet {
     double Cracking_Tension_Load = 0.0;       // negative; 0 when not computed
 
     // Thrusts, curve position and the state of the current point.
-    OneBased<double, kWorkingThrusts> Section_Thrust_List;
+    OneBased<double, kWorkingThrustSlots> Section_Thrust_List;
     int Num_Section_Thrusts = 0;
     int i_Axial_Thrust = 0;   // current thrust k
     int i_curve = 0;          // current curvature point
@@ -230,8 +234,8 @@ struct SectionWorkingSet {
     PointThrustArray<MPhi_Letters> MPhi_Run_Msg;
     // Per thrust: points computed, nominal moment capacity (in-kip or kN-m)
     // and the compression-edge strain it was taken at.
-    OneBased<int, kWorkingThrusts> MPhi_Num_Points;
-    OneBased<double, kWorkingThrusts> MPhi_Moment_Capacity, MPhi_Capacity_Strain;
+    OneBased<int, kWorkingThrustSlots> MPhi_Num_Points;
+    OneBased<double, kWorkingThrustSlots> MPhi_Moment_Capacity, MPhi_Capacity_Strain;
     MPhi_Table_Layout MPhi_Layout;
     double Neutral_Axis_Depth = 0.0, NA_Depth_Start = 0.0;
     double Total_Axial_Force = 0.0;
@@ -241,6 +245,10 @@ struct SectionWorkingSet {
     bool b_Concrete_Cracked = false, b_Steel_Yielded = false, b_Steel_Service_Exceeded = false;
     bool b_No_Concrete_Tension = false;
     bool b_Curve_Stop = false;
+    // The curve being computed is an optional analysis's own: a neutral axis
+    // that is not found loses the curve (b_Quiet_Curve_Lost), without a
+    // report line.
+    bool b_Quiet_Curve = false, b_Quiet_Curve_Lost = false;
 };
 SectionWorkingSet& section_working_set();
 

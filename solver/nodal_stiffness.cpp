@@ -402,7 +402,7 @@ double Node_Section_Capacity(int i, Curve_Moment which) {
     const NodeModel& nm = nodes();
     const RunState& rs = run_state();
     const double P = options().IUNITS == IUNITS_USCS ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
-    const int k = Thrust_Bracket(P);
+    const int k = Thrust_Curve_Index(P);
     if (k == 0 || !rs.b_MEI_Tables_Computed) return 0.0;
     const PileSections& ps = pile_sections();
     const int node_section = nm.i_Node_Section[i];

@@ -44,6 +44,9 @@ TEST(BucklingCapacity, WithoutAFitTheCapacityIsThePeakThrustReached) {
     EXPECT_TRUE(Contains(rep, "\n\nNo hyperbolic curve is fitted: a fit needs three trials that reached a solution,\n"
                               "and 2 reached one.\n\n"
                               "Pile buckling capacity, the peak axial thrust reached  =        9467. lbs\n"
+                              "This is a bound: the pile held at this thrust and the next trial did not hold at\n"
+                              "the thrust                                             =       18933. lbs\n"
+                              "The capacity lies between the two, only as fine as the thrust steps.\n"
                               "Maximum axial thrust from analysis                     =        9467. lbs\n\n"
                               "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"));
     for (const char* fit : {"Hyperbolic Fit of Pile Buckling", "estimated from hyperbolic curve", "Fitting parameter",

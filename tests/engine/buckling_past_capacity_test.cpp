@@ -1,5 +1,6 @@
 // A pipe standing 40 ft above a stiff subgrade, its thrust raised past its
-// buckling load (about 741 kips): trials beyond it converge on a pile bent
+// buckling load (about 741 kips), its steel strong enough (100 ksi) to stay
+// within its capacity at every thrust: trials beyond it converge on a pile bent
 // the other way, whose head deflection shrinks as the thrust grows. The table
 // keeps every row, but marks each from the first change of sign of the head
 // deflection on as a state past buckling, and nothing after the table (the
@@ -80,13 +81,19 @@ TEST(BucklingPastCapacity, RowsPastTheSignChangeAreMarkedAndNotUsed) {
                                   "are not results. The percentage of the plastic moment, the fit, the\n"
                                   "capacity and the plot records leave them out.\n"));
 
-        // The share of the plastic moment: the largest moment of the rows
-        // before the change of sign.
-        double m = 0.0;
-        for (int p = 1; p <= stable; ++p) m = std::fmax(m, std::fabs(br.Buckling_Points[p].Max_Moment));
-        const double mn = mei_tables().Nominal_Moment_Capacity(1, 1);
-        ASSERT_GT(mn, 0.0);
-        EXPECT_TRUE(Contains(rep, "\nMaximum moment is " + fmt::F(100.0 * m / mn, 6, 2) +
+        // The share of the plastic moment: the largest of the rows before
+        // the change of sign, each row's moment in the capacity at its own
+        // thrust, which the thrust lowers.
+        double share = 0.0;
+        for (int p = 1; p <= stable; ++p) {
+            const double mn = Step_Nominal_Moment_Capacity(1, br.Buckling_Points[p].Value / 1000.0);
+            ASSERT_GT(mn, 0.0) << p;
+            if (p > 1) {
+                EXPECT_LT(mn, mei_tables().Nominal_Moment_Capacity(1, 1)) << p;
+            }
+            share = std::fmax(share, std::fabs(100.0 * br.Buckling_Points[p].Max_Moment / mn));
+        }
+        EXPECT_TRUE(Contains(rep, "\nMaximum moment is " + fmt::F(share, 6, 2) +
                                       "% of the plastic moment capacity of pile section 1\n"));
 
         // The last thrust of the analysis and the plot records: the stable rows.

@@ -73,7 +73,10 @@ TEST(Buckling, LongElasticPileOnElasticSubgrade) {
         EXPECT_GT(Results().Buckling_Fit.R_squared, 0.999);
         // All ten trials stable: the capacity is Pmax, the largest thrust.
         EXPECT_EQ(Results().Buckling_Fit.C, share * Buckling_Load());
-        EXPECT_TRUE(Contains(rep, "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n"));
+        // No structural check lowered Pmax: the largest compression load given limits it.
+        EXPECT_FALSE(Contains(rep, "limited by the axial structural capacity"));
+        EXPECT_TRUE(Contains(rep, "Axial Buckling capacity is limited by the largest compression load given for \n"
+                                  "the buckling analysis.\n"));
         EXPECT_TRUE(Contains(rep, "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
                                   "buckling analysis.\n"));
         const std::string plot = job.plot_text();
@@ -208,7 +211,11 @@ TEST(Buckling, EdgeCases) {
         EXPECT_EQ(Contains(rep, "R-squared for fitted curve"), c.points_used >= 3);
         // Without a lateral load the trials never bend the pile: no capacity.
         EXPECT_EQ(Contains(rep, "the trials do not bend the pile and no buckling capacity is estimated."), c.V == 0.0);
-        EXPECT_EQ(Contains(rep, "Axial Buckling capacity is limited"), c.V != 0.0);
+        // Where no thrust above zero held, no capacity is estimated, and none is limited.
+        const bool none_above_zero = c.V != 0.0 && c.capacity_share == 0.0;
+        EXPECT_EQ(Contains(rep, "Axial Buckling capacity is limited"), c.V != 0.0 && !none_above_zero);
+        EXPECT_EQ(Contains(rep, "No buckling capacity is estimated: no trial above zero axial thrust held."),
+                  none_above_zero);
         const std::string plot = job.plot_text();
         EXPECT_EQ(Lines_Containing(plot, "Line 18: axial thrust").size(), static_cast<std::size_t>(c.points_used));
         EXPECT_EQ(plot.substr(0, 5), fmt::I(c.points_used, 5));
@@ -229,8 +236,16 @@ TEST(Buckling, StructuralCheck) {
         SectionRecord& sec = edit_pile_sections().Section_Record[1];
         sec.Section_Type = type;
         mei_tables().Section_Axial_Cap_Compression[1] = 4e5;
+        // One thrust whose curve of one point holds every moment at the
+        // pile's elastic EI: it serves every trial, the EI stays elastic.
+        run_state().Num_Axial_Thrusts = 1;
+        run_state().Axial_Thrust_List[1] = 0.0;
+        mei_tables().MEI_Num_Points(1, 1) = 1;
+        mei_tables().MEI_Moment(1, 1, 1) = 1e30;
+        mei_tables().MEI_Curvature(1, 1, 1) = 1.0;
+        mei_tables().MEI_Stiffness(1, 1, 1) = sec.Elastic_Modulus * sec.Inertia_Top / 1000.0;
         mei_tables().Nominal_Moment_Capacity(1, 1) = 8e6;
-        run_state().b_MEI_Tables_Computed = true;   // no thrusts: the EI stays elastic
+        run_state().b_MEI_Tables_Computed = true;
         Set_Buckling(Head_Condition::Shear_Moment, 3, 10000.0, 0.0, 6e5);
         ASSERT_TRUE(Analyze_Pile_Buckling());
         const std::string rep = job.report_text();

@@ -64,7 +64,7 @@ inline Job_Run Run_Judged(const JobDir& job) {
     r.report = job.report();
     r.plot = job.plot();
     r.messages = job.messages();
-    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(r.result, r.report, r.plot, &recording.cases());
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(r.result, r.report, r.plot, &recording.cases(), &recording.steps());
     EXPECT_FALSE(v.finding) << v.where;
     return r;
 }
@@ -96,7 +96,7 @@ inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run&
     for (const std::string& part : c.report) EXPECT_TRUE(Contains(rep, part)) << part;
     for (const std::string& part : c.messages) EXPECT_TRUE(Contains(msg, part)) << part;
     for (const std::string& part : c.absent) EXPECT_FALSE(Contains(rep, part)) << part;
-    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
     EXPECT_FALSE(v.finding) << v.where;
 }
 

@@ -54,7 +54,7 @@ TEST(FallingCurves, PilesBelowThePeakGiveResultsOnTheCurve) {
         EXPECT_LE(result, 0);
         const std::string rep = job.report();
         EXPECT_FALSE(test::Contains(rep, "Runtime Error"));
-        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
         EXPECT_FALSE(v.finding) << v.where;
         const double largest = Largest_Node_Moment(job.plot());
         EXPECT_LE(largest, 1.01 * kPeak);
@@ -122,7 +122,7 @@ TEST(FallingCurves, AHeadMomentIsJudgedAgainstTheCurvesPeak) {
                     if (factor < 1.0) {
                         EXPECT_LE(result, 0);
                         EXPECT_FALSE(test::Contains(rep, "Runtime Error"));
-                        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+                        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
                         EXPECT_FALSE(v.finding) << v.where;
                         EXPECT_NEAR(Largest_Node_Moment(job.plot()), factor * kPeak, 1e-6 * kPeak);
                         continue;
@@ -152,7 +152,7 @@ TEST(FallingCurves, AShearPastThePeakHasNoResult) {
                 const std::string rep = job.report();
                 if (shear < 60000.0) {
                     EXPECT_LE(result, 0);
-                    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+                    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
                     EXPECT_FALSE(v.finding) << v.where;
                     const double largest = Largest_Node_Moment(job.plot());
                     EXPECT_GT(largest, 0.9 * kPeak);

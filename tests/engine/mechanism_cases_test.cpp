@@ -212,7 +212,7 @@ TEST(MechanismCases, HeadMomentAgainstCapacityOfEverySectionKind) {
                     EXPECT_LE(result, 0);
                     EXPECT_FALSE(test::Contains(rep, "Runtime Error No. 58"));
                     EXPECT_TRUE(test::Contains(rep, "Output Summary for Load Case No. 1"));
-                    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+                    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
                     EXPECT_FALSE(v.finding) << v.where;
                     continue;
                 }
@@ -280,7 +280,7 @@ TEST(MechanismCases, ALimitStopsAMechanismOnlyWhereThePileRunsAway) {
             EXPECT_TRUE(test::Contains(rep, "**** Runtime Error No. 9 ****"));
             continue;
         }
-        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
         EXPECT_FALSE(v.finding) << v.where;
         // The hinge holds its plastic moment: to four digits, and above it
         // by no more than a converged pass explains (well below 0.1 %).
@@ -356,7 +356,7 @@ TEST(MechanismCases, AnElasticPlasticPileIsAMechanismOnlyAboveItsCollapseLoad) {
                 }
                 EXPECT_NE(result, 258);
                 EXPECT_FALSE(test::Contains(rep, "Runtime Error No. 58"));
-                const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+                const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
                 EXPECT_FALSE(v.finding) << v.where;
                 continue;
             }
@@ -411,7 +411,7 @@ TEST(MechanismCases, NoConvergedNodeCarriesMoreThanItsSectionAtAnyMesh) {
             const fuzz::Case_Recording recording;
             const int result = job.run();
             EXPECT_EQ(result, -330);   // the rock's warning alone
-            const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot(), &recording.cases());
+            const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot(), &recording.cases(), &recording.steps());
             EXPECT_FALSE(v.finding) << v.where;
             largest.push_back(Largest_Moment_Below(job.plot(), -1.0));
         }
@@ -511,7 +511,7 @@ TEST(MechanismCases, NoConvergedNodePassesItsCapacityAtAnyToleranceMeshOrSection
                     if (result > 0) continue;
                     ++converged;
                     EXPECT_LE(Largest_Share_Of_Capacity(job.plot(), recording.cases()), 1.01);
-                    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot(), &recording.cases());
+                    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, job.report(), job.plot(), &recording.cases(), &recording.steps());
                     EXPECT_FALSE(v.finding) << v.where;
                 }
             }

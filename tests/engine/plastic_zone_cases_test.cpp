@@ -52,7 +52,7 @@ TEST(PlasticZones, AZoneStandsAtEveryToleranceAndALinkAtNone) {
             }
             EXPECT_LE(result, 0);
             EXPECT_FALSE(test::Contains(rep, "Runtime Error"));
-            const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases());
+            const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
             EXPECT_FALSE(v.finding) << v.where;
         }
     }

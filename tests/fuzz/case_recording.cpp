@@ -21,6 +21,7 @@ namespace kavro::fuzz {
 namespace {
 
 std::vector<Case_State> recorded;
+std::vector<Case_State> recorded_steps;
 
 // The soil model of the layer that holds node i in the case's assignment of
 // nodes to layers; 0 for a node in no layer.
@@ -36,8 +37,9 @@ int Node_Soil_Model(int i) {
 // Where the moment-curvature curve of node i's section ends at the case's
 // axial load, read from the tables as they stand: the curve of the first
 // section whose bottom is at or below the node, at the thrusts around the
-// case's (a node between two thrusts turns freely only past both ends); an
-// elastic-plastic node from its plastic moment and elastic EI.
+// case's (a node between two thrusts turns freely only past both ends), or
+// for a step of an optional analysis the curve at its own thrust where it
+// has one; an elastic-plastic node from its plastic moment and elastic EI.
 void Curve_End(int i, Node_State& n) {
     const NodeModel& nm = nodes();
     const PileSections& ps = pile_sections();
@@ -64,7 +66,7 @@ void Curve_End(int i, Node_State& n) {
             break;
         }
     const double P = us ? nm.Axial_Load / 1000.0 : nm.Axial_Load;
-    const int k = Thrust_Bracket(P);
+    const int k = Thrust_Curve_Index(P);
     if (k < 1) return;
     auto end_of = [&](int kk, double& phi, double& M, double& largest, double& peak) {
         const int np = t.MEI_Num_Points(cs, kk);
@@ -100,7 +102,7 @@ void Curve_End(int i, Node_State& n) {
     }
 }
 
-void Record_Case(int c) {
+Case_State Node_Model_State(int c) {
     const NodeModel& nm = nodes();
     const AnalysisOptions& o = options();
     Case_State cs;
@@ -119,20 +121,32 @@ void Record_Case(int c) {
         Curve_End(i, n);
         cs.nodes.push_back(n);
     }
-    recorded.push_back(std::move(cs));
+    return cs;
 }
+
+void Record_Case(int c) { recorded.push_back(Node_Model_State(c)); }
+void Record_Step(int c) { recorded_steps.push_back(Node_Model_State(c)); }
 
 }  // namespace
 
 Case_Recording::Case_Recording() {
-    recorded.clear();
+    clear();
     job_control().Case_Results_Written = Record_Case;
+    job_control().Step_Results_Written = Record_Step;
 }
 
-Case_Recording::~Case_Recording() { job_control().Case_Results_Written = nullptr; }
+Case_Recording::~Case_Recording() {
+    job_control().Case_Results_Written = nullptr;
+    job_control().Step_Results_Written = nullptr;
+}
 
 const std::vector<Case_State>& Case_Recording::cases() const { return recorded; }
 
-void Case_Recording::clear() { recorded.clear(); }
+const std::vector<Case_State>& Case_Recording::steps() const { return recorded_steps; }
+
+void Case_Recording::clear() {
+    recorded.clear();
+    recorded_steps.clear();
+}
 
 }  // namespace kavro::fuzz

@@ -1,6 +1,7 @@
-// The engine's state of every loading case it writes, for the result
-// oracle: recorded through the job control's test switch while a
-// Case_Recording lives (one at a time).
+// The engine's state of every loading case it writes, and of every step of
+// an optional analysis that converges, for the result oracle: recorded
+// through the job control's test switches while a Case_Recording lives (one
+// at a time).
 #pragma once
 
 #include <vector>
@@ -18,6 +19,9 @@ public:
 
     // The cases written since the recording started or was last cleared.
     const std::vector<Case_State>& cases() const;
+    // The converged steps of the optional analyses since then, each with the
+    // capacities of its sections at its own thrust.
+    const std::vector<Case_State>& steps() const;
     void clear();
 };
 

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int r = kavro::fuzz::Run_Job(data, size);
     const auto dir = kavro::fuzz::Job_Directory();
     const kavro::fuzz::Oracle_Verdict v =
-        kavro::fuzz::Judge_Job_Files(r, dir / "report.out", dir / "plot.out", &recording->cases());
+        kavro::fuzz::Judge_Job_Files(r, dir / "report.out", dir / "plot.out", &recording->cases(),
+                                        &recording->steps());
     if (v.finding) {
         const std::string text = "KGO returned " + std::to_string(r) + " over results the oracle refuses: " + v.where + "\n";
         std::fputs(text.c_str(), stderr);

@@ -472,7 +472,7 @@ std::string Read(const std::filesystem::path& p) {
 }  // namespace
 
 Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view plot,
-                         const std::vector<Case_State>* cases) {
+                         const std::vector<Case_State>* cases, const std::vector<Case_State>* steps) {
     Oracle_Verdict v;
     if (result > 0) return v;   // an error ended the run: its results are not claimed
     std::vector<std::string_view> rep = Lines(report);
@@ -511,6 +511,7 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
     if (cases && found("soil reaction of ", Misprinted_Soil_Reaction(nodes, *cases))) return v;
     if (cases && found("hinge of ", Hinge_Without_Solution(*cases))) return v;
     if (cases && found("section past its peak in ", Past_Peak_Not_Named(*cases, Lines(report)))) return v;
+    if (steps && found("hinge of optional-analysis step: ", Hinge_Without_Solution(*steps))) return v;
     if (Contains(report, kBalanceWarning)) return v;
 
     const std::vector<Case_Block> blocks = Case_Blocks(rep);
@@ -548,8 +549,9 @@ std::vector<std::vector<Plot_Node>> Plot_Case_Nodes(std::string_view plot) {
 }
 
 Oracle_Verdict Judge_Job_Files(int result, const std::filesystem::path& report_file,
-                               const std::filesystem::path& plot_file, const std::vector<Case_State>* cases) {
-    return Judge_Run(result, Read(report_file), Read(plot_file), cases);
+                               const std::filesystem::path& plot_file, const std::vector<Case_State>* cases,
+                               const std::vector<Case_State>* steps) {
+    return Judge_Run(result, Read(report_file), Read(plot_file), cases, steps);
 }
 
 }  // namespace kavro::fuzz

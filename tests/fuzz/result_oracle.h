@@ -103,13 +103,19 @@ struct Case_State {
     bool node2_with_head = false;   // node 2 bends with the head's EI
 };
 
-// `cases`: the written cases in order, or nullptr where they were not recorded.
+// `cases`: the written cases in order, or nullptr where they were not
+// recorded. `steps`: the converged steps of the optional analyses (stiffness
+// cases, push-over steps, buckling trials that became points), each held to
+// its sections' capacity at the step's own thrust as a loading case is, or
+// nullptr where they were not recorded.
 Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view plot,
-                         const std::vector<Case_State>* cases = nullptr);
+                         const std::vector<Case_State>* cases = nullptr,
+                         const std::vector<Case_State>* steps = nullptr);
 
 // The same, on the job's report and plot files (a missing file reads empty).
 Oracle_Verdict Judge_Job_Files(int result, const std::filesystem::path& report_file,
-                               const std::filesystem::path& plot_file, const std::vector<Case_State>* cases = nullptr);
+                               const std::filesystem::path& plot_file, const std::vector<Case_State>* cases = nullptr,
+                               const std::vector<Case_State>* steps = nullptr);
 
 // One node record (Line 10) of the plot: depth, deflection, moment, shear,
 // soil reaction and EI in the job's units.

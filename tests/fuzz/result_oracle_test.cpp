@@ -388,6 +388,19 @@ TEST(ResultOracle, HingesWhereNoSolutionExists) {
          {recorded(5, 1000.0, 0.4, 2, 5e5)}},
     };
     Expect_Verdicts(cases);
+
+    // The same states as the steps of an optional analysis in a job without
+    // a loading case: judged as a written case is, at the step's own curve.
+    const std::vector<fuzz::Case_State> none;
+    const std::vector<fuzz::Case_State> holding = {recorded(4, 0.0, 0.42, 1, 5e5)};
+    const std::vector<fuzz::Case_State> twice = {recorded(4, 0.0, 0.42, 1, 5e5), recorded(5, 0.0, 0.42, 1, 1e6)};
+    EXPECT_FALSE(fuzz::Judge_Run(0, report, "", &none, &holding).finding);
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Run(0, report, "", &none, &twice);
+    EXPECT_TRUE(v.finding);
+    EXPECT_EQ(v.where.rfind("hinge of optional-analysis step: case 1 node 1: moment ", 0), 0u) << v.where;
+    // Steps not recorded, or a run an error ended: nothing to judge.
+    EXPECT_FALSE(fuzz::Judge_Run(0, report, "", &none).finding);
+    EXPECT_FALSE(fuzz::Judge_Run(248, report, "", &none, &twice).finding);
 }
 
 // Nodes past the peak of a curve that falls after it, on the four-node pile

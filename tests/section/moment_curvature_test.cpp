@@ -769,7 +769,7 @@ TEST(MomentCurvatureKernels, PeakStressAndThrustFilter) {
     EXPECT_EQ(Largest_Stress_Magnitude(stress, bar_slices), -7.0);
     EXPECT_EQ(Largest_Stress_Magnitude(stress, std::span<const int>{}), 0.0);
 
-    OneBased<double, kWorkingThrusts> list;
+    OneBased<double, kWorkingThrustSlots> list;
     const double given[] = {-720.0, -719.9, 0.0, 4139.0, 4140.0};
     for (int k = 1; k <= 5; ++k) list[k] = given[k - 1];
     list[6] = 77.0;   // beyond the count

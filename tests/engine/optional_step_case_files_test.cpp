@@ -1,0 +1,146 @@
+// Jobs whose optional analyses ran at thrusts the loading cases do not have:
+// each step now bends on the curves of its own thrust, and a buckling trial
+// past buckling or a trial at no thrust is no capacity. The figures each job
+// gave when its steps bent on the loading cases' curves are absent.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/case_file_run.h"
+
+namespace kavro {
+namespace {
+
+using test::Case_File_Run;
+using test::Contains;
+using test::Lines_Containing;
+
+constexpr const char* kFolder = "optional_step_curves";
+
+const Case_File_Run kRuns[] = {
+    // A 24 in shaft pushed to 0.5 in under 500 kips, its loading case at no
+    // thrust: the step is the loading case of load type 4 at 0.5 in and 500
+    // kips (35,323 lbs, 2,258,421 in-lb), not the bending at no thrust.
+    {"pushover_shaft_500k_loading_case_at_0",
+     0,
+     {"    1     Free-head     0.5000     35323.   2258421.     35323.     8.0000       0.00\n",
+      "curves at the thrusts that are not among the loading cases' (tables not printed):\n"
+      "Axial thrust of the computed curves                    =      500000. lbs\n"},
+     {},
+     {"20256.", "1080535."}},
+    // The other way round: pushed at no thrust, its loading case at 500 kips.
+    {"pushover_shaft_0_loading_case_at_500k",
+     0,
+     {"    1     Free-head     0.5000     22697.   1053375.     22697.     6.0000       0.00\n"},
+     {},
+     {"37154.", "2233098."}},
+    {"pushover_si_shaft_2200kN_loading_case_at_0",
+     0,
+     {"    1     Free-head    0.01270   157.7730   255.6386   157.7730     2.4000       0.00\n",
+      "Axial thrust of the computed curves                    =        2200. kN\n"},
+     {},
+     {"90.5997", "122.2276"}},
+    // A 24 x 0.5 in pipe pushed to 4 in under 1,200 kips: the step has no
+    // solution, where it carried 1.91 times the pipe's capacity.
+    {"pushover_pipe_1200k_loading_case_at_0",
+     248,
+     {"**** Runtime Error No. 48 ****"},
+     {},
+     {"Results of Push-over Analysis", "0.13E+08"}},
+    // No loading case, an elastic-plastic section of Mp 8e6 in-lb: the steps
+    // hold Mp (the oracle holds every node to it) instead of 1.6e7 in-lb.
+    {"pushover_elastic_plastic_no_loading_case",
+     0,
+     {"    2     Free-head     2.3333    102274.   8009221.    102274.    11.0000       0.00\n",
+      "    4     Free-head     6.0000     97028.   8000025.     97028.    10.0000       0.00\n"},
+     {},
+     {"161810.", "0.16E+08"}},
+    {"buckling_elastic_plastic_no_loading_case",
+     247,
+     {"**** Runtime Error No. 47 ****"},
+     {},
+     {"3126869.", "16322630."}},
+    // The trials on their own curves hold to 330 kips (6.84 in), as loading
+    // cases do; 345 kips and up have no solution.
+    // (Warning -3041: the soft clay's strength above 1250 psf.)
+    {"buckling_fixed_pipe_loading_case_at_100k",
+     -3041,
+     {"      12            330000.       6.841583      -2128960.        -15944.\n",
+      "Maximum axial thrust from analysis                     =      330000. lbs\n"},
+     {},
+     {"      14            390000.", "83.25%"}},
+    // Both trials hold and no structural check lowered the largest load.
+    {"buckling_two_trials_both_hold",
+     0,
+     {"Pile buckling capacity, the peak axial thrust reached  =      150000. lbs\n"
+      "This is a bound: the pile held at every trial thrust, and its capacity is at least\n"
+      "the largest one.\n",
+      "Axial Buckling capacity is limited by the largest compression load given for \n"
+      "the buckling analysis.\n"},
+     {},
+     {"limited by the axial structural capacity"}},
+    // Trial 2 turns the head the other way: past buckling, not a capacity.
+    {"buckling_two_trials_second_past_buckling",
+     0,
+     {"       2            274530.      -1.012087       -105664.          1024.   not used: past buckling\n",
+      "No buckling capacity is estimated: no trial above zero axial thrust held.\n"
+      "The capacity lies below the thrust of the next trial,  =      274530. lbs\n"},
+     {},
+     {"Pile buckling capacity, the peak axial thrust reached", "limited by the"}},
+    {"buckling_fixed_head_two_trials_second_past_buckling",
+     0,
+     {"No buckling capacity is estimated: no trial above zero axial thrust held.\n"
+      "The capacity lies below the thrust of the next trial,  =     1200000. lbs\n"},
+     {},
+     {"Pile buckling capacity, the peak axial thrust reached", "limited by the", "-3.708601"}},
+    // No loading case: the stiffness cases hold Mp at the head, and the
+    // larger ones have no solution, as with a loading case at no thrust.
+    {"stiffness_matrix_elastic_plastic_no_loading_case",
+     245,
+     {"    1.2000000      0.00000      131187.    -8000260.      109322.     6666883.\n",
+      "    2.4000000      0.00000      158403.    -8000059.       66001.     3333358.\n"},
+     {},
+     {"-13255222.", "-60725901."}},
+};
+
+TEST(OptionalStepCaseFiles, EachStepBendsOnTheCurvesOfItsOwnThrust) {
+    for (const Case_File_Run& c : kRuns) test::Expect_Case_File_Run(kFolder, c);
+}
+
+// Where no thrust above zero held, plot Line 17a gives the one point used and
+// a capacity of 0, which stands for none estimated, with no curve (a 0, b 1).
+TEST(OptionalStepCaseFiles, NoCapacityAboveZeroIsZeroInLine17a) {
+    for (const char* file : {"buckling_two_trials_second_past_buckling", "buckling_fixed_head_two_trials_second_past_buckling"}) {
+        SCOPED_TRACE(file);
+        test::JobDir job;
+        job.write_job(test::Case_File_Input(kFolder, file));
+        ASSERT_EQ(job.run(), 0);
+        const std::vector<std::string> line = Lines_Containing(job.plot(), "Line 17a:");
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_EQ(line[0].substr(0, 50), "    1  0.0000000E+00  0.0000000E+00  0.1000000E+01");
+        EXPECT_EQ(Lines_Containing(job.plot(), "Line 18: axial thrust").size(), 1u);
+    }
+}
+
+// A push-over whose thrust lies past the axial capacity of a section has no
+// step with a solution, as a loading case at the thrust has none: Runtime
+// Error 59 before the first step, no results block.
+TEST(OptionalStepCaseFiles, PushOverPastTheAxialCapacityIsRuntimeError59) {
+    std::string input = test::Case_File_Input(kFolder, "pushover_shaft_500k_loading_case_at_0");
+    const std::string thrust = "\n500000.0\nEND";
+    ASSERT_NE(input.find(thrust), std::string::npos);
+    input.replace(input.find(thrust), thrust.size(), "\n9.0E7\nEND");
+    test::JobDir job;
+    job.write_job(input);
+    ASSERT_EQ(job.run(), 259);
+    const std::string rep = job.report();
+    EXPECT_TRUE(Contains(rep, "**** Runtime Error No. 59 ****\n\n"
+                              "Problem:  The axial thrust of the pushover analysis exceeds the axial structural capacity\n"
+                              "          in compression of pile section 1: no step at this thrust has a solution.\n"));
+    EXPECT_FALSE(Contains(rep, "Results of Push-over Analysis"));
+    EXPECT_TRUE(Contains(job.messages(), "**** Runtime Error No. 59 ****"));
+}
+
+}  // namespace
+}  // namespace kavro
