@@ -292,9 +292,9 @@ constexpr std::string_view kPastPeakWarning = "**** Warning - Pile Section Past 
 // The nodes the report's warnings of a section past its peak list for case
 // c: after each warning's heading, the line "The converged state of ... case
 // c bends ...", then one line "   node i, ..." per node.
-std::vector<int> Nodes_Named_Past_Peak(const std::vector<std::string_view>& rep, int c) {
+std::vector<int> Nodes_Named_Past_Peak(const std::vector<std::string_view>& rep, std::string_view kind, int c) {
     std::vector<int> named;
-    const std::string of_case = " case " + std::to_string(c) + " bends ";
+    const std::string of_case = std::string(kind) + std::to_string(c) + " bends ";
     for (std::size_t k = 0; k + 2 < rep.size(); ++k) {
         if (rep[k] != kPastPeakWarning || !Contains(rep[k + 2], of_case)) continue;
         for (std::size_t r = k + 3; r < rep.size(); ++r) {
@@ -313,7 +313,8 @@ std::vector<int> Nodes_Named_Past_Peak(const std::vector<std::string_view>& rep,
 // than one percent of the peak's curvature on a curve that falls by more
 // than one percent, that the report does not name, as "case k node i: ...",
 // or "".
-std::string Past_Peak_Not_Named(const std::vector<Case_State>& cases, const std::vector<std::string_view>& rep) {
+std::string Past_Peak_Not_Named(const std::vector<Case_State>& cases, const std::vector<std::string_view>& rep,
+                                std::string_view kind) {
     for (const Case_State& cs : cases) {
         if (!Has_Curvatures(cs)) continue;
         const std::vector<Node_State>& n = cs.nodes;
@@ -327,7 +328,7 @@ std::string Past_Peak_Not_Named(const std::vector<Case_State>& cases, const std:
             const double phi = Recorded_Curvature(cs, i);
             if (!(phi > 1.01 * s.curve_peak_curvature)) continue;
             if (!named_read) {
-                named = Nodes_Named_Past_Peak(rep, cs.c);
+                named = Nodes_Named_Past_Peak(rep, kind, cs.c);
                 named_read = true;
             }
             if (std::find(named.begin(), named.end(), static_cast<int>(i)) == named.end())
@@ -510,8 +511,12 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
     };
     if (cases && found("soil reaction of ", Misprinted_Soil_Reaction(nodes, *cases))) return v;
     if (cases && found("hinge of ", Hinge_Without_Solution(*cases))) return v;
-    if (cases && found("section past its peak in ", Past_Peak_Not_Named(*cases, Lines(report)))) return v;
+    if (cases && found("section past its peak in ", Past_Peak_Not_Named(*cases, Lines(report), " case "))) return v;
     if (steps && found("hinge of optional-analysis step: ", Hinge_Without_Solution(*steps))) return v;
+    // A step is named by its analysis's words ("pushover case 3", "pile
+    // buckling trial 4") and its number.
+    if (steps && found("section past its peak in optional-analysis step: ", Past_Peak_Not_Named(*steps, Lines(report), " ")))
+        return v;
     if (Contains(report, kBalanceWarning)) return v;
 
     const std::vector<Case_Block> blocks = Case_Blocks(rep);

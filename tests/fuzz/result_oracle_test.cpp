@@ -460,6 +460,26 @@ TEST(ResultOracle, NodesPastTheirCurvesPeak) {
         {"an error ended the run", 258, distributed, plot, false, {recorded(1, 1e-4, 150.0, false)}},
     };
     Expect_Verdicts(cases);
+
+    // The same state as the step of an optional analysis, named by its
+    // analysis's words and its number.
+    struct Step_Case {
+        const char* what;
+        std::string report;
+        bool finding;
+    };
+    const std::vector<fuzz::Case_State> none;
+    const std::vector<fuzz::Case_State> steps = {recorded(3, 1e-4, 150.0, false)};
+    const Step_Case step_cases[] = {
+        {"a step past the peak, not named", distributed, true},
+        {"named as a push-over step", distributed + warning("pushover case 3", 2), false},
+        {"named as a buckling trial", distributed + warning("pile buckling trial 3", 2), false},
+        {"named for another step", distributed + warning("pushover case 4", 2), true},
+    };
+    for (const Step_Case& c : step_cases) {
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(-364, c.report, "", &none, &steps);
+        EXPECT_EQ(v.finding, c.finding) << c.what << ": " << v.where;
+    }
 }
 
 }  // namespace
