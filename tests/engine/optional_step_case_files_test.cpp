@@ -66,7 +66,7 @@ const Case_File_Run kRuns[] = {
     // (Warning -3041: the soft clay's strength above 1250 psf.)
     {"buckling_fixed_pipe_loading_case_at_100k",
      -3041,
-     {"      12            330000.       6.841583      -2128960.        -15944.\n",
+     {"      12            330000.       6.841511      -2128950.        -15944.\n",
       "Maximum axial thrust from analysis                     =      330000. lbs\n"},
      {},
      {"      14            390000.", "83.25%"}},
@@ -99,13 +99,32 @@ const Case_File_Run kRuns[] = {
     {"stiffness_matrix_elastic_plastic_no_loading_case",
      245,
      {"    1.2000000      0.00000      131187.    -8000260.      109322.     6666883.\n",
-      "    2.4000000      0.00000      158403.    -8000059.       66001.     3333358.\n"},
+      "    2.4000000      0.00000      158403.    -8000055.       66001.     3333356.\n"},
      {},
      {"-13255222.", "-60725901."}},
 };
 
 TEST(OptionalStepCaseFiles, EachStepBendsOnTheCurvesOfItsOwnThrust) {
     for (const Case_File_Run& c : kRuns) test::Expect_Case_File_Run(kFolder, c);
+}
+
+// A trial starts from rest, whatever the trial before it left above the
+// pile head: the fixed-head pipe's trial at 330 kips gives the same row
+// after 300 kips (trial 12 of 27) as straight after the trial at no thrust,
+// where a start from that trial's state ran the head away to -225 in and
+// lost a thrust the pile holds.
+TEST(OptionalStepCaseFiles, ATrialDoesNotDependOnTheTrialBefore) {
+    const std::string row = "       330000.       6.841511      -2128950.        -15944.\n";
+    const std::string input = test::Case_File_Input(kFolder, "buckling_fixed_pipe_loading_case_at_100k");
+    const std::string two_trials =
+        test::Replaced(test::Replaced(input, "\n27\n", "\n2\n"), "\n780000.0\n", "\n330000.0\n");
+    for (const std::string& job_input : {input, two_trials}) {
+        test::JobDir job;
+        job.write_job(job_input);
+        ASSERT_EQ(job.run(), -3041);
+        EXPECT_TRUE(Contains(job.report(), row));
+        EXPECT_TRUE(Contains(job.report(), "Maximum axial thrust from analysis                     =      330000. lbs\n"));
+    }
 }
 
 // Where no thrust above zero held, plot Line 17a gives the one point used and

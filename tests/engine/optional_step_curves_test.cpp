@@ -4,14 +4,16 @@
 // case of the block's head loads at the trial's thrust, a stiffness case its
 // loading case at loading case 1's axial load (none without one). Each job
 // below runs the three analyses at one thrust P beside a loading case at a
-// thrust below, equal to or above P, or beside none; a second job runs the
-// loading cases they stand for, at P, and beside them the stiffness cases'
-// stand-ins at every thrust loading case 1 takes. The step and its loading
-// case must agree in outcome, head deflection, head shear and moment, the
-// largest moment and its depth, to the last bit: both bend every section on
-// the same curves, whatever else the job's loading cases bend on. Pile
-// sections of types 1, 4, 11, 12, 13 and -13, in US customary and SI units.
+// thrust below, equal to or above P, or beside none; each loading case a
+// step stands for runs alone in a job of its own, from rest as the step
+// starts. The step and its loading case must agree in outcome, head
+// deflection, head shear and moment, the largest moment and its depth, to
+// the last bit: both bend every section on the same curves, whatever else
+// the job's loading cases bend on, and neither starts from what a case
+// before it left. Pile sections of types 1, 4, 11, 12, 13 and -13, in US
+// customary and SI units.
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,28 +153,39 @@ std::string Steps_Job(const Units& u, const Section& sec, const Loading_Case_Lin
                    "\nPILE BUCKLING ANALYSIS DATA\n0\n2\n" + Num(u.V) + "\n0.0\n0.0\n0.0\n" + Num(u.P) + "\n");
 }
 
-// The loading cases the steps stand for, in the steps' order after the same
-// loading case 1: each starts from what the case before it left, as its
-// step does (a case's first pass reads what the last one left above the
-// head). Types 5 at the stiffness deflection and at its rotation, at
-// loading case 1's thrust or none; types 4 and 5 at the push-over's
-// deflection and P; type 1 under the buckling shear at no thrust and at P.
-std::string Stand_In_Job(const Units& u, const Section& sec, const Loading_Case_Line& lc) {
-    std::string lines;
-    int n = 0;
-    if (lc.share >= 0.0) lines += std::to_string(++n) + " " + lc.line(u);
-    auto add = [&](int type, double load1, double load2, double axial) {
-        lines += std::to_string(++n) + " " + std::to_string(type) + " " + Num(load1) + " " + Num(load2) + " " +
-                 Num(axial) + " 1\n";
-    };
+std::string Tail(const std::string& report) { return report.substr(report.size() > 3000 ? report.size() - 3000 : 0); }
+
+// The loading case a step stands for, alone in its job, so that it starts
+// from rest as each step does. Its written state; the same case asked again
+// is taken from `ran`.
+Step_State Stand_In(const Units& u, const Section& sec, int type, double load1, double load2, double axial,
+                    std::map<std::string, Step_State>& ran) {
+    const std::string job_text = Job(u, sec, "",
+                                     "LOADING\n1\n1 " + std::to_string(type) + " " + Num(load1) + " " + Num(load2) +
+                                         " " + Num(axial) + " 1\n");
+    const auto known = ran.find(job_text);
+    if (known != ran.end()) return known->second;
+    cases_written.clear();
+    test::JobDir job;
+    job.write_job(job_text);
+    EXPECT_EQ(job.run(), 0) << Tail(job.report());
+    EXPECT_EQ(cases_written.size(), 1u);
+    const Step_State state = cases_written.empty() ? Step_State{} : cases_written.front();
+    cases_written.clear();
+    ran.emplace(job_text, state);
+    return state;
+}
+
+// The loading cases the steps stand for, in the steps' order: types 5 at
+// the stiffness deflection and at its rotation, at loading case 1's thrust
+// or none; types 4 and 5 at the push-over's deflection and P; type 1 under
+// the buckling shear at no thrust and at P.
+std::vector<Step_State> Stand_Ins(const Units& u, const Section& sec, const Loading_Case_Line& lc,
+                                  std::map<std::string, Step_State>& ran) {
     const double stiffness_thrust = lc.share < 0.0 ? 0.0 : lc.share * u.P;
-    add(5, u.Ys, 0.0, stiffness_thrust);
-    add(5, 0.0, u.R, stiffness_thrust);
-    add(4, u.y, 0.0, u.P);
-    add(5, u.y, 0.0, u.P);
-    add(1, u.V, 0.0, 0.0);
-    add(1, u.V, 0.0, u.P);
-    return Job(u, sec, "", "LOADING\n" + std::to_string(n) + "\n" + lines);
+    return {Stand_In(u, sec, 5, u.Ys, 0.0, stiffness_thrust, ran), Stand_In(u, sec, 5, 0.0, u.R, stiffness_thrust, ran),
+            Stand_In(u, sec, 4, u.y, 0.0, u.P, ran),                Stand_In(u, sec, 5, u.y, 0.0, u.P, ran),
+            Stand_In(u, sec, 1, u.V, 0.0, 0.0, ran),                Stand_In(u, sec, 1, u.V, 0.0, u.P, ran)};
 }
 
 void Expect_Same(const Step_State& step, const Step_State& lc, const std::string& what) {
@@ -184,30 +197,25 @@ void Expect_Same(const Step_State& step, const Step_State& lc, const std::string
     EXPECT_EQ(step.Mmax_depth, lc.Mmax_depth);
 }
 
-std::string Tail(const std::string& report) { return report.substr(report.size() > 3000 ? report.size() - 3000 : 0); }
-
 TEST(OptionalStepCurves, EveryStepIsTheLoadingCaseItStandsFor) {
     constexpr const char* kSteps[] = {"stiffness case 1", "stiffness case 2", "free-head push-over step",
                                       "fixed-head push-over step", "buckling trial at no thrust", "buckling trial at P"};
     for (const Units* u : {&kUS, &kSI}) {
         for (const Section& sec : kSections) {
             SCOPED_TRACE(std::string(u->name) + ", section type " + std::to_string(sec.type));
+            std::map<std::string, Step_State> ran;
             for (double share : {-1.0, 0.5, 1.0, 1.5}) {
                 SCOPED_TRACE(share < 0.0 ? std::string("no loading case")
                                          : "loading case 1 at " + fmt::F(share, 0, 1) + " P");
                 const Loading_Case_Line lc{share};
                 const Recording rec;
-                test::JobDir stand_in_job, steps_job;
-                stand_in_job.write_job(Stand_In_Job(*u, sec, lc));
-                ASSERT_EQ(stand_in_job.run(), 0) << Tail(stand_in_job.report());
-                const std::vector<Step_State> stand_ins = cases_written;
-                cases_written.clear();
+                const std::vector<Step_State> stand_ins = Stand_Ins(*u, sec, lc, ran);
+                steps_written.clear();
+                test::JobDir steps_job;
                 steps_job.write_job(Steps_Job(*u, sec, lc));
                 ASSERT_EQ(steps_job.run(), 0) << Tail(steps_job.report());
-                const std::size_t first = share < 0.0 ? 0 : 1;
-                ASSERT_EQ(stand_ins.size(), first + 6);
                 ASSERT_EQ(steps_written.size(), 6u);
-                for (std::size_t k = 0; k < 6; ++k) Expect_Same(steps_written[k], stand_ins[first + k], kSteps[k]);
+                for (std::size_t k = 0; k < 6; ++k) Expect_Same(steps_written[k], stand_ins[k], kSteps[k]);
             }
         }
     }
