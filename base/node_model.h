@@ -74,8 +74,9 @@ struct NodeModel {
     // curve that falls after it: beyond the last point holding the curve's
     // largest moment, on a curve whose last moment lies below that (between
     // two thrusts, past both peaks). Its section has passed its capacity;
-    // Node_Tangent_EI is the slope of its curve there (negative on a falling
-    // branch, 0 past the curve's end), in job units.
+    // Node_Tangent_EI is then the slope of its curve there (negative on a
+    // falling branch, 0 past the curve's end), in job units, and is not read
+    // of other nodes.
     OneBasedSwept<unsigned char, kNodeSlots> Node_Past_Peak;
     OneBasedSwept<double, kNodeSlots> Node_Tangent_EI;
     // Node 2 of a section with moment-curvature curves bends with the head's

@@ -89,7 +89,6 @@ double Head_Load2(const BucklingData& bk) {
         Set_Up_Full_Length_Trial(dist_profile);
         if (Run_Failed()) return false;
         messages().write().a("Computing lateral response of pile buckling trial ").i(t);
-        Clear_Case_Deflections();
         const Head_Loading head = {bk.Condition, bk.Head_Shear, Head_Load2(bk), P};
         Case_Solve_Options opt = Trial_Case_Options(kExcessDeflectionAfter, "pile buckling trial");
         opt.judge_stability = false;

@@ -323,6 +323,23 @@ void Set_Up_Loading_Case(int c) {
 // Every slot: the nodes, the imaginary node below the tip and the spares.
 void Clear_Case_Deflections() { nodes().Deflection.fill(0.0); }
 
+void Start_Case_From_Rest() {
+    Clear_Case_Deflections();
+    nodes().Head_Imaginary_Nodes.fill(0.0);
+}
+
+namespace {
+
+// No node a hinge, past its curve's peak, or node 2 on its own EI: each
+// case finds its own.
+void Clear_Hinge_Marks(NodeModel& nm) {
+    nm.Node_Past_Curve_End.fill(0);
+    nm.Node_Past_Peak.fill(0);
+    nm.Node2_Own_EI = false;
+}
+
+}  // namespace
+
 Head_Loading Case_Head_Loading(int c) {
     const Loading& ld = loading();
     const OneBased<double, 3>& row = ld.LoadCase_Table[c];
@@ -377,9 +394,7 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
         nm.Node_EI_Elastic[i] = nm.Node_EI[i];
     }
     // Elastic EI everywhere: no node is a hinge yet.
-    nm.Node_Past_Curve_End.fill(0);
-    nm.Node_Past_Peak.fill(0);
-    nm.Node2_Own_EI = false;
+    Clear_Hinge_Marks(nm);
     nm.Head_Hinge_Held = false;
     nm.Head_Hinge_Rotation = 0.0;
     // The tip sits at the pile length exactly; its vertical depth keeps the
@@ -428,12 +443,9 @@ namespace {
 // the same nodes, loads and soil movements: the next solve starts afresh.
 void Restart_Case_Nodes() {
     NodeModel& nm = nodes();
-    Clear_Case_Deflections();
-    nm.Head_Imaginary_Nodes.fill(0.0);
+    Start_Case_From_Rest();
     for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
-    nm.Node_Past_Curve_End.fill(0);
-    nm.Node_Past_Peak.fill(0);
-    nm.Node2_Own_EI = false;
+    Clear_Hinge_Marks(nm);
 }
 
 // The node model as the held iteration left it, put back where the hinge's
@@ -646,12 +658,6 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
 }
 
 namespace {
-
-// The depth of node i below the head in the report's depth unit.
-double Node_Depth_In_Report_Units(int i) {
-    const double x = nodes().Node_Depth[i];
-    return options().IUNITS == IUNITS_USCS ? x / 12.0 : x;
-}
 
 // The moment of a finding against its section: the moment line labelled
 // `label`, the capacity and the case's axial load.

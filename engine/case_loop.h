@@ -124,6 +124,11 @@ void Set_Head_Values(const Head_Loading& head);
 // deflections of the previous case cleared.
 void Clear_Case_Deflections();
 
+// The start of a case from rest: the deflections cleared, and the imaginary
+// nodes above the head too, through which the first stiffness pass reads
+// the head's bending (a loading case keeps those the case before left).
+void Start_Case_From_Rest();
+
 // Loading case c up to its first solution: the nodes on the full pile
 // length, distributed loads and soil movements of the case, deflections
 // cleared.

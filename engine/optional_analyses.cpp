@@ -148,12 +148,11 @@ void Set_Up_Full_Length_Trial(int dist_load_profile) {
     Set_Up_Case_Nodes(pile_sections().Pile_Length, dist_load_profile);
     if (Run_Failed()) return;
     Set_Node_Soil_Movements(options().b_UseSoilMovement_One ? 0 : -1);
-    // Each step starts from rest, as the first case of a job does: the first
-    // stiffness pass reads the head's bending through the imaginary nodes
-    // above it, and those the step before left would start this one from
-    // that step's state, on a path that near the buckling load can run away
-    // where the step's own state exists.
-    nodes().Head_Imaginary_Nodes.fill(0.0);
+    // Each step starts from rest, as the first case of a job does: the
+    // imaginary nodes the step before left above the head would start this
+    // one from that step's state, on a path that near the buckling load can
+    // run away where the step's own state exists.
+    Start_Case_From_Rest();
 }
 
 Optional_Step_Scope::Optional_Step_Scope() { run_state().b_Optional_Step = true; }

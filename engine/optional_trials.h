@@ -29,7 +29,7 @@ void Write_Point_Record(const TrialPoint& q, std::string_view tag);
 // Nodes of a trial after the loading cases, on the full pile: the distributed
 // load of dist_load_profile (negative: none), and the soil movements of
 // profile 0 under option ONE, none otherwise (a case's own profile belongs to
-// that case).
+// that case); the trial starts from rest (Start_Case_From_Rest).
 void Set_Up_Full_Length_Trial(int dist_load_profile);
 
 // While one lives, the trials bend on the curves of their own thrusts

@@ -113,7 +113,6 @@ void Record_Step(int c) {
         Set_Up_Full_Length_Trial(-1);
         if (Run_Failed()) return false;
         messages().write().a("Computing pile response for pushover case ").i(c);
-        Clear_Case_Deflections();
         const Case_Result r = Solve_Load_Case(c, Step_Loading(c), Trial_Case_Options(kExcessDeflectionAfter, "pushover case"));
         switch (r.outcome) {
             case Case_Outcome::Converged:

@@ -131,7 +131,6 @@ void Write_Converged_Case(int c) {
         Set_Up_Full_Length_Trial(-1);
         if (Run_Failed()) return false;
         messages().write().a("Computing pile response for pile-head stiffness matrix case ").i(c);
-        Clear_Case_Deflections();
         const Head_Loading& head = optional_analyses().Stiffness.Trials[c];
         const Case_Result r = Solve_Load_Case(c, head, Trial_Case_Options(kExcessDeflectionAfter, "pile-head stiffness matrix case"));
         switch (r.outcome) {

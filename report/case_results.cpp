@@ -294,6 +294,11 @@ bool Printed_Row(int i, int increment) {
 
 }  // namespace
 
+double Node_Depth_In_Report_Units(int i) {
+    const double x = nodes().Node_Depth[i];
+    return options().IUNITS == IUNITS_USCS ? x / 12.0 : x;
+}
+
 double Node_Soil_Reaction(int i) {
     const AnalysisOptions& o = options();
     const NodeModel& nm = nodes();

@@ -16,6 +16,7 @@
 #include "input/run_state.h"
 #include "report/case_tables.h"
 #include "report/echo_helpers.h"
+#include "report/report_writer.h"
 #include "section/elastic_sections.h"
 #include "section/input_mc_section.h"
 #include "section/mei_tables.h"
@@ -446,11 +447,6 @@ void Write_Section_Line(int s) {
     if (s >= 1 && s <= kMaxSections && Section(s).b_Tapered) r.a("  (Note this section is tapered)");
 }
 
-double Depth_Shown(int n) {
-    const double z = nodes().Node_Depth[n];
-    return options().IUNITS == IUNITS_USCS ? z / 12.0 : z;
-}
-
 }  // namespace
 
 bool Section_Shear_Capacity_Given(int s) { return Section(s).Shear_Capacity > 0.0; }
@@ -516,7 +512,7 @@ void Write_LRFD_Governing_Case() {
     int n = in_tables ? p.Gov_Moment_Node[s][c] : 0;
     if (n != 0) {
         rep.write().a("Node Number of Max. Developed Moment  = ").i(n);
-        Write_Value_Line("Depth of Maximum Developed Moment     = ", Fixed_Text_Left(Depth_Shown(n), 15, 2), us ? " ft" : " m");
+        Write_Value_Line("Depth of Maximum Developed Moment     = ", Fixed_Text_Left(Node_Depth_In_Report_Units(n), 15, 2), us ? " ft" : " m");
         Write_Value_Line("Maximum Developed Bending Moment      = ",
                          Fixed_Text_Left(p.LRFD_Moment_Developed[s][c], 15, 0), us ? " in-lbs" : " kN-m");
         Write_Value_Line("Factored Moment Capacity at Node      = ",
@@ -535,7 +531,7 @@ void Write_LRFD_Governing_Case() {
     n = p.Gov_Shear_Node[s][c];
     if (n == 0) return;
     rep.write().a("Node Number of Maximum Shear Force    = ").i(n);
-    Write_Value_Line("Depth of Maximum Developed Shear      = ", Fixed_Text_Left(Depth_Shown(n), 15, 2), us ? " ft" : " m ");
+    Write_Value_Line("Depth of Maximum Developed Shear      = ", Fixed_Text_Left(Node_Depth_In_Report_Units(n), 15, 2), us ? " ft" : " m ");
     Write_Value_Line("Maximum Developed Shear Force         = ", Fixed_Text_Left(p.LRFD_Shear_Developed[s][c], 15, 2),
                      us ? " lbs" : " kN ");
     Write_Value_Line("Factored Shear Capacity at Node       = ", Fixed_Text_Left(p.LRFD_Shear_Capacity[s][c], 15, 2),

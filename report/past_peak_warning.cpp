@@ -4,7 +4,7 @@
 #include "base/node_model.h"
 #include "base/report_primitives.h"
 #include "base/run_status.h"
-#include "input/options.h"
+#include "report/report_writer.h"
 #include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
 #include "solver/plastic_hinges.h"
@@ -19,13 +19,12 @@ void Write_Block(Channel& ch, std::string_view what, int c, int count) {
     const NodeModel& nm = nodes();
     const UnitLabels& u = unit_labels();
     const std::string_view moment_unit = u.Unit_Moment.trimmed();
-    const bool us = options().IUNITS == IUNITS_USCS;
     ch.write().nl(2).a("**** Warning - Pile Section Past Its Peak ****").nl();
     ch.write().a("The converged state of ").a(what).a(" ").i(c).a(" bends the pile past the peak of its section's");
     ch.write().a("moment-curvature curve at ").i(count).a(count == 1 ? " node" : " nodes").a(" (depth below the pile head):");
     for (int i = 1; i < nm.Num_Nodes; ++i) {
         if (!Node_Past_Section_Peak(i)) continue;
-        const double depth = us ? nm.Node_Depth[i] / 12.0 : nm.Node_Depth[i];
+        const double depth = Node_Depth_In_Report_Units(i);
         ch.write()
             .a("   node ")
             .i(i)

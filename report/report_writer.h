@@ -13,6 +13,9 @@ namespace kavro {
 // one of a "Vuggy LS" or "Frz Soil" layer); 0 where a node that has not moved
 // meets a modulus that is not a number.
 double Node_Soil_Reaction(int i);
+// The depth of node i below the pile head as the report gives depths: feet
+// in US customary jobs (the node model holds inches), metres otherwise.
+double Node_Depth_In_Report_Units(int i);
 // The summary of the pile-head responses of all loading cases.
 [[nodiscard]] bool Write_Response_Summary();
 

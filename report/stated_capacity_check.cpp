@@ -14,6 +14,7 @@
 #include "input/pile_sections.h"
 #include "report/case_tables.h"
 #include "report/echo_helpers.h"
+#include "report/report_writer.h"
 #include "section/elastic_sections.h"
 
 namespace kavro {
@@ -46,7 +47,7 @@ Worst_Node Node_Past_Capacity(int c, int s) {
 void Write_Past_Capacity(int c, int s, const Worst_Node& w) {
     const bool us = options().IUNITS == IUNITS_USCS;
     const std::string moment_unit = us ? " in-lbs" : " kN-m";
-    const double depth = nodes().Node_Depth[w.node] / (us ? 12.0 : 1.0);
+    const double depth = Node_Depth_In_Report_Units(w.node);
     const std::string lines[] = {
         "",
         "**** Warning ****",

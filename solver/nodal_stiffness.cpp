@@ -250,8 +250,8 @@ Curve_Ends Ends_Of(const MEITables& t, int s, int k, double scale) {
 
 // Where a node's curvature lies on its curve: past the curve's last point,
 // where the node holds the last moment whatever its curvature; past the
-// curve's peak (Curve_Ends::falls); and the curve's slope there in job units
-// (the initial EI on the first branch, 0 past the end).
+// curve's peak (Curve_Ends::falls), and there the curve's slope in job units
+// (0 past the end).
 struct Curve_Place {
     bool past_end = false, past_peak = false;
     double tangent = 0.0;
@@ -265,7 +265,7 @@ struct Curve_Place {
                                                double scale, double job_moment, int& last, Curve_Place& place) {
     const double ei1 = e.ei1;
     nm.Node_EI_Elastic[i] = ei1;
-    place = Curve_Place{false, false, ei1};
+    place = Curve_Place{};
     if (e.n < 1) return ei1;   // a curve that was never filled
     if (First_Point_Holds(e, job_moment, scale)) return ei1;
     const double phi = Node_Curvature(nm, i);
@@ -278,12 +278,20 @@ struct Curve_Place {
     const int p = Interval_Of(t, s, k, e.n, phi, last, e.ascends);
     const double m0 = t.MEI_Moment(s, k, p);
     const double m1 = t.MEI_Moment(s, k, p + 1);
-    const double c0 = t.MEI_Curvature(s, k, p);
-    const double c1 = t.MEI_Curvature(s, k, p + 1);
     double moment = m0;
-    if (m0 != m1) moment = Interpolate_Difference_First(phi, c0, c1, m0, m1);
-    place.past_peak = e.falls && phi > e.cpeak;
-    place.tangent = c1 > c0 ? (m1 - m0) / (c1 - c0) * scale : 0.0;
+    if (m0 != m1) {
+        const double c0 = t.MEI_Curvature(s, k, p);
+        const double c1 = t.MEI_Curvature(s, k, p + 1);
+        moment = Interpolate_Difference_First(phi, c0, c1, m0, m1);
+    }
+    // The slope of the falling branch, which the energy test reads of a node
+    // past the peak alone.
+    if (e.falls && phi > e.cpeak) {
+        const double c0 = t.MEI_Curvature(s, k, p);
+        const double c1 = t.MEI_Curvature(s, k, p + 1);
+        place.past_peak = true;
+        place.tangent = c1 > c0 ? (m1 - m0) / (c1 - c0) * scale : 0.0;
+    }
     return moment / phi * scale;
 }
 
