@@ -99,9 +99,13 @@ Thrust_Slots::iterator Thrust_Slots::end() const { return iterator(kMaxAxialThru
 
 bool Compute_Section_Step_Curves(int s, double steel_start) {
     if (options().i_Analysis_Type != i_Analysis_Full) return true;
-    if (s == 1) Plan_Step_Thrusts();
     const Section_Type* row = Type_Of(s);
-    if (!row || !Sliced(row->body) || run_state().Num_Step_Thrusts == 0) return true;
+    if (!row || !Sliced(row->body)) return true;
+    // A sliced section 1 has recorded its axial capacity, which may lower
+    // the buckling trials' thrusts: the plan made before its bending is made
+    // again.
+    if (s == 1) Plan_Step_Thrusts();
+    if (run_state().Num_Step_Thrusts == 0) return true;
     return Compute_Step_Thrust_Curves(s, steel_start);
 }
 
