@@ -50,8 +50,6 @@ constexpr std::string_view kDashes77 =
 
 std::string_view Unit_Length_Trimmed() { return unit_labels().Unit_Length.trimmed(); }
 
-// What a case of the loop is called in its messages.
-std::string_view Case_Kind_Name() { return options().b_UseLRFD ? "LRFD load case" : "load case"; }
 
 // "Iteration it," and from column 17 the head deflection and the change of
 // the pass; the report's copy has one blank before "Y(top)".
@@ -340,6 +338,13 @@ void Clear_Hinge_Marks(NodeModel& nm) {
 
 }  // namespace
 
+void Restart_Case_Nodes() {
+    NodeModel& nm = nodes();
+    Start_Case_From_Rest();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
+    Clear_Hinge_Marks(nm);
+}
+
 Head_Loading Case_Head_Loading(int c) {
     const Loading& ld = loading();
     const OneBased<double, 3>& row = ld.LoadCase_Table[c];
@@ -434,107 +439,14 @@ Case_Solve_Options Trial_Case_Options(int excess_deflection_after, std::string_v
     opt.stop_on_mechanism = false;
     opt.finite_results_of = trial_name;
     opt.past_peak_of = trial_name;
+    opt.report_solution_notes = false;
     return opt;
 }
 
-namespace {
 
-// Every node of the case elastic and at rest, as its set-up leaves it, on
-// the same nodes, loads and soil movements: the next solve starts afresh.
-void Restart_Case_Nodes() {
-    NodeModel& nm = nodes();
-    Start_Case_From_Rest();
-    for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_Lateral_Load[i] = nm.Node_Distributed_Load[i];
-    Clear_Hinge_Marks(nm);
-}
+std::string_view Case_Kind_Name() { return options().b_UseLRFD ? "LRFD load case" : "load case"; }
 
-// The node model as the held iteration left it, put back where the hinge's
-// solution is refused: module storage, as large as the node model itself.
-struct Held_Head_Saved_Nodes {
-    NodeModel held;
-};
-Held_Head_Saved_Nodes& held_head_saved_nodes() { return Module_Storage<Held_Head_Saved_Nodes>::get(); }
-
-// How a head held at a slope fared as a plastic hinge.
-struct Held_Head_Hinge {
-    bool tried = false;
-    double moment = 0.0;           // the hinge's, job units
-    std::string_view refused;      // why its state is no solution; empty: it is
-    Case_Result result;
-};
-
-constexpr std::string_view kHingeNoSolution = "reaches no solution either";
-constexpr std::string_view kHingeTurnsAgainst = "turns the pile below the head against that moment";
-constexpr std::string_view kHingeFalls = "does not stand under its axial load";
-
-// A held head solved as a hinge in vain: what that gave (after the Runtime
-// Error 10 block on the report).
-void Write_Held_Head_Hinge_Refused(Channel& ch, const Held_Head_Hinge& h) {
-    ch.write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(h.refused).a(".");
-}
-
-// A head held at a slope whose section has reached its capacity is a
-// plastic hinge: the cap holds the slope given, the section carries the
-// hinge's moment, and the pile below turns as that moment and the loads
-// turn it. The iteration with the slope held can swing about that state
-// without settling. Where it did not converge, the case is solved again
-// with the head free under the hinge's moment (the shear with it, load
-// type 1; the deflection, load type 4), and that state is the held case's
-// solution where the pile below the head turns from the slope given the
-// way the moment bends the hinge, and it passes every verdict a converged
-// case takes (every node within its capacity, no mechanism, no buckling).
-// Otherwise the node model is as the held iteration left it.
-Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held, const Case_Solve_Options& opt) {
-    Held_Head_Hinge h;
-    h.moment = Held_Head_Hinge_Moment();
-    if (h.moment == 0.0) return h;
-    h.tried = true;
-    NodeModel& nm = nodes();
-    NodeModel& held_state = held_head_saved_nodes().held;
-    held_state = nm;
-    const bool shear = held.condition == Head_Condition::Shear_Slope;
-    // A deflection given with the slope carries the soil's movement at the
-    // head with it; given with a moment, it stands alone.
-    const Head_Loading free{shear ? Head_Condition::Shear_Moment : Head_Condition::Deflection_Moment,
-                            shear ? held.load1 : held.load1 + nm.Node_Soil_Movement[1], h.moment, held.axial};
-    const std::string_view moment_unit = unit_labels().Unit_Moment.trimmed();
-    for (Channel* ch : {&report(), &messages()}) {
-        ch->write().nl().a("Held at the slope given, the pile head is at its moment capacity: the case is solved");
-        ch->write().a("again with the head as a plastic hinge carrying ").e(h.moment, 12, 4).a(" ").a(moment_unit).a(".");
-    }
-    Restart_Case_Nodes();
-    Case_Solve_Options free_opt = opt;
-    free_opt.write_last_five_lines = false;
-    free_opt.nan_check = Case_NaN_Check::Return_Outcome;
-    free_opt.stop_on_excess_deflection = false;
-    free_opt.stop_on_iteration_limit = false;
-    free_opt.stop_on_mechanism = false;
-    free_opt.finite_results_of = {};
-    h.result = Solve_Load_Case(load_case, free, free_opt);
-    if (h.result.ended_run) return h;
-    const double turn = Pile_Head_Slope() - held.load2;
-    if (h.result.outcome != Case_Outcome::Converged) h.refused = kHingeNoSolution;
-    else if (!Hinge_Turns_With_Moment(h.moment, turn)) h.refused = kHingeTurnsAgainst;
-    else if (!Pass_Stands()) h.refused = kHingeFalls;
-    if (!h.refused.empty()) {
-        nm = held_state;
-        Write_Held_Head_Hinge_Refused(messages(), h);
-        return h;
-    }
-    // The case as it was asked, the head held at its slope as a hinge. The
-    // tip shear stays that of the solution.
-    nm.i_Type_BC = held.condition;
-    (shear ? nm.Head_Shear : nm.Head_Deflection) = held.load1;
-    nm.Head_Slope = held.load2;
-    nm.Head_Moment = h.moment;
-    nm.Head_Hinge_Held = true;
-    nm.Head_Hinge_Rotation = turn;
-    return h;
-}
-
-}  // namespace
-
-Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
+Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
     Set_Head_Values(head);
     NodeModel& nm = nodes();
     const AnalysisOptions& o = options();
@@ -615,7 +527,6 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
                     r.outcome = Case_Outcome::Failed;
                     return ended();
                 }
-                if (!opt.past_peak_of.empty()) Warn_State_Past_Peak(opt.past_peak_of, load_case);
                 return r;
             }
         }
@@ -645,15 +556,6 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
     }
     r.outcome = Case_Outcome::Not_Converged;
-    if (opt.stop_on_iteration_limit) {
-        const Held_Head_Hinge hinge = Solve_Held_Head_As_Hinge(load_case, head, opt);
-        if (hinge.tried && (hinge.result.ended_run || hinge.refused.empty())) return hinge.result;
-        Write_Nonconvergence_Report();
-        if (hinge.tried) Write_Held_Head_Hinge_Refused(report(), hinge);
-        // Every load type ends the run here: a case without results cannot
-        // feed the summaries that follow.
-        if (!Stop_Runtime_Error(10)) return ended();
-    }
     return r;
 }
 
@@ -689,21 +591,28 @@ constexpr int kMostIterations = 1000;
 // what it shows and what to do. A case may cycle so to its limit, or settle
 // after some cycles: more iterations are offered where the limit allows
 // them, the looser tolerance only where the case's is tighter.
-void Write_Hinge_Cycle(Channel& rep) {
+// What to do where a hinge may keep a case from settling: more iterations
+// where the limit allows them, another mesh, the looser tolerance where the
+// case's is tighter, and the result judged as `judge` says.
+void Write_Settling_Remedy(Channel& rep, std::string_view judge) {
     const AnalysisOptions& o = options();
     const bool us = o.IUNITS == IUNITS_USCS;
-    rep.write().nl().a("The change in nodal deflections came within ").i(kSettledWithin).a(
-        " times the tolerance, then rose more than");
-    rep.write().i(kReboundFactor).a(" times in one iteration: a hinge at its capacity unloaded and threw the pile back. The");
-    rep.write().a("cycle may repeat, or the case may settle after more of them.");
     if (o.Iterations_Limit < kMostIterations)
         rep.write().a("Raise IterationsLimit to ").i(kMostIterations).a(", change NumberPileIncrements by ten or so,");
     else
         rep.write().a("Change NumberPileIncrements by ten or so,");
     if (o.Convergence_Tolerance < (us ? kLooseToleranceInches : kLooseToleranceMetres))
         rep.write().a(us ? kLooseToleranceUS : kLooseToleranceSI);
-    rep.write().a("and judge the result by neighbouring meshes, whether or not it came after such cycles:");
+    rep.write().a(judge);
     rep.write().a("take it where they agree within the accuracy wanted.");
+}
+
+void Write_Hinge_Cycle(Channel& rep) {
+    rep.write().nl().a("The change in nodal deflections came within ").i(kSettledWithin).a(
+        " times the tolerance, then rose more than");
+    rep.write().i(kReboundFactor).a(" times in one iteration: a hinge at its capacity unloaded and threw the pile back. The");
+    rep.write().a("cycle may repeat, or the case may settle after more of them.");
+    Write_Settling_Remedy(rep, "and judge the result by neighbouring meshes, whether or not it came after such cycles:");
 }
 
 // After the recommendations of Runtime Error 10: a node of the last pass at
@@ -723,6 +632,13 @@ void Write_Node_At_Capacity(Channel& rep) {
 }
 
 }  // namespace
+
+void Write_Unsettled_Held_Head(Channel& rep) {
+    rep.write().nl().a("Neither the iteration with the head held nor the one with the head as a hinge settled");
+    rep.write().a("within IterationsLimit, which does not show that no state exists: a hinge at its");
+    rep.write().a("capacity can swing about a state that more iterations or a looser tolerance reach.");
+    Write_Settling_Remedy(rep, "and judge the result by neighbouring meshes and tolerances:");
+}
 
 double Rebound_Factor(double before, double after, double tolerance) {
     before = std::fabs(before);

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "base/channels.h"
 #include "base/node_model.h"
 #include "input/run_state.h"   // Thrust_Bracket
 #include "solver/plastic_hinges.h"
@@ -70,6 +71,10 @@ struct Case_Solve_Options {
     // words and its number. Empty: the caller reports it (a loading case
     // does, after its results).
     std::string_view past_peak_of;
+    // The notes of a case solved otherwise than from rest at its loads (as
+    // a plastic hinge at a held head, along its path) on the report too;
+    // the run-message file has them always.
+    bool report_solution_notes = true;
 };
 
 struct [[nodiscard]] Case_Result {
@@ -77,6 +82,16 @@ struct [[nodiscard]] Case_Result {
     int iterations = 0;   // the solutions run; the converging one when converged
     bool ended_run = false;   // the case ended the run (the status says how)
     Hinge_Finding hinge;      // the hinge of a mechanism
+    // Not converged with its head held (load types 2, 3 and 5) at the
+    // capacity of its section, where the state as a plastic hinge there was
+    // refused or did not settle either.
+    bool head_at_capacity = false;
+    // The case was solved along its path from rest: the sub-steps that
+    // converged, and the share of the case's Load 1 the last of them
+    // reached (1 where the path reached the case's loads).
+    bool path_tried = false;
+    int path_sub_steps = 0;
+    double path_share = 0.0;
 };
 
 // The case's Axial_Load in the units of Axial_Thrust_List: kips in US
@@ -129,23 +144,55 @@ void Clear_Case_Deflections();
 // the head's bending (a loading case keeps those the case before left).
 void Start_Case_From_Rest();
 
+// The start of a solve from rest on the nodes a case has set: every node
+// elastic and undeflected, the lateral loads those of the set-up.
+void Restart_Case_Nodes();
+
 // Loading case c up to its first solution: the nodes on the full pile
 // length, distributed loads and soil movements of the case, deflections
 // cleared.
 void Set_Up_Loading_Case(int c);
 
-// Solves the case whose nodes are set under the pile-head loading `head`:
-// head values and axial load, initial soil moduli, the rock pass, the first
-// EI and p-y pass, then solution, checks, p-y pass and EI update until dYmax
-// is within Convergence_Tolerance after the fifth solution (and, when the
-// head is a hinge, the change of the imaginary node above it too) with no
-// node past its section's capacity by more than kCapacityMargin, or
-// Iterations_Limit is reached. load_case names the case in the
-// iteration-limit lines. A mechanism ends the case wherever it shows: a
-// moment given at the head above its section's capacity before the first
-// pass, a hinge the axial load turns over once the case converges, a head
-// hinge turning ever faster over a pile at rest, a hinge past its capacity
-// when the case runs away to the deflection or iteration limit.
+// One run of the iteration below, from the deflections the node model holds
+// (rest, after a case's set-up): Solve_Load_Case's solve from rest, and each
+// sub-step of its path. It ends at convergence, a mechanism, the deflection
+// limit or a result that is not a number as the options say, and returns
+// Not_Converged at the iteration limit without a word.
+Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
+
+// What a case of the loop is called in its messages: "load case", or "LRFD
+// load case" in an LRFD job.
+std::string_view Case_Kind_Name();
+
+// Solves the case whose nodes are set under the pile-head loading `head`,
+// from rest: head values and axial load, initial soil moduli, the rock
+// pass, the first EI and p-y pass, then solution, checks, p-y pass and EI
+// update until dYmax is within Convergence_Tolerance after the fifth
+// solution (and, when the head is a hinge, the change of the imaginary node
+// above it too) with no node past its section's capacity by more than
+// kCapacityMargin, or Iterations_Limit is reached (Iterate_Load_Case).
+// load_case names the case in the iteration-limit lines. A mechanism ends
+// the case wherever it shows: a moment given at the head above its
+// section's capacity before the first pass, a hinge the axial load turns
+// over once the case converges, a head hinge turning ever faster over a
+// pile at rest, a hinge past its capacity when the case runs away to the
+// deflection or iteration limit.
+// Then, one rule for every caller:
+// - a held head (load types 2, 3 and 5) at its section's capacity whose
+//   iteration did not converge is solved again from rest as a plastic hinge
+//   carrying that capacity, its cap at the slope given (on a rotational
+//   spring, the hinge's moment over its stiffness); that state is the
+//   case's where the hinge turns the way its moment bends it and it stands;
+// - a deflection given (load types 4 and 5) whose state from rest is
+//   missing (the iteration limit), or bends a section past the peak of its
+//   curve (converged, or a mechanism there), and a held head whose hinge did
+//   not settle, are solved along their path: Load 1 raised from rest in
+//   sub-steps, each from the state the one before reached, the held-head
+//   rule at each. Where the path reaches the loads, its state is the case's;
+//   otherwise the state from rest stands, with its verdict.
+// A case that converges from rest with no node past a peak is solved as
+// before, and the optional analyses' steps take the same rule as the
+// loading cases they stand for.
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
 
 // A change of the deflections that has come within kSettledWithin times the
@@ -166,6 +213,11 @@ constexpr bool Shows_Hinge_Cycle(double largest_rebound) { return largest_reboun
 // and what it can mean, and where the trace was thrown back from near
 // convergence (Shows_Hinge_Cycle), the remedy for a cycling hinge.
 void Write_Nonconvergence_Report();
+
+// After the Runtime Error 10 block of a held head at its capacity whose
+// iteration as a plastic hinge did not settle either: that this shows no
+// absence of a state, and what to do.
+void Write_Unsettled_Held_Head(Channel& rep);
 
 // After loading case c has converged in iteration it, and before anything of
 // it is written: every node's deflection, moment, shear and soil reaction

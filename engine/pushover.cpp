@@ -72,12 +72,29 @@ Head_Loading Step_Loading(int c) {
     return Stop_Without_End_Line(228);
 }
 
-// A step that did not converge, by the iteration limit (counter = limit + 1)
-// or by excess deflection.
-[[nodiscard]] bool Stop_Pushover_Step(int iteration_count) {
+// The step that has no solution: its number, its deflection and head, and
+// why, with the advice that fits the cause.
+[[nodiscard]] bool Stop_Pushover_Step(int c, const Case_Result& r) {
+    const Head_Loading step = Step_Loading(c);
+    const AnalysisOptions& o = options();
+    const bool fixed = step.condition == Head_Condition::Deflection_Slope;
     Channel& rep = report();
     rep.write().nl(3).a("**** Runtime Error No. 48 ****").nl();
-    if (iteration_count < 1000) {
+    rep.write().a("Push-over step ").i(c).a(fixed ? ", a fixed head pushed to " : ", a free head pushed to ").e(step.load1, 12, 4).a(
+        " ").a(Length_Unit()).a(", has no solution:");
+    rep.write().a("the steps before it stand in the table above.").nl();
+    if (r.outcome == Case_Outcome::Excess_Deflection) {
+        rep.write().a("The deflection of the step is not below the excess deflection limit, ").e(o.Max_Deflection_Limit, 12, 4).a(
+            " ").a(Length_Unit()).a(".");
+        rep.write().a("Raise MaxDeflectionLimit above the largest push-over deflection, or push the pile");
+        rep.write().a("head no further than the limit, and repeat the analysis.").nl();
+    } else if (r.head_at_capacity) {
+        rep.write().a("The pile head, held against rotation, is at its moment capacity, and neither the");
+        rep.write().a("iteration with the head held nor the one with the head as a plastic hinge carrying");
+        rep.write().a("that capacity reached a state. Either the pile cannot be pushed so far, or the");
+        rep.write().a("iterations did not settle: raise IterationsLimit to 1000 or ConvergenceTolerance,");
+        rep.write().a("and compare the step with the steps before it.").nl();
+    } else if (o.Iterations_Limit + 1 < 1000) {
         rep.write().a("The limit on iterations has been reached in computing pile pushover analysis. ");
         rep.write().a("Please increase the maximum number of iterations to 1000 in the Program Options ");
         rep.write().a("and Settings and repeat the analysis.").nl();
@@ -85,6 +102,9 @@ Head_Loading Step_Loading(int c) {
         rep.write().a("The limit of 1000 iterations has been reached. Please increase the convergence");
         rep.write().a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
     }
+    if (r.path_tried)
+        rep.write().a("Solved along its path from rest, the step reached ").f(100.0 * r.path_share, 0, 2).a(
+            " percent of its deflection in ").i(r.path_sub_steps).a(" sub-steps, and no sub-step beyond that reached a state.").nl();
     // No identifier of its own: the status is stored without the line that names one.
     return Stop_Without_End_Line(248);
 }
@@ -107,31 +127,37 @@ void Record_Step(int c) {
     s.Max_Shear_Depth = e.Max_Shear_Depth;
 }
 
-[[nodiscard]] bool Run_Pushover_Steps(int steps) {
-    const int limit = options().Iterations_Limit;
+// How the steps ran: every one converged (failed_step 0), or the first
+// that did not and how it ended; `ended` where a routine ended the run.
+struct Step_Run {
+    bool ended = false;
+    int failed_step = 0;
+    Case_Result result;
+};
+
+Step_Run Run_Pushover_Steps(int steps) {
+    Step_Run run;
     for (int c = 1; c <= steps; ++c) {
         Set_Up_Full_Length_Trial(-1);
-        if (Run_Failed()) return false;
+        if (Run_Failed()) {
+            run.ended = true;
+            return run;
+        }
         messages().write().a("Computing pile response for pushover case ").i(c);
         const Case_Result r = Solve_Load_Case(c, Step_Loading(c), Trial_Case_Options(kExcessDeflectionAfter, "pushover case"));
-        switch (r.outcome) {
-            case Case_Outcome::Converged:
-                Record_Step(c);
-                Step_Results_Written(c);
-                break;
-            case Case_Outcome::Not_A_Number:
-                return Stop_Pushover_Not_A_Number(r.iterations, c);
-            case Case_Outcome::Not_Converged:
-                return Stop_Pushover_Step(limit + 1);
-            case Case_Outcome::Excess_Deflection:
-                return Stop_Pushover_Step(r.iterations);
-            case Case_Outcome::Mechanism:
-                return Stop_Mechanism("pushover case", c, r.hinge);
-            case Case_Outcome::Failed:
-                return false;
+        if (r.ended_run || r.outcome == Case_Outcome::Failed) {
+            run.ended = true;
+            return run;
         }
+        if (r.outcome != Case_Outcome::Converged) {
+            run.failed_step = c;
+            run.result = r;
+            return run;
+        }
+        Record_Step(c);
+        Step_Results_Written(c);
     }
-    return true;
+    return run;
 }
 
 int Column_Count() { return options().b_PrintNarrowReport ? 6 : 8; }
@@ -191,9 +217,18 @@ bool Compute_Pushover_Analysis() {
     // case at the thrust has none: the run ends before the first step.
     if (steps > 0 && !Check_Step_Thrust("pushover analysis", po.Axial_Thrust)) return false;
     const Optional_Step_Scope own_curves;
-    const bool ok = Run_Pushover_Steps(steps);
-    if (ok) Write_Pushover_Results();
-    return ok;
+    const Step_Run run = Run_Pushover_Steps(steps);
+    if (run.ended) return false;
+    // A push-over that stops keeps the steps it computed: the table and the
+    // plot records hold them, and the error block follows.
+    Write_Pushover_Results();
+    const Case_Result& r = run.result;
+    switch (run.failed_step == 0 ? Case_Outcome::Converged : r.outcome) {
+        case Case_Outcome::Converged: return true;
+        case Case_Outcome::Not_A_Number: return Stop_Pushover_Not_A_Number(r.iterations, run.failed_step);
+        case Case_Outcome::Mechanism: return Stop_Mechanism("pushover case", run.failed_step, r.hinge);
+        default: return Stop_Pushover_Step(run.failed_step, r);
+    }
 }
 
 void Write_Pushover_Results() {

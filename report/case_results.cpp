@@ -190,17 +190,25 @@ void Write_Head_Conditions(int c) {
     }
 }
 
-// A head held at a slope that is a plastic hinge: the moment it carries and
-// how far the pile below it turns from the slope given (the slope printed
-// at the head).
+// A head held at a slope, or on a rotational restraint, that is a plastic
+// hinge: the moment it carries and how far the pile below it turns from the
+// cap (the slope printed at the head).
 void Write_Head_Hinge() {
     const NodeModel& nm = nodes();
     const int units = options().IUNITS;
     if (!nm.Head_Hinge_Held || (units != IUNITS_USCS && units != IUNITS_SI)) return;
     const bool us = units == IUNITS_USCS;
     Channel& rep = report();
-    rep.write().a("The pile head is a plastic hinge: held at the rotation given, it carries the moment");
-    rep.write().a("of its section, and the pile below it turns further, the way that moment bends it.");
+    if (nm.i_Type_BC == Head_Condition::Shear_Rotational_Stiffness) {
+        // The restraint carries the hinge's moment: its rotation is the
+        // slope printed at the head.
+        rep.write().a("The pile head is a plastic hinge: its rotational restraint turns by the hinge's moment");
+        rep.write().a("over its stiffness, the section carries its moment, and the pile below it turns");
+        rep.write().a("further, the way that moment bends it.");
+    } else {
+        rep.write().a("The pile head is a plastic hinge: held at the rotation given, it carries the moment");
+        rep.write().a("of its section, and the pile below it turns further, the way that moment bends it.");
+    }
     rep.write().a("Moment carried by the hinge at the pile head").t(56).a("= ").fe(nm.Head_Moment, 12, us ? 1 : 3).a(
         us ? " in-lbs" : " kN-m");
     rep.write().a("Rotation of the pile below the hinge").t(56).a("= ").e(nm.Head_Hinge_Rotation, 12, 3).a(" radians").nl();

@@ -128,7 +128,7 @@ Hinge_Verdict Judge_Hinges(Case_Point point, double tolerance, const Hinge_Watch
 
 double Held_Head_Hinge_Moment() {
     const NodeModel& nm = nodes();
-    if (nm.i_Type_BC != Head_Condition::Shear_Slope && nm.i_Type_BC != Head_Condition::Deflection_Slope) return 0.0;
+    if (!Gives_Head_Slope(nm.i_Type_BC)) return 0.0;
     const double capacity = Node_Section_Capacity(1, Curve_Moment::Last);
     if (!(capacity > 0.0)) return 0.0;
     const double M = Node_Bending_Moment(1);

@@ -183,9 +183,10 @@ Hinge_Finding Find_Turning_Hinge();
 // Node 2 where it bends with the head's EI follows no curve of its own.
 bool Node_Past_Section_Peak(int i);
 
-// A head held at a slope (load types 2 and 5) that the last pass holds at
-// its section's capacity (past the end of its curve, or with a moment at
-// least the capacity): the moment a hinge there holds
+// A head held at a slope (load types 2 and 5), or on a rotational spring
+// (load type 3), that the last pass holds at its section's capacity (past
+// the end of its curve, or with a moment at least the capacity): the moment
+// a hinge there holds
 // (Node_Section_Capacity past the curve's end), with the sign of the head's
 // moment. 0 for any other head.
 double Held_Head_Hinge_Moment();

@@ -41,13 +41,17 @@ const Case_File_Run kRuns[] = {
       "Axial thrust of the computed curves                    =        2200. kN\n"},
      {},
      {"90.5997", "122.2276"}},
-    // A 24 x 0.5 in pipe pushed to 4 in under 1,200 kips: the step has no
-    // solution, where it carried 1.91 times the pipe's capacity.
+    // A 24 x 0.5 in pipe pushed to 4 in under 1,200 kips: it carried 1.91
+    // times the pipe's capacity on the curve at no thrust; from rest on its
+    // own curve it finds no state, and along its path from rest it finds the
+    // one the loading case of load type 4 at 4 in and 1,200 kips finds
+    // (which the oracle holds to the capacity at that thrust).
     {"pushover_pipe_1200k_loading_case_at_0",
-     248,
-     {"**** Runtime Error No. 48 ****"},
-     {},
-     {"Results of Push-over Analysis", "0.13E+08"}},
+     0,
+     {"    1     Free-head     4.0000     40543.   6651358.     62541.     9.5000    14.0000\n"},
+     {"Computing pile response for pushover case 1\n",
+      "again along its path from rest, the deflection given reached in 8 sub-steps, each from the state before.\n"},
+     {"Runtime Error", "0.13E+08"}},
     // No loading case, an elastic-plastic section of Mp 8e6 in-lb: the steps
     // hold Mp (the oracle holds every node to it) instead of 1.6e7 in-lb.
     {"pushover_elastic_plastic_no_loading_case",
@@ -94,14 +98,19 @@ const Case_File_Run kRuns[] = {
       "The capacity lies below the thrust of the next trial,  =     1200000. lbs\n"},
      {},
      {"Pile buckling capacity, the peak axial thrust reached", "limited by the", "-3.708601"}},
-    // No loading case: the stiffness cases hold Mp at the head, and the
-    // larger ones have no solution, as with a loading case at no thrust.
+    // No loading case: the stiffness cases hold Mp at the head; the larger
+    // ones, at the head's capacity, are held-head hinges, as loading cases of
+    // load type 5 there are, and so is every case of the rotation table,
+    // whose pile below the hinge is the same whatever the cap's rotation.
     {"stiffness_matrix_elastic_plastic_no_loading_case",
-     245,
+     0,
      {"    1.2000000      0.00000      131187.    -8000260.      109322.     6666883.\n",
-      "    2.4000000      0.00000      158403.    -8000055.       66001.     3333356.\n"},
+      "    2.4000000      0.00000      158403.    -8000055.       66001.     3333356.\n",
+      "    3.6000000      0.00000      170069.    -8000000.       47241.     2222222.\n",
+      "      0.00000    0.0100000       85393.    -8000222.     8539346.   800022169.\n",
+      "      0.00000    0.0500000       85392.    -8000016.     1707849.   160000322.\n"},
      {},
-     {"-13255222.", "-60725901."}},
+     {"-13255222.", "-60725901.", "not computed"}},
 };
 
 TEST(OptionalStepCaseFiles, EachStepBendsOnTheCurvesOfItsOwnThrust) {

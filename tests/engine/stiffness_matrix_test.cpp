@@ -388,7 +388,9 @@ TEST(Pushover, NarrowLayoutAndTiesToTheDeeperNode) {
     EXPECT_EQ(lines17[0].substr(70, 30), fmt::E(60.0, 15, 7) + fmt::E(60.0, 15, 7));   // feet
 }
 
-// Runtime Error 48 under its own number, with both texts; Runtime Error 28.
+// Runtime Error 48 under its own number, naming the step, with both texts
+// of the iteration limit, after the table of the steps before it (none
+// here); Runtime Error 28.
 TEST(Pushover, EndingsOfTheSteps) {
     struct Case { int limit; double tolerance; const char* text; };
     const Case cases[] = {
@@ -410,8 +412,14 @@ TEST(Pushover, EndingsOfTheSteps) {
         EXPECT_FALSE(Compute_Pushover_Analysis());
         EXPECT_EQ(run_status().i_Error_Code, 248);
         const std::string rep = job.report_text();
-        EXPECT_TRUE(Contains(rep, "\n\n\n**** Runtime Error No. 48 ****\n\n" + std::string(c.text))) << rep;
-        EXPECT_FALSE(Contains(rep, "Results of Push-over Analysis"));
+        EXPECT_TRUE(Contains(rep, "\n\n\n**** Runtime Error No. 48 ****\n\n"
+                                  "Push-over step 1, a free head pushed to   0.1000E+00 in, has no solution:\n"
+                                  "the steps before it stand in the table above.\n\n" +
+                                      std::string(c.text)))
+            << rep;
+        EXPECT_TRUE(Contains(rep, "Results of Push-over Analysis"));
+        EXPECT_TRUE(Contains(job.plot_text(), "    0    0    0 "));
+        EXPECT_TRUE(Lines_Containing(job.plot_text(), "Line 17:").empty());
     }
     {
         CaseJob job(kLength, 100, kEs);

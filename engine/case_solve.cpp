@@ -1,0 +1,355 @@
+// One solve of a pile-head case, as every loading case, LRFD combination and
+// step of an optional analysis takes it: the iteration from rest at the
+// case's loads; where the head is held (a slope given, or a rotational
+// spring) and its section reaches its capacity without the iteration
+// settling, the state with the head as a plastic hinge; and where the state
+// from rest is missing, or bends a section past the peak of its curve, the
+// state the pile reaches along its path from rest to the loads.
+#include <cmath>
+#include <string_view>
+
+#include "base/channels.h"
+#include "base/format.h"
+#include "base/node_model.h"
+#include "base/report_primitives.h"
+#include "base/run_status.h"
+#include "base/storage.h"
+#include "engine/case_loop.h"
+#include "input/options.h"
+#include "report/past_peak_warning.h"
+#include "solver/fd_solver.h"
+#include "solver/plastic_hinges.h"
+
+namespace kavro {
+
+namespace {
+
+// The state of a case: its node model and the solver's last pass, whose
+// pivots the stability verdicts of a converged case read.
+struct Case_Snapshot {
+    NodeModel nodes;
+    SolverStorage solver;
+};
+// Module storage: each is as large as the node model and the solver's rows.
+struct Case_Snapshots {
+    Case_Snapshot held;        // the held iteration's, where its hinge is refused
+    Case_Snapshot from_rest;   // the solve from rest, where the path finds nothing better
+    Case_Snapshot path;        // the last state the path reached
+};
+Case_Snapshots& case_snapshots() { return Module_Storage<Case_Snapshots>::get(); }
+
+void Save_State(Case_Snapshot& s) {
+    s.nodes = nodes();
+    s.solver = solver_storage();
+}
+void Restore_State(const Case_Snapshot& s) {
+    nodes() = s.nodes;
+    solver_storage() = s.solver;
+}
+
+// The head conditions that hold the head's rotation: a slope given, or a
+// rotational spring.
+constexpr bool Holds_Head_Rotation(Head_Condition h) {
+    return h == Head_Condition::Shear_Slope || h == Head_Condition::Shear_Rotational_Stiffness ||
+           h == Head_Condition::Deflection_Slope;
+}
+
+// The slope of the cap of a held head whose section is a hinge carrying
+// `moment`: the slope given, or on a rotational spring of stiffness Kr the
+// moment over Kr (the spring carries the hinge's moment).
+double Cap_Slope(const Head_Loading& held, double moment) {
+    if (held.condition != Head_Condition::Shear_Rotational_Stiffness) return held.load2;
+    return held.load2 != 0.0 ? moment / held.load2 : 0.0;
+}
+
+// Why the state of a held head as a plastic hinge is no solution.
+constexpr std::string_view kHingeNoSolution = "reaches no solution either";
+constexpr std::string_view kHingeNotSettled = "did not settle within the iteration limit either";
+constexpr std::string_view kHingeTurnsAgainst = "turns the pile below the head against that moment";
+constexpr std::string_view kHingeFalls = "does not stand under its axial load";
+
+// The options of a solve the case does on its way (the head as a hinge, a
+// sub-step of the path): every ending returned to this file, which reports
+// what the case as a whole gives.
+Case_Solve_Options Inner_Options(const Case_Solve_Options& opt) {
+    Case_Solve_Options inner = opt;
+    inner.write_last_five_lines = false;
+    inner.nan_check = Case_NaN_Check::Return_Outcome;
+    inner.stop_on_excess_deflection = false;
+    inner.stop_on_iteration_limit = false;
+    inner.stop_on_mechanism = false;
+    inner.finite_results_of = {};
+    inner.past_peak_of = {};
+    return inner;
+}
+
+// A held head whose section carries `moment` as a plastic hinge: the head
+// free under that moment (with the shear, load type 1, or with the
+// deflection and the soil's movement at the head, load type 4) iterated
+// from the node model's present state. Its converged state is the held
+// case's where the pile below the head turns from the cap the way the
+// moment bends the hinge, and the state stands; it is then labelled as the
+// held case, the cap at its slope. `refused` says why it is not.
+struct Hinge_Try {
+    Case_Result result;
+    std::string_view refused;
+};
+
+Hinge_Try Try_Head_Hinge(int load_case, const Head_Loading& held, double moment, const Case_Solve_Options& inner) {
+    NodeModel& nm = nodes();
+    const bool shear = held.condition != Head_Condition::Deflection_Slope;
+    // A deflection given with the slope carries the soil's movement at the
+    // head with it; given with a moment, it stands alone.
+    const Head_Loading free{shear ? Head_Condition::Shear_Moment : Head_Condition::Deflection_Moment,
+                            shear ? held.load1 : held.load1 + nm.Node_Soil_Movement[1], moment, held.axial};
+    nm.Head_Hinge_Held = false;
+    Hinge_Try t;
+    t.result = Iterate_Load_Case(load_case, free, inner);
+    if (t.result.ended_run) return t;
+    const double cap = Cap_Slope(held, moment);
+    const double turn = Pile_Head_Slope() - cap;
+    if (t.result.outcome == Case_Outcome::Not_Converged) t.refused = kHingeNotSettled;
+    else if (t.result.outcome != Case_Outcome::Converged) t.refused = kHingeNoSolution;
+    else if (!Hinge_Turns_With_Moment(moment, turn)) t.refused = kHingeTurnsAgainst;
+    else if (!Pass_Stands()) t.refused = kHingeFalls;
+    if (!t.refused.empty()) return t;
+    // The case as it was asked, the head held as a hinge. The tip shear
+    // stays that of the solution.
+    nm.i_Type_BC = held.condition;
+    (shear ? nm.Head_Shear : nm.Head_Deflection) = held.load1;
+    if (held.condition == Head_Condition::Shear_Rotational_Stiffness) nm.Head_Rot_Stiffness = held.load2;
+    nm.Head_Slope = cap;
+    nm.Head_Moment = moment;
+    nm.Head_Hinge_Held = true;
+    nm.Head_Hinge_Rotation = turn;
+    return t;
+}
+
+// How a held head fared as a plastic hinge, solved from rest.
+struct Held_Head_Hinge {
+    bool tried = false;
+    double moment = 0.0;   // the hinge's, job units
+    Hinge_Try solve;
+};
+
+// Where the case notes go: the run-message file, and the report where the
+// options ask for it.
+template <class Write>
+void Write_Note(const Case_Solve_Options& opt, Write write) {
+    if (opt.report_solution_notes) write(report());
+    write(messages());
+}
+
+// A head held at a slope, or on a rotational spring, whose section has
+// reached its capacity is a plastic hinge: the cap holds its slope (the
+// slope given; on a spring, the hinge's moment over the spring's
+// stiffness), the section carries the hinge's moment, and the pile below
+// turns as that moment and the loads turn it. The iteration with the head
+// held can swing about that state without settling. Where it did not
+// converge and its last pass holds the head at its capacity, the case is
+// solved again from rest with the head free under the hinge's moment
+// (Try_Head_Hinge). Where that state is refused, the node model is as the
+// held iteration left it.
+Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held, const Case_Solve_Options& opt) {
+    Held_Head_Hinge h;
+    if (!Holds_Head_Rotation(held.condition)) return h;
+    h.moment = Held_Head_Hinge_Moment();
+    if (h.moment == 0.0) return h;
+    h.tried = true;
+    Save_State(case_snapshots().held);
+    const bool spring = held.condition == Head_Condition::Shear_Rotational_Stiffness;
+    const std::string_view moment_unit = unit_labels().Unit_Moment.trimmed();
+    Write_Note(opt, [&](Channel& ch) {
+        ch.write().nl().a(spring ? "On its rotational restraint, the pile head is at its moment capacity: the case is"
+                                 : "Held at the slope given, the pile head is at its moment capacity: the case is solved");
+        ch.write().a(spring ? "solved again with the head as a plastic hinge carrying "
+                            : "again with the head as a plastic hinge carrying ").e(h.moment, 12, 4).a(" ").a(moment_unit).a(".");
+    });
+    Restart_Case_Nodes();
+    h.solve = Try_Head_Hinge(load_case, held, h.moment, Inner_Options(opt));
+    if (h.solve.result.ended_run || h.solve.refused.empty()) return h;
+    Restore_State(case_snapshots().held);
+    messages().write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(h.solve.refused).a(".");
+    return h;
+}
+
+// The path: Load 1 of the case (the deflection given, or the shear) raised
+// from rest in sub-steps, each solved from the state the one before reached.
+// The first is an eighth of the load; a sub-step that finds no state is
+// halved, down to a 256th; one that converges lets the next grow back, by
+// doubling, to an eighth.
+constexpr double kPathLargestShare = 1.0 / 8.0;
+constexpr double kPathSmallestShare = 1.0 / 256.0;
+
+// One sub-step of the path at `head`, from the state the path last reached.
+// A held head takes the held-head rule there too, from that state: where the
+// head was a hinge at the sub-step before, the hinge is tried first, and
+// where the head held at its slope swings at its capacity, the hinge next.
+Case_Result Solve_Sub_Step(int load_case, const Head_Loading& head, const Case_Solve_Options& inner) {
+    NodeModel& nm = nodes();
+    if (!Holds_Head_Rotation(head.condition)) return Iterate_Load_Case(load_case, head, inner);
+    const Case_Snapshot& before = case_snapshots().path;
+    if (nm.Head_Hinge_Held) {
+        const Hinge_Try t = Try_Head_Hinge(load_case, head, nm.Head_Moment, inner);
+        if (t.result.ended_run || t.refused.empty()) return t.result;
+        Restore_State(before);
+    }
+    nm.Head_Hinge_Held = false;
+    Case_Result r = Iterate_Load_Case(load_case, head, inner);
+    if (r.ended_run || r.outcome != Case_Outcome::Not_Converged) return r;
+    const double moment = Held_Head_Hinge_Moment();
+    if (moment == 0.0) return r;
+    Restore_State(before);
+    const Hinge_Try t = Try_Head_Hinge(load_case, head, moment, inner);
+    if (t.result.ended_run || t.refused.empty()) return t.result;
+    r.head_at_capacity = true;
+    return r;
+}
+
+// The case solved along its path from rest. The result is the last
+// sub-step's (its outcome Converged where the path reached the case's
+// loads), with the path's sub-steps and the share of Load 1 reached; the
+// node model holds the state the path last reached.
+Case_Result Solve_Along_Path(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
+    // One line for the path on the run-message file, not one per iteration
+    // of every sub-step.
+    Case_Solve_Options inner = Inner_Options(opt);
+    inner.write_iteration_messages = false;
+    Case_Snapshot& reached = case_snapshots().path;
+    Restart_Case_Nodes();
+    nodes().Head_Hinge_Held = false;
+    Save_State(reached);
+    Case_Result last;
+    last.outcome = Case_Outcome::Not_Converged;
+    double share = 0.0, step = kPathLargestShare;
+    int sub_steps = 0, iterations = 0;
+    while (share < 1.0) {
+        const double next = std::fmin(1.0, share + step);
+        Head_Loading h = head;
+        h.load1 = head.load1 * next;
+        const Case_Result r = Solve_Sub_Step(load_case, h, inner);
+        iterations += r.iterations;
+        if (r.ended_run) return r;
+        if (r.outcome == Case_Outcome::Converged) {
+            share = next;
+            ++sub_steps;
+            last = r;
+            Save_State(reached);
+            step = std::fmin(2.0 * step, kPathLargestShare);
+            continue;
+        }
+        Restore_State(reached);
+        step /= 2.0;
+        if (step < kPathSmallestShare) break;
+    }
+    if (share < 1.0) last.outcome = Case_Outcome::Not_Converged;
+    last.path_tried = true;
+    last.path_sub_steps = sub_steps;
+    last.path_share = share;
+    messages().write().a("Along its path from rest the case reached ").f(100.0 * share, 0, 2).a(
+        " percent of its loads in ").i(sub_steps).a(" sub-steps (").i(iterations).a(" iterations in all).");
+    return last;
+}
+
+// Whether a node of the last pass is past the peak of its section's curve.
+bool Any_Node_Past_Peak() {
+    for (int i = 1; i < nodes().Num_Nodes; ++i)
+        if (Node_Past_Section_Peak(i)) return true;
+    return false;
+}
+
+// Where the state from rest is not the case's answer and the path may
+// give it: under a deflection given (load types 4 and 5) a case that found
+// no state, or found one past a section's peak (converged, or refused as
+// unable to stand there); under a held head, a hinge that did not settle.
+bool Takes_Path(const Head_Loading& head, const Case_Result& r, const Held_Head_Hinge& hinge) {
+    if (hinge.tried && hinge.solve.refused == kHingeNotSettled) return true;
+    if (!Gives_Head_Deflection(head.condition)) return false;
+    switch (r.outcome) {
+        case Case_Outcome::Not_Converged: return true;
+        case Case_Outcome::Mechanism: return r.hinge.fault == Hinge_Fault::Past_Peak;
+        case Case_Outcome::Converged: return Any_Node_Past_Peak();
+        default: return false;
+    }
+}
+
+std::string_view Load1_Name(const Head_Loading& head) {
+    return Gives_Head_Deflection(head.condition) ? "deflection" : "shear";
+}
+
+}  // namespace
+
+Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
+    // A mechanism past a section's peak under a deflection given may have a
+    // state on the pile's path: its verdict waits for the path.
+    Case_Solve_Options first = opt;
+    first.stop_on_mechanism = opt.stop_on_mechanism && !Gives_Head_Deflection(head.condition);
+    first.past_peak_of = {};
+    Case_Result r = Iterate_Load_Case(load_case, head, first);
+    if (r.ended_run) return r;
+
+    Held_Head_Hinge hinge;
+    if (r.outcome == Case_Outcome::Not_Converged) {
+        hinge = Solve_Held_Head_As_Hinge(load_case, head, opt);
+        if (hinge.solve.result.ended_run) return hinge.solve.result;
+        if (hinge.tried && hinge.solve.refused.empty()) r = hinge.solve.result;
+        else if (hinge.tried) r.head_at_capacity = true;
+    }
+
+    if (Takes_Path(head, r, hinge)) {
+        const bool past_peak = r.outcome != Case_Outcome::Not_Converged;
+        Save_State(case_snapshots().from_rest);
+        const Case_Result p = Solve_Along_Path(load_case, head, opt);
+        if (p.ended_run) return p;
+        if (p.outcome == Case_Outcome::Converged) {
+            r = p;
+            Write_Note(opt, [&](Channel& ch) {
+                ch.write().nl().a(past_peak ? "Solved from rest, the case bends a section past the peak of its curve: it is solved"
+                                            : "Solved from rest, the case finds no state: it is solved");
+                ch.write().a("again along its path from rest, the ").a(Load1_Name(head)).a(" given reached in ").i(
+                    r.path_sub_steps).a(" sub-steps, each from the state before.");
+            });
+            if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, r.iterations)) {
+                r.ended_run = true;
+                r.outcome = Case_Outcome::Failed;
+                return r;
+            }
+        } else {
+            Restore_State(case_snapshots().from_rest);
+            r.path_tried = true;
+            r.path_sub_steps = p.path_sub_steps;
+            r.path_share = p.path_share;
+            r.head_at_capacity = r.head_at_capacity || p.head_at_capacity;
+        }
+    }
+
+    switch (r.outcome) {
+        case Case_Outcome::Converged:
+            if (!opt.past_peak_of.empty()) Warn_State_Past_Peak(opt.past_peak_of, load_case);
+            break;
+        case Case_Outcome::Mechanism:
+            if (opt.stop_on_mechanism && !first.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, r.hinge))
+                r.ended_run = true;
+            break;
+        case Case_Outcome::Not_Converged:
+            if (!opt.stop_on_iteration_limit) break;
+            Write_Nonconvergence_Report();
+            if (hinge.tried)
+                report().write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(
+                    hinge.solve.refused).a(".");
+            if (r.path_tried)
+                report().write().nl().a("Solved along its path from rest, the case reached ").f(100.0 * r.path_share, 0, 2).a(
+                    " percent of its ").a(Load1_Name(head)).a(" given in ").i(r.path_sub_steps).a(
+                    " sub-steps, and no sub-step beyond that reached a state.");
+            if (hinge.tried && hinge.solve.refused == kHingeNotSettled) Write_Unsettled_Held_Head(report());
+            // Every load type ends the run here: a case without results
+            // cannot feed the summaries that follow.
+            if (!Stop_Runtime_Error(10)) r.ended_run = true;
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
+}  // namespace kavro
