@@ -182,18 +182,17 @@ constexpr double kPathLargestShare = 1.0 / 8.0;
 constexpr double kPathSmallestShare = 1.0 / 256.0;
 
 // One sub-step of the path at `head`, from the state the path last reached.
-// A held head takes the held-head rule there too, from that state: where the
-// head was a hinge at the sub-step before, the hinge is tried first, and
-// where the head held at its slope swings at its capacity, the hinge next.
+// A held head takes the held-head rule there too, as the case does from
+// rest: the head held first, and where it swings at its capacity without
+// settling, the hinge, both from that state. The held iteration comes first
+// even where the head was a hinge at the sub-step before: on soil or
+// sections that soften, the hinge may settle on another branch of states
+// than the one the held head follows, and the steps of a push-over must not
+// jump between them.
 Case_Result Solve_Sub_Step(int load_case, const Head_Loading& head, const Case_Solve_Options& inner) {
     NodeModel& nm = nodes();
     if (!Holds_Head_Rotation(head.condition)) return Iterate_Load_Case(load_case, head, inner);
     const Case_Snapshot& before = case_snapshots().path;
-    if (nm.Head_Hinge_Held) {
-        const Hinge_Try t = Try_Head_Hinge(load_case, head, nm.Head_Moment, inner);
-        if (t.result.ended_run || t.refused.empty()) return t.result;
-        Restore_State(before);
-    }
     nm.Head_Hinge_Held = false;
     Case_Result r = Iterate_Load_Case(load_case, head, inner);
     if (r.ended_run || r.outcome != Case_Outcome::Not_Converged) return r;
