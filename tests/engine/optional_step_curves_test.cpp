@@ -20,56 +20,14 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
-#include "base/job_control.h"
-#include "base/node_model.h"
-#include "solver/fd_solver.h"
+#include "engine/step_recording.h"
 #include "support/job_dir.h"
 
 namespace kavro {
 namespace {
 
-// What a written loading case, or a converged step, leaves in the node model.
-struct Step_State {
-    int c = 0;
-    double y1 = 0.0, V1 = 0.0, M1 = 0.0;
-    double Mmax = 0.0, Mmax_depth = 0.0;
-};
-
-std::vector<Step_State> cases_written, steps_written;
-
-Step_State Node_Model_State(int c) {
-    const NodeModel& nm = nodes();
-    Step_State s;
-    s.c = c;
-    for (int i = 1; i <= nm.Num_Nodes; ++i) {
-        Compute_Node_Response(i);   // in node order: the shear of i reads the moment of i - 1
-        if (std::fabs(nm.Node_Moment[i]) > s.Mmax) {
-            s.Mmax = std::fabs(nm.Node_Moment[i]);
-            s.Mmax_depth = nm.Node_Depth[i];
-        }
-    }
-    s.y1 = nm.Deflection[1];
-    s.V1 = nm.Node_Shear[1];
-    s.M1 = nm.Node_Moment[1];
-    return s;
-}
-
-void Record_Case(int c) { cases_written.push_back(Node_Model_State(c)); }
-void Record_Step(int c) { steps_written.push_back(Node_Model_State(c)); }
-
-class Recording {
-public:
-    Recording() {
-        cases_written.clear();
-        steps_written.clear();
-        job_control().Case_Results_Written = Record_Case;
-        job_control().Step_Results_Written = Record_Step;
-    }
-    ~Recording() {
-        job_control().Case_Results_Written = nullptr;
-        job_control().Step_Results_Written = nullptr;
-    }
-};
+using test::Expect_Same_Step;
+using test::Step_State;
 
 // The figures of one unit system: the thrust P of the steps, the push-over
 // deflection, the buckling shear, the shear of the loading case beside the
@@ -165,13 +123,13 @@ Step_State Stand_In(const Units& u, const Section& sec, int type, double load1, 
                                          " " + Num(axial) + " 1\n");
     const auto known = ran.find(job_text);
     if (known != ran.end()) return known->second;
-    cases_written.clear();
+    test::Cases_Written().clear();
     test::JobDir job;
     job.write_job(job_text);
     EXPECT_EQ(job.run(), 0) << Tail(job.report());
-    EXPECT_EQ(cases_written.size(), 1u);
-    const Step_State state = cases_written.empty() ? Step_State{} : cases_written.front();
-    cases_written.clear();
+    EXPECT_EQ(test::Cases_Written().size(), 1u);
+    const Step_State state = test::Cases_Written().empty() ? Step_State{} : test::Cases_Written().front();
+    test::Cases_Written().clear();
     ran.emplace(job_text, state);
     return state;
 }
@@ -188,15 +146,6 @@ std::vector<Step_State> Stand_Ins(const Units& u, const Section& sec, const Load
             Stand_In(u, sec, 1, u.V, 0.0, 0.0, ran),                Stand_In(u, sec, 1, u.V, 0.0, u.P, ran)};
 }
 
-void Expect_Same(const Step_State& step, const Step_State& lc, const std::string& what) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(step.y1, lc.y1);
-    EXPECT_EQ(step.V1, lc.V1);
-    EXPECT_EQ(step.M1, lc.M1);
-    EXPECT_EQ(step.Mmax, lc.Mmax);
-    EXPECT_EQ(step.Mmax_depth, lc.Mmax_depth);
-}
-
 TEST(OptionalStepCurves, EveryStepIsTheLoadingCaseItStandsFor) {
     constexpr const char* kSteps[] = {"stiffness case 1", "stiffness case 2", "free-head push-over step",
                                       "fixed-head push-over step", "buckling trial at no thrust", "buckling trial at P"};
@@ -208,14 +157,14 @@ TEST(OptionalStepCurves, EveryStepIsTheLoadingCaseItStandsFor) {
                 SCOPED_TRACE(share < 0.0 ? std::string("no loading case")
                                          : "loading case 1 at " + fmt::F(share, 0, 1) + " P");
                 const Loading_Case_Line lc{share};
-                const Recording rec;
+                const test::Step_Recording rec;
                 const std::vector<Step_State> stand_ins = Stand_Ins(*u, sec, lc, ran);
-                steps_written.clear();
+                test::Steps_Written().clear();
                 test::JobDir steps_job;
                 steps_job.write_job(Steps_Job(*u, sec, lc));
                 ASSERT_EQ(steps_job.run(), 0) << Tail(steps_job.report());
-                ASSERT_EQ(steps_written.size(), 6u);
-                for (std::size_t k = 0; k < 6; ++k) Expect_Same(steps_written[k], stand_ins[k], kSteps[k]);
+                ASSERT_EQ(test::Steps_Written().size(), 6u);
+                for (std::size_t k = 0; k < 6; ++k) Expect_Same_Step(test::Steps_Written()[k], stand_ins[k], kSteps[k]);
             }
         }
     }

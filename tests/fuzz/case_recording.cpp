@@ -124,20 +124,34 @@ Case_State Node_Model_State(int c) {
     return cs;
 }
 
-void Record_Case(int c) { recorded.push_back(Node_Model_State(c)); }
-void Record_Step(int c) { recorded_steps.push_back(Node_Model_State(c)); }
+// The switches a recording found set, which it calls too: a test that
+// records the cases its own way keeps its record under the oracle's.
+void (*outer_case_hook)(int) = nullptr;
+void (*outer_step_hook)(int) = nullptr;
+
+void Record_Case(int c) {
+    recorded.push_back(Node_Model_State(c));
+    if (outer_case_hook) outer_case_hook(c);
+}
+void Record_Step(int c) {
+    recorded_steps.push_back(Node_Model_State(c));
+    if (outer_step_hook) outer_step_hook(c);
+}
 
 }  // namespace
 
 Case_Recording::Case_Recording() {
     clear();
+    outer_case_hook = job_control().Case_Results_Written;
+    outer_step_hook = job_control().Step_Results_Written;
     job_control().Case_Results_Written = Record_Case;
     job_control().Step_Results_Written = Record_Step;
 }
 
 Case_Recording::~Case_Recording() {
-    job_control().Case_Results_Written = nullptr;
-    job_control().Step_Results_Written = nullptr;
+    job_control().Case_Results_Written = outer_case_hook;
+    job_control().Step_Results_Written = outer_step_hook;
+    outer_case_hook = outer_step_hook = nullptr;
 }
 
 const std::vector<Case_State>& Case_Recording::cases() const { return recorded; }

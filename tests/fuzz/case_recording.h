@@ -1,7 +1,7 @@
 // The engine's state of every loading case it writes, and of every step of
 // an optional analysis that converges, for the result oracle: recorded
 // through the job control's test switches while a Case_Recording lives (one
-// at a time).
+// at a time; switches set before it are called too, and set back after it).
 #pragma once
 
 #include <vector>

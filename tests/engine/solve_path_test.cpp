@@ -1,0 +1,278 @@
+// A step of an optional analysis is the loading case it stands for, also at
+// and past the head's capacity, and a case solved from rest that finds no
+// state, or a state beside the pile's path, is solved along that path:
+// - a held head (a fixed-head push-over step, a stiffness case, a loading
+//   case of load type 2, 3 or 5) at its section's capacity is a plastic
+//   hinge, on a rotational spring too;
+// - a deflection given that finds no state from rest, or one past a
+//   section's peak, reaches its state by sub-steps from rest;
+// - a push-over that stops keeps the steps it computed and says why it
+//   stopped.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/case_file_run.h"
+#include "engine/step_recording.h"
+
+namespace kavro {
+namespace {
+
+using test::Contains;
+using test::Lines_Containing;
+
+constexpr const char* kFolder = "solve_paths";
+
+// The job of `input` with its optional analyses and their blocks gone and
+// one loading case, the LOADING line `line`: the loading case a step stands
+// for, alone in its job, as each step starts from rest.
+std::string Loading_Case_Input(std::string input, const std::string& line) {
+    for (const char* option : {"ComputePushover YES\n", "ComputeKmatrix YES\n", "ComputePileBuckling YES\n"}) {
+        const std::size_t at = input.find(option);
+        if (at != std::string::npos) input.erase(at, std::string(option).size());
+    }
+    // A block runs to the next keyword line, which begins with a capital.
+    for (const char* block : {"PILE PUSHOVER ANALYSIS DATA\n", "FOUNDATION STIFFNESS\n", "PILE BUCKLING ANALYSIS DATA\n"}) {
+        const std::size_t at = input.find(block);
+        if (at == std::string::npos) continue;
+        std::size_t end = at + std::string(block).size();
+        while (end < input.size() && !std::isupper(static_cast<unsigned char>(input[end]))) end = input.find('\n', end) + 1;
+        input.erase(at, end - at);
+    }
+    const std::size_t block = input.find("\nLOADING\n");
+    EXPECT_NE(block, std::string::npos);
+    if (block == std::string::npos) return input;
+    const std::size_t count_at = block + 9;
+    std::size_t end = input.find('\n', count_at) + 1;
+    const int n = std::stoi(input.substr(count_at, end - count_at));
+    for (int k = 0; k < n; ++k) end = input.find('\n', end) + 1;
+    return input.substr(0, count_at) + "1\n" + line + "\n" + input.substr(end);
+}
+
+// The head of the one loading case of `input`, recorded.
+test::Step_State Loading_Case_State(const std::string& input) {
+    test::Cases_Written().clear();
+    test::JobDir job;
+    job.write_job(input);
+    EXPECT_EQ(job.run(), 0);
+    EXPECT_EQ(test::Cases_Written().size(), 1u);
+    return test::Cases_Written().empty() ? test::Step_State{} : test::Cases_Written().front();
+}
+
+std::string Num(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// A fixed-head push-over step at the capacity of its pipe's head (Mp 3.0e6
+// in-lb) ended in Runtime Error 48 with no step printed, while its loading
+// case (load type 5) converged as a held-head hinge: the step is that state.
+// A job with both, and a stiffness matrix whose larger deflections and
+// whole rotation table are at the head's capacity ("not computed" there):
+// every stiffness case is its loading case of load type 5.
+TEST(SolvePath, AHeldStepAtItsHeadsCapacityIsItsLoadingCase) {
+    const test::Step_Recording rec;
+    {
+        SCOPED_TRACE("push-over step of 1.0 in at 300 kips");
+        const test::Job_Run run =
+            test::Run_Input_Judged(test::Case_File_Input(kFolder, "pushover_fixed_head_step_at_head_capacity"));
+        EXPECT_EQ(run.result, 0);
+        EXPECT_TRUE(Contains(run.report, "    1    Fixed-head     1.0000     71358.   3000308.     71358.    10.5000       0.00\n"));
+        ASSERT_EQ(test::Steps_Written().size(), 1u);
+        const test::Step_State step = test::Steps_Written()[0];
+        EXPECT_NEAR(step.M1, -3.0e6, 1.0);
+        const test::Step_State lc =
+            Loading_Case_State(test::Case_File_Input(kFolder, "pushover_fixed_head_step_at_head_capacity_its_loading_case"));
+        test::Expect_Same_Step(step, lc, "the loading case of load type 5 at 1.0 in");
+    }
+    {
+        SCOPED_TRACE("push-over step and loading case of 3.6 in in one job");
+        test::Steps_Written().clear();
+        test::Cases_Written().clear();
+        const test::Job_Run run =
+            test::Run_Input_Judged(test::Case_File_Input(kFolder, "pushover_and_loading_case_fixed_head_pipe_3.6in"));
+        EXPECT_EQ(run.result, 0);
+        ASSERT_EQ(test::Steps_Written().size(), 1u);
+        ASSERT_EQ(test::Cases_Written().size(), 1u);
+        EXPECT_NEAR(test::Steps_Written()[0].V1, 170069.0, 1.0);
+        test::Expect_Same_Step(test::Steps_Written()[0], test::Cases_Written()[0], "the job's loading case");
+    }
+    {
+        SCOPED_TRACE("stiffness matrix at the head's capacity");
+        test::Steps_Written().clear();
+        const std::string input = test::Case_File_Input(kFolder, "stiffness_matrix_head_at_capacity");
+        const test::Job_Run run = test::Run_Input_Judged(input);
+        EXPECT_EQ(run.result, 0);
+        EXPECT_FALSE(Contains(run.report, "not computed"));
+        const std::vector<test::Step_State> steps = test::Steps_Written();
+        ASSERT_EQ(steps.size(), 10u);
+        // Five levels to 6.0 in and to 0.05 rad, arithmetic.
+        for (int j = 1; j <= 5; ++j) {
+            const std::string y = Num(j * 6.0 / 5), s = Num(j * 0.05 / 5);
+            test::Expect_Same_Step(steps[j - 1], Loading_Case_State(Loading_Case_Input(input, "1 5 " + y + " 0.0 0.0 1")),
+                                   "deflection " + y);
+            test::Expect_Same_Step(steps[j + 4], Loading_Case_State(Loading_Case_Input(input, "1 5 0.0 " + s + " 0.0 1")),
+                                   "rotation " + s);
+        }
+    }
+}
+
+// An SI fixed-head push-over of 7 steps whose step 5 (0.05152 m) finds no
+// state from rest, nor does its loading case (Runtime Errors 48 and 10): both
+// reach it along the path, on the plateau of the head's capacity between
+// the states from rest of steps 4 and 6 (981 and 982 kN).
+TEST(SolvePath, AStepWithoutAStateFromRestIsSolvedAlongItsPath) {
+    const test::Step_Recording rec;
+    const std::string input = test::Case_File_Input(kFolder, "pushover_si_7_steps_step_5_from_rest");
+    const test::Job_Run run = test::Run_Input_Judged(input);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(Lines_Containing(run.report, "Fixed-head ").size(), 7u);
+    EXPECT_TRUE(Contains(run.messages, "again along its path from rest, the deflection given reached in"));
+    const std::vector<test::Step_State> steps = test::Steps_Written();
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_NEAR(steps[4].V1, steps[3].V1, 0.01 * steps[3].V1);
+    EXPECT_NEAR(steps[4].V1, steps[5].V1, 0.01 * steps[5].V1);
+    const test::Step_State lc =
+        Loading_Case_State(Loading_Case_Input(input, "1 5 " + Num(steps[4].y1) + " 0.0 200.9665872220795 1"));
+    test::Expect_Same_Step(steps[4], lc, "the loading case of step 5");
+}
+
+// A brittle section (a type -13 curve peaking at 3.0e6 in-lb and falling to
+// 1.5e6) in stiff clay. Loaded by its shear from rest, the pile holds 41,960
+// lbs at 2.9921 in with every node below its peak (and every shear up to 47
+// kips, at 3.89 in); given 3.0 in from rest it converged with a node on the
+// falling branch at 37,614 lbs (warning -364). Along its path it takes the
+// state between the two, below every peak, and so does the push-over step
+// at 3 in, which was 20 percent low.
+TEST(SolvePath, AGivenDeflectionFindsTheStateOnThePilesPath) {
+    const test::Step_Recording rec;
+    const test::Job_Run path_run =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "brittle_free_head_shear_41960_path"));
+    ASSERT_EQ(path_run.result, 0);
+    ASSERT_EQ(test::Cases_Written().size(), 1u);
+    const test::Step_State by_shear = test::Cases_Written()[0];
+    EXPECT_NEAR(by_shear.y1, 2.9921, 1e-4);
+
+    test::Cases_Written().clear();
+    const test::Job_Run given_run =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "brittle_free_head_given_deflection_3in_off_its_path"));
+    EXPECT_EQ(given_run.result, 0);
+    EXPECT_FALSE(Contains(given_run.report, "Past Its Peak"));
+    EXPECT_TRUE(Contains(given_run.report, "Solved from rest, the case bends a section past the peak of its curve: it is solved\n"
+                                           "again along its path from rest, the deflection given reached in 8 sub-steps,"));
+    ASSERT_EQ(test::Cases_Written().size(), 1u);
+    const test::Step_State given = test::Cases_Written()[0];
+    EXPECT_GT(given.V1, by_shear.V1);
+    EXPECT_LT(given.V1, 47000.0);
+    EXPECT_LT(given.Mmax, 3.0e6);
+
+    test::Steps_Written().clear();
+    const test::Job_Run pushover =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "brittle_free_head_pushover_1_to_6in"));
+    ASSERT_EQ(test::Steps_Written().size(), 6u);
+    test::Expect_Same_Step(test::Steps_Written()[2], given, "push-over step at 3 in");
+    // Past 3.9 in the path itself passes the peak: those steps are named.
+    EXPECT_TRUE(Contains(pushover.report, "The converged state of pushover case 4 bends the pile past the peak"));
+    EXPECT_FALSE(Contains(pushover.report, "The converged state of pushover case 3 bends"));
+}
+
+// A push-over of steps to 0.1, 0.25, 0.5 and 150 in under MaxDeflectionLimit
+// 100 in: the three steps that converged are printed and plotted, and the
+// block names step 4, its deflection and the limit, where it said to raise
+// the iterations and printed no step.
+TEST(SolvePath, APushOverThatStopsKeepsItsSteps) {
+    const test::Job_Run run =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "pushover_free_head_fourth_step_fails"));
+    EXPECT_EQ(run.result, 248);
+    EXPECT_TRUE(Contains(run.report,
+                         "    1     Free-head    0.10000     10366.    550988.     10366.     7.5000       0.00\n"
+                         "    2     Free-head     0.2500     23545.   1335251.     23545.     7.5000       0.00\n"
+                         "    3     Free-head     0.5000     38696.   2487184.     38696.     8.0000       0.00\n"));
+    EXPECT_TRUE(Contains(run.plot, "    3    0    0 "));
+    EXPECT_EQ(Lines_Containing(run.plot, "Line 17:").size(), 3u);
+    EXPECT_TRUE(Contains(run.report,
+                         "**** Runtime Error No. 48 ****\n\n"
+                         "Push-over step 4, a free head pushed to   0.1500E+03 in, has no solution:\n"
+                         "the steps before it stand in the table above.\n\n"
+                         "The deflection of the step is not below the excess deflection limit,   0.1000E+03 in.\n"));
+    EXPECT_FALSE(Contains(run.report, "The limit on iterations has been reached"));
+}
+
+// The soft-clay pipe of the held-head hinges at 61,035 lbs, 0.90 of its
+// fixed-head collapse load, on a rotational spring: from 2e8 in-lb/rad up
+// it ended in Runtime Error 10. The spring carries the hinge's moment and
+// turns by -Mp / Kr, the pile below the hinge as the fixed head's does: the
+// state is the fixed head's, node for node. A spring of 1e8 holds the head
+// below Mp.
+TEST(SolvePath, ARotationalSpringAtItsCapacityIsTheFixedHeadsHinge) {
+    const std::string input = test::Case_File_Input(kFolder, "rotational_spring_2e8_at_0.90_collapse");
+    const std::string spring_line = "1 3 61035.0 200000000.0 0.0 1";
+    const test::Job_Run fixed = test::Run_Input_Judged(test::Replaced(input, spring_line, "1 2 61035.0 0.0 0.0 1"));
+    ASSERT_EQ(fixed.result, 0);
+    const std::vector<std::vector<double>> fixed_nodes = test::Node_Records(fixed.plot);
+    ASSERT_FALSE(fixed_nodes.empty());
+    EXPECT_NEAR(fixed_nodes[0][1], 3.7463, 1e-4);
+    EXPECT_EQ(fixed_nodes[0][2], -3.0e6);
+
+    struct Spring {
+        const char* Kr;
+        const char* slope;   // the spring's turn, -Mp / Kr, as the report prints it at the head
+    };
+    const Spring springs[] = {{"200000000.0", "    -0.01500000"}, {"1.0E9", "    -0.00300000"}, {"1.0E10", "    -0.00030000"},
+                              {"1.0E11", "    -0.00003000"},      {"1.0E12", "   -0.000003000"}};
+    for (const Spring& s : springs) {
+        SCOPED_TRACE(s.Kr);
+        const test::Job_Run run =
+            test::Run_Input_Judged(test::Replaced(input, spring_line, std::string("1 3 61035.0 ") + s.Kr + " 0.0 1"));
+        ASSERT_EQ(run.result, 0);
+        EXPECT_EQ(test::Node_Records(run.plot), fixed_nodes);
+        EXPECT_TRUE(Contains(run.report, "On its rotational restraint, the pile head is at its moment capacity: the case is\n"
+                                         "solved again with the head as a plastic hinge carrying  -0.3000E+07 in-lb.\n"));
+        EXPECT_TRUE(Contains(run.report, "The pile head is a plastic hinge: its rotational restraint turns by the hinge's moment\n"));
+        EXPECT_TRUE(Contains(run.report, std::string("Computed slope at pile head      =") + s.slope + " radians\n"));
+    }
+    const test::Job_Run soft = test::Run_Input_Judged(test::Replaced(input, spring_line, "1 3 61035.0 100000000.0 0.0 1"));
+    ASSERT_EQ(soft.result, 0);
+    const std::vector<std::vector<double>> soft_nodes = test::Node_Records(soft.plot);
+    ASSERT_FALSE(soft_nodes.empty());
+    EXPECT_NEAR(soft_nodes[0][1], 4.9051, 1e-4);
+    EXPECT_GT(soft_nodes[0][2], -3.0e6);
+    EXPECT_FALSE(Contains(soft.report, "plastic hinge"));
+}
+
+// The 400 psf pipe at a fixed head, 1.0E-5 in and 1,000 iterations: 0.85
+// and 0.95 of its collapse load converge as held-head hinges, 0.90 settles
+// neither held nor as a hinge, from rest or along its path, and 1.0E-3 in
+// converges there. The block says that nothing settled, not that no state
+// exists, and what to do.
+TEST(SolvePath, AHeldHingeThatDoesNotSettleSaysSo) {
+    const std::string input = test::Case_File_Input(kFolder, "held_head_0.90_between_two_converged_loads");
+    const test::Job_Run run = test::Run_Input_Judged(input);
+    EXPECT_EQ(run.result, 210);
+    EXPECT_TRUE(Contains(run.report, "\nSolved with the head as a plastic hinge carrying its moment, the case did not settle "
+                                     "within the iteration limit either.\n"));
+    EXPECT_TRUE(Contains(run.report, "\nSolved along its path from rest, the case reached "));
+    EXPECT_TRUE(Contains(run.report, "Neither the iteration with the head held nor the one with the head as a hinge settled\n"
+                                     "within IterationsLimit, which does not show that no state exists: a hinge at its\n"));
+    EXPECT_TRUE(Contains(run.report, "or raise ConvergenceTolerance to 1E-3 in,\n"));
+    EXPECT_FALSE(Contains(run.report, "reaches no solution either"));
+
+    const test::Job_Run loose = test::Run_Input_Judged(test::With_Option_Value(input, "ConvergenceTolerance", "1.0E-3"));
+    EXPECT_EQ(loose.result, 0);
+    const std::string line = "1 2 56080.54636420543 0.0 0.0 1";
+    for (const double factor : {0.85, 0.95}) {
+        SCOPED_TRACE(factor);
+        const test::Job_Run near =
+            test::Run_Input_Judged(test::Replaced(input, line, "1 2 " + Num(56080.54636420543 / 0.90 * factor) + " 0.0 0.0 1"));
+        EXPECT_EQ(near.result, 0);
+        EXPECT_TRUE(Contains(near.report, "The pile head is a plastic hinge: held at the rotation given"));
+    }
+}
+
+}  // namespace
+}  // namespace kavro
