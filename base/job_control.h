@@ -58,6 +58,10 @@ struct JobControl {
     // converged, or a buckling trial has become a point, while the node model
     // holds its solution; nullptr for none. Kept through the per-call reset.
     void (*Step_Results_Written)(int c) = nullptr;
+    // Test switch, for the push-over steps that have no solution: called
+    // with the step's number before the error that ends the push-over is
+    // written; nullptr for none. Kept through the per-call reset.
+    void (*Step_Failed)(int c) = nullptr;
 };
 JobControl& job_control();
 

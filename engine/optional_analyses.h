@@ -121,6 +121,11 @@ Hyperbolic_Fit Fit_Buckling_Hyperbola(const TrialPoint* points, int p);
 // deflection or rotation print "not computed" (warning -357).
 void Write_Head_Stiffness_Matrix();
 
+// The head of push-over step c: the step's deflection with no moment (a free
+// head) or no slope (a fixed one), at the block's axial thrust; with both
+// fixities the fixed-head steps repeat the free-head schedule.
+Head_Loading Pushover_Step_Loading(int c);
+
 // Push-over: the imposed head deflections, free-head and/or fixed-head, each
 // solved to convergence, then the report and plot Lines 16 and 17. False when
 // a step failed (Runtime Error 28, 48, or a called routine's error).

@@ -50,17 +50,6 @@ int Step_Count(const PushoverData& po) {
     return po.Head_Fixity == Pushover_Fixity::Free_And_Fixed ? 2 * po.Num_Points : po.Num_Points;
 }
 
-// The head of step c: the step's deflection with no moment (a free head) or
-// no slope (a fixed one); with both fixities the fixed-head steps repeat the
-// free-head schedule.
-Head_Loading Step_Loading(int c) {
-    const PushoverData& po = problem_data().Pushover_Data;
-    const int n = po.Num_Points;
-    const bool fixed = po.Head_Fixity == Pushover_Fixity::Fixed || c > n;
-    const double y = Pushover_Step_Deflection(po, c > n ? c - n : c);
-    return {fixed ? Head_Condition::Deflection_Slope : Head_Condition::Deflection_Moment, y, 0.0, po.Axial_Thrust};
-}
-
 [[nodiscard]] bool Stop_Pushover_Not_A_Number(int it, int c) {
     Channel& rep = report();
     rep.write().nl(2).a("**** Runtime Error No. 28 ****").nl();
@@ -75,7 +64,7 @@ Head_Loading Step_Loading(int c) {
 // The step that has no solution: its number, its deflection and head, and
 // why, with the advice that fits the cause.
 [[nodiscard]] bool Stop_Pushover_Step(int c, const Case_Result& r) {
-    const Head_Loading step = Step_Loading(c);
+    const Head_Loading step = Pushover_Step_Loading(c);
     const AnalysisOptions& o = options();
     const bool fixed = step.condition == Head_Condition::Deflection_Slope;
     Channel& rep = report();
@@ -144,7 +133,7 @@ Step_Run Run_Pushover_Steps(int steps) {
             return run;
         }
         messages().write().a("Computing pile response for pushover case ").i(c);
-        const Case_Result r = Solve_Load_Case(c, Step_Loading(c), Trial_Case_Options(kExcessDeflectionAfter, "pushover case"));
+        const Case_Result r = Solve_Load_Case(c, Pushover_Step_Loading(c), Trial_Case_Options(kExcessDeflectionAfter, "pushover case"));
         if (r.ended_run || r.outcome == Case_Outcome::Failed) {
             run.ended = true;
             return run;
@@ -207,6 +196,14 @@ void Write_Table_Row(int c) {
 
 }  // namespace
 
+Head_Loading Pushover_Step_Loading(int c) {
+    const PushoverData& po = problem_data().Pushover_Data;
+    const int n = po.Num_Points;
+    const bool fixed = po.Head_Fixity == Pushover_Fixity::Fixed || c > n;
+    const double y = Pushover_Step_Deflection(po, c > n ? c - n : c);
+    return {fixed ? Head_Condition::Deflection_Slope : Head_Condition::Deflection_Moment, y, 0.0, po.Axial_Thrust};
+}
+
 bool Compute_Pushover_Analysis() {
     if (!options().b_ComputePushover) return true;
     const PushoverData& po = problem_data().Pushover_Data;
@@ -222,6 +219,7 @@ bool Compute_Pushover_Analysis() {
     // A push-over that stops keeps the steps it computed: the table and the
     // plot records hold them, and the error block follows.
     Write_Pushover_Results();
+    if (run.failed_step != 0 && job_control().Step_Failed) job_control().Step_Failed(run.failed_step);
     const Case_Result& r = run.result;
     switch (run.failed_step == 0 ? Case_Outcome::Converged : r.outcome) {
         case Case_Outcome::Converged: return true;

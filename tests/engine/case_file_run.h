@@ -11,6 +11,7 @@
 
 #include "fuzz/case_recording.h"
 #include "fuzz/result_oracle.h"
+#include "fuzz/step_oracle.h"
 #include "support/job_dir.h"
 
 namespace kavro::test {
@@ -57,6 +58,17 @@ struct Job_Run {
     std::string report, plot, messages;
 };
 
+// Each push-over step of the run of `input` that had no solution, against
+// its loading case run alone: the oracle must find nothing.
+inline void Expect_Failed_Steps_Judged(const std::string& input, const std::vector<fuzz::Failed_Step>& failed) {
+    const fuzz::Oracle_Verdict v = fuzz::Judge_Failed_Steps(input, failed, [](const std::string& text) {
+        JobDir job;
+        job.write_job(text);
+        return job.run();
+    });
+    EXPECT_FALSE(v.finding) << v.where;
+}
+
 inline Job_Run Run_Judged(const JobDir& job) {
     const fuzz::Case_Recording recording;
     Job_Run r;
@@ -66,6 +78,8 @@ inline Job_Run Run_Judged(const JobDir& job) {
     r.messages = job.messages();
     const fuzz::Oracle_Verdict v = fuzz::Judge_Run(r.result, r.report, r.plot, &recording.cases(), &recording.steps());
     EXPECT_FALSE(v.finding) << v.where;
+    const std::vector<fuzz::Failed_Step> failed = recording.failed_steps();
+    if (!failed.empty()) Expect_Failed_Steps_Judged(job.read("input.dat"), failed);
     return r;
 }
 
@@ -98,6 +112,8 @@ inline void Expect_Case_File_Run(const std::string& folder, const Case_File_Run&
     for (const std::string& part : c.absent) EXPECT_FALSE(Contains(rep, part)) << part;
     const fuzz::Oracle_Verdict v = fuzz::Judge_Run(result, rep, job.plot(), &recording.cases(), &recording.steps());
     EXPECT_FALSE(v.finding) << v.where;
+    const std::vector<fuzz::Failed_Step> failed = recording.failed_steps();
+    if (!failed.empty()) Expect_Failed_Steps_Judged(Case_File_Input(folder, c.file), failed);
 }
 
 }  // namespace kavro::test

@@ -7,6 +7,7 @@
 
 #include "base/job_control.h"
 #include "base/node_model.h"
+#include "engine/optional_analyses.h"
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/pile_sections.h"
@@ -22,6 +23,7 @@ namespace {
 
 std::vector<Case_State> recorded;
 std::vector<Case_State> recorded_steps;
+std::vector<Failed_Step> recorded_failures;
 
 // The soil model of the layer that holds node i in the case's assignment of
 // nodes to layers; 0 for a node in no layer.
@@ -128,6 +130,7 @@ Case_State Node_Model_State(int c) {
 // records the cases its own way keeps its record under the oracle's.
 void (*outer_case_hook)(int) = nullptr;
 void (*outer_step_hook)(int) = nullptr;
+void (*outer_failure_hook)(int) = nullptr;
 
 void Record_Case(int c) {
     recorded.push_back(Node_Model_State(c));
@@ -137,6 +140,11 @@ void Record_Step(int c) {
     recorded_steps.push_back(Node_Model_State(c));
     if (outer_step_hook) outer_step_hook(c);
 }
+void Record_Failure(int c) {
+    const Head_Loading head = Pushover_Step_Loading(c);
+    recorded_failures.push_back({c, Load_Type_Of(head.condition), head.load1, head.axial});
+    if (outer_failure_hook) outer_failure_hook(c);
+}
 
 }  // namespace
 
@@ -144,23 +152,29 @@ Case_Recording::Case_Recording() {
     clear();
     outer_case_hook = job_control().Case_Results_Written;
     outer_step_hook = job_control().Step_Results_Written;
+    outer_failure_hook = job_control().Step_Failed;
     job_control().Case_Results_Written = Record_Case;
     job_control().Step_Results_Written = Record_Step;
+    job_control().Step_Failed = Record_Failure;
 }
 
 Case_Recording::~Case_Recording() {
     job_control().Case_Results_Written = outer_case_hook;
     job_control().Step_Results_Written = outer_step_hook;
-    outer_case_hook = outer_step_hook = nullptr;
+    job_control().Step_Failed = outer_failure_hook;
+    outer_case_hook = outer_step_hook = outer_failure_hook = nullptr;
 }
 
 const std::vector<Case_State>& Case_Recording::cases() const { return recorded; }
 
 const std::vector<Case_State>& Case_Recording::steps() const { return recorded_steps; }
 
+const std::vector<Failed_Step>& Case_Recording::failed_steps() const { return recorded_failures; }
+
 void Case_Recording::clear() {
     recorded.clear();
     recorded_steps.clear();
+    recorded_failures.clear();
 }
 
 }  // namespace kavro::fuzz

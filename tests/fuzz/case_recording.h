@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "result_oracle.h"
+#include "step_oracle.h"
 
 namespace kavro::fuzz {
 
@@ -22,6 +23,8 @@ public:
     // The converged steps of the optional analyses since then, each with the
     // capacities of its sections at its own thrust.
     const std::vector<Case_State>& steps() const;
+    // The push-over steps that had no solution since then.
+    const std::vector<Failed_Step>& failed_steps() const;
     void clear();
 };
 

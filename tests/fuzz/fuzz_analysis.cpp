@@ -8,16 +8,19 @@
 // results that are not numbers, over a pile that does not balance without its
 // warning, over a head that does not carry its loads, or over a soil reaction
 // printed otherwise than its soil model gives it (the engine's state of every
-// written case is recorded for that).
+// written case is recorded for that); and a push-over step that had no
+// solution where its loading case, run alone, ends normally.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/job_control.h"
 #include "case_recording.h"
 #include "fuzz_job.h"
 #include "result_oracle.h"
+#include "step_oracle.h"
 
 namespace {
 kavro::fuzz::Case_Recording* recording = nullptr;
@@ -42,6 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text = "KGO returned " + std::to_string(r) + " over results the oracle refuses: " + v.where + "\n";
         std::fputs(text.c_str(), stderr);
         __builtin_trap();
+    }
+    // A push-over step that had no solution, against its loading case run
+    // alone (the run records into the same recording, which the next input
+    // clears).
+    const std::vector<kavro::fuzz::Failed_Step> failed = recording->failed_steps();
+    if (!failed.empty()) {
+        const std::string input(reinterpret_cast<const char*>(data), size);
+        const kavro::fuzz::Oracle_Verdict s = kavro::fuzz::Judge_Failed_Steps(input, failed, [](const std::string& text) {
+            return kavro::fuzz::Run_Job(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        });
+        if (s.finding) {
+            const std::string text = "KGO returned " + std::to_string(r) + ": " + s.where + "\n";
+            std::fputs(text.c_str(), stderr);
+            __builtin_trap();
+        }
     }
     return 0;
 }
