@@ -4,8 +4,8 @@
 // touches). Jobs: examples/soft_clay_pile, and examples/pushover_and_buckling
 // with its buckling analysis raised to 100 trials, and the same for a steel
 // pipe's buckling job of tests/data, whose trials each bend on a curve of
-// the pipe computed at the trial's thrust (each a copy in a scratch
-// directory). The environment variable KAVRO_BENCH_COMMAND names another
+// the pipe computed at the trial's thrust; cases solved along their path
+// from rest beside one that is not (each a copy in a scratch directory). The environment variable KAVRO_BENCH_COMMAND names another
 // build's command to time instead of this one's, so that two builds compare
 // on one machine.
 #include <fcntl.h>
@@ -106,5 +106,30 @@ void BM_BucklingPipe100Trials(benchmark::State& state) {
     Time_Command(state, Make_Job(job, "kavro_bench_buckling_pipe_", "PILE BUCKLING ANALYSIS DATA", 2, "100"), true);
 }
 BENCHMARK(BM_BucklingPipe100Trials)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Cases solved along their path from rest, each beside the same pile where
+// the path does not run. A brittle section (a curve falling after its peak)
+// given 3.0 in at a free head, whose state from rest is past the peak: the
+// path of 8 sub-steps; the same pile under the shear that gives 2.99 in,
+// which converges from rest below the peak.
+fs::path Path_Job(const char* name) { return fs::path(KAVRO_TEST_DATA) / "solve_paths" / (std::string(name) + ".dat"); }
+
+void BM_GivenDeflectionAlongItsPath(benchmark::State& state) {
+    Time_Command(state, Make_Job(Path_Job("brittle_free_head_given_deflection_3in_off_its_path"), "kavro_bench_path_"));
+}
+BENCHMARK(BM_GivenDeflectionAlongItsPath)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_ShearFromRestBesideIt(benchmark::State& state) {
+    Time_Command(state, Make_Job(Path_Job("brittle_free_head_shear_41960_path"), "kavro_bench_no_path_"));
+}
+BENCHMARK(BM_ShearFromRestBesideIt)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// An SI fixed-head push-over of 7 steps at 500 increments, two of which
+// (steps 5 and 6) find no state from rest and run the path, the head at its
+// capacity.
+void BM_PushoverWithStepsAlongTheirPath(benchmark::State& state) {
+    Time_Command(state, Make_Job(Path_Job("pushover_si_7_steps_step_5_from_rest"), "kavro_bench_path_pushover_"));
+}
+BENCHMARK(BM_PushoverWithStepsAlongTheirPath)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
