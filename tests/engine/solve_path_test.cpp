@@ -74,7 +74,8 @@ std::string Num(double v) {
 // case (load type 5) converged as a held-head hinge: the step is that state.
 // A job with both, and a stiffness matrix whose larger deflections and
 // whole rotation table are at the head's capacity ("not computed" there):
-// every stiffness case is its loading case of load type 5.
+// every stiffness case is its loading case of load type 5. Buckling trials
+// under a fixed head at its capacity.
 TEST(SolvePath, AHeldStepAtItsHeadsCapacityIsItsLoadingCase) {
     const test::Step_Recording rec;
     {
@@ -119,6 +120,27 @@ TEST(SolvePath, AHeldStepAtItsHeadsCapacityIsItsLoadingCase) {
             test::Expect_Same_Step(steps[j + 4], Loading_Case_State(Loading_Case_Input(input, "1 5 0.0 " + s + " 0.0 1")),
                                    "rotation " + s);
         }
+    }
+    {
+        SCOPED_TRACE("buckling trials under a fixed head at its capacity");
+        // The soft-clay pipe at 61,035 lbs, 0.90 of its fixed-head collapse
+        // load: trials at no thrust and at 100 kips, beside the loading case
+        // at no thrust.
+        std::string input = test::Case_File_Input(kFolder, "rotational_spring_2e8_at_0.90_collapse");
+        input = test::Replaced(input, "Loading STATIC\n", "Loading STATIC\nComputePileBuckling YES\n");
+        input = test::Replaced(input, "1 3 61035.0 200000000.0 0.0 1\n",
+                               "1 2 61035.0 0.0 0.0 1\nPILE BUCKLING ANALYSIS DATA\n1\n2\n61035.0\n0.0\n0.0\n0.0\n100000.0\n");
+        test::Steps_Written().clear();
+        test::Cases_Written().clear();
+        const test::Job_Run run = test::Run_Input_Judged(input);
+        EXPECT_EQ(run.result, 0);
+        ASSERT_EQ(test::Steps_Written().size(), 2u);
+        ASSERT_EQ(test::Cases_Written().size(), 1u);
+        const std::vector<test::Step_State> trials = test::Steps_Written();
+        test::Expect_Same_Step(trials[0], test::Cases_Written()[0], "the trial at no thrust");
+        EXPECT_NEAR(trials[0].M1, -3.0e6, 1.0);
+        test::Expect_Same_Step(trials[1], Loading_Case_State(Loading_Case_Input(input, "1 2 61035.0 0.0 100000.0 1")),
+                               "the trial at 100 kips");
     }
 }
 
