@@ -24,27 +24,32 @@ namespace kavro {
 
 namespace {
 
-// The state of a case: its node model and the solver's last pass, whose
-// pivots the stability verdicts of a converged case read.
+// The state of a case: its node model and the buckling pivot of the
+// solver's last pass, which the stability verdicts of a converged case read
+// (the rest of the solver's storage is the workspace of a pass).
 struct Case_Snapshot {
     NodeModel nodes;
-    SolverStorage solver;
+    int buckling_pivot_node = 0;
+    double buckling_pivot_value = 0.0;
 };
-// Module storage: each is as large as the node model and the solver's rows.
+// Module storage, each as large as the node model. The state the case falls
+// back to: the held iteration's while its hinge is tried, then the solve's
+// from rest while the path runs; and the last state the path reached.
 struct Case_Snapshots {
-    Case_Snapshot held;        // the held iteration's, where its hinge is refused
-    Case_Snapshot from_rest;   // the solve from rest, where the path finds nothing better
-    Case_Snapshot path;        // the last state the path reached
+    Case_Snapshot fallback;
+    Case_Snapshot path;
 };
 Case_Snapshots& case_snapshots() { return Module_Storage<Case_Snapshots>::get(); }
 
 void Save_State(Case_Snapshot& s) {
     s.nodes = nodes();
-    s.solver = solver_storage();
+    s.buckling_pivot_node = solver_storage().Buckling_Pivot_Node;
+    s.buckling_pivot_value = solver_storage().Buckling_Pivot_Value;
 }
 void Restore_State(const Case_Snapshot& s) {
     nodes() = s.nodes;
-    solver_storage() = s.solver;
+    solver_storage().Buckling_Pivot_Node = s.buckling_pivot_node;
+    solver_storage().Buckling_Pivot_Value = s.buckling_pivot_value;
 }
 
 // The head conditions that hold the head's rotation: a slope given, or a
@@ -156,7 +161,7 @@ Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held
     h.moment = Held_Head_Hinge_Moment();
     if (h.moment == 0.0) return h;
     h.tried = true;
-    Save_State(case_snapshots().held);
+    Save_State(case_snapshots().fallback);
     const bool spring = held.condition == Head_Condition::Shear_Rotational_Stiffness;
     const std::string_view moment_unit = unit_labels().Unit_Moment.trimmed();
     Write_Note(opt, [&](Channel& ch) {
@@ -168,7 +173,7 @@ Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held
     Restart_Case_Nodes();
     h.solve = Try_Head_Hinge(load_case, held, h.moment, Inner_Options(opt));
     if (h.solve.result.ended_run || h.solve.refused.empty()) return h;
-    Restore_State(case_snapshots().held);
+    Restore_State(case_snapshots().fallback);
     messages().write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(h.solve.refused).a(".");
     return h;
 }
@@ -297,7 +302,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
 
     if (Takes_Path(head, r, hinge)) {
         const bool past_peak = r.outcome != Case_Outcome::Not_Converged;
-        Save_State(case_snapshots().from_rest);
+        Save_State(case_snapshots().fallback);
         const Case_Result p = Solve_Along_Path(load_case, head, opt);
         if (p.ended_run) return p;
         if (p.outcome == Case_Outcome::Converged) {
@@ -314,7 +319,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
                 return r;
             }
         } else {
-            Restore_State(case_snapshots().from_rest);
+            Restore_State(case_snapshots().fallback);
             r.path_tried = true;
             r.path_sub_steps = p.path_sub_steps;
             r.path_share = p.path_share;
