@@ -159,6 +159,12 @@ constexpr WarningText kWarningTexts[] = {
      "The block AXIAL THRUST LOADS, which gives the axial thrusts of a job that computes only the\n"
      "bending properties, replaced the loading cases of LOADING or went unused; see the pile-head loading.\n"
      ""},
+    {367,
+     "**** Warning ****\n"
+     "\n"
+     "An LRFD job runs its load combinations in place of the loading cases of LOADING, which it does\n"
+     "not run; see the warning after the LRFD loading groups.\n"
+     ""},
     {400,
      "\n"
      "**** Warning - Failure for One or More LRFD Load Cases ****\n"
