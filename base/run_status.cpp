@@ -147,8 +147,10 @@ constexpr WarningText kWarningTexts[] = {
     {365,
      "**** Warning ****\n"
      "\n"
-     "A loading case bends an elastic-plastic section past the plastic moment it states, in a run\n"
-     "without the nonlinear bending analysis (no ComputeEIOnly line): the section kept its elastic EI.\n"
+     "A loading case bends an elastic-plastic section past the plastic moment it states, or a steel\n"
+     "pipe past the nominal moment capacity of its wall at the case's axial load (or loads it past\n"
+     "the axial load it carries), in a run without the nonlinear bending analysis (no ComputeEIOnly\n"
+     "line): the section kept its elastic EI.\n"
      "The number of times above counts each such section once per loading case; see their results.\n"
      ""},
     {366,
@@ -156,6 +158,12 @@ constexpr WarningText kWarningTexts[] = {
      "\n"
      "The block AXIAL THRUST LOADS, which gives the axial thrusts of a job that computes only the\n"
      "bending properties, replaced the loading cases of LOADING or went unused; see the pile-head loading.\n"
+     ""},
+    {367,
+     "**** Warning ****\n"
+     "\n"
+     "An LRFD job runs its load combinations in place of the loading cases of LOADING, which it does\n"
+     "not run; see the warning after the LRFD loading groups.\n"
      ""},
     {400,
      "\n"

@@ -164,11 +164,25 @@ bool Check_Step_Thrust(std::string_view analysis, double load) {
     const MEITables& t = mei_tables();
     const bool compression = load > 0.0;
     const double capacity = compression ? t.Section_Axial_Cap_Compression[s] : t.Section_Axial_Cap_Tension[s];
+    // A thrust not past the capacity beyond round-off whose curve the
+    // neutral-axis search lost: no depth balanced it (a section whose slices
+    // fall short of the capacity by round-off), or a force was not a number.
+    const bool lost = Step_Curve_Lost_By_Search(s, Step_Thrust(load));
+    const std::string_view side = compression ? "compression" : "tension";
     for (Channel* ch : {&report(), &messages()}) {
         ch->write().nl(2).a("**** Runtime Error No. 59 ****").nl();
-        ch->write().a("Problem:  The axial thrust of the ").a(analysis).a(" exceeds the axial structural capacity");
-        ch->write().a("          in ").a(compression ? "compression" : "tension").a(" of pile section ").i(s).a(
-            ": no step at this thrust has a solution.");
+        if (lost) {
+            ch->write().a("Problem:  The neutral-axis search of pile section ").i(s).a(
+                " found no depth that balances the axial thrust");
+            ch->write().a("          of the ").a(analysis).a(", which does not exceed its axial structural capacity");
+            ch->write().a("          in ").a(side).a(
+                " by more than round-off: its moment-curvature curve at this thrust was not");
+            ch->write().a("          computed, and no step at this thrust has a solution.");
+        } else {
+            ch->write().a("Problem:  The axial thrust of the ").a(analysis).a(" exceeds the axial structural capacity");
+            ch->write().a("          in ").a(side).a(" of pile section ").i(s).a(
+                ": no step at this thrust has a solution.");
+        }
         ch->write().a("          Axial thrust                  = ").e(load, 12, 4).a(" ").a(Force_Unit());
         ch->write().a("          Nominal axial capacity        = ").e(capacity, 12, 4).a(" ").a(Force_Unit()).nl();
         ch->write().a("Solution: Lower the axial thrust of the analysis, or use a stronger pile section.").nl();

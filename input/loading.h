@@ -53,6 +53,7 @@ struct Loading {
     using Write_Key = Job_Model_Key;   // written by input/ alone (input/job_model_key.h)
 
     int Num_Load_Cases = 0;
+    bool b_Loading_Given = false;   // a LOADING block was read (an LRFD job runs none of its cases)
     OneBased<OneBased<double, 3>, kMaxLoadCases> LoadCase_Table;   // [case][column]
     // The load type of each case as read; Check_Loading_At_End names its head
     // condition in i_Load_Type once the whole file is read and the type checked.

@@ -160,6 +160,7 @@ bool Read_PileHead_Loading() {
     if (!Read_Values(n)) return false;
     if (!Count_Fits(n, 0, kMaxLoadCases)) return false;
     ld.Num_Load_Cases = n;
+    ld.b_Loading_Given = true;
     if (ld.Axial_Thrust_Block.b_Given) ld.Axial_Thrust_Block.b_Loading_After = true;
     for (int i = 1; i <= n; ++i) {
         int sequence = 0;   // numbers the line; not used

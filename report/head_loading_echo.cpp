@@ -63,6 +63,17 @@ void Write_Load_Row(int k, bool wide) {
 }
 
 constexpr int kWarningThrustBlockInFullJob = -366;
+constexpr int kWarningLoadingInLRFDJob = -367;
+
+std::string_view Force_Unit() { return options().IUNITS == IUNITS_SI ? " kN" : " lbs"; }
+
+// "Loading case i (load type t, Load 1 = ..., Load 2 = ..., axial load ... lbs): "
+// for a case as LOADING gave it.
+std::string Case_As_Given(int i, int type, const OneBased<double, 3>& row) {
+    return "Loading case " + fmt::I(i) + " (load type " + fmt::I(type) + ", Load 1 = " +
+           Value_Text(row[kLoadColumn1]) + ", Load 2 = " + Value_Text(row[kLoadColumn2]) + ", axial load " +
+           Value_Text(row[kAxialLoadColumn]) + std::string(Force_Unit()) + "): ";
+}
 
 // What the block did to the LOADING cases it met: each one's load type and
 // loads as LOADING gave them, then its axial load as the block left it, or
@@ -73,11 +84,7 @@ void Add_Replaced_Cases(std::vector<std::string>& lines, std::string_view force)
     lines.push_back("It replaced the loading cases of LOADING (" + fmt::I(r.Num_Cases_Met) + ") by its own (" +
                     fmt::I(ld.Num_Load_Cases) + "):");
     for (int i = 1; i <= r.Num_Cases_Met && i <= kMaxLoadCases; ++i) {
-        const OneBased<double, 3>& met = r.Cases_Met[i];
-        std::string line = "Loading case " + fmt::I(i) + " (load type " + fmt::I(r.Types_Met[i]) +
-                           ", Load 1 = " + Value_Text(met[kLoadColumn1]) + ", Load 2 = " +
-                           Value_Text(met[kLoadColumn2]) + ", axial load " + Value_Text(met[kAxialLoadColumn]) +
-                           std::string(force) + "): ";
+        std::string line = Case_As_Given(i, r.Types_Met[i], r.Cases_Met[i]);
         line += i > ld.Num_Load_Cases ? std::string("dropped")
                                       : "axial load " + Value_Text(ld.LoadCase_Table[i][kAxialLoadColumn]) +
                                             std::string(force);
@@ -138,7 +145,7 @@ void Echo_Axial_Thrust_Block() {
     const AnalysisOptions& o = options();
     const AxialThrustBlockRecord& r = loading().Axial_Thrust_Block;
     if (!r.b_Given || o.i_Analysis_Type == i_Analysis_EI_Only) return;
-    const std::string_view force = o.IUNITS == IUNITS_SI ? " kN" : " lbs";
+    const std::string_view force = Force_Unit();
     std::vector<std::string> lines = {
         "**** Warning ****", "",
         "The block AXIAL THRUST LOADS gives the axial thrusts of a job that computes only the bending",
@@ -156,6 +163,33 @@ void Echo_Axial_Thrust_Block() {
     for (Channel* ch : {&report(), &messages()})
         for (const std::string& l : lines) ch->write().a(l);
     Count_Warning(kWarningThrustBlockInFullJob);
+}
+
+void Echo_Loading_Block_In_LRFD_Job() {
+    const AnalysisOptions& o = options();
+    const Loading& ld = loading();
+    if (!o.b_UseLRFD || o.i_Analysis_Type == i_Analysis_EI_Only || !ld.b_Loading_Given) return;
+    // The cases as LOADING gave them: where AXIAL THRUST LOADS came after
+    // the block, as its record kept them.
+    const AxialThrustBlockRecord& r = ld.Axial_Thrust_Block;
+    const bool replaced = r.b_Given && !r.b_Loading_After;
+    const int n = Rows(replaced ? r.Num_Cases_Met : ld.Num_Load_Cases, kMaxLoadCases);
+    if (n <= 0) return;
+    std::vector<std::string> lines = {
+        "", "**** Warning ****", "",
+        "An LRFD job (UseLRFD YES) runs the load combinations of LRFD FACTORS AND CASES in place of the",
+        n == 1 ? std::string("loading cases of LOADING: the loading case of LOADING is not run.")
+               : "loading cases of LOADING: the " + fmt::I(n) + " loading cases of LOADING are not run.",
+    };
+    for (int i = 1; i <= n; ++i)
+        lines.push_back(replaced ? Case_As_Given(i, r.Types_Met[i], r.Cases_Met[i]) + "not run"
+                                 : Case_As_Given(i, ld.Load_Type_Code[i], ld.LoadCase_Table[i]) + "not run");
+    lines.push_back("To run them, give their loads as LRFD load groups and combinations, or run the job");
+    lines.push_back("with UseLRFD NO.");
+    lines.push_back("");
+    for (Channel* ch : {&report(), &messages()})
+        for (const std::string& l : lines) ch->write().a(l);
+    Count_Warning(kWarningLoadingInLRFDJob);
 }
 
 bool Echo_Tip_Shear_Curve() {

@@ -17,6 +17,14 @@ void Echo_Pile_Head_Loading();
 // Nothing in a job without the block.
 void Echo_Axial_Thrust_Block();
 
+// LOADING in an LRFD job that runs loading cases: the job runs its load
+// combinations in place of the LOADING cases, which it neither runs nor
+// echoes otherwise. A block after the LRFD loading groups, to the report and
+// the run-message file, names each case as LOADING gave it (as AXIAL THRUST
+// LOADS after it found it), and counts warning -367. Nothing in a job without
+// the block, or whose block holds no case, nor in an EI-only job.
+void Echo_Loading_Block_In_LRFD_Job();
+
 // "Shear Resistance Curve at Pile Tip": the table, then the check that the
 // curve starts at displacement 0 and rises. False when Input Data Error 50
 // ended the run.

@@ -290,8 +290,12 @@ bool Echo_Input_Data() {
         cycles_sound = Echo_Loading_Type();
         if (o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All) Echo_Distributed_Loads();
         // The LRFD loading groups take the place of the pile-head loading.
-        if (o.b_UseLRFD) Write_LRFD_Loading_Groups();
-        else Echo_Pile_Head_Loading();
+        if (o.b_UseLRFD) {
+            Write_LRFD_Loading_Groups();
+            Echo_Loading_Block_In_LRFD_Job();
+        } else {
+            Echo_Pile_Head_Loading();
+        }
         Echo_Axial_Thrust_Block();
         if (o.b_UseTipShear && !Echo_Tip_Shear_Curve()) return false;
         if (o.b_PrintPYCurves) {

@@ -108,21 +108,14 @@ double Node_Shear_Capacity_Of(int s, int n) {
 void Compute_Pipe_Capacities() {
     LRFDPerformance& p = lrfd_performance();
     const RunState& rs = run_state();
-    const int units = options().IUNITS;
-    const bool us = units == IUNITS_USCS;
-    const double to_section = us ? 0.001 : 1.0;   // psi to ksi
-    const double to_job = us ? kPoundsPerKip : 1.0;   // in-kip to in-lb
     const int levels = Rows(rs.Num_LRFD_Thrusts, kMaxLRFDCombinations);
     for (int s = 1; s <= Sections(); ++s) {
         const SectionRecord& sec = Section(s);
         if (sec.Section_Type != kSectionSteelPipe) continue;
         for (int k = 1; k <= levels; ++k) {
-            const Pipe_Capacity cap =
-                Steel_Pipe_Moment_Capacity(units, sec.Section_Diameter, sec.Steel_Wall_Thickness,
-                                           sec.Steel_Yield_Stress * to_section, sec.Steel_Modulus * to_section,
-                                           rs.LRFD_Thrust_Values[k]);
+            const Pipe_Capacity cap = Section_Pipe_Moment_Capacity(sec, rs.LRFD_Thrust_Values[k]);
             p.b_Pipe_Carries_Thrust[s][k] = cap.computed;
-            p.Pipe_Moment_Capacity[s][k] = cap.moment * to_job;
+            p.Pipe_Moment_Capacity[s][k] = cap.moment;
         }
     }
 }

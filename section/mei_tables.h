@@ -57,6 +57,10 @@ struct MEITables {
     MEITable MEI_Moment;
     SectionThrustTable<int> MEI_Num_Points;              // valid points of curve (s, k)
     SectionThrustTable<double> Nominal_Moment_Capacity;  // job units (in-lb or kN-m)
+    // A curve of an optional analysis's own thrust (a step slot) that the
+    // neutral-axis search lost, its thrust within the section's axial
+    // capacities: it has no points, as a curve past a capacity has none.
+    SectionThrustTable<bool> MEI_Curve_Lost;
     OneBased<double, kNodeSlots> Node_Moment_Capacity;   // per node of a type 12 section, job units
     OneBased<double, kNodeSlots> Node_Shear_Capacity;    // per node of a type 12 section, job units
     // Nominal axial structural capacities of each section in compression and

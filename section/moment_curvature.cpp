@@ -532,6 +532,7 @@ bool Compute_Step_Thrust_Curves(int s, double steel_start) {
         const int k = kMaxAxialThrusts + j;
         t.MEI_Num_Points(s, k) = 0;
         t.Nominal_Moment_Capacity(s, k) = 0.0;
+        t.MEI_Curve_Lost(s, k) = false;
         const double T = rs.Step_Thrust_List[j];
         // As a listed thrust there would end the run (Runtime Errors 24, 25).
         // A thrust within round-off of a capacity is at it: the buckling
@@ -553,6 +554,7 @@ bool Compute_Step_Thrust_Curves(int s, double steel_start) {
         if (!computed) return false;
         const int n = w.b_Quiet_Curve_Lost ? 0 : w.MPhi_Num_Points[kStepCurveSlot];
         t.MEI_Num_Points(s, k) = n;
+        t.MEI_Curve_Lost(s, k) = w.b_Quiet_Curve_Lost;
         t.Nominal_Moment_Capacity(s, k) = n >= 1 ? cap.moment * to_job : 0.0;
         for (int p = 1; p <= n; ++p) {
             t.MEI_Moment(s, k, p) = w.MPhi_Moment(p, kStepCurveSlot);

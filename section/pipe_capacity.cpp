@@ -6,6 +6,8 @@
 #include "base/job_control.h"
 #include "base/storage.h"
 #include "base/units.h"
+#include "input/options.h"
+#include "input/pile_sections.h"
 #include "section/material_laws.h"
 #include "section/moment_curvature.h"
 #include "section/neutral_axis.h"
@@ -80,6 +82,18 @@ Pipe_Capacity Steel_Pipe_Moment_Capacity(int units, double D, double t, double f
         if (strain >= limits.strain_limit || out.moment <= 0.0) break;
     }
     return out;
+}
+
+Pipe_Capacity Section_Pipe_Moment_Capacity(const SectionRecord& sec, double T) {
+    const int units = options().IUNITS;
+    const bool us = units == IUNITS_USCS;
+    const double to_section = us ? 0.001 : 1.0;       // psi to ksi
+    const double to_job = us ? kPoundsPerKip : 1.0;   // in-kip to in-lb
+    Pipe_Capacity cap = Steel_Pipe_Moment_Capacity(units, sec.Section_Diameter, sec.Steel_Wall_Thickness,
+                                                   sec.Steel_Yield_Stress * to_section,
+                                                   sec.Steel_Modulus * to_section, T);
+    cap.moment *= to_job;
+    return cap;
 }
 
 }  // namespace kavro

@@ -3,11 +3,14 @@
 // cut into the same slices, walked over the same curvatures with the same
 // neutral-axis search, to the point where a fibre's strain reaches five yield
 // strains less the thrust's, as the section's moment-curvature analysis does.
-// A run without that analysis (its sections keep their elastic EI) takes its
-// LRFD moment capacity from here.
+// A run without that analysis (its sections keep their elastic EI) takes from
+// here its LRFD moment capacity and the capacity its loading cases are judged
+// by (warning -365).
 #pragma once
 
 namespace kavro {
+
+struct SectionRecord;
 
 struct Pipe_Capacity {
     bool computed = false;   // false: the pipe cannot carry the thrust
@@ -20,5 +23,10 @@ struct Pipe_Capacity {
 // computed for a thrust beyond the squash load fy A either way, or one that
 // no neutral axis balances at the curve's first curvature.
 Pipe_Capacity Steel_Pipe_Moment_Capacity(int units, double D, double t, double fy, double E, double T);
+
+// The same for the steel pipe section `sec` of the job (type 4; its values in
+// working units, in and psi or m and kPa) at thrust T (kips or kN, the thrust
+// list's units): the moment in job units, in-lb or kN-m.
+Pipe_Capacity Section_Pipe_Moment_Capacity(const SectionRecord& sec, double T);
 
 }  // namespace kavro

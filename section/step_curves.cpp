@@ -120,6 +120,12 @@ int Section_Without_Step_Curve(double P) {
     return 0;
 }
 
+bool Step_Curve_Lost_By_Search(int s, double P) {
+    const int j = Step_Thrust_Slot(P);
+    if (j == 0 || s < 1 || s > kMEISections) return false;
+    return mei_tables().MEI_Curve_Lost(s, kMaxAxialThrusts + j);
+}
+
 double Step_Nominal_Moment_Capacity(int s, double P) {
     const MEITables& t = mei_tables();
     const int j = Step_Thrust_Slot(P);

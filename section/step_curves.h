@@ -66,6 +66,12 @@ double Step_Thrust(double load);
 // its curves.
 int Section_Without_Step_Curve(double P);
 
+// Whether section s has no curve at axial load P (kips or kN) for a step
+// because its neutral-axis search lost it (no depth balanced the thrust, or
+// a force that was not a number), P lying within the section's axial
+// capacities; false where P lies past one of them, or the curve exists.
+bool Step_Curve_Lost_By_Search(int s, double P);
+
 // Section s's nominal moment capacity (job units) at axial load P for a
 // step: the step curve's where P has one, else as the list serves P.
 double Step_Nominal_Moment_Capacity(int s, double P);

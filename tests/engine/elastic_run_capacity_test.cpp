@@ -2,7 +2,9 @@
 // elastic EI, whatever the moment. Its report says so among the program
 // options, and a converged case whose moment passes the plastic moment an
 // elastic-plastic section states counts warning -365, once per section and
-// case, naming the node where the moment passes it by the most. The results
+// case, naming the node where the moment passes it by the most; so does one
+// whose moment passes the nominal moment capacity of a steel pipe at the
+// case's axial load, the capacity its bending analysis computes. The results
 // stand as the elastic pile gives them.
 #include <algorithm>
 #include <cmath>
@@ -12,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/job_control.h"
 #include "engine/case_file_run.h"
+#include "section/pipe_capacity.h"
 
 namespace kavro {
 namespace {
@@ -145,6 +149,147 @@ TEST(ElasticRunPastStatedCapacity, CountsEachCasePastTheCapacity) {
             EXPECT_TRUE(Contains(r.report, "The following warning was reported " + std::to_string(c.past.size()) +
                                                " times"));
         }
+    }
+}
+
+// ------------------------------------------------------------- steel pipes
+
+constexpr const char* kPipeCaseFile = "no_ComputeEIOnly_line_pipe_past_capacity";
+constexpr double kPipeStep = 7.2;   // in: 60 ft in 100 increments
+const std::string kPipeLoading = "LOADING\n1\n1 1 60000.0 0.0 0.0 1\n";
+
+std::string Pipe_Case_File() { return test::Case_File_Input(kFolder, kPipeCaseFile); }
+
+// The case file's 16 in pipe, wall 0.375 in, fy 50 ksi: its nominal moment
+// capacity at thrust T (kips), in in-lb, as the section computations give it.
+double Pipe_Capacity_At(double T) {
+    const Pipe_Capacity cap = Steel_Pipe_Moment_Capacity(IUNITS_USCS, 16.0, 0.375, 50.0, 29000.0, T);
+    EXPECT_TRUE(cap.computed) << T;
+    return cap.moment * 1000.0;
+}
+
+// The pipe's fully plastic moment at no thrust, fy Z with Z = (D^3 - d^3) / 6.
+constexpr double kPipeFyZ = 50000.0 * (16.0 * 16.0 * 16.0 - 15.25 * 15.25 * 15.25) / 6.0;
+
+std::string With_Pipe_Load(const char* shear, const char* axial) {
+    return Replaced(Pipe_Case_File(), kPipeLoading,
+                    std::string("LOADING\n1\n1 1 ") + shear + " 0.0 " + axial + " 1\n");
+}
+
+// The block's moment, share and capacity after `head` in `text`; false where
+// the block is not there.
+struct Block_Values {
+    double moment = 0.0, share = 0.0, capacity = 0.0;
+};
+bool Read_Block(const std::string& text, const std::string& head, Block_Values& v) {
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) return false;
+    return std::sscanf(text.c_str() + at + head.size(), "%lf in-lbs, %lf times the capacity there (%lf in-lbs).",
+                       &v.moment, &v.share, &v.capacity) == 3;
+}
+
+std::string Pipe_Head(const std::string& axial, int node) {
+    return kWarningHead + "1 bends section 1, a steel pipe, past its nominal moment capacity at the case's axial load "
+                          "of " + axial + " lbs:\nthe moment at node " + std::to_string(node) + ", " +
+           Fixed3((node - 1) * kPipeStep / 12.0) + " ft below the pile head, is ";
+}
+
+// The case file: a 16 in steel pipe, no ComputeEIOnly line, 60 kips at a
+// free head and no axial load. The elastic run bends it to 6.97e6 in-lb,
+// 1.53 times the 4,547 in-kips its wall carries: warning -365 names the
+// section, the node of the largest moment, the moment and the capacity,
+// which is the nominal capacity its bending analysis computes (and prints,
+// with ComputeEIOnly NO, before that run ends in Runtime Error 58 at a hinge),
+// just under fy Z. The results are those of the same pipe of a yield stress
+// ten times as high, which passes nothing: the warning changes none.
+TEST(ElasticRunPastPipeCapacity, CaseFileWarnsAndKeepsItsResults) {
+    const test::Job_Run r = test::Run_Input_Judged(Pipe_Case_File());
+    EXPECT_EQ(r.result, -365);
+    const Largest l = Largest_Moment(r.plot, 1, 1);
+    ASSERT_GT(l.node, 1);
+    const double capacity = Pipe_Capacity_At(0.0);
+    EXPECT_LT(capacity, kPipeFyZ);
+    EXPECT_GT(capacity, 0.99 * kPipeFyZ);
+    EXPECT_GT(std::fabs(l.moment), 1.5 * capacity);
+    for (const std::string* text : {&r.report, &r.messages}) {
+        Block_Values v;
+        ASSERT_TRUE(Read_Block(*text, Pipe_Head("0.000", l.node), v)) << *text;
+        EXPECT_NEAR(v.moment, l.moment, 1e-6 * std::fabs(l.moment));
+        EXPECT_NEAR(v.capacity, capacity, 0.0005);
+        EXPECT_NEAR(v.share, std::fabs(v.moment) / capacity, 0.0005);
+        EXPECT_TRUE(Contains(*text, "times the capacity there (" + Fixed3(capacity) + " in-lbs).\n"
+                                    "Without the nonlinear bending analysis the section keeps its elastic EI at every "
+                                    "moment; with the\noption line ComputeEIOnly NO it forms a plastic hinge where its "
+                                    "moment reaches the capacity.\n"));
+    }
+    EXPECT_TRUE(Contains(r.report, "The following warning was reported 1 times"));
+    EXPECT_TRUE(Contains(r.report, "or a steel\npipe past the nominal moment capacity of its wall"));
+
+    const test::Job_Run strong = test::Run_Input_Judged(Replaced(Pipe_Case_File(), "\n50000.0\n", "\n500000.0\n"));
+    EXPECT_EQ(strong.result, 0);
+    EXPECT_FALSE(Contains(strong.report, "a steel pipe, past"));
+    EXPECT_EQ(test::Node_Records(r.plot), test::Node_Records(strong.plot));
+
+    test::JobDir bending;
+    bending.write_job(Replaced(Pipe_Case_File(), "Units USCS\n", "Units USCS\nComputeEIOnly NO\n"));
+    EXPECT_EQ(bending.run(), 258);
+    EXPECT_TRUE(Contains(bending.report(), "  1                0.00000000                     4547.\n"));
+    EXPECT_TRUE(Contains(bending.report(), "Moment capacity of the section        =   0.4547E+07 in-lb"));
+    EXPECT_FALSE(Contains(bending.report(), "a steel pipe, past"));
+}
+
+// The capacity is the pipe's at the case's axial load, which lowers it in
+// compression and in tension: 100 kips of compression under 45 kips
+// passes it, under 40 kips not; 600 kips of tension under 50 kips passes the
+// capacity at that thrust, 0.49 of that at none. A pipe that does not carry
+// the axial load at all (1,000 kips of tension, past fy A = 920 kips) has no
+// capacity: its block says so, whatever the moment.
+TEST(ElasticRunPastPipeCapacity, JudgesTheCapacityAtTheCasesAxialLoad) {
+    struct Case {
+        const char* name;
+        const char* shear;
+        const char* axial;   // lbs
+        bool past;
+    };
+    const Case cases[] = {
+        {"40 kips, no axial load", "40000.0", "0.0", false},
+        {"45 kips, 100 kips compression", "45000.0", "100000.0", true},
+        {"40 kips, 100 kips compression", "40000.0", "100000.0", false},
+        {"50 kips, 600 kips tension", "50000.0", "-600000.0", true},
+        {"40 kips, 600 kips tension", "40000.0", "-600000.0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::Job_Run r = test::Run_Input_Judged(With_Pipe_Load(c.shear, c.axial));
+        EXPECT_EQ(r.result, c.past ? -365 : 0);
+        const double T = std::stod(c.axial) / 1000.0;
+        const double capacity = Pipe_Capacity_At(T);
+        if (T != 0.0) {
+            EXPECT_LT(capacity, Pipe_Capacity_At(0.0));
+            EXPECT_LT(Pipe_Capacity_At(-T), Pipe_Capacity_At(0.0));
+        }
+        const Largest l = Largest_Moment(r.plot, 1, 1);
+        EXPECT_EQ(std::fabs(l.moment) > capacity, c.past);
+        Block_Values v;
+        EXPECT_EQ(Read_Block(r.report, Pipe_Head(Fixed3(std::stod(c.axial)), l.node), v), c.past);
+        if (c.past) {
+            EXPECT_NEAR(v.capacity, capacity, 0.0005);
+        }
+    }
+    const double tension = Pipe_Capacity_At(-600.0);
+    EXPECT_NEAR(tension / Pipe_Capacity_At(0.0), 0.49, 0.01);
+
+    const test::Job_Run beyond = test::Run_Input_Judged(With_Pipe_Load("10000.0", "-1000000.0"));
+    EXPECT_EQ(beyond.result, -365);
+    EXPECT_FALSE(Steel_Pipe_Moment_Capacity(IUNITS_USCS, 16.0, 0.375, 50.0, 29000.0, -1000.0).computed);
+    for (const std::string* text : {&beyond.report, &beyond.messages}) {
+        EXPECT_TRUE(Contains(*text, kWarningHead.substr(0, kWarningHead.size() - 13) +
+                                        "Section 1, a steel pipe, has no moment capacity at the axial load of loading "
+                                        "case 1 (-1000000.000 lbs):\nthe pipe does not carry that axial load, whatever "
+                                        "the moment.\nWithout the nonlinear bending analysis the section keeps its "
+                                        "elastic EI at every moment; with the\noption line ComputeEIOnly NO an axial "
+                                        "load past its structural capacity ends the run (Runtime Error 24 or 25).\n"))
+            << *text;
     }
 }
 

@@ -170,5 +170,34 @@ TEST(OptionalStepCaseFiles, PushOverPastTheAxialCapacityIsRuntimeError59) {
     EXPECT_TRUE(Contains(job.messages(), "**** Runtime Error No. 59 ****"));
 }
 
+// A push-over whose thrust is a section's axial capacity to round-off, but
+// whose curve the neutral-axis search lost: the prestressed square pile at
+// 495,720 lbs of tension, As fpu of its 12 strands, which the strands carry
+// only with every fibre far past yield, where the search cannot close on a
+// depth. Runtime Error 59 says that the search lost the curve, not that the
+// thrust exceeds the capacity; 0.01 lb less, the curve exists and the steps
+// run.
+TEST(OptionalStepCaseFiles, PushOverWhoseCurveTheSearchLostSaysSo) {
+    const std::string lost =
+        "**** Runtime Error No. 59 ****\n\n"
+        "Problem:  The neutral-axis search of pile section 1 found no depth that balances the axial thrust\n"
+        "          of the pushover analysis, which does not exceed its axial structural capacity\n"
+        "          in tension by more than round-off: its moment-curvature curve at this thrust was not\n"
+        "          computed, and no step at this thrust has a solution.\n"
+        "          Axial thrust                  =  -0.4957E+06 lbs\n"
+        "          Nominal axial capacity        =  -0.4957E+06 lbs\n\n"
+        "Solution: Lower the axial thrust of the analysis, or use a stronger pile section.\n";
+    const char* file = "pushover_prestressed_tension_at_capacity";
+    test::Expect_Case_File_Run(
+        kFolder, {file, 259, {lost}, {lost}, {"exceeds the axial structural capacity", "Results of Push-over Analysis"}});
+
+    const std::string input = test::Case_File_Input(kFolder, file);
+    EXPECT_TRUE(Contains(input, "\n-495720.0\nPILE BATTER"));
+    const test::Job_Run within = test::Run_Input_Judged(test::Replaced(input, "\n-495720.0\n", "\n-495719.99\n"));
+    EXPECT_EQ(within.result, 0) << within.report;
+    EXPECT_TRUE(Contains(within.report, "Results of Push-over Analysis"));
+    EXPECT_FALSE(Contains(within.report, "Runtime Error No. 59"));
+}
+
 }  // namespace
 }  // namespace kavro

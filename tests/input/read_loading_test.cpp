@@ -473,8 +473,11 @@ const FileCase kFiles[] = {
      Block99("1 0 10 0 0 1")},
     {"load type 9 in an EI-only job runs no case", Opts("ComputeEIOnly YES\n") + "LOADING\n1\n1 9 10 0 0 1\nEND\n", 0,
      ""},
+    // The case is not run either, and the job says so (warning -367).
     {"load type 9 in an LRFD job is not read", Opts("UseLRFD YES\n") + "LOADING\n1\n1 9 10 0 0 1\n" + kLRFD + "END\n",
-     0, ""},
+     -367,
+     "loading cases of LOADING: the loading case of LOADING is not run.\n"
+     "Loading case 1 (load type 9, Load 1 = 10.000, Load 2 = 0.000, axial load 0.000 lbs): not run\n"},
     {"per-case soil movements, LRFD given later", Opts("UseSoilMovement ALL\n") + "OPTIONS\nUseLRFD YES\nEND OPTIONS\nEND\n",
      178, kBlock78},
     {"one soil-movement profile with LRFD", Opts("UseLRFD YES\nUseSoilMovement ONE\n") +
