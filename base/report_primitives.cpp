@@ -98,13 +98,13 @@ void Write_Integer_Width(int n, int& w) {
     report().write().i(n, w).stay();
 }
 
-void Write_Real_Width(double x, int w) {
-    Record r = report().write();
-    r.stay();
-    Write_Real_Width(r, x, w);
-}
+namespace {
 
-void Write_Real_Width(Record& r, double x, int w) {
+// The field of Write_Real_Width: the form its magnitude rule picks; where
+// `fit` and that is a fixed form the value outgrows (a negative value that
+// rounds to -1000 with six decimals in 12 columns), the exponent form of
+// the largest values instead.
+void Real_Width(Record& r, double x, int w, bool fit) {
     double a = std::fabs(x);
     if (a < 1e-12) { x = 0.0; a = 0.0; }
     r.x(1);
@@ -112,12 +112,31 @@ void Write_Real_Width(Record& r, double x, int w) {
     // A value that is not finite is no number: the blank and asterisks, as
     // for a value too large for the field (the formatter writes them).
     if (!std::isfinite(x)) { r.e(x, fw, w - 8); return; }
-    if (a == 0.0) r.f(0.0, fw, w - 8);
-    else if (a > Power_Of_Ten(w - 3) - 1.0) r.e(x, fw, w - 8);
-    else if (a > 1000.0) r.f(x, fw, 0);
-    else if (a > Power_Of_Ten(9 - w)) r.f(x, fw, w - 6);
-    else if (a >= Power_Of_Ten(7 - w)) r.f(x, fw, w - 5);
+    int decimals = -1;   // the fixed form's; below 0 the exponent form
+    if (a == 0.0) decimals = w - 8;
+    else if (a > Power_Of_Ten(w - 3) - 1.0) decimals = -1;
+    else if (a > 1000.0) decimals = 0;
+    else if (a > Power_Of_Ten(9 - w)) decimals = w - 6;
+    else if (a >= Power_Of_Ten(7 - w)) decimals = w - 5;
+    if (fit && decimals >= 0 && fmt::F(x, fw, decimals).front() == '*') decimals = -1;
+    if (decimals >= 0) r.f(x, fw, decimals);
     else r.e(x, fw, w - 8);
+}
+
+}  // namespace
+
+void Write_Real_Width(double x, int w) {
+    Record r = report().write();
+    r.stay();
+    Write_Real_Width(r, x, w);
+}
+
+void Write_Real_Width(Record& r, double x, int w) { Real_Width(r, x, w, false); }
+
+void Write_Real_Width_Fitted(double x, int w) {
+    Record r = report().write();
+    r.stay();
+    Real_Width(r, x, w, true);
 }
 
 void Write_Label_At_Column(std::string_view text10, int w) {

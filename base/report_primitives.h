@@ -41,6 +41,11 @@ void Write_Integer_Width(int n, int& w);
 void Write_Real_Width(double x, int w);
 // The same field added to a write in progress (a table row built as one write).
 void Write_Real_Width(Record& r, double x, int w);
+// The same field for a value that may take any magnitude: where the fixed
+// form its rule picks does not fit (a negative value that rounds to -1000
+// with w - 6 decimals), the exponent form, so that a finite value is never
+// a field of asterisks.
+void Write_Real_Width_Fitted(double x, int w);
 void Write_Label_At_Column(std::string_view text10, int w);
 void Write_py_Table_Header(int units);
 void Write_py_Point(double y, double p);

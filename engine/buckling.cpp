@@ -5,6 +5,7 @@
 // by the largest thrust that still had a solution.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "base/channels.h"
@@ -20,13 +21,16 @@
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/run_state.h"
+#include "report/past_peak_warning.h"
 #include "section/mei_tables.h"
+#include "solver/fd_solver.h"
 
 namespace kavro {
 
 namespace {
 
 constexpr int kExcessDeflectionAfter = 10;
+constexpr std::string_view kTrialName = "pile buckling trial";
 constexpr int kFirstNonlinearType = 11;   // types below this have computed capacities
 
 constexpr std::string_view kLine17aUS = "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept";
@@ -90,13 +94,24 @@ double Head_Load2(const BucklingData& bk) {
         if (Run_Failed()) return false;
         messages().write().a("Computing lateral response of pile buckling trial ").i(t);
         const Head_Loading head = {bk.Condition, bk.Head_Shear, Head_Load2(bk), P};
-        Case_Solve_Options opt = Trial_Case_Options(kExcessDeflectionAfter, "pile buckling trial");
+        Case_Solve_Options opt = Trial_Case_Options(kExcessDeflectionAfter, kTrialName);
         opt.judge_stability = false;
+        // The warning of a state past a section's peak waits for the test of
+        // buckling below: a trial it drops is no state the report names.
+        opt.past_peak_of = {};
         const Case_Result r = Solve_Load_Case(t, head, opt);
         if (r.outcome == Case_Outcome::Failed) return false;
         // Excess deflection, the iteration limit or a result that is not a
         // number: the pile has no stable state at this thrust.
         if (r.outcome != Case_Outcome::Converged) return true;
+        // A state that the tests of a converged loading case prove past the
+        // pile's buckling load (a pivot of its elimination, or its energy
+        // under the head's condition) stands by the axial load's couple
+        // alone, bent back against its shear: no stable state either, as a
+        // loading case at the thrust has none. It ends the trials without a
+        // point.
+        if (!Pass_Stands()) return true;
+        Warn_State_Past_Peak(kTrialName, t);
         if (Make_Trial_Point(P, br.Buckling_Points[points + 1])) {
             ++points;
             Step_Results_Written(t);
@@ -302,6 +317,11 @@ void Write_Buckling_Fit(Hyperbolic_Fit fit, const Buckling_Compression& limit, i
     // A pile the trials never bent, or bent at no thrust above zero, has no
     // capacity to limit.
     const bool estimated = fit.fitted || (!straight && Pn > 0.0);
+    // One limit holds. C reaches Pmax only where the trial at Pmax held
+    // (C is Pn below it): the pile stood at every thrust asked for, and
+    // Pmax, the largest compression given or the structural capacity that
+    // lowered it, is what limits the capacity, not the peak thrust reached,
+    // which equals it.
     if (estimated && C == pmax) {
         if (limit.lowered) {
             rep.write().nl().a("Axial Buckling capacity is limited by the axial structural capacity of the ");
@@ -310,14 +330,17 @@ void Write_Buckling_Fit(Hyperbolic_Fit fit, const Buckling_Compression& limit, i
             rep.write().nl().a("Axial Buckling capacity is limited by the largest compression load given for ");
             rep.write().a("the buckling analysis.").nl();
         }
-    }
-    if (estimated && C == Pn) {
+    } else if (estimated && C == Pn) {
         rep.write().nl().a("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
         rep.write().a("buckling analysis.").nl();
     }
     if (fit.fitted) {
-        Write_Value_Line("Fitting parameter a (slope)", fit.a, force);
-        Write_Value_Line("Fitting parameter b (intercept)", fit.b, force);
+        // P = X / (b + a X), X the growth of the head deflection: b + a X is
+        // a length per force, so a is per force and b a length per force.
+        const std::string per_force = "1/" + std::string(force);
+        const std::string length_per_force = std::string(Length_Unit()) + "/" + std::string(force);
+        Write_Value_Line("Fitting parameter a (slope)", fit.a, per_force);
+        Write_Value_Line("Fitting parameter b (intercept)", fit.b, length_per_force);
     }
     Write_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", br.Buckling_Points[1].Head_Deflection,
                      Length_Unit());

@@ -695,11 +695,21 @@ void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hing
         ch.write().a("          until ").a(limit).a(" stopped the analysis. No solution exists.");
         label = "          Bending moment in the last pass       = ";
     } else if (f.fault == Hinge_Fault::Past_Peak) {
-        ch.write().a("Problem:  The pile of ").a(what).a(" ").i(c).a(" cannot stand past the peak of the section's");
-        ch.write().a("          moment-curvature curve at node ").i(f.node).a(", ").f(depth, 0, 3).a(" ").a(depth_unit).a(
-            " below the pile head: the section has");
-        ch.write().a("          passed its moment capacity and softens as it bends faster than the soil and the");
-        ch.write().a("          rest of the pile can hold it. No solution exists.");
+        // What the verdict tested is the state the iteration settled in, no
+        // other: where the node is on the falling branch, a state with it
+        // past the curve's end, a hinge holding the last moment, may stand.
+        ch.write().a("Problem:  The pile of ").a(what).a(" ").i(c).a(" cannot stand with the section at node ").i(
+            f.node).a(", ").f(depth, 0, 3).a(" ").a(depth_unit).a(" below");
+        if (f.past_curve_end) {
+            ch.write().a("          the pile head, past the end of its moment-curvature curve, which falls after its");
+            ch.write().a("          peak: the node turns as a hinge holding the curve's last moment, and the soil and");
+            ch.write().a("          the rest of the pile cannot hold the pile as it turns.");
+        } else {
+            ch.write().a("          the pile head, on the falling branch of its moment-curvature curve past the peak:");
+            ch.write().a("          there the section softens as it bends faster than the soil and the rest of the");
+            ch.write().a("          pile can hold it. A state with the node past the curve's end, turning as a hinge");
+            ch.write().a("          that holds the curve's last moment, may exist; the analysis does not search for it.");
+        }
         label = "          Bending moment reached at the node    = ";
     } else if (f.fault == Hinge_Fault::Overturned && f.upper_hinge != 0) {
         // A link: the pile between two hinges turns about both, which no

@@ -36,6 +36,17 @@ namespace kavro {
 // widest section is not a finite positive number.
 [[nodiscard]] bool Check_Epsilon_50_On_Pile_Widths();
 
+// At "END", when the job runs loading cases: a layer value that would start
+// the layer's p-y curves stiffer than the finite-difference solution holds,
+// 2^52 times the pile's largest EI / h^4 (EI of the sections whose input
+// gives it, h the increment of the whole pile): the smallest given Epsilon-50 of
+// the soft clays and the stiff clay without free water, the largest k of
+// the initial line k z of the stiff clays with k and the sands (z the depth
+// of the layer's deepest point the pile reaches), and the largest modulus of
+// the elastic subgrade (times the pile's widest section). The value is named
+// in exponent form, with the floor or ceiling it passed.
+[[nodiscard]] bool Check_Stiffest_Curves_On_Pile();
+
 // Input Error 51 for the value of a layer; false, with the run status set.
 [[nodiscard]] bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, double value);
 [[nodiscard]] bool Stop_Layer_Value_Out_Of_Range(int L, std::string_view name, int value);

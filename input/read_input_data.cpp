@@ -139,6 +139,7 @@ bool Read_Input_Data() {
     if (!Check_Sections_Need_Bending_Analysis()) return false;
     if (!Check_Positive_Section_Values()) return false;
     if (!Check_Epsilon_50_On_Pile_Widths()) return false;
+    if (!Check_Stiffest_Curves_On_Pile()) return false;
     Complete_Input_MEI_Curves();
     if (!Check_Input_MEI_Sections()) return false;
     if (!Check_Interaction_Option()) return false;

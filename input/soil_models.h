@@ -140,6 +140,14 @@ struct Soil_Model {
     bool layering_rock;
 };
 
+// Where the clays' curves are steepest: below this many y50 the soft clays'
+// cube-root curve takes its tangent there as the modulus, and below this
+// share of the pile width a stiff clay without free water takes its curve's
+// secant there. The criteria and the input's check of the stiffest curve a
+// layer can give read them.
+inline constexpr double kSoftClayTangentBelow = 0.00001;      // y50
+inline constexpr double kStiffClayLimitingWidthShare = 2e-5;   // times the pile width
+
 // The row of a code; codes outside 1..20 get the row of no model (code 0).
 const Soil_Model& Soil_Model_Of(int code);
 inline std::string_view Soil_Model_Label(int code) { return Soil_Model_Of(code).label; }

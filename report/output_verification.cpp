@@ -79,6 +79,11 @@ void Write_Message_Box(std::string_view head, const std::string& moment_unit, st
         .i(b.i_Max_Force_Node);
 }
 
+// The report boxes print the imbalances in the fitted field: an imbalance
+// may be any value, and one of -1000 outgrows the fixed form its magnitude
+// takes. Each of its terms is finite: a converged case's results are
+// checked so before they are written (Check_Results_Finite), the balance's
+// products of deflections with EI and the axial load included.
 void Write_Report_Box_US(const std::string& moment_unit, std::string_view force_unit) {
     const OutputBalance& b = output_balance();
     report()
@@ -104,9 +109,9 @@ void Write_Report_Box_US(const std::string& moment_unit, std::string_view force_
         .nl(2)
         .a("Maximum internal moment imbalance for pile        = ")
         .stay();
-    Write_Real_Width(b.Max_Moment_Imbalance, 12);
+    Write_Real_Width_Fitted(b.Max_Moment_Imbalance, 12);
     report().write().x(1).a(moment_unit).nl().a("Maximum internal lateral force imbalance for pile = ").stay();
-    Write_Real_Width(b.Max_Force_Imbalance, 12);
+    Write_Real_Width_Fitted(b.Max_Force_Imbalance, 12);
     report().write().x(1).a(force_unit);
 }
 
@@ -115,10 +120,10 @@ void Write_Report_Box_SI(const std::string& moment_unit, std::string_view force_
     Write_Advice(report(), "**** Warning - Possible Solution Error 5501 ****",
                  "of nonlinear bending stiffness within the top three nodal points of the pile");
     report().write().a("Maximum internal moment imbalance for pile        = ").stay();
-    Write_Real_Width(b.Max_Moment_Imbalance, 12);
+    Write_Real_Width_Fitted(b.Max_Moment_Imbalance, 12);
     report().write().x(1).a(moment_unit).nl();
     report().write().a("Maximum internal lateral force imbalance for pile = ").stay();
-    Write_Real_Width(b.Max_Force_Imbalance, 12);
+    Write_Real_Width_Fitted(b.Max_Force_Imbalance, 12);
     report().write().x(1).a(force_unit).nl();
 }
 

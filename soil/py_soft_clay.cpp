@@ -13,6 +13,7 @@
 #include "input/options.h"
 #include "input/pile_queries.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "soil/py_coefficients.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr double kCyclicPlateau = 0.7211247851537042;       // 0.5 x 3^(1/3): p at 3 y50
 constexpr double kTangentP = 0.010772173450159421;          // 0.5 x 0.00001^(1/3)
 constexpr double kTangentSpan = 3.0000000000000004e-05;     // 3 x 0.00001
-constexpr double kSmallDeflection = 0.00001;                // below this many y50 the tangent is used
+constexpr double kSmallDeflection = kSoftClayTangentBelow;  // below this many y50 the tangent is used
 
 // Texts and numbers that differ between the two criteria; [0] US customary, [1] SI.
 struct Soft_Clay_Texts {

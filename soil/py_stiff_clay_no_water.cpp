@@ -12,6 +12,7 @@
 #include "base/report_primitives.h"
 #include "base/run_status.h"
 #include "input/problem_data.h"
+#include "input/soil_models.h"
 #include "input/soil_profile.h"
 #include "input/soil_queries.h"
 #include "soil/py_coefficients.h"
@@ -156,7 +157,7 @@ bool No_Water_Curve::Build_With(const No_Water_Texts& t, const PY_Node& n, No_Wa
 
     if (std::fabs(n.slope) >= kPiOver4) return Write_Slope_Too_Steep(n.L, "stiff clay");
     const double b = n.b, xv = n.xv, z = n.z;
-    cv.y0 = 2e-5 * b;
+    cv.y0 = kStiffClayLimitingWidthShare * b;
     const double c = fn_c(xv);
     if (Run_Failed()) return false;
     const bool at_point = soil_queries().b_AtNode;

@@ -342,9 +342,12 @@ Hinge_Finding Find_Turning_Hinge() {
         if (!free_to_turn[i] || !nm.Node_Past_Peak[i] || !(std::fabs(bend[i]) > kBendShare * largest)) continue;
         if (softening == 0 || std::fabs(bend[i]) > std::fabs(bend[softening])) softening = i;
     }
-    if (softening != 0)
-        return {Hinge_Fault::Past_Peak, softening, moment[softening],
-                Node_Section_Capacity(softening, Curve_Moment::Largest)};
+    if (softening != 0) {
+        Hinge_Finding found{Hinge_Fault::Past_Peak, softening, moment[softening],
+                            Node_Section_Capacity(softening, Curve_Moment::Largest)};
+        found.past_curve_end = nm.Node_Past_Curve_End[softening] != 0;
+        return found;
+    }
     // The shape the elimination stopped on lies above the node below its
     // row: the hinge there, or the first below, is its foot.
     int hinge = 0;

@@ -40,6 +40,7 @@ struct Hinge_Finding {
     double capacity = 0.0;   // what its section carries past its curve at the case's axial load
     Case_Point point = Case_Point::Converged;   // where the iteration stood
     int upper_hinge = 0;     // Overturned: the hinge above `node` where the pile turns as a link between the two (0: none)
+    bool past_curve_end = false;   // Past_Peak: `node` lies past its curve's end, a hinge, not on the falling branch
 };
 
 // What the case loop does on a verdict.
@@ -171,7 +172,8 @@ Hinge_Finding Find_Overturning_Hinge();
 // unloads from the start. The rounds follow the shapes the elimination
 // finds, no more: a stiffened node stays stiff. The node past its peak that
 // the last shape bends the most (Past_Peak, judged against its curve's
-// largest moment); else the hinge at the foot of the shape the elimination
+// largest moment; past_curve_end where it is a hinge past the curve's end,
+// not on the falling branch); else the hinge at the foot of the shape the elimination
 // from the head stops on (Overturned), and the hinge above it where the
 // shape turns a link between the two (upper_hinge). Where the energy fails
 // with those nodes elastic too, the pile buckles whatever its hinges, which

@@ -47,6 +47,34 @@ TEST(WriteRealWidth, Cases) {
     }
 }
 
+// The fitted field writes every finite value: where the fixed form of the
+// magnitude rule does not fit (a negative value that rounds to -1000 with
+// w - 6 decimals), the exponent form; every other value as Write_Real_Width.
+TEST(WriteRealWidthFitted, Cases) {
+    const RealWidthCase fitted[] = {
+        {-1000.0, 12, " -0.1000E+04"},
+        {-999.9999996, 12, " -0.1000E+04"},   // rounds to -1000.000000
+        {-999.9999994, 12, " -999.999999"},
+        {-1000.0, 10, " -0.10E+04"},
+        {1000.0, 12, " 1000.000000"},
+        {-1000.5, 12, "      -1001."},
+        {5.0, 12, "    5.000000"},
+        {-1.5e10, 12, " -0.1500E+11"},
+        {kNaN, 12, " ***********"},            // no number: as Write_Real_Width
+    };
+    for (const auto& c : fitted) {
+        CapturedReport rep;
+        Write_Real_Width_Fitted(c.x, c.w);
+        EXPECT_EQ(rep.text(), std::string(c.want) + "\n") << "x=" << c.x << " w=" << c.w;
+    }
+    for (const auto& c : kRealWidth) {
+        if (c.x == -1000.0) continue;
+        CapturedReport rep;
+        Write_Real_Width_Fitted(c.x, c.w);
+        EXPECT_EQ(rep.text(), std::string(c.want) + "\n") << "x=" << c.x << " w=" << c.w;
+    }
+}
+
 TEST(WriteRealWidth, FollowsTheDecimalComma) {
     CapturedReport rep(',');
     Write_Real_Width(5.0, 12);

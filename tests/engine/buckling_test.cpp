@@ -73,12 +73,12 @@ TEST(Buckling, LongElasticPileOnElasticSubgrade) {
         EXPECT_GT(Results().Buckling_Fit.R_squared, 0.999);
         // All ten trials stable: the capacity is Pmax, the largest thrust.
         EXPECT_EQ(Results().Buckling_Fit.C, share * Buckling_Load());
-        // No structural check lowered Pmax: the largest compression load given limits it.
+        // No structural check lowered Pmax: the largest compression load given
+        // limits it. The peak thrust reached is that load, no second limit.
         EXPECT_FALSE(Contains(rep, "limited by the axial structural capacity"));
         EXPECT_TRUE(Contains(rep, "Axial Buckling capacity is limited by the largest compression load given for \n"
                                   "the buckling analysis.\n"));
-        EXPECT_TRUE(Contains(rep, "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
-                                  "buckling analysis.\n"));
+        EXPECT_FALSE(Contains(rep, "limited by the peak axial thrust reached"));
         const std::string plot = job.plot_text();
         EXPECT_TRUE(Contains(plot, "   10" + fmt::E(share * Buckling_Load(), 15, 7)));
         EXPECT_EQ(Lines_Containing(plot, "Line 18: axial thrust (lbs)").size(), 10u);
@@ -178,9 +178,11 @@ struct EdgeCase {
 
 // Thrusts as shares of the semi-infinite beam's buckling load.
 const EdgeCase kEdgeCases[] = {
-    // Past the buckling load the head deflection changes sign (at 1.2): the
-    // table lists every point, the fit the three before it.
-    {"sign change", 5, 1000.0, 1.6, 100.0, 5, 3, 0.8, 5},
+    // Past the buckling load (the trial at 1.2) the pile converges bent the
+    // other way, held by the axial load's couple: the tests of a converged
+    // loading case refuse that state, and the trials end there, with the
+    // three points before it.
+    {"past the buckling load", 5, 1000.0, 1.6, 100.0, 3, 3, 0.8, 4},
     // Trials from 0.6 on deflect beyond the limit (y(0) = 0.0046 in, twice
     // that near half the buckling load): no point, but they run.
     {"beyond the deflection limit", 10, 1000.0, 0.9, 0.009, 6, 6, 0.5, 10},

@@ -191,10 +191,21 @@ constexpr const char* kPastPeakWarning = "**** Warning - Pile Section Past Its P
 // it. The free head of 50 kips past its peak load (about 49.4 kips) and the
 // brittle fixed head of 45 kips converge with a hinge past the curve's end
 // holding its last moment (1.5e6 and 1.0e6 in-lb): they stand, and the
-// report names the node with the curve's largest moment. The fixed and the
-// spring-held heads of 60 kips converge with the head on the falling branch,
-// whose tangent stiffness, (1.5e6 - 2.0e6) / (2e-3 - 4e-4) = -3.125e8
-// lb-in^2, the soil cannot hold: no solution exists.
+// report names the node with the curve's largest moment. The fixed heads of
+// 59 and 60 kips and the spring-held head of 60 kips converge with the head
+// on the falling branch, whose tangent stiffness, (1.5e6 - 2.0e6) / (2e-3 -
+// 4e-4) = -3.125e8 lb-in^2, the soil cannot hold: that state cannot stand.
+// The block says so and no more: a state with the head past the curve's
+// end, a hinge holding 1.5e6 in-lb, is not searched, and at 59 kips one
+// exists (the free head under -1.5e6 in-lb converges at 59 kips, turning
+// the way that moment turns it).
+constexpr const char* kFallingBranchBlock =
+    "cannot stand with the section at node 1, 0.000 ft below\n"
+    "          the pile head, on the falling branch of its moment-curvature curve past the peak:\n"
+    "          there the section softens as it bends faster than the soil and the rest of the\n"
+    "          pile can hold it. A state with the node past the curve's end, turning as a hinge\n"
+    "          that holds the curve's last moment, may exist; the analysis does not search for it.\n"
+    "          Bending moment reached at the node    = ";
 TEST(FallingCurves, AStatePastThePeakIsNamedOrRefused) {
     struct File {
         const char* name;
@@ -205,6 +216,7 @@ TEST(FallingCurves, AStatePastThePeakIsNamedOrRefused) {
     const File files[] = {
         {"falling_curve_free_head_50k_past_peak", -364, 12, 1.5e6, 2.0e6},
         {"falling_curve_brittle_fixed_head_45k", -364, 1, 1.0e6, 2.4e6},
+        {"falling_curve_fixed_head_59k_no_solution_claimed", 258, 1, 0.0, 2.0e6},
         {"falling_curve_fixed_head_60k_falling_branch", 258, 1, 0.0, 2.0e6},
         {"falling_curve_rotational_spring_60k_falling_branch", 258, 1, 0.0, 2.0e6},
     };
@@ -215,11 +227,10 @@ TEST(FallingCurves, AStatePastThePeakIsNamedOrRefused) {
         const test::Job_Run r = test::Run_Judged(job);
         EXPECT_EQ(r.result, f.result);
         if (f.result == 258) {
-            EXPECT_TRUE(test::Contains(r.report, "Problem:  The pile of load case 1 cannot stand past the peak of the "
-                                                 "section's\n          moment-curvature curve at node " +
-                                                     std::to_string(f.node) + ", 0.000 ft below the pile head"));
+            EXPECT_TRUE(test::Contains(r.report, std::string("Problem:  The pile of load case 1 ") + kFallingBranchBlock));
             EXPECT_TRUE(test::Contains(r.report, "          Moment capacity of the section        =   0.2000E+07 in-lb\n"));
-            EXPECT_TRUE(test::Contains(r.messages, "cannot stand past the peak"));
+            EXPECT_TRUE(test::Contains(r.messages, kFallingBranchBlock));
+            EXPECT_FALSE(test::Contains(r.report, "No solution exists"));
             EXPECT_FALSE(test::Contains(r.report, "Output Summary for Load Case No. 1"));
             continue;
         }
@@ -329,7 +340,7 @@ TEST(FallingCurves, PastThePeakUnderEveryHeadCondition) {
                 }
                 case Past_Peak::Cannot_Stand:
                     EXPECT_EQ(r.result, 258);
-                    EXPECT_TRUE(test::Contains(r.report, "cannot stand past the peak of the section's"));
+                    EXPECT_TRUE(test::Contains(r.report, "on the falling branch of its moment-curvature curve past the peak"));
                     EXPECT_TRUE(test::Contains(r.report, "          Moment capacity of the section        =   0.2000E+07 in-lb\n"));
                     break;
                 case Past_Peak::Runs_Away:

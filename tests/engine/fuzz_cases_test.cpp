@@ -65,7 +65,19 @@ const test::Case_File_Run kCases[] = {
      {"\n\n**** Input Data Error No. 74 ****\n\nSection 1: E x I at the top = Infinity is out of range.\n\n"},
      {},
      {}},
-    {"F08_tiny_e50_false_convergence", -362, {"**** Warning - POSSIBLE Solution ERROR 5501 ****", kUnbalanced}, {}, {}},
+    // An Epsilon-50 of 1e-30 at the top of a soft clay would start its curve
+    // there more than 1e25 times stiffer than the pile's EI / h^4: the solution
+    // drops the pile's bending at that node, and its response does not
+    // balance. The value is refused before any pass, on the pipe of F08
+    // and on the soft pile of F11, whose force imbalance, -1000 lbs, the
+    // report printed as a field of asterisks.
+    {"F08_tiny_e50_false_convergence",
+     151,
+     {"\n\n**** Input Data Error No. 51 ****\n\nLayer 1: Epsilon-50 = 0.1000E-29 is out of range.\n"
+      "It would start the layer's p-y curves stiffer than 0.4504E+16 times the pile's largest EI/h^4,\n"
+      "more than the finite-difference solution can hold: Epsilon-50 must be at least 0.3501E-19.\n"},
+     {"**** Input Data Error No. 51 ****"},
+     {"Computed Values of Pile Loading and Deflection", "POSSIBLE Solution ERROR"}},
     {"F09_axial_above_buckling",
      211,
      {"          Node number = 39\n          Pivot value = -0.10211E+13\n"
@@ -77,6 +89,13 @@ const test::Case_File_Run kCases[] = {
      {"Rotational stiffness                                   =   0.2100E+11 in-lb/rad\n"},
      {},
      {"************"}},
+    {"F11_soft_clay_epsilon50_1e-30_unbalanced",
+     151,
+     {"Layer 1: Epsilon-50 = 0.1000E-29 is out of range.\n"
+      "It would start the layer's p-y curves stiffer than 0.4504E+16 times the pile's largest EI/h^4,\n"
+      "more than the finite-difference solution can hold: Epsilon-50 must be at least 0.3501E-16.\n"},
+     {"Layer 1: Epsilon-50 = 0.1000E-29 is out of range."},
+     {"Computed Values of Pile Loading and Deflection", "POSSIBLE Solution ERROR", "****************"}},
 };
 
 TEST(FuzzCases, EndAsTheyMust) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/node_model.h"
+#include "case_fixture.h"
 #include "engine/case_file_run.h"
 #include "engine/case_loop.h"
 #include "input/options.h"
@@ -186,6 +188,48 @@ double Capacity_After_Run(double P) {
     const int n = t.MEI_Num_Points(1, k);
     if (t.Node_Moment_Capacity[1] > 0.0) return t.Node_Moment_Capacity[1];
     return t.MEI_Moment(1, k, n) * 1000.0;
+}
+
+// The block of a state past a section's peak says where its node lies and
+// claims no more: on the falling branch that state cannot stand, and a state
+// with the node past the curve's end is not searched; past the curve's end
+// the node turns as a hinge holding the last moment. Neither says that no
+// solution exists.
+TEST(MechanismCases, APastPeakBlockSaysWhereTheNodeLies) {
+    struct Row {
+        bool past_curve_end;
+        const char* lines;   // after the first line of the block
+        const char* not_there;
+    };
+    const Row rows[] = {
+        {false,
+         "          the pile head, on the falling branch of its moment-curvature curve past the peak:\n"
+         "          there the section softens as it bends faster than the soil and the rest of the\n"
+         "          pile can hold it. A state with the node past the curve's end, turning as a hinge\n"
+         "          that holds the curve's last moment, may exist; the analysis does not search for it.\n",
+         "past the end of its moment-curvature curve"},
+        {true,
+         "          the pile head, past the end of its moment-curvature curve, which falls after its\n"
+         "          peak: the node turns as a hinge holding the curve's last moment, and the soil and\n"
+         "          the rest of the pile cannot hold the pile as it turns.\n",
+         "may exist"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.past_curve_end);
+        test::CaseJob job;
+        NodeModel& nm = nodes();
+        nm.Num_Nodes = 101;
+        nm.Node_Depth[3] = 14.4;   // 1.2 ft
+        Hinge_Finding f{Hinge_Fault::Past_Peak, 3, -1.7e6, 2.0e6};
+        f.past_curve_end = r.past_curve_end;
+        EXPECT_FALSE(Stop_Mechanism("load case", 1, f));
+        const std::string rep = job.report_text();
+        EXPECT_TRUE(test::Contains(rep, std::string("Problem:  The pile of load case 1 cannot stand with the section at "
+                                                    "node 3, 1.200 ft below\n") +
+                                            r.lines + "          Bending moment reached at the node    =  -0.1700E+07 in-lb\n"));
+        EXPECT_FALSE(test::Contains(rep, r.not_there));
+        EXPECT_FALSE(test::Contains(rep, "No solution exists"));
+    }
 }
 
 TEST(MechanismCases, HeadMomentAgainstCapacityOfEverySectionKind) {

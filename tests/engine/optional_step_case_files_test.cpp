@@ -74,24 +74,48 @@ const Case_File_Run kRuns[] = {
       "Maximum axial thrust from analysis                     =      330000. lbs\n"},
      {},
      {"      14            390000.", "83.25%"}},
-    // Both trials hold and no structural check lowered the largest load.
+    // Both trials hold and no structural check lowered the largest load:
+    // that load limits the capacity, and the peak thrust reached, which is
+    // that load, is no second limit.
     {"buckling_two_trials_both_hold",
      0,
      {"Pile buckling capacity, the peak axial thrust reached  =      150000. lbs\n"
       "This is a bound: the pile held at every trial thrust, and its capacity is at least\n"
-      "the largest one.\n",
+      "the largest one.\n"
+      "Maximum axial thrust from analysis                     =      150000. lbs\n"
+      "\n"
       "Axial Buckling capacity is limited by the largest compression load given for \n"
-      "the buckling analysis.\n"},
+      "the buckling analysis.\n"
+      "\n"
+      "Lateral pile deflection at zero axial thrust, y(1)"},
      {},
-     {"limited by the axial structural capacity"}},
-    // Trial 2 turns the head the other way: past buckling, not a capacity.
+     {"limited by the axial structural capacity", "limited by the peak axial thrust reached"}},
+    // Trial 2 converges with the head turned the other way (-1.01 in), held
+    // by the axial load's couple: the tests of a converged loading case
+    // refuse it, and the trials end there without a capacity.
     {"buckling_two_trials_second_past_buckling",
      0,
-     {"       2            274530.      -1.012087       -105664.          1024.   not used: past buckling\n",
+     {"       1             0.0000       1.700768        186143.         -2146.\n\n",
       "No buckling capacity is estimated: no trial above zero axial thrust held.\n"
       "The capacity lies below the thrust of the next trial,  =      274530. lbs\n"},
+     {"Computing lateral response of pile buckling trial 2\n"},
+     {"-1.012087", "not used", "Pile buckling capacity, the peak axial thrust reached", "limited by the"}},
+    // The 30 ft stick-up pipe: trial 2, at 276 kips, converged bent back to
+    // -17.35 in, while the loading case at that thrust, the same state, ends
+    // in Runtime Error 11 on its test of buckling. The trial takes the same
+    // test: no point, the trials end, and the run goes on.
+    {"buckling_trial_past_buckling_converges_bent_back",
+     0,
+     {"       1             0.0000       2.848722        753401.         -7859.\n\n",
+      "No buckling capacity is estimated: no trial above zero axial thrust held.\n"
+      "The capacity lies below the thrust of the next trial,  =      276000. lbs\n"},
+     {"Computing lateral response of pile buckling trial 2\n"},
+     {"-17.349900", "not used", "Runtime Error"}},
+    {"buckling_trial_past_buckling_its_loading_case",
+     211,
+     {"**** Runtime Error No. 11 ****", "The axial load exceeds the buckling load of the pile.\n"},
      {},
-     {"Pile buckling capacity, the peak axial thrust reached", "limited by the"}},
+     {"Output Summary for Load Case No. 1"}},
     {"buckling_fixed_head_two_trials_second_past_buckling",
      0,
      {"No buckling capacity is estimated: no trial above zero axial thrust held.\n"

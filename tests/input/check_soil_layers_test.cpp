@@ -5,6 +5,8 @@
 // SoilLayerValues.EveryMagnitudeAtBothEnds), Epsilon-50 at "END"
 // against the widths of the pile it will meet, a bottom above its top once
 // the layers' tops follow their bottoms (before the echo).
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,86 @@ TEST(CheckSoilLayers, ValuesOutOfRange) {
         EXPECT_EQ(test::Input_Error_Mismatch(job, result, 51, c.text), "");
         if (c.text) {
             EXPECT_NE(job.report().find("Kavro ended prematurely due to input error number INP00051"), std::string::npos);
+        }
+    }
+}
+
+// The floor of the stiffest curve: a layer value that would start its p-y
+// curves stiffer than the finite-difference solution holds, 2^52 times the
+// pile's EI / h^4, is Input Error 51 naming it in exponent form and the bound
+// it passed; just within the bound the file passes. The bounds are worked
+// here from the published curves: soft clay's modulus is the tangent of
+// 0.5 pu (y / y50)^(1/3) at 1e-5 y50 (Matlock; the engine's limiting
+// modulus), the stiff clay without free water's the secant of 0.5 pu (y /
+// y50)^(1/4) at 2e-5 b (Welch and Reese), both with pu at its flow limit
+// 9 c b; the sands and stiff clays with k start on k z (z the depth of the
+// pile's tip, 40 ft, the layer reaching below it), the elastic subgrade on
+// k b.
+TEST(CheckSoilLayers, CurvesStifferThanTheSolutionHolds) {
+    const double EI = 29.0e6 * 16286.0;   // the circle of Circle(), lb-in^2
+    const double h = 480.0 / 100.0;       // 40 ft in 100 increments, inches
+    const double most = std::ldexp(1.0, 52) * EI / (h * h * h * h);   // lb/in^2
+    const double c500 = 500.0 / 144.0, c2000 = 2000.0 / 144.0;       // psi
+    const double matlock = std::pow(1e-5, -2.0 / 3.0) / 6.0;          // tangent, in pu / y50
+    const double soft_floor = matlock * 9.0 * c500 / (2.5 * most);    // Epsilon-50
+    const double welch = 4.5 * c2000 * std::pow(2e-5, -0.75) / most;
+    const double stiff_floor = welch * welch * welch * welch / 2.5;   // Epsilon-50
+    const double k_ceiling = most / 480.0;                            // pci, at the tip
+    const double subgrade_ceiling = most / 24.0;                      // pci, times b
+    struct Row {
+        const char* what;
+        int model;
+        std::string top, bottom;   // the values after the unit weight, {} for the bound
+        const char* name;
+        double bound;
+        bool floor;
+    };
+    const Row rows[] = {
+        {"soft clay", 1, "500 {}", "500 0.02", "Epsilon-50", soft_floor, true},
+        {"soft clay with J", 2, "500 0.02 0.5", "500 {} 0.5", "Epsilon-50", soft_floor, true},
+        {"stiff clay without free water", 4, "2000 {}", "2000 0.005", "Epsilon-50", stiff_floor, true},
+        {"stiff clay with free water", 3, "2000 0.005 {}", "2000 0.005 0", "subgrade modulus k", k_ceiling, false},
+        {"stiff clay with k", 5, "2000 0.005 500", "2000 0.005 {}", "subgrade modulus k", k_ceiling, false},
+        {"sand", 6, "35 {}", "35 60", "subgrade modulus k", k_ceiling, false},
+        {"API sand", 7, "35 60", "35 {}", "subgrade modulus k", k_ceiling, false},
+        {"elastic subgrade", 16, "{}", "500", "subgrade modulus", subgrade_ceiling, false},
+    };
+    auto filled = [](std::string line, double v) {
+        const auto at = line.find("{}");
+        std::ostringstream text;
+        text.precision(17);
+        text << v;
+        if (at != std::string::npos) line.replace(at, 2, text.str());
+        return line;
+    };
+    for (const Row& r : rows) {
+        for (const double share : {0.98, 1.02}) {
+            SCOPED_TRACE(std::string(r.what) + ", " + std::to_string(share) + " of the bound");
+            const bool refused = r.floor ? share < 1.0 : share > 1.0;
+            const double v = share * r.bound;
+            JobDir job;
+            const std::string body = "END OPTIONS\n" + Circle("24") + "SOIL LAYERS\n1\n" + std::to_string(r.model) +
+                                     " 0 60\n60 " + filled(r.top, v) + "\n60 " + filled(r.bottom, v) + "\nEND\n";
+            const int result = test::Run_Input_Only(job, kOptions + body);
+            if (!refused) {
+                EXPECT_EQ(result, 0) << job.report();
+                continue;
+            }
+            ASSERT_EQ(result, 151);
+            const std::string rep = job.report();
+            const std::string first = "Layer 1: " + std::string(r.name) + " = ";
+            const auto at = rep.find(first);
+            ASSERT_NE(at, std::string::npos) << rep;
+            EXPECT_NEAR(std::stod(rep.substr(at + first.size(), 10)), v, 1e-3 * v);
+            EXPECT_NE(rep.find("is out of range.\nIt would start the layer's p-y curves stiffer than 0.4504E+16 "
+                               "times the pile's largest EI/h^4,\nmore than the finite-difference solution can "
+                               "hold: " + std::string(r.name) + (r.floor ? " must be at least " : " must be at most ")),
+                      std::string::npos)
+                << rep;
+            const std::string must = r.floor ? " must be at least " : " must be at most ";
+            const auto bound_at = rep.find(must);
+            ASSERT_NE(bound_at, std::string::npos);
+            EXPECT_NEAR(std::stod(rep.substr(bound_at + must.size(), 10)), r.bound, 1e-3 * r.bound);
         }
     }
 }

@@ -95,6 +95,20 @@ class CaseResultsTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset_All_Storage(); }
     void TearDown() override { Reset_All_Storage(); }
+
+    // A short pile (40 increments of 12 in) on springs of 400 psi under 50
+    // kips of shear at a free head, solved once.
+    static void Solve_Short_Pile(int units) {
+        Reset_All_Storage();
+        Set_Job(units, 10);
+        Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
+        NodeModel& nm = nodes();
+        for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Soil_Modulus[i] = 400.0;
+        nm.i_Type_BC = Head_Condition::Shear_Moment;
+        nm.Head_Shear = 5.0e4;
+        Set_Case(1, 1, 5.0e4, 0.0, 0.0);
+        test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
+    }
 };
 
 // A solved linear pile is in static equilibrium: with trapezoid weights the
@@ -164,16 +178,9 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
     for (int units : {IUNITS_USCS, IUNITS_SI}) {
         for (int back : {2, 1, 0}) {   // k = N - back
             SCOPED_TRACE("units " + std::to_string(units) + ", node N-" + std::to_string(back));
-            Reset_All_Storage();
-            Set_Job(units, 10);
-            Set_Uniform_Pile(40, 480.0, 24.0, 100.0, 1.0e4, 1.0e6);
-            NodeModel& nm = nodes();
-            for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Soil_Modulus[i] = 400.0;
-            nm.i_Type_BC = Head_Condition::Shear_Moment;
-            nm.Head_Shear = 5.0e4;
-            Set_Case(1, 1, 5.0e4, 0.0, 0.0);
-            test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
+            Solve_Short_Pile(units);
             ASSERT_FALSE(Run_Failed());
+            NodeModel& nm = nodes();
             const int N = nm.Num_Nodes;
             const int k = N - back;
             const double h = nm.Increment_Length;
@@ -230,6 +237,32 @@ TEST_F(CaseResultsTest, VerificationChecksEverySegmentWithItsOwnValues) {
             EXPECT_EQ(m[0].substr(0, 62), "Maximum internal moment imbalance for pile solution         = ");
             EXPECT_EQ(m[0].substr(m[0].size() - node_text.size()), node_text);
         }
+    }
+}
+
+// A force imbalance of -1000 outgrows the fixed form its magnitude takes in
+// 12 columns ("-1000.000000"): the warning box prints it in exponent form,
+// never as a field of asterisks. The imbalance is made as above, by a soil
+// modulus changed at node N-1 after the solution.
+TEST_F(CaseResultsTest, AnImbalanceOfMinus1000IsPrintedInAFormThatFits) {
+    for (int units : {IUNITS_USCS, IUNITS_SI}) {
+        SCOPED_TRACE(units);
+        Solve_Short_Pile(units);
+        ASSERT_FALSE(Run_Failed());
+        NodeModel& nm = nodes();
+        const int k = nm.Num_Nodes - 1;
+        const double y = nm.Deflection[k];
+        ASSERT_GT(std::fabs(y), 1e-6);
+        nm.Soil_Modulus[k] += 2000.0 / (y * nm.Increment_Length);   // -dEs y h / 2 = -1000
+
+        CapturedChannels ch;
+        int case_no = 1, iterations = 3;
+        test::Expect_Result_Matches_Status(Write_Load_Case_Results(case_no, iterations));
+        ASSERT_NEAR(output_balance().Max_Force_Imbalance, -1000.0, 1e-7);
+        const std::vector<std::string> line = Lines_With(ch.report_text(), "Maximum internal lateral force imbalance");
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_EQ(line[0], std::string("Maximum internal lateral force imbalance for pile =  -0.1000E+04 ") +
+                               (units == IUNITS_USCS ? "lbs" : "kN"));
     }
 }
 
