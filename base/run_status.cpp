@@ -406,6 +406,11 @@ void Write_Message_And_Report(std::initializer_list<std::string_view> lines) {
         for (std::string_view l : lines) ch->write().a(l);
 }
 
+void Write_Message_And_Report(std::span<const std::string> lines) {
+    for (Channel* ch : {&messages(), &report()})
+        for (std::string_view l : lines) ch->write().a(l);
+}
+
 bool Stop_Not_Supported(std::string_view what) {
     std::string text = "This version of the engine does not support ";
     text.append(what).append(" yet.");

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "base/indexed.h"
@@ -58,6 +59,7 @@ namespace kavro {
 [[nodiscard]] bool Stop_Not_Supported(std::string_view what);
 // Writes the same lines to the run-message file and then to the report.
 void Write_Message_And_Report(std::initializer_list<std::string_view> lines);
+void Write_Message_And_Report(std::span<const std::string> lines);
 // Runtime Error 12: the engine met a state it must never reach, described by
 // `what`. Writes the block to the run-message file and the report and stops
 // the run.

@@ -328,12 +328,14 @@ void Start_Case_From_Rest() {
 
 namespace {
 
-// No node a hinge, past its curve's peak, or node 2 on its own EI: each
-// case finds its own.
+// No node a hinge, past its curve's peak, or node 2 on its own EI, and the
+// head no held hinge: each case finds its own.
 void Clear_Hinge_Marks(NodeModel& nm) {
     nm.Node_Past_Curve_End.fill(0);
     nm.Node_Past_Peak.fill(0);
     nm.Node2_Own_EI = false;
+    nm.Head_Hinge_Held = false;
+    nm.Head_Hinge_Rotation = 0.0;
 }
 
 }  // namespace
@@ -400,8 +402,6 @@ void Set_Up_Case_Nodes(double L, int dist_load_profile) {
     }
     // Elastic EI everywhere: no node is a hinge yet.
     Clear_Hinge_Marks(nm);
-    nm.Head_Hinge_Held = false;
-    nm.Head_Hinge_Rotation = 0.0;
     // The tip sits at the pile length exactly; its vertical depth keeps the
     // product above.
     nm.Node_Depth[N] = L;

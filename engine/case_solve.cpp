@@ -52,13 +52,6 @@ void Restore_State(const Case_Snapshot& s) {
     solver_storage().Buckling_Pivot_Value = s.buckling_pivot_value;
 }
 
-// The head conditions that hold the head's rotation: a slope given, or a
-// rotational spring.
-constexpr bool Holds_Head_Rotation(Head_Condition h) {
-    return h == Head_Condition::Shear_Slope || h == Head_Condition::Shear_Rotational_Stiffness ||
-           h == Head_Condition::Deflection_Slope;
-}
-
 // The slope of the cap of a held head whose section is a hinge carrying
 // `moment`: the slope given, or on a rotational spring of stiffness Kr the
 // moment over Kr (the spring carries the hinge's moment).
@@ -133,9 +126,14 @@ Hinge_Try Try_Head_Hinge(int load_case, const Head_Loading& held, double moment,
 // How a held head fared as a plastic hinge, solved from rest.
 struct Held_Head_Hinge {
     bool tried = false;
-    double moment = 0.0;   // the hinge's, job units
     Hinge_Try solve;
 };
+
+// A hinge's state refused: why, after the Runtime Error 10 block on the
+// report, and on the run-message file as it is refused.
+void Write_Hinge_Refused(Channel& ch, std::string_view refused) {
+    ch.write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(refused).a(".");
+}
 
 // Where the case notes go: the run-message file, and the report where the
 // options ask for it.
@@ -157,9 +155,9 @@ void Write_Note(const Case_Solve_Options& opt, Write write) {
 // held iteration left it.
 Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held, const Case_Solve_Options& opt) {
     Held_Head_Hinge h;
-    if (!Holds_Head_Rotation(held.condition)) return h;
-    h.moment = Held_Head_Hinge_Moment();
-    if (h.moment == 0.0) return h;
+    if (!Gives_Head_Slope(held.condition)) return h;
+    const double moment = Held_Head_Hinge_Moment();
+    if (moment == 0.0) return h;
     h.tried = true;
     Save_State(case_snapshots().fallback);
     const bool spring = held.condition == Head_Condition::Shear_Rotational_Stiffness;
@@ -168,13 +166,13 @@ Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held
         ch.write().nl().a(spring ? "On its rotational restraint, the pile head is at its moment capacity: the case is"
                                  : "Held at the slope given, the pile head is at its moment capacity: the case is solved");
         ch.write().a(spring ? "solved again with the head as a plastic hinge carrying "
-                            : "again with the head as a plastic hinge carrying ").e(h.moment, 12, 4).a(" ").a(moment_unit).a(".");
+                            : "again with the head as a plastic hinge carrying ").e(moment, 12, 4).a(" ").a(moment_unit).a(".");
     });
     Restart_Case_Nodes();
-    h.solve = Try_Head_Hinge(load_case, held, h.moment, Inner_Options(opt));
+    h.solve = Try_Head_Hinge(load_case, held, moment, Inner_Options(opt));
     if (h.solve.result.ended_run || h.solve.refused.empty()) return h;
     Restore_State(case_snapshots().fallback);
-    messages().write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(h.solve.refused).a(".");
+    Write_Hinge_Refused(messages(), h.solve.refused);
     return h;
 }
 
@@ -196,7 +194,7 @@ constexpr double kPathSmallestShare = 1.0 / 256.0;
 // jump between them.
 Case_Result Solve_Sub_Step(int load_case, const Head_Loading& head, const Case_Solve_Options& inner) {
     NodeModel& nm = nodes();
-    if (!Holds_Head_Rotation(head.condition)) return Iterate_Load_Case(load_case, head, inner);
+    if (!Gives_Head_Slope(head.condition)) return Iterate_Load_Case(load_case, head, inner);
     const Case_Snapshot& before = case_snapshots().path;
     nm.Head_Hinge_Held = false;
     Case_Result r = Iterate_Load_Case(load_case, head, inner);
@@ -221,7 +219,6 @@ Case_Result Solve_Along_Path(int load_case, const Head_Loading& head, const Case
     inner.write_iteration_messages = false;
     Case_Snapshot& reached = case_snapshots().path;
     Restart_Case_Nodes();
-    nodes().Head_Hinge_Held = false;
     Save_State(reached);
     Case_Result last;
     last.outcome = Case_Outcome::Not_Converged;
@@ -338,9 +335,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         case Case_Outcome::Not_Converged:
             if (!opt.stop_on_iteration_limit) break;
             Write_Nonconvergence_Report();
-            if (hinge.tried)
-                report().write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(
-                    hinge.solve.refused).a(".");
+            if (hinge.tried) Write_Hinge_Refused(report(), hinge.solve.refused);
             if (r.path_tried)
                 report().write().nl().a("Solved along its path from rest, the case reached ").f(100.0 * r.path_share, 0, 2).a(
                     " percent of its ").a(Load1_Name(head)).a(" given in ").i(r.path_sub_steps).a(

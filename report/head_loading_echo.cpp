@@ -160,8 +160,7 @@ void Echo_Axial_Thrust_Block() {
         lines.push_back("its axial load on its LOADING line and leave the block out.");
     }
     lines.push_back("");
-    for (Channel* ch : {&report(), &messages()})
-        for (const std::string& l : lines) ch->write().a(l);
+    Write_Message_And_Report(lines);
     Count_Warning(kWarningThrustBlockInFullJob);
 }
 
@@ -187,8 +186,7 @@ void Echo_Loading_Block_In_LRFD_Job() {
     lines.push_back("To run them, give their loads as LRFD load groups and combinations, or run the job");
     lines.push_back("with UseLRFD NO.");
     lines.push_back("");
-    for (Channel* ch : {&report(), &messages()})
-        for (const std::string& l : lines) ch->write().a(l);
+    Write_Message_And_Report(lines);
     Count_Warning(kWarningLoadingInLRFDJob);
 }
 

@@ -74,8 +74,7 @@ void Write_Warning(const std::string& what, const std::string& detail, std::stri
     const std::string lines[] = {
         "", "**** Warning ****", "", what, detail, std::string(kElasticEI), std::string(with_bending), "",
     };
-    for (Channel* ch : {&report(), &messages()})
-        for (const std::string& l : lines) ch->write().a(l);
+    Write_Message_And_Report(lines);
     Count_Warning(kWarningPastStatedCapacity);
 }
 
