@@ -130,6 +130,12 @@ struct NodeModel {
     // that had come close to the tolerance (Rebound_Factor): a case thrown
     // back from near convergence, as by a hinge that unloads and reloads.
     double Largest_Rebound = 0.0;
+    // The passes of the case whose deflections changed by less than the
+    // tolerance while the springs had not reached their p-y curves, and the
+    // share of the soil's load by which the last of them missed
+    // (Spring_Curve_Gap): such a pass is no convergence.
+    int Passes_Off_Curves = 0;
+    double Off_Curves_Share = 0.0;
     // The change of y(0), the imaginary node above the head, in the last
     // pass and in the pass before: the head's rotation and curvature are
     // results too, and must settle with the real nodes.

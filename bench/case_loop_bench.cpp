@@ -1,8 +1,8 @@
 // Timings of examples/soft_clay_pile. The analysis alone: both loading cases
 // from their set-up to convergence at 100 and at 500 increments, one solution
-// pass and one p-y pass at 500 increments; the job is read by the engine's own
-// reader and converted as a run converts it, and the per-case report is left
-// out. The whole call: KGO on the 500-increment job, reading, echo, results
+// pass, one p-y pass and one test of the springs against their curves at 500
+// increments; the job is read by the engine's own reader and converted as a
+// run converts it, and the per-case report is left out. The whole call: KGO on the 500-increment job, reading, echo, results
 // and files included. The reset at the start of a call, after a large job
 // and after the example. Formatting per number of the results tables' fields.
 // The heavy jobs of tests/data/heavy_jobs, their loading cases alone the same
@@ -216,6 +216,20 @@ void BM_PYPass(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PYPass)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The test of a pass whose deflections meet the tolerance: how far the
+// springs lie from their curves, on the converged state of the last case.
+// It reads the curves the last pass kept, beside BM_PYPass, which builds or
+// finds them and stores the moduli.
+void BM_SpringCurveGap(benchmark::State& state) {
+    Job job(static_cast<int>(state.range(0)));
+    if (!job.error().empty() || !job.Run_Cases()) {
+        state.SkipWithError("the job could not be solved");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Measure_Spring_Curve_Gap().gap);
+}
+BENCHMARK(BM_SpringCurveGap)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 // Whole calls of a job: reading, echo, the sections' bending stiffness, every
 // case, results of every node, files.

@@ -40,6 +40,15 @@ constexpr double kInitialSoilModulus = 50000.0;
 // Iterations run before convergence may be accepted: a modulus pass has to
 // follow at least a few solutions before a small change means anything.
 constexpr int kMinSolutions = 5;
+
+// The share of the soil's load (Spring_Curve_Gap) by which the springs of a
+// pass may miss their p-y curves and the pass still converge. At the usual
+// tolerance a converged case misses by a few thousandths, 0.02 where a
+// curve bends sharply near the pile's turning point; a looser tolerance
+// leaves the springs further off (0.13 at 1E-2 in, 0.45 at 0.1 in, the
+// largest accepted, on the first example). Springs that held the pile while
+// they crept missed by 0.96 to 0.98.
+constexpr double kSpringCurveShare = 0.5;
 // Below this the estimate of iterations needed is a count; above it the
 // conversion to a 64-bit integer would overflow.
 constexpr double kMaxIterationEstimate = 9.2e18;
@@ -515,7 +524,22 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
             Write_Iteration_Line(report(), it, " Y(top) =");
         }
 
-        const bool within_tolerance = Case_Within_Tolerance(tol);
+        if (it == 1) {
+            nm.Passes_Off_Curves = 0;
+            nm.Off_Curves_Share = 0.0;
+        }
+        bool within_tolerance = Case_Within_Tolerance(tol);
+        // Deflections that stop changing are a state only where the springs
+        // that gave them lie on their curves: springs far stiffer than their
+        // curves hold the pile too still for the tolerance to see it creep.
+        if (within_tolerance && it > kMinSolutions) {
+            const double share = Measure_Spring_Curve_Gap().Share();
+            if (!(share <= kSpringCurveShare)) {
+                within_tolerance = false;
+                ++nm.Passes_Off_Curves;
+                nm.Off_Curves_Share = share;
+            }
+        }
         if (within_tolerance && it > kMinSolutions) {
             const Hinge_Verdict v = Judge_Hinges(Case_Point::Converged, tol, watch, opt.judge_stability);
             if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
@@ -633,6 +657,27 @@ void Write_Node_At_Capacity(Channel& rep) {
 
 }  // namespace
 
+namespace {
+
+// After the recommendations of Runtime Error 10: passes whose deflections
+// met the tolerance were refused because the springs had not reached their
+// curves.
+void Write_Springs_Off_Curves(Channel& rep) {
+    const NodeModel& nm = nodes();
+    if (nm.Passes_Off_Curves == 0) return;
+    rep.write().nl().a("In ").i(nm.Passes_Off_Curves).a(
+        " iterations the nodal deflections changed by less than the tolerance, but the soil");
+    rep.write().a("springs had not reached their p-y curves: in the last of them the reactions the curves give");
+    rep.write().a("at the nodes' deflections differed from the springs' by ").f(100.0 * nm.Off_Curves_Share, 0, 1).a(
+        " percent of the soil's load, where");
+    rep.write().a("").i(static_cast<int>(100.0 * kSpringCurveShare)).a(
+        " percent is accepted. Springs far stiffer than their curves can hold the pile too still for");
+    rep.write().a("its deflections to show that it is still moving: raise IterationsLimit, and check the soil");
+    rep.write().a("values for extreme magnitudes, such as an Epsilon-50 or a p-y curve far stiffer than the pile.");
+}
+
+}  // namespace
+
 void Write_Unsettled_Held_Head(Channel& rep) {
     rep.write().nl().a("Neither the iteration with the head held nor the one with the head as a hinge settled");
     rep.write().a("within IterationsLimit, which does not show that no state exists: a hinge at its");
@@ -673,6 +718,7 @@ void Write_Nonconvergence_Report() {
     rep.write().a("The following recommendations are made on the basis of an analysis of ");
     rep.write().a("convergence performance for the last analysis. ").nl();
     Write_Recommendations();
+    Write_Springs_Off_Curves(rep);
     Write_Node_At_Capacity(rep);
 }
 

@@ -106,16 +106,36 @@ bool Node_Moves_With_Soil(int i) {
     return curve && curve->relative_to_soil;
 }
 
-double Node_Spring_Stiffness_Bound(int i) {
+namespace {
+
+// Node i's kept curve and the deflection it reads: relative to the soil
+// where the curve moves with it.
+struct Node_Curve {
+    const PY_Curve_Kind* kind = nullptr;
+    const PY_Curve_Slot* slot = nullptr;
+    double relative = 0.0;   // y - ys, signed
+};
+Node_Curve Kept_Curve_At_Node(int i) {
     const SoilProfile& sp = soil_profile();
     const NodeModel& nm = nodes();
-    const double secant = nm.Soil_Modulus[i];
+    Node_Curve c;
     const int L = Layer_Of_Node(sp, nm, i);
-    const PY_Curve_Kind* kind = L == 0 ? nullptr : Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
-    const PY_Curve_Slot* s = kind ? Kept_Curve_Of_Node(*kind, L, i) : nullptr;
-    if (!s) return secant;
-    const double movement = kind->relative_to_soil ? nm.Node_Soil_Movement[i] : 0.0;
-    const double d = std::fabs(nm.Deflection[i] - movement);
+    c.kind = L == 0 ? nullptr : Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
+    c.slot = c.kind ? Kept_Curve_Of_Node(*c.kind, L, i) : nullptr;
+    const double movement = c.kind && c.kind->relative_to_soil ? nm.Node_Soil_Movement[i] : 0.0;
+    c.relative = nm.Deflection[i] - movement;
+    return c;
+}
+
+}  // namespace
+
+double Node_Spring_Stiffness_Bound(int i) {
+    const double secant = nodes().Soil_Modulus[i];
+    const Node_Curve c = Kept_Curve_At_Node(i);
+    if (!c.slot) return secant;
+    const PY_Curve_Slot* s = c.slot;
+    const PY_Curve_Kind* kind = c.kind;
+    const double d = std::fabs(c.relative);
     const double pm = s->node.pm, ym = s->node.ym;
     // The resistance pm p(d / ym) at deflection d, as the pass's modulus gives it.
     auto resistance = [&](double at) {
@@ -132,6 +152,77 @@ double Node_Spring_Stiffness_Bound(int i) {
     if (below > bound) bound = below;
     if (above > bound) bound = above;
     return bound;
+}
+
+namespace {
+
+// The modulus of a kept curve at its node's deflection, as the pass stores
+// it: without a y-multiplier the quotient is the deflection itself.
+double Curve_Modulus(const Node_Curve& c) {
+    const double d = std::fabs(c.relative);
+    const double ym = c.slot->node.ym;
+    bool limiting = false;
+    return c.kind->modulus(c.slot->curve, ym == 1.0 ? d : d / ym, c.slot->node.pm, ym, limiting);
+}
+
+}  // namespace
+
+double Node_Curve_Modulus(int i) {
+    const Node_Curve c = Kept_Curve_At_Node(i);
+    return c.slot ? Curve_Modulus(c) : nodes().Soil_Modulus[i];
+}
+
+Spring_Curve_Gap Measure_Spring_Curve_Gap() {
+    const SoilProfile& sp = soil_profile();
+    const NodeModel& nm = nodes();
+    const PY_Curve_Cache& cache = py_data().Curve_Cache;
+    const double slope = problem_data().Effective_Slope;
+    const int N = nm.Num_Nodes;
+    const double h = nm.Increment_Length;
+    auto weight = [&](int i) { return (i == 1 || i == N) ? h / 2.0 : h; };
+    double gap = 0.0, spring_sum = 0.0, curve_sum = 0.0, load_sum = 0.0;
+    // Layer by layer, as the pass goes: a node in no layer, or in one
+    // without a criterion, has its spring alone.
+    bool in_layer[kNodeSlots + 1] = {};
+    for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L) {
+        const int top = nm.i_TopNodeInLayer[L];
+        if (top == 0) continue;
+        const PY_Curve_Kind* kind = Soil_Model_Curve(sp.i_SoilLayer_py_Type[L]);
+        if (!kind) continue;
+        for (int i = top; i <= nm.i_BottomNodeInLayer[L] && i <= N; ++i) {
+            if (in_layer[i]) continue;
+            in_layer[i] = true;
+            const double Es = nm.Soil_Modulus[i];
+            const double d = nm.Deflection[i] - (kind->relative_to_soil ? nm.Node_Soil_Movement[i] : 0.0);
+            // A node at rest carries nothing, whatever its modulus.
+            if (d == 0.0) continue;
+            const Deflection_Side side =
+                kind->directional ? py_detail::Side_Of(*kind, nm.Deflection[i], slope) : Deflection_Side::Zero;
+            double curve_Es = Es;
+            if (side != Deflection_Side::Not_A_Number) {
+                const PY_Curve_Slot& s = cache.slot[(i - 1) * kPYSides + static_cast<int>(side) + 1];
+                if (s.generation == cache.generation && s.layer == L && s.kind == kind)
+                    curve_Es = Curve_Modulus(Node_Curve{kind, &s, d});
+            }
+            const double w = weight(i);
+            gap += std::fabs((curve_Es - Es) * d) * w;
+            spring_sum += std::fabs(Es * d) * w;
+            curve_sum += std::fabs(curve_Es * d) * w;
+        }
+    }
+    for (int i = 1; i <= N; ++i) {
+        const double w = weight(i);
+        load_sum += std::fabs(nm.Node_Distributed_Load[i]) * w;
+        if (in_layer[i]) continue;
+        const double spring = std::fabs(nm.Soil_Modulus[i] * nm.Deflection[i]) * w;
+        if (!(spring > 0.0)) continue;
+        spring_sum += spring;
+        curve_sum += spring;
+    }
+    Spring_Curve_Gap g;
+    g.gap = gap;
+    g.scale = std::fmax(std::fmax(spring_sum, curve_sum), load_sum);
+    return g;
 }
 
 bool Compute_py_Curves(int Iteration) {

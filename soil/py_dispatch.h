@@ -69,4 +69,28 @@ bool Node_Moves_With_Soil(int i);
 // is none (no criterion, no kept curve). Reads the model, writes nothing.
 double Node_Spring_Stiffness_Bound(int i);
 
+// The secant modulus node i's p-y curve gives at the node's present
+// deflection (relative to the soil where its curve moves with it): the one
+// the next pass stores. From the curve the last pass used at the node; the
+// node's Soil_Modulus where none is kept. Reads the model, writes nothing.
+double Node_Curve_Modulus(int i);
+
+// How far the springs of the last solution lie from their p-y curves, in
+// force: the gap sums over the nodes, by the trapezoid rule along the pile,
+// the difference between the reaction each node's curve gives at its present
+// deflection (relative to the soil where the curve moves with it) and the
+// reaction of the secant spring the solution used there. The scale is the
+// largest of the same sums of the springs' reactions, of the curves'
+// reactions and of the distributed loads: what the soil carries. Nodes
+// without a kept curve (no criterion, a side not yet built) count their
+// springs alone. Reads the model, writes nothing.
+struct Spring_Curve_Gap {
+    double gap = 0.0;
+    double scale = 0.0;
+    // The gap as a share of the scale; 0 for a pile at rest, infinite where
+    // the gap has nothing to scale by, not a number where a modulus is none.
+    double Share() const { return gap == 0.0 ? 0.0 : gap / scale; }
+};
+Spring_Curve_Gap Measure_Spring_Curve_Gap();
+
 }  // namespace kavro

@@ -1,8 +1,9 @@
 // Converged soft clay piles checked against physics rather than against the
 // engine's own lines: every node's soil modulus times its deflection lies on
-// Matlock's curve coded here, the soil reactions balance the head loads, the
-// head deflection converges as h^2 when the increments are doubled, and one
-// job gives the same answer in SI and in US customary units.
+// Matlock's curve coded from its published equations (tube_job.h), the soil
+// reactions balance the head loads, the head deflection converges as h^2
+// when the increments are doubled, and one job gives the same answer in SI
+// and in US customary units.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,17 +18,8 @@ namespace {
 
 using namespace test;
 
-// Matlock's soft clay curve for static loading, written from the published
-// equations: pu = min(3 + gamma z / c + J z / b, 9) c b, y50 = 2.5 e50 b,
-// p = 0.5 pu (y / y50)^(1/3) up to 8 y50 and pu beyond; below 0.00001 y50 the
-// tangent of the cube root at that deflection.
 double Matlock_p(double y, double z, const Tube_Job& j) {
-    const double b = j.diameter, c = j.su;
-    const double pu = std::min(3.0 + j.gamma * z / c + 0.5 * z / b, 9.0) * c * b;
-    const double y50 = 2.5 * j.e50 * b;
-    if (y < 1e-5 * y50) return y * (0.5 * pu / (3.0 * y50)) * std::pow(1e-5, -2.0 / 3.0);
-    if (y > 8.0 * y50) return pu;
-    return 0.5 * pu * std::cbrt(y / y50);
+    return Matlock_Static_p(y, z, j.diameter, j.su, j.gamma, j.e50);
 }
 
 TEST(SoftClayPhysics, SameJobInSIAndUSCustomaryUnits) {

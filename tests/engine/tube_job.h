@@ -53,6 +53,19 @@ struct Tube_Job {
     }
 };
 
+// Matlock's soft clay curve for static loading, written from the published
+// equations: pu = min(3 + gamma z / c + J z / b, 9) c b with J = 0.5, y50 =
+// 2.5 e50 b, p = 0.5 pu (y / y50)^(1/3) up to 8 y50 and pu beyond; below
+// 0.00001 y50 the tangent of the cube root at that deflection. Any
+// consistent units; y >= 0.
+inline double Matlock_Static_p(double y, double z, double b, double c, double gamma, double e50) {
+    const double pu = std::min(3.0 + gamma * z / c + 0.5 * z / b, 9.0) * c * b;
+    const double y50 = 2.5 * e50 * b;
+    if (y < 1e-5 * y50) return y * (0.5 * pu / (3.0 * y50)) * std::pow(1e-5, -2.0 / 3.0);
+    if (y > 8.0 * y50) return pu;
+    return 0.5 * pu * std::cbrt(y / y50);
+}
+
 inline std::string Number(double v) {
     std::ostringstream s;
     s.precision(17);

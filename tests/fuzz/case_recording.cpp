@@ -15,6 +15,7 @@
 #include "input/soil_profile.h"
 #include "section/mei_tables.h"
 #include "section/section_types.h"
+#include "soil/py_dispatch.h"
 #include "solver/fd_solver.h"
 
 namespace kavro::fuzz {
@@ -120,6 +121,8 @@ Case_State Node_Model_State(int c) {
         Node_State n{nm.Deflection[i], nm.Soil_Modulus[i], nm.Node_Soil_Movement[i], Node_Soil_Model(i)};
         n.distributed = nm.Node_Distributed_Load[i];
         n.EI = nm.Node_EI[i];
+        n.curve_recorded = true;
+        n.curve_Es = Node_Curve_Modulus(i);
         Curve_End(i, n);
         cs.nodes.push_back(n);
     }

@@ -237,6 +237,40 @@ std::string Misprinted_Soil_Reaction(const std::vector<std::vector<Plot_Node>>& 
     return "";
 }
 
+// The share of the soil's load by which the springs of a recorded state may
+// miss their curves: a converged state misses by a few thousandths at the
+// usual tolerance and by less than half at the loosest; springs that held
+// the pile still while they crept missed by nearly all of it.
+constexpr double kSpringCurveShare = 0.5;
+
+// The first recorded state whose springs miss their p-y curves by more than
+// kSpringCurveShare of the soil's load, as "case k: ...", or "".
+std::string Springs_Off_Curves(const std::vector<Case_State>& cases) {
+    for (const Case_State& cs : cases) {
+        const std::size_t N = cs.nodes.size();
+        if (N < 2 || !(cs.h > 0.0)) continue;
+        double gap = 0.0, springs = 0.0, curves = 0.0, loads = 0.0;
+        bool recorded = false;
+        for (std::size_t i = 0; i < N; ++i) {
+            const Node_State& s = cs.nodes[i];
+            const double w = (i == 0 || i + 1 == N) ? cs.h / 2.0 : cs.h;
+            loads += std::fabs(s.distributed) * w;
+            if (!s.curve_recorded) continue;
+            recorded = true;
+            const double d = Moves_With_Soil(s.model) ? s.y - s.ys : s.y;
+            if (d == 0.0) continue;
+            gap += std::fabs((s.curve_Es - s.Es) * d) * w;
+            springs += std::fabs(s.Es * d) * w;
+            curves += std::fabs(s.curve_Es * d) * w;
+        }
+        const double scale = std::max({springs, curves, loads});
+        if (recorded && gap > kSpringCurveShare * scale)
+            return "case " + std::to_string(cs.c) + ": the springs miss their p-y curves by " + std::to_string(gap) +
+                   " of a soil load of " + std::to_string(scale);
+    }
+    return "";
+}
+
 // Whether a recorded case has the nodes and increment its curvatures need.
 bool Has_Curvatures(const Case_State& cs) { return cs.nodes.size() >= 3 && cs.h > 0.0; }
 
@@ -511,6 +545,8 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
     };
     if (cases && found("soil reaction of ", Misprinted_Soil_Reaction(nodes, *cases))) return v;
     if (cases && found("hinge of ", Hinge_Without_Solution(*cases))) return v;
+    if (cases && found("springs of ", Springs_Off_Curves(*cases))) return v;
+    if (steps && found("springs of optional-analysis step: ", Springs_Off_Curves(*steps))) return v;
     if (cases && found("section past its peak in ", Past_Peak_Not_Named(*cases, Lines(report), " case "))) return v;
     if (steps && found("hinge of optional-analysis step: ", Hinge_Without_Solution(*steps))) return v;
     // A step is named by its analysis's words ("pushover case 3", "pile

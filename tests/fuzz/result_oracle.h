@@ -46,6 +46,13 @@
 // the head's rotational spring resist the pile's turn about it no more than
 // the axial load times the node's depth below the head drives it.
 //
+// Nor, where the state is recorded, may a written case or step hold springs
+// that have not reached their p-y curves: summed along the pile by the
+// trapezoid rule, the difference between each node's reaction from its curve
+// (the curve's secant at the node's deflection times that deflection) and
+// the reaction of its spring may not exceed half the largest of the sums of
+// the springs' reactions, of the curves' and of the distributed loads.
+//
 // Nor, where the state is recorded, may a written case hold a node past the
 // peak of its section's curve without the report naming it: a curve whose
 // last moment lies more than one percent below its largest, and a node
@@ -88,6 +95,10 @@ struct Node_State {
     // the curve ends below it (between two thrusts, where both do: the
     // larger); 0 otherwise.
     double curve_peak_curvature = 0.0;
+    // The secant modulus the node's p-y curve gives at the node's deflection
+    // (relative to the soil where its soil moves), where recorded.
+    bool curve_recorded = false;
+    double curve_Es = 0.0;
 };
 // One written loading case: its number, load type and axial load, whether
 // the job has soil movements, and its nodes from the head; the increment,

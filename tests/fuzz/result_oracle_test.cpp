@@ -330,6 +330,47 @@ TEST(ResultOracle, SoilReactionByCriterion) {
     Expect_Verdicts(cases);
 }
 
+// Springs against their p-y curves, from the recorded state of three nodes
+// 10 in apart at y = 0.2 in in sand, springs of 300 lb/in^2 (the plot's
+// -60 lb/in): the soil carries 10 (30 + 60 + 30) = 1200 lbs. A curve whose
+// secant at 0.2 in is c misses by |c - 300| 0.2 x 20 lbs, against the
+// larger of the springs' load and the curves': a curve of 310 misses by 3
+// percent, one of 3 (springs a hundred times stiffer, held still while they
+// crept) by 99, one of 140 by 53 and one of 160 by 47.
+TEST(ResultOracle, SpringsOnTheirCurves) {
+    auto recorded = [](double curve_Es, bool known = true) {
+        fuzz::Case_State cs{1, 1, 0.0, false, {}};
+        cs.h = 10.0;
+        for (int i = 0; i < 3; ++i) {
+            fuzz::Node_State n{0.2, 300.0, 0.0, 6};
+            n.curve_recorded = known;
+            n.curve_Es = curve_Es;
+            cs.nodes.push_back(n);
+        }
+        return cs;
+    };
+    const std::string plot = Node_Record(1, 0.0, 0.2, 0.0, 0.0, -60.0) + Node_Record(2, 10.0, 0.2, 0.0, 0.0, -60.0) +
+                             Node_Record(3, 20.0, 0.2, 0.0, 0.0, -60.0);
+    const std::string rep = Case_Report(kRow);
+    const std::vector<Verdict_Case> cases = {
+        {"on its curves within 3 percent", 0, rep, plot, false, {recorded(310.0)}},
+        {"springs a hundred times their curves", 0, rep, plot, true, {recorded(3.0)}},
+        {"the same in a run with warnings", -362, rep, plot, true, {recorded(3.0)}},
+        {"the same where an error ended the run", 210, rep, plot, false, {recorded(3.0)}},
+        {"off by 53 percent", 0, rep, plot, true, {recorded(140.0)}},
+        {"off by 47 percent", 0, rep, plot, false, {recorded(160.0)}},
+        {"curves not recorded", 0, rep, plot, false, {recorded(3.0, false)}},
+    };
+    Expect_Verdicts(cases);
+    // A step of an optional analysis is judged alike.
+    const std::vector<fuzz::Case_State> none;
+    for (const double curve_Es : {3.0, 310.0}) {
+        const std::vector<fuzz::Case_State> steps = {recorded(curve_Es)};
+        const fuzz::Oracle_Verdict v = fuzz::Judge_Run(0, "", "", &none, &steps);
+        EXPECT_EQ(v.finding, curve_Es == 3.0) << curve_Es << ": " << v.where;
+    }
+}
+
 // Nodes past the end of their section's curve, from the recorded state of a
 // four-node pile 10 in apart (y 0.3, 0.2, 0.12, 0 in; soil 1 lb/in^2; EI
 // 5e5 lb-in^2 unless given): a curve ending at 1e-4 rad/in and 100 in-lb at
