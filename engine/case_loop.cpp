@@ -271,7 +271,8 @@ void Write_Recommendations() {
     return true;
 }
 
-[[nodiscard]] bool Report_Converged_Case(int c, int iterations) {
+[[nodiscard]] bool Report_Converged_Case(int c, const Head_Loading& head, const Case_Result& r) {
+    int iterations = r.iterations;
     messages().write().nl().a("The convergence criteria have been met for load case ").i(c);
     if (!Check_Pass_Stability() || !Check_Sway_Stability() || !Check_Case_Results_Finite(c, iterations)) return false;
     if (c == 1 && !Report_Case1_py_Curves()) return false;
@@ -279,6 +280,7 @@ void Write_Recommendations() {
     int case_number = c;
     if (!Write_Load_Case_Results(case_number, iterations)) return false;
     Warn_State_Past_Peak(Case_Kind_Name(), c);
+    Write_Path_Short(report(), head, r);
     if (job_control().Case_Results_Written) job_control().Case_Results_Written(c);
     if (options().b_UseLRFD) {
         // The length study belongs to a LOADING case; a combination has none.
@@ -299,7 +301,7 @@ void Write_Recommendations() {
     const Head_Loading head = options().b_UseLRFD ? LRFD_Head_Loading(c) : Case_Head_Loading(c);
     const Case_Result r = Solve_Load_Case(c, head, Case_Solve_Options{});
     if (r.ended_run) return false;
-    if (r.outcome == Case_Outcome::Converged) return Report_Converged_Case(c, r.iterations);
+    if (r.outcome == Case_Outcome::Converged) return Report_Converged_Case(c, head, r);
     return true;
 }
 
@@ -726,10 +728,31 @@ namespace {
 
 constexpr std::string_view kMechanismSolution = "Solution: Reduce the loads on the pile head, or use a stronger pile section.";
 
-void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hinge_Finding& f) {
+// The advice for a push-over step whose head, pushed to its deflection,
+// settled past the peak of its curve: a state with the head past the
+// curve's end, a hinge holding the curve's last moment, is found as a free
+// head given the deflection under that moment.
+void Write_Step_Past_Peak_Advice(Channel& ch, const Hinge_Finding& f) {
+    if (f.fault != Hinge_Fault::Past_Peak || f.node != 1) {
+        ch.write().a("Solution: Push the pile head less far, or use a stronger pile section.");
+        return;
+    }
+    ch.write().a("Solution: A state with the head past the end of its curve, turning as a hinge that");
+    ch.write().a("          holds the curve's last moment, may stand: run the step as a loading case of");
+    ch.write().a("          load type 4, its deflection given with that moment at the head, and keep it");
+    ch.write().a("          where the pile below the head turns the way the moment turns it. Otherwise");
+    ch.write().a("          push the head less far, or use a section whose curve does not fall.");
+}
+
+void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hinge_Finding& f, const Mechanism_Step* step) {
     const double depth = Node_Depth_In_Report_Units(f.node);
     const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
     ch.write().nl(2).a("**** Runtime Error No. 58 ****").nl();
+    if (step) {
+        ch.write().a("Push-over step ").i(c).a(step->fixed_head ? ", a fixed head pushed to " : ", a free head pushed to ").e(
+            step->deflection, 12, 4).a(" ").a(step->unit).a(", ends the analysis:");
+        ch.write().a("the steps before it stand in the table above.").nl();
+    }
     std::string_view label;
     if (f.fault == Hinge_Fault::Ran_Away) {
         const std::string_view limit = f.point == Case_Point::Iterations_Limit ? "the iteration limit"
@@ -783,14 +806,30 @@ void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hing
                       : "          Bending moment needed at the node     = ";
     }
     Write_Moment_Against_Capacity(ch, label, f);
-    ch.write().a(kMechanismSolution).nl();
+    if (!step) {
+        ch.write().a(kMechanismSolution).nl();
+        return;
+    }
+    Write_Step_Past_Peak_Advice(ch, f);
+    ch.end_line();
+    Write_Step_Path_Share(ch, step->result);
 }
 
 }  // namespace
 
-bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge) {
-    Write_Mechanism_Block(report(), what, c, hinge);
-    Write_Mechanism_Block(messages(), what, c, hinge);
+void Write_Step_Path_Share(Channel& ch, const Case_Result& r) {
+    if (!r.path_tried) return;
+    ch.write().a("Solved along its path from rest, the step reached ").f(100.0 * r.path_share, 0, 2).a(
+        " percent of its deflection in ").i(r.path_sub_steps).a(" sub-steps, and no sub-step beyond that reached a state.").nl();
+}
+
+namespace {
+
+}  // namespace
+
+bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge, const Mechanism_Step* step) {
+    Write_Mechanism_Block(report(), what, c, hinge, step);
+    Write_Mechanism_Block(messages(), what, c, hinge, step);
     return Stop_Runtime_Error(58);
 }
 

@@ -195,6 +195,11 @@ std::string_view Case_Kind_Name();
 // loading cases they stand for.
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
 
+// After a converged case whose path from rest fell short of its loads, so
+// that its state from rest stands: how far the path went, and that the
+// state printed is the one from rest. Nothing for any other case.
+void Write_Path_Short(Channel& ch, const Head_Loading& head, const Case_Result& r);
+
 // A change of the deflections that has come within kSettledWithin times the
 // tolerance and then rises by kReboundFactor or more in one pass is a case
 // thrown back from near convergence: with a node at its capacity, a hinge
@@ -228,10 +233,26 @@ void Write_Unsettled_Held_Head(Channel& rep);
 // The same for a case named by `what` ("loading case", "pushover case").
 [[nodiscard]] bool Check_Results_Finite(std::string_view what, int c, int it);
 
+// What the Runtime Error 58 block of a push-over step adds: the line that
+// names the step, its head and its deflection (after the block's title),
+// the advice that fits a deflection given, and how far its path went.
+struct Mechanism_Step {
+    bool fixed_head = false;
+    double deflection = 0.0;
+    std::string_view unit;   // of the deflection
+    Case_Result result;
+};
+
+// After the block of a push-over step that has no state, where its path was
+// tried (Case_Result::path_tried): the share of its deflection the path
+// reached.
+void Write_Step_Path_Share(Channel& ch, const Case_Result& r);
+
 // Runtime Error 58: the mechanism `hinge` of the case named by `what` and
 // its number, on the report and the run-message file. False, with the
 // status set.
-[[nodiscard]] bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge);
+[[nodiscard]] bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge,
+                                  const Mechanism_Step* step = nullptr);
 
 // Runs loading cases 1..num_cases to convergence and reports each.
 [[nodiscard]] bool Run_Loading_Cases(int num_cases);

@@ -280,6 +280,17 @@ std::string_view Load1_Name(const Head_Loading& head) {
 
 }  // namespace
 
+void Write_Path_Short(Channel& ch, const Head_Loading& head, const Case_Result& r) {
+    if (!r.path_tried || !(r.path_share < 1.0)) return;
+    const UnitLabels& u = unit_labels();
+    const std::string_view unit = Gives_Head_Deflection(head.condition) ? u.Unit_Length.trimmed() : u.Unit_Force.trimmed();
+    ch.write().nl().a("Solved along its path from rest, the case reached ").f(100.0 * r.path_share, 0, 2).a(
+        " percent of its ").a(Load1_Name(head)).a(" given,");
+    ch.write().a("up to").e(r.path_share * head.load1, 12, 4).a(" ").a(unit).a(", in ").i(r.path_sub_steps).a(
+        " sub-steps, and no sub-step beyond that reached a state:");
+    ch.write().a("the state above is the one the case reached from rest.");
+}
+
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
     // A mechanism past a section's peak under a deflection given may have a
     // state on the pile's path: its verdict waits for the path.
@@ -326,7 +337,9 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
 
     switch (r.outcome) {
         case Case_Outcome::Converged:
-            if (!opt.past_peak_of.empty()) Warn_State_Past_Peak(opt.past_peak_of, load_case);
+            if (opt.past_peak_of.empty()) break;
+            Warn_State_Past_Peak(opt.past_peak_of, load_case);
+            if (opt.report_solution_notes) Write_Path_Short(report(), head, r);
             break;
         case Case_Outcome::Mechanism:
             if (opt.stop_on_mechanism && !first.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, r.hinge))

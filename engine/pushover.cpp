@@ -91,9 +91,7 @@ int Step_Count(const PushoverData& po) {
         rep.write().a("The limit of 1000 iterations has been reached. Please increase the convergence");
         rep.write().a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
     }
-    if (r.path_tried)
-        rep.write().a("Solved along its path from rest, the step reached ").f(100.0 * r.path_share, 0, 2).a(
-            " percent of its deflection in ").i(r.path_sub_steps).a(" sub-steps, and no sub-step beyond that reached a state.").nl();
+    Write_Step_Path_Share(rep, r);
     // No identifier of its own: the status is stored without the line that names one.
     return Stop_Without_End_Line(248);
 }
@@ -224,7 +222,11 @@ bool Compute_Pushover_Analysis() {
     switch (run.failed_step == 0 ? Case_Outcome::Converged : r.outcome) {
         case Case_Outcome::Converged: return true;
         case Case_Outcome::Not_A_Number: return Stop_Pushover_Not_A_Number(r.iterations, run.failed_step);
-        case Case_Outcome::Mechanism: return Stop_Mechanism("pushover case", run.failed_step, r.hinge);
+        case Case_Outcome::Mechanism: {
+            const Head_Loading step = Pushover_Step_Loading(run.failed_step);
+            const Mechanism_Step named{step.condition == Head_Condition::Deflection_Slope, step.load1, Length_Unit(), r};
+            return Stop_Mechanism("pushover case", run.failed_step, r.hinge, &named);
+        }
         default: return Stop_Pushover_Step(run.failed_step, r);
     }
 }

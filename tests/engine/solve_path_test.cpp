@@ -225,6 +225,63 @@ TEST(SolvePath, APushOverThatStopsKeepsItsSteps) {
     EXPECT_FALSE(Contains(run.report, "The limit on iterations has been reached"));
 }
 
+// A push-over step refused past its section's peak names the step, its head
+// and its deflection, as Runtime Error 48 does, keeps the steps before it,
+// gives the path's share on the report, and advises what fits a deflection
+// given: the state past the curve's end, found as load type 4. A type 13
+// curve peaking at 2.0e6 in-lb and falling to 1.5e6 (steps at 0.55, 0.60 and
+// 0.65 in), and a type -13 curve peaking at 2.4e6 and falling to 1.0e6
+// (steps from 0.5 to 4 in).
+TEST(SolvePath, AStepRefusedPastItsPeakSaysWhichStep) {
+    struct Step_Case {
+        const char* file;
+        const char* named;   // the step's line
+        const char* share;   // of its path
+    };
+    const Step_Case cases[] = {
+        {"falling_curve_fixed_head_pushover_0.55_0.60_0.65in",
+         "Push-over step 2, a fixed head pushed to   0.6000E+00 in, ends the analysis:\n", "reached 97.66 percent"},
+        {"brittle_fixed_head_pushover_0.5_to_4in", "Push-over step 2, a fixed head pushed to   0.1000E+01 in, ends the analysis:\n",
+         "reached 69.14 percent"},
+    };
+    for (const Step_Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const test::Job_Run run = test::Run_Input_Judged(test::Case_File_Input(kFolder, c.file));
+        EXPECT_EQ(run.result, 258);
+        for (const std::string* text : {&run.report, &run.messages}) {
+            EXPECT_TRUE(Contains(*text, std::string("**** Runtime Error No. 58 ****\n\n") + c.named +
+                                            "the steps before it stand in the table above.\n\n"
+                                            "Problem:  The pile of pushover case 2 cannot stand with the section at node 1"));
+            EXPECT_TRUE(Contains(*text, "may stand: run the step as a loading case of\n"
+                                        "          load type 4, its deflection given with that moment at the head,"));
+            EXPECT_TRUE(Contains(*text, std::string("Solved along its path from rest, the step ") + c.share));
+            EXPECT_FALSE(Contains(*text, "Reduce the loads on the pile head"));
+        }
+        EXPECT_EQ(Lines_Containing(run.plot, "Line 17:").size(), 1u);
+    }
+}
+
+// A deflection given whose state from rest stands past a section's peak,
+// because its path falls short: the report says how far the path went
+// beside the warning, not the run-message file alone.
+TEST(SolvePath, APathShortOfItsLoadsIsSaidOnTheReport) {
+    const test::Job_Run run =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "brittle_fixed_head_2in_path_short_of_its_deflection"));
+    EXPECT_EQ(run.result, -364);
+    const std::size_t warning = run.report.find("**** Warning - Pile Section Past Its Peak ****");
+    const std::size_t path = run.report.find("\nSolved along its path from rest, the case reached 30.47 percent of its "
+                                             "deflection given,\nup to  0.6094E+00 in, in 5 sub-steps, and no sub-step "
+                                             "beyond that reached a state:\nthe state above is the one the case reached "
+                                             "from rest.\n");
+    ASSERT_NE(warning, std::string::npos);
+    ASSERT_NE(path, std::string::npos);
+    EXPECT_LT(warning, path);
+    // A case whose path reaches its loads says nothing of the kind.
+    const test::Job_Run reached =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "brittle_free_head_given_deflection_3in_off_its_path"));
+    EXPECT_FALSE(Contains(reached.report, "no sub-step beyond that reached a state"));
+}
+
 // The soft-clay pipe of the held-head hinges at 61,035 lbs, 0.90 of its
 // fixed-head collapse load, on a rotational spring: from 2e8 in-lb/rad up
 // it ended in Runtime Error 10. The spring carries the hinge's moment and
