@@ -652,8 +652,7 @@ void Write_Node_At_Capacity(Channel& rep) {
     rep.write().a("is at or past its moment capacity:");
     Write_Moment_Against_Capacity(rep, "          Bending moment in the last iteration  = ", f);
     rep.write().a("Either the loads need more moment than the pile carries there, and no solution exists, or a");
-    rep.write().a("plastic hinge is still settling there, and more iterations may find the solution. Where the");
-    rep.write().a("same case converges at lower loads with this node at its capacity, the pile is at its limit.");
+    rep.write().a("plastic hinge is still settling there, and more iterations may find the solution.");
     if (Shows_Hinge_Cycle(nodes().Largest_Rebound)) Write_Hinge_Cycle(rep);
 }
 
@@ -757,11 +756,15 @@ void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hing
     if (f.fault == Hinge_Fault::Ran_Away) {
         const std::string_view limit = f.point == Case_Point::Iterations_Limit ? "the iteration limit"
                                                                                 : "the excess deflection limit";
+        // What the run found is an iteration from rest that ran away, no
+        // proof that no state exists: near the pile's capacity one may.
         ch.write().a("Problem:  The pile of ").a(what).a(" ").i(c).a(" ran away from a plastic hinge at node ").i(f.node).a(",");
         ch.write().a("          ").f(depth, 0, 3).a(" ").a(depth_unit).a(
-            " below the pile head: the loads need more moment there than the");
-        ch.write().a("          section carries, and each pass moved the pile no less than the one before");
-        ch.write().a("          until ").a(limit).a(" stopped the analysis. No solution exists.");
+            " below the pile head: each pass moved the pile no less than the one");
+        ch.write().a("          before until ").a(limit).a(" stopped the analysis, and the iteration");
+        ch.write().a("          from rest found no state. Either the loads need more moment there than the");
+        ch.write().a("          section carries, or they lie close to what the pile holds and a state exists");
+        ch.write().a("          that the iteration from rest did not reach.");
         label = "          Bending moment in the last pass       = ";
     } else if (f.fault == Hinge_Fault::Past_Peak) {
         // What the verdict tested is the state the iteration settled in, no

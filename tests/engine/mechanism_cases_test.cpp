@@ -680,7 +680,7 @@ TEST(MechanismCases, ARiseFromNearTheToleranceIsARebound) {
 // tolerance, keeps its block as it was.
 TEST(MechanismCases, ACyclingHingeIsNamedWithItsRemedy) {
     const std::string shows =
-        "same case converges at lower loads with this node at its capacity, the pile is at its limit.\n\n"
+        "plastic hinge is still settling there, and more iterations may find the solution.\n\n"
         "The change in nodal deflections came within 100 times the tolerance, then rose more than\n"
         "1000 times in one iteration: a hinge at its capacity unloaded and threw the pile back. The\n"
         "cycle may repeat, or the case may settle after more of them.\n";

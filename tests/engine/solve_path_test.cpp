@@ -282,6 +282,34 @@ TEST(SolvePath, APathShortOfItsLoadsIsSaidOnTheReport) {
     EXPECT_FALSE(Contains(reached.report, "no sub-step beyond that reached a state"));
 }
 
+// A block claims only what the run found. A fixed head in stiff clay with
+// free water under 93,500 lbs runs away from a hinge 15 ft down, where
+// 93,000 lbs converges and a head pushed to 0.52 in holds 93,843 lbs: the
+// block says the iteration from rest found no state, not that none exists.
+// The soft-clay pipe on a rotational spring of 1e8 at 0.85 of its fixed-head
+// collapse load cycles at a hinge, where 0.80 converges with that node at
+// Mp and 0.88 converges too: the block does not call the pile at its limit.
+TEST(SolvePath, ABlockClaimsOnlyWhatTheRunFound) {
+    const test::Job_Run ran_away =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "stiff_clay_free_water_fixed_head_93500_no_solution_claimed"));
+    EXPECT_EQ(ran_away.result, 258);
+    EXPECT_TRUE(Contains(ran_away.report, "ran away from a plastic hinge at node 26,\n"));
+    EXPECT_TRUE(Contains(ran_away.report, "          before until the excess deflection limit stopped the analysis, and the iteration\n"
+                                          "          from rest found no state. Either the loads need more moment there than the\n"));
+    EXPECT_FALSE(Contains(ran_away.report, "No solution exists"));
+
+    const std::string spring = test::Case_File_Input(kFolder, "rotational_spring_1e8_at_0.85_between_two_that_converge");
+    const test::Job_Run cycling = test::Run_Input_Judged(spring);
+    EXPECT_EQ(cycling.result, 210);
+    EXPECT_TRUE(Contains(cycling.report, "is at or past its moment capacity:"));
+    EXPECT_FALSE(Contains(cycling.report, "at its limit"));
+    for (const char* load : {"54253", "59678"}) {   // 0.80 and 0.88 of the collapse load
+        SCOPED_TRACE(load);
+        const test::Job_Run near = test::Run_Input_Judged(test::Replaced(spring, "1 3 57644 1e8", std::string("1 3 ") + load + " 1e8"));
+        EXPECT_EQ(near.result, 0);
+    }
+}
+
 // The soft-clay pipe of the held-head hinges at 61,035 lbs, 0.90 of its
 // fixed-head collapse load, on a rotational spring: from 2e8 in-lb/rad up
 // it ended in Runtime Error 10. The spring carries the hinge's moment and
