@@ -73,9 +73,24 @@ double Head_Load2(const BucklingData& bk) {
     }
 }
 
+// Where the trials ended before the last: the trial that did not hold, its
+// thrust, and why.
+enum class Trial_Stop {
+    None,                  // every trial ran
+    Past_Axial_Capacity,   // its thrust is past a section's axial capacity
+    No_State,              // excess deflection, the iteration limit, a mechanism, no number
+    Past_Buckling,         // its state does not stand: the thrust is past the buckling load
+};
+struct Trials_End {
+    Trial_Stop why = Trial_Stop::None;
+    int trial = 0;
+    double thrust = 0.0;
+};
+
 // The trials 1..n; the stable ones become points. False when a trial's
-// routine ended the run; an unstable trial ends the sequence.
-[[nodiscard]] bool Run_Buckling_Trials(double pmax, int& points) {
+// routine ended the run; an unstable trial ends the sequence, and `end`
+// says which and why.
+[[nodiscard]] bool Run_Buckling_Trials(double pmax, int& points, Trials_End& end) {
     const BucklingData& bk = problem_data().Buckling_Data;
     const AnalysisOptions& o = options();
     BucklingResults& br = optional_analyses().Buckling;
@@ -89,6 +104,7 @@ double Head_Load2(const BucklingData& bk) {
         const double P = Buckling_Trial_Thrust(t, n, pmax);
         // Past a section's axial capacity the pile has no solution, as a
         // loading case at the thrust has none.
+        end = {Trial_Stop::Past_Axial_Capacity, t, P};
         if (Section_Without_Step_Curve(Step_Thrust(P)) != 0) return true;
         Set_Up_Full_Length_Trial(dist_profile);
         if (Run_Failed()) return false;
@@ -103,6 +119,7 @@ double Head_Load2(const BucklingData& bk) {
         if (r.outcome == Case_Outcome::Failed) return false;
         // Excess deflection, the iteration limit or a result that is not a
         // number: the pile has no stable state at this thrust.
+        end.why = Trial_Stop::No_State;
         if (r.outcome != Case_Outcome::Converged) return true;
         // A state that the tests of a converged loading case prove past the
         // pile's buckling load (a pivot of its elimination, or its energy
@@ -110,7 +127,9 @@ double Head_Load2(const BucklingData& bk) {
         // alone, bent back against its shear: no stable state either, as a
         // loading case at the thrust has none. It ends the trials without a
         // point.
+        end.why = Trial_Stop::Past_Buckling;
         if (!Pass_Stands()) return true;
+        end = {};
         Warn_State_Past_Peak(kTrialName, t);
         if (Make_Trial_Point(P, br.Buckling_Points[points + 1])) {
             ++points;
@@ -284,10 +303,39 @@ void Write_Bound(double Pn, double next) {
     }
 }
 
+// Where the trials never bent the pile: where and why they stopped, and
+// where that puts the buckling load against the largest thrust the pile
+// held, which the line after this gives.
+void Write_Straight_Pile_End(const Trials_End& end) {
+    Channel& rep = report();
+    if (end.why == Trial_Stop::None) {
+        rep.write().a("The pile held at every trial thrust: its buckling load lies above the largest,");
+        rep.write().a("the maximum axial thrust from analysis below.");
+        return;
+    }
+    rep.write().a("The trials stop at trial ").i(end.trial).a(", at the axial thrust").t(56).a("= ").stay();
+    Write_Real_Width(end.thrust, 12);
+    rep.write().a(" ").a(Force_Unit());
+    switch (end.why) {
+        case Trial_Stop::Past_Buckling:
+            rep.write().a("where the straight pile's state does not stand: the thrust has passed its");
+            rep.write().a("buckling load, which lies between it and the last thrust the pile held, the");
+            rep.write().a("maximum axial thrust from analysis below.");
+            return;
+        case Trial_Stop::No_State:
+            rep.write().a("where the pile reached no state (the excess deflection limit, the iteration limit");
+            rep.write().a("or a mechanism).");
+            return;
+        default:
+            rep.write().a("which is past the axial capacity of a pile section.");
+            return;
+    }
+}
+
 // The fit, the capacity and its limits, the notes and the plot records.
 // Without a fit the capacity is the peak thrust reached, as the limit below
 // would make it: a fit's defaults are no asymptote.
-void Write_Buckling_Fit(Hyperbolic_Fit fit, const Buckling_Compression& limit, int points) {
+void Write_Buckling_Fit(Hyperbolic_Fit fit, const Buckling_Compression& limit, int points, const Trials_End& end) {
     BucklingResults& br = optional_analyses().Buckling;
     const bool us = options().IUNITS == IUNITS_USCS;
     const std::string_view force = Force_Unit();
@@ -309,7 +357,11 @@ void Write_Buckling_Fit(Hyperbolic_Fit fit, const Buckling_Compression& limit, i
         rep.end_line();
         if (!straight) Write_Bound(Pn, Next_Trial_Thrust(Pn, pmax));
     }
-    Write_Value_Line("Maximum axial thrust from analysis", Pn, force);
+    // A pile the trials never bent has one point in its fit, but held every
+    // trial's thrust up to the last.
+    const double reached = straight ? br.Buckling_Points[points].Value : Pn;
+    if (straight) Write_Straight_Pile_End(end);
+    Write_Value_Line("Maximum axial thrust from analysis", reached, force);
 
     const double C = Pn < pmax || !fit.fitted ? Pn : std::fmin(pmax, fit.C);
     fit.C = C;
@@ -380,7 +432,8 @@ bool Analyze_Pile_Buckling() {
     }
 
     int points = 0;
-    if (!Run_Buckling_Trials(pmax, points)) return false;
+    Trials_End end;
+    if (!Run_Buckling_Trials(pmax, points, end)) return false;
 
     Write_Centered_Heading("Results of Pile Buckling Analysis");
     rep.write().a("Maximum Compression Loading for Pile Buckling Analysis = ").stay();
@@ -397,7 +450,7 @@ bool Analyze_Pile_Buckling() {
     const int stable = br.Buckling_Points[1].Head_Deflection != 0.0 ? fit.points_used : points;
     Write_Point_Table(points, stable);
     if (Section1_Has_Capacities()) Write_Moment_Share(stable);
-    Write_Buckling_Fit(fit, limit, points);
+    Write_Buckling_Fit(fit, limit, points, end);
     Write_Trial_Curves_Note(pmax);
     return true;
 }

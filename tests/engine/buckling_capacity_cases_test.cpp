@@ -83,5 +83,28 @@ TEST(BucklingCapacity, TheFitLiesAboveThrustsThePileCannotHold) {
                                          {"**** Runtime Error No. 9 ****"}, {}, {"Output Summary for Load Case"}});
 }
 
+// The same pipe straight, no shear and no moment at its head: the trials do
+// not bend it, and they stop at trial 10, 284,211 lbs, whose state does not
+// stand (by hand the pipe buckles near 280 kips). The block says so, puts
+// the buckling load between that thrust and the last one held, and gives
+// that one as the largest thrust reached; the plot keeps its record of the
+// one point fitted.
+TEST(BucklingCapacity, AStraightPilesTrialsSayWhyTheyStop) {
+    const test::Job_Run run =
+        test::Run_Input_Judged(test::Case_File_Input(kFolder, "buckling_straight_pipe_trials_stop_without_a_word"));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.report, "       9            252632.         0.0000         0.0000         0.0000\n\n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "zero, so the trials do not bend the pile and no buckling capacity is estimated.\n\n"
+                         "The trials stop at trial 10, at the axial thrust       =      284211. lbs\n"
+                         "where the straight pile's state does not stand: the thrust has passed its\n"
+                         "buckling load, which lies between it and the last thrust the pile held, the\n"
+                         "maximum axial thrust from analysis below.\n"
+                         "Maximum axial thrust from analysis                     =      252632. lbs\n"));
+    const Line17a rec = Read_Line17a(run.plot);
+    EXPECT_EQ(rec.points, 1);
+    EXPECT_EQ(rec.capacity, fmt::E(0.0, 15, 7));
+}
+
 }  // namespace
 }  // namespace kavro
