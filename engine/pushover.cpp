@@ -23,6 +23,8 @@ namespace kavro {
 namespace {
 
 constexpr int kExcessDeflectionAfter = 10;
+// The most iterations a case may be given.
+constexpr int kMostIterations = 1000;
 constexpr int kFirstColumnWidth = 8;
 constexpr int kColumnWidth = 10;
 
@@ -81,9 +83,13 @@ int Step_Count(const PushoverData& po) {
         rep.write().a("The pile head, held against rotation, is at its moment capacity, and neither the");
         rep.write().a("iteration with the head held nor the one with the head as a plastic hinge carrying");
         rep.write().a("that capacity reached a state. Either the pile cannot be pushed so far, or the");
-        rep.write().a("iterations did not settle: raise IterationsLimit to 1000 or ConvergenceTolerance,");
+        if (o.Iterations_Limit < kMostIterations) {
+            rep.write().a("iterations did not settle: raise IterationsLimit to 1000 or ConvergenceTolerance,");
+        } else {
+            rep.write().a("iterations did not settle: raise ConvergenceTolerance,");
+        }
         rep.write().a("and compare the step with the steps before it.").nl();
-    } else if (o.Iterations_Limit + 1 < 1000) {
+    } else if (o.Iterations_Limit + 1 < kMostIterations) {
         rep.write().a("The limit on iterations has been reached in computing pile pushover analysis. ");
         rep.write().a("Please increase the maximum number of iterations to 1000 in the Program Options ");
         rep.write().a("and Settings and repeat the analysis.").nl();

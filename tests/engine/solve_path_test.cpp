@@ -310,6 +310,24 @@ TEST(SolvePath, ABlockClaimsOnlyWhatTheRunFound) {
     }
 }
 
+// The 400 psf pipe pushed at a fixed head in 40 steps to 20 in: step 15,
+// at 7.5 in with the head at its capacity, settles neither held nor as a
+// hinge. The block offers more iterations only where the limit is below
+// its largest value, 1000.
+TEST(SolvePath, AHeldStepAtCapacityOffersMoreIterationsOnlyBelowTheLargest) {
+    const std::string input = test::Case_File_Input(kFolder, "pushover_fixed_head_40_steps_to_20in_at_capacity");
+    for (const char* limit : {"1000", "500"}) {
+        SCOPED_TRACE(limit);
+        const test::Job_Run run = test::Run_Input_Judged(test::With_Option_Value(input, "IterationsLimit", limit));
+        EXPECT_EQ(run.result, 248);
+        EXPECT_TRUE(Contains(run.report, "Push-over step 15, a fixed head pushed to   0.7500E+01 in, has no solution:\n"));
+        EXPECT_TRUE(Contains(run.report, "The pile head, held against rotation, is at its moment capacity,"));
+        const bool largest = std::string(limit) == "1000";
+        EXPECT_EQ(Contains(run.report, "iterations did not settle: raise ConvergenceTolerance,\n"), largest);
+        EXPECT_EQ(Contains(run.report, "raise IterationsLimit to 1000"), !largest);
+    }
+}
+
 // The soft-clay pipe of the held-head hinges at 61,035 lbs, 0.90 of its
 // fixed-head collapse load, on a rotational spring: from 2e8 in-lb/rad up
 // it ended in Runtime Error 10. The spring carries the hinge's moment and
