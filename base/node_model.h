@@ -91,6 +91,12 @@ struct NodeModel {
     // moment bends the hinge. The case's set-up clears it.
     bool Head_Hinge_Held = false;
     double Head_Hinge_Rotation = 0.0;
+    // An elastic-plastic node takes its EI from its curvature φ: elastic up
+    // to Mp / EI, Mp / φ past it, whatever its moment. The rule of a case
+    // solved again because a hinge cycled as it formed under the moment rule
+    // (elastic below Mp, at the moment of the pass before). Each solve of a
+    // case starts without it.
+    bool Hinges_By_Curvature = false;
     OneBasedSwept<double, kNodeSlots> Node_Shear;
     OneBasedSwept<double, kNodeSlots> Node_Slope;
 

@@ -18,6 +18,7 @@
 #include "input/options.h"
 #include "report/past_peak_warning.h"
 #include "solver/fd_solver.h"
+#include "solver/nodal_stiffness.h"
 #include "solver/plastic_hinges.h"
 
 namespace kavro {
@@ -38,6 +39,9 @@ struct Case_Snapshot {
 struct Case_Snapshots {
     Case_Snapshot fallback;
     Case_Snapshot path;
+    // The state the case reached under the moment rule of its hinges, while
+    // it is solved again with the hinges following their curvature.
+    Case_Snapshot unsettled;
 };
 Case_Snapshots& case_snapshots() { return Module_Storage<Case_Snapshots>::get(); }
 
@@ -291,19 +295,30 @@ void Write_Path_Short(Channel& ch, const Head_Loading& head, const Case_Result& 
     ch.write().a("the state above is the one the case reached from rest.");
 }
 
-Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
-    // A mechanism past a section's peak under a deflection given may have a
-    // state on the pile's path: its verdict waits for the path.
-    Case_Solve_Options first = opt;
-    first.stop_on_mechanism = opt.stop_on_mechanism && !Gives_Head_Deflection(head.condition);
-    first.past_peak_of = {};
-    Case_Result r = Iterate_Load_Case(load_case, head, first);
-    if (r.ended_run) return r;
+namespace {
 
+// One solve of the case from rest under one rule of the elastic-plastic
+// hinges: the iteration, the held-head rule where the head is held at its
+// capacity, and the path where the state from rest is not the case's.
+struct Chain_Result {
+    Case_Result r;
     Held_Head_Hinge hinge;
+};
+
+Chain_Result Solve_From_Rest(int load_case, const Head_Loading& head, const Case_Solve_Options& opt,
+                             const Case_Solve_Options& first) {
+    Chain_Result c;
+    Case_Result& r = c.r;
+    r = Iterate_Load_Case(load_case, head, first);
+    if (r.ended_run) return c;
+
+    Held_Head_Hinge& hinge = c.hinge;
     if (r.outcome == Case_Outcome::Not_Converged) {
         hinge = Solve_Held_Head_As_Hinge(load_case, head, opt);
-        if (hinge.solve.result.ended_run) return hinge.solve.result;
+        if (hinge.solve.result.ended_run) {
+            r = hinge.solve.result;
+            return c;
+        }
         if (hinge.tried && hinge.solve.refused.empty()) r = hinge.solve.result;
         else if (hinge.tried) r.head_at_capacity = true;
     }
@@ -312,7 +327,10 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         const bool past_peak = r.outcome != Case_Outcome::Not_Converged;
         Save_State(case_snapshots().fallback);
         const Case_Result p = Solve_Along_Path(load_case, head, opt);
-        if (p.ended_run) return p;
+        if (p.ended_run) {
+            r = p;
+            return c;
+        }
         if (p.outcome == Case_Outcome::Converged) {
             r = p;
             Write_Note(opt, [&](Channel& ch) {
@@ -324,7 +342,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, r.iterations)) {
                 r.ended_run = true;
                 r.outcome = Case_Outcome::Failed;
-                return r;
+                return c;
             }
         } else {
             Restore_State(case_snapshots().fallback);
@@ -334,6 +352,71 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             r.head_at_capacity = r.head_at_capacity || p.head_at_capacity;
         }
     }
+    return c;
+}
+
+// Where the case may hold a state that an elastic-plastic hinge, cycling as
+// it forms, kept the iteration from: no state found (the iteration limit,
+// or a run away from a hinge) on a pile with an elastic-plastic section.
+// Under the moment rule a hinge whose curvature falls a hair between two
+// passes turns elastic at once and throws the pile back; with its EI from
+// its curvature it holds Mp until its curvature falls below Mp / EI.
+// A solve again with the hinges following their curvature reached no state.
+void Write_Curvature_Rule_Failed(Channel& ch) {
+    ch.write().nl().a("Solved again with each elastic-plastic hinge holding its plastic moment until its");
+    ch.write().a("curvature falls below Mp / EI, the case reached no state either.");
+}
+
+bool Hinge_May_Have_Cycled(const Case_Result& r) {
+    const bool no_state = r.outcome == Case_Outcome::Not_Converged ||
+                          (r.outcome == Case_Outcome::Mechanism && r.hinge.fault == Hinge_Fault::Ran_Away);
+    return no_state && !nodes().Hinges_By_Curvature && Case_Has_Elastic_Plastic_Node();
+}
+
+}  // namespace
+
+Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
+    // A mechanism's verdict waits for the solves below: past a section's
+    // peak under a deflection given, the path may find a state; a hinge
+    // that ran away may have cycled as it formed.
+    Case_Solve_Options first = opt;
+    first.stop_on_mechanism = false;
+    first.past_peak_of = {};
+    nodes().Hinges_By_Curvature = false;
+    Chain_Result c = Solve_From_Rest(load_case, head, opt, first);
+    if (c.r.ended_run) return c.r;
+
+    // The notes of a solve again go to the run-message file; the report
+    // says what the case as a whole gives.
+    bool curvature_tried = false;
+    if (Hinge_May_Have_Cycled(c.r)) {
+        // A hinge that cycled leaves the pile near its state: the solve goes
+        // on from where it stopped. One that ran away starts again from rest.
+        curvature_tried = true;
+        const bool ran_away = c.r.outcome == Case_Outcome::Mechanism;
+        Save_State(case_snapshots().unsettled);
+        if (ran_away) Restart_Case_Nodes();
+        nodes().Hinges_By_Curvature = true;
+        Case_Solve_Options again = opt;
+        again.report_solution_notes = false;
+        const Chain_Result d = Solve_From_Rest(load_case, head, again, first);
+        if (d.r.ended_run) return d.r;
+        if (d.r.outcome == Case_Outcome::Converged) {
+            c = d;
+            Write_Note(opt, [&](Channel& ch) {
+                ch.write().nl().a(ran_away ? "Solved from rest, the case ran away from a plastic hinge: it is solved again from rest"
+                                           : "Solved from rest, a plastic hinge did not settle as it formed: the case is solved on");
+                ch.write().a(ran_away ? "with each elastic-plastic hinge holding its plastic moment until its curvature falls"
+                                      : "from the state it reached, with each elastic-plastic hinge holding its plastic moment");
+                ch.write().a(ran_away ? "below Mp / EI." : "until its curvature falls below Mp / EI.");
+            });
+        } else {
+            Restore_State(case_snapshots().unsettled);
+            Write_Curvature_Rule_Failed(messages());
+        }
+    }
+    Case_Result& r = c.r;
+    const Held_Head_Hinge& hinge = c.hinge;
 
     switch (r.outcome) {
         case Case_Outcome::Converged:
@@ -342,8 +425,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             if (opt.report_solution_notes) Write_Path_Short(report(), head, r);
             break;
         case Case_Outcome::Mechanism:
-            if (opt.stop_on_mechanism && !first.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, r.hinge))
-                r.ended_run = true;
+            if (opt.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, r.hinge)) r.ended_run = true;
             break;
         case Case_Outcome::Not_Converged:
             if (!opt.stop_on_iteration_limit) break;
@@ -353,6 +435,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
                 report().write().nl().a("Solved along its path from rest, the case reached ").f(100.0 * r.path_share, 0, 2).a(
                     " percent of its ").a(Load1_Name(head)).a(" given in ").i(r.path_sub_steps).a(
                     " sub-steps, and no sub-step beyond that reached a state.");
+            if (curvature_tried) Write_Curvature_Rule_Failed(report());
             if (hinge.tried && hinge.solve.refused == kHingeNotSettled) Write_Unsettled_Held_Head(report());
             // Every load type ends the run here: a case without results
             // cannot feed the summaries that follow.

@@ -365,7 +365,9 @@ void Update_Nodal_EI(int k, double P) {
             const double Mp = capacity / scale;
             const double m_first = t.MEI_Moment(s, k, 1);
             const double Mref = std::fabs(M) > m_first ? std::fabs(M) : m_first;
-            if (Mp > std::fabs(Mref)) {
+            const bool elastic = nm.Hinges_By_Curvature ? !(Node_Curvature(nm, i) * pile_ei >= std::fabs(capacity))
+                                                        : Mp > std::fabs(Mref);
+            if (elastic) {
                 nm.Node_EI[i] = pile_ei;
                 nm.Node_EI_Elastic[i] = pile_ei;
                 continue;
@@ -404,6 +406,19 @@ void Update_Nodal_EI(int k, double P) {
         nm.Node_Past_Curve_End[i] = 1;
         nm.Node_Hinge_Moment[i] = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
     }
+}
+
+bool Case_Has_Elastic_Plastic_Node() {
+    if (!run_state().b_MEI_Tables_Computed) return false;
+    const PileSections& ps = pile_sections();
+    const NodeModel& nm = nodes();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) {
+        const int s = nm.i_Node_Section[i];
+        if (s < 1 || s > ps.Num_Sections || s > kMaxSections) continue;
+        const Section_Type* row = Find_Section_Type(ps.Section_Record[s].Section_Type);
+        if (row && row->body == Section_Body::Elastic_Plastic) return true;
+    }
+    return false;
 }
 
 double Node_Section_Capacity(int i, Curve_Moment which) {

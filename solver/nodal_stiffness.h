@@ -22,6 +22,10 @@ int Node_Section_Type(int i);
 // in this call.
 void Update_Nodal_EI(int k, double P);
 
+// Whether a node of the case bends on an elastic-plastic section, with the
+// tables computed in this call: where its hinges follow Hinges_By_Curvature.
+bool Case_Has_Elastic_Plastic_Node();
+
 // Which moment of a node's moment-curvature curve a capacity takes: the
 // largest (where the curve falls after its peak, the peak, which a node
 // within its curve can reach), or the last, which a node past the curve's end

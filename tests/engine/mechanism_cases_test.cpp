@@ -692,20 +692,24 @@ TEST(MechanismCases, ACyclingHingeIsNamedWithItsRemedy) {
         const char* folder;
         const char* file;
         const char* increments;   // nullptr: as in the file
+        const char* iterations;   // nullptr: as in the file
         std::string remedy;       // empty: no cycle
     };
     const Cycle cases[] = {
-        {kFolder, "soil_movement_hinge_cycle_120_increments", nullptr, shows + tight + judge},
-        {kFolder, "soil_movement_hinge_cycle_120_increments", "130", shows + tight + judge},
-        // At 1E-3 in and 400 iterations: it converges at 1000.
-        {"hinge_cycles", "soil_movement_130_increments_converges_after_rebounds", nullptr,
-         shows + "Raise IterationsLimit to 1000, change NumberPileIncrements by ten or so,\n" + judge},
-        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution", nullptr, ""},
+        {kFolder, "soil_movement_hinge_cycle_120_increments", nullptr, nullptr, shows + tight + judge},
+        {kFolder, "soil_movement_hinge_cycle_120_increments", "130", nullptr, shows + tight + judge},
+        // Below the largest limit, more iterations are offered.
+        {kFolder, "soil_movement_hinge_cycle_120_increments", nullptr, "400",
+         shows + "Raise IterationsLimit to 1000, change NumberPileIncrements by ten or so,\n"
+                 "or raise ConvergenceTolerance to 1E-3 in,\n" + judge},
+        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution", nullptr, nullptr, ""},
     };
     for (const Cycle& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.increments ? std::string(" at ") + c.increments : ""));
+        SCOPED_TRACE(std::string(c.file) + (c.increments ? std::string(" at ") + c.increments : "") +
+                     (c.iterations ? std::string(", limit ") + c.iterations : ""));
         std::string input = test::Case_File_Input(c.folder, c.file);
         if (c.increments) input = test::With_Option_Value(input, "NumberPileIncrements", c.increments);
+        if (c.iterations) input = test::With_Option_Value(input, "IterationsLimit", c.iterations);
         test::JobDir job;
         job.write_job(input);
         EXPECT_EQ(job.run(), 210);

@@ -286,9 +286,6 @@ TEST(SolvePath, APathShortOfItsLoadsIsSaidOnTheReport) {
 // free water under 93,500 lbs runs away from a hinge 15 ft down, where
 // 93,000 lbs converges and a head pushed to 0.52 in holds 93,843 lbs: the
 // block says the iteration from rest found no state, not that none exists.
-// The soft-clay pipe on a rotational spring of 1e8 at 0.85 of its fixed-head
-// collapse load cycles at a hinge, where 0.80 converges with that node at
-// Mp and 0.88 converges too: the block does not call the pile at its limit.
 TEST(SolvePath, ABlockClaimsOnlyWhatTheRunFound) {
     const test::Job_Run ran_away =
         test::Run_Input_Judged(test::Case_File_Input(kFolder, "stiff_clay_free_water_fixed_head_93500_no_solution_claimed"));
@@ -297,17 +294,8 @@ TEST(SolvePath, ABlockClaimsOnlyWhatTheRunFound) {
     EXPECT_TRUE(Contains(ran_away.report, "          before until the excess deflection limit stopped the analysis, and the iteration\n"
                                           "          from rest found no state. Either the loads need more moment there than the\n"));
     EXPECT_FALSE(Contains(ran_away.report, "No solution exists"));
-
-    const std::string spring = test::Case_File_Input(kFolder, "rotational_spring_1e8_at_0.85_between_two_that_converge");
-    const test::Job_Run cycling = test::Run_Input_Judged(spring);
-    EXPECT_EQ(cycling.result, 210);
-    EXPECT_TRUE(Contains(cycling.report, "is at or past its moment capacity:"));
-    EXPECT_FALSE(Contains(cycling.report, "at its limit"));
-    for (const char* load : {"54253", "59678"}) {   // 0.80 and 0.88 of the collapse load
-        SCOPED_TRACE(load);
-        const test::Job_Run near = test::Run_Input_Judged(test::Replaced(spring, "1 3 57644 1e8", std::string("1 3 ") + load + " 1e8"));
-        EXPECT_EQ(near.result, 0);
-    }
+    EXPECT_TRUE(Contains(ran_away.messages, "Solved again with each elastic-plastic hinge holding its plastic moment until its\n"
+                                            "curvature falls below Mp / EI, the case reached no state either.\n"));
 }
 
 // The 400 psf pipe pushed at a fixed head in 40 steps to 20 in: step 15,
@@ -370,18 +358,21 @@ TEST(SolvePath, ARotationalSpringAtItsCapacityIsTheFixedHeadsHinge) {
     EXPECT_FALSE(Contains(soft.report, "plastic hinge"));
 }
 
-// The 400 psf pipe at a fixed head, 1.0E-5 in and 1,000 iterations: 0.85
-// and 0.95 of its collapse load converge as held-head hinges, 0.90 settles
-// neither held nor as a hinge, from rest or along its path, and 1.0E-3 in
-// converges there. The block says that nothing settled, not that no state
-// exists, and what to do.
+// The 400 psf pipe at a fixed head, 1.0E-5 in: 0.85 and 0.95 of its
+// collapse load converge as held-head hinges; 0.90, at 500 iterations,
+// settles neither held nor as a hinge, from rest, along its path or with
+// its hinges following their curvature, and 1.0E-3 in converges there. The
+// block says that nothing settled, not that no state exists, and what to do.
 TEST(SolvePath, AHeldHingeThatDoesNotSettleSaysSo) {
-    const std::string input = test::Case_File_Input(kFolder, "held_head_0.90_between_two_converged_loads");
+    const std::string file = test::Case_File_Input(kFolder, "held_head_0.90_between_two_converged_loads");
+    const std::string input = test::With_Option_Value(file, "IterationsLimit", "500");
     const test::Job_Run run = test::Run_Input_Judged(input);
     EXPECT_EQ(run.result, 210);
     EXPECT_TRUE(Contains(run.report, "\nSolved with the head as a plastic hinge carrying its moment, the case did not settle "
                                      "within the iteration limit either.\n"));
     EXPECT_TRUE(Contains(run.report, "\nSolved along its path from rest, the case reached "));
+    EXPECT_TRUE(Contains(run.report, "\nSolved again with each elastic-plastic hinge holding its plastic moment until its\n"
+                                     "curvature falls below Mp / EI, the case reached no state either.\n"));
     EXPECT_TRUE(Contains(run.report, "Neither the iteration with the head held nor the one with the head as a hinge settled\n"
                                      "within IterationsLimit, which does not show that no state exists: a hinge at its\n"));
     EXPECT_TRUE(Contains(run.report, "or raise ConvergenceTolerance to 1E-3 in,\n"));
@@ -393,9 +384,77 @@ TEST(SolvePath, AHeldHingeThatDoesNotSettleSaysSo) {
     for (const double factor : {0.85, 0.95}) {
         SCOPED_TRACE(factor);
         const test::Job_Run near =
-            test::Run_Input_Judged(test::Replaced(input, line, "1 2 " + Num(56080.54636420543 / 0.90 * factor) + " 0.0 0.0 1"));
+            test::Run_Input_Judged(test::Replaced(file, line, "1 2 " + Num(56080.54636420543 / 0.90 * factor) + " 0.0 0.0 1"));
         EXPECT_EQ(near.result, 0);
         EXPECT_TRUE(Contains(near.report, "The pile head is a plastic hinge: held at the rotation given"));
+    }
+}
+
+// A case under a given shear between two loads that converge, whose hinge
+// cycles as it forms (thrown back from near the tolerance each time it
+// unloads a hair below Mp), is solved on from the state it reached with its
+// elastic-plastic hinges following their curvature, and converges between
+// its neighbours: the soft-clay pipe (Mp 3.0e6 in-lb, fixed-head collapse
+// 67,817 lbs) at 1.0E-5 in and 1,000 iterations on rotational springs, and
+// at a fixed head. Past the collapse load, on springs and fixed or free,
+// at 1.0E-5 and 1.0E-3 in, the cases stay errors.
+TEST(SolvePath, ACaseBetweenTwoThatConvergeFindsItsState) {
+    const std::string spring = test::Case_File_Input(kFolder, "rotational_spring_1e8_at_0.85_between_two_that_converge");
+    const std::string spring_line = "1 3 57644 1e8 0.0 1";
+    auto head = [&](const std::string& line) {
+        const test::Job_Run run = test::Run_Input_Judged(test::Replaced(spring, spring_line, line));
+        const std::vector<std::vector<double>> n = test::Node_Records(run.plot);
+        return std::make_pair(run, n.empty() ? std::nan("") : n[0][1]);
+    };
+    struct Between {
+        const char* below;
+        const char* between;   // ended in Runtime Error 10
+        const char* above;
+    };
+    const Between springs[] = {
+        {"1 3 54253 1e8 0.0 1", "1 3 57644 1e8 0.0 1", "1 3 59678 1e8 0.0 1"},   // 0.80, 0.85, 0.88
+        {"1 3 57644 1e7 0.0 1", "1 3 59001 1e7 0.0 1", "1 3 62392 1e7 0.0 1"},   // 0.85, 0.87, 0.92
+    };
+    for (const Between& b : springs) {
+        SCOPED_TRACE(b.between);
+        const auto low = head(b.below);
+        const auto mid = head(b.between);
+        const auto high = head(b.above);
+        ASSERT_EQ(low.first.result, 0);
+        ASSERT_EQ(mid.first.result, 0);
+        ASSERT_EQ(high.first.result, 0);
+        EXPECT_LT(low.second, mid.second);
+        EXPECT_LT(mid.second, high.second);
+        EXPECT_TRUE(Contains(mid.first.report, "\nSolved from rest, a plastic hinge did not settle as it formed: the case is solved on\n"
+                                               "from the state it reached, with each elastic-plastic hinge holding its plastic moment\n"
+                                               "until its curvature falls below Mp / EI.\n"));
+        EXPECT_FALSE(Contains(low.first.report, "holding its plastic moment"));
+    }
+
+    // The fixed head at 0.90 of its collapse load, between 0.85 (4.92 in)
+    // and 0.95 (11.30 in).
+    const test::Job_Run held = test::Run_Input_Judged(test::Case_File_Input(kFolder, "held_head_0.90_between_two_converged_loads"));
+    ASSERT_EQ(held.result, 0);
+    const std::vector<std::vector<double>> n = test::Node_Records(held.plot);
+    ASSERT_FALSE(n.empty());
+    EXPECT_GT(n[0][1], 4.92);
+    EXPECT_LT(n[0][1], 11.30);
+
+    constexpr double kCollapse = 67817.0, kFreeCollapse = 45811.0;
+    for (const char* tolerance : {"1.0E-5", "1.0E-3"}) {
+        const std::string loose = test::With_Option_Value(spring, "ConvergenceTolerance", tolerance);
+        for (const double factor : {1.02, 1.05}) {
+            for (const char* head_condition : {"1 2 %s 0.0 0.0 1", "1 3 %s 1e8 0.0 1", "1 3 %s 1e10 0.0 1", "1 1 %s 0.0 0.0 1"}) {
+                const bool free = head_condition[2] == '1';
+                if (free && factor != 1.02) continue;
+                char line[64];
+                std::snprintf(line, sizeof line, head_condition, Num(std::round((free ? kFreeCollapse : kCollapse) * factor)).c_str());
+                SCOPED_TRACE(std::string(tolerance) + ": " + line);
+                const test::Job_Run past = test::Run_Input_Judged(test::Replaced(loose, spring_line, line));
+                EXPECT_GT(past.result, 200);
+                EXPECT_FALSE(Contains(past.report, "Output Summary for Load Case No. 1"));
+            }
+        }
     }
 }
 
