@@ -5,7 +5,9 @@
 // with its buckling analysis raised to 100 trials, and the same for a steel
 // pipe's buckling job of tests/data, whose trials each bend on a curve of
 // the pipe computed at the trial's thrust; cases solved along their path
-// from rest beside one that is not (each a copy in a scratch directory). The environment variable KAVRO_BENCH_COMMAND names another
+// from rest beside one that is not, and a case whose hinge cycles beside one
+// that converges from rest and one that ends without a state (each a copy
+// in a scratch directory). The environment variable KAVRO_BENCH_COMMAND names another
 // build's command to time instead of this one's, so that two builds compare
 // on one machine.
 #include <fcntl.h>
@@ -53,10 +55,10 @@ fs::path Make_Job(const fs::path& input_file, const char* name, const std::strin
     return dir;
 }
 
-// Runs of the command on the job in `dir`, each to the end it must reach: a
-// clean one (exit status 0), or one with warnings only (1) where
-// `warnings` is set.
-void Time_Command(benchmark::State& state, const fs::path& dir, bool warnings = false) {
+// Runs of the command on the job in `dir`, each to the end it must reach:
+// the exit status `exit_status` (0 a clean end, 1 warnings only, 2 an
+// error).
+void Time_Command(benchmark::State& state, const fs::path& dir, int exit_status = 0) {
     const std::string command = Command(), job = dir.string();
     char* const argv[] = {const_cast<char*>(command.c_str()), const_cast<char*>(job.c_str()), nullptr};
     posix_spawn_file_actions_t quiet;
@@ -70,8 +72,8 @@ void Time_Command(benchmark::State& state, const fs::path& dir, bool warnings = 
         pid_t pid = 0;
         int status = 0;
         if (posix_spawn(&pid, command.c_str(), &quiet, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != (warnings ? 1 : 0)) {
-            state.SkipWithError("the command did not run the example to a clean end");
+            !WIFEXITED(status) || WEXITSTATUS(status) != exit_status) {
+            state.SkipWithError("the command did not run the job to the end it must reach");
             break;
         }
         getrusage(RUSAGE_CHILDREN, &after);
@@ -103,7 +105,7 @@ BENCHMARK(BM_BucklingExample100Trials)->UseRealTime()->Unit(benchmark::kMillisec
 void BM_BucklingPipe100Trials(benchmark::State& state) {
     const fs::path job = fs::path(KAVRO_TEST_DATA) / "optional_step_curves" / "buckling_fixed_pipe_loading_case_at_100k.dat";
     // Its soft clay is stronger than the criterion advises: a warning.
-    Time_Command(state, Make_Job(job, "kavro_bench_buckling_pipe_", "PILE BUCKLING ANALYSIS DATA", 2, "100"), true);
+    Time_Command(state, Make_Job(job, "kavro_bench_buckling_pipe_", "PILE BUCKLING ANALYSIS DATA", 2, "100"), 1);
 }
 BENCHMARK(BM_BucklingPipe100Trials)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -131,5 +133,25 @@ void BM_PushoverWithStepsAlongTheirPath(benchmark::State& state) {
     Time_Command(state, Make_Job(Path_Job("pushover_si_7_steps_step_5_from_rest"), "kavro_bench_path_pushover_"));
 }
 BENCHMARK(BM_PushoverWithStepsAlongTheirPath)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The soft-clay pipe (Mp 3.0e6 in-lb) on a rotational spring at 1.0E-5 in
+// and 1,000 iterations, its loading case on line 2 of LOADING: at 0.80 of
+// its fixed-head collapse load it converges from rest; at 0.85 of it on a
+// spring of 1e8 its hinge cycles, and the case is solved on with its hinges
+// following their curvature; at 0.88 on a spring of 1e7 neither settles, and
+// the case ends without a state (Runtime Error 10) after its iteration, its
+// path and the solve on, each to the iteration limit: the worst a case of
+// this pile costs.
+void Time_Spring_Case(benchmark::State& state, const char* line, int exit_status) {
+    Time_Command(state, Make_Job(Path_Job("rotational_spring_1e8_at_0.85_between_two_that_converge"), "kavro_bench_spring_",
+                                 "LOADING", 2, line),
+                 exit_status);
+}
+void BM_SpringCaseFromRest(benchmark::State& state) { Time_Spring_Case(state, "1 3 54253 1e8 0.0 1", 0); }
+BENCHMARK(BM_SpringCaseFromRest)->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_SpringCaseSolvedOn(benchmark::State& state) { Time_Spring_Case(state, "1 3 57644 1e8 0.0 1", 0); }
+BENCHMARK(BM_SpringCaseSolvedOn)->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_SpringCaseWithoutAState(benchmark::State& state) { Time_Spring_Case(state, "1 3 59679 1e7 0.0 1", 2); }
+BENCHMARK(BM_SpringCaseWithoutAState)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
