@@ -610,8 +610,6 @@ constexpr double kLooseToleranceMetres = 2.54e-5;
 constexpr std::string_view kLooseToleranceUS = "or raise ConvergenceTolerance to 1E-3 in,";
 constexpr std::string_view kLooseToleranceSI = "or raise ConvergenceTolerance to 2.54E-5 m,";
 
-// The most iterations a case may be given.
-constexpr int kMostIterations = 1000;
 
 // A trace thrown back from near convergence with a node at its capacity:
 // what it shows and what to do. A case may cycle so to its limit, or settle

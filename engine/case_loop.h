@@ -200,6 +200,9 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
 // state printed is the one from rest. Nothing for any other case.
 void Write_Path_Short(Channel& ch, const Head_Loading& head, const Case_Result& r);
 
+// The most iterations a case may be given (the largest IterationsLimit).
+constexpr int kMostIterations = 1000;
+
 // A change of the deflections that has come within kSettledWithin times the
 // tolerance and then rises by kReboundFactor or more in one pass is a case
 // thrown back from near convergence: with a node at its capacity, a hinge

@@ -23,8 +23,6 @@ namespace kavro {
 namespace {
 
 constexpr int kExcessDeflectionAfter = 10;
-// The most iterations a case may be given.
-constexpr int kMostIterations = 1000;
 constexpr int kFirstColumnWidth = 8;
 constexpr int kColumnWidth = 10;
 

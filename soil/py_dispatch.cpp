@@ -175,8 +175,6 @@ double Node_Curve_Modulus(int i) {
 Spring_Curve_Gap Measure_Spring_Curve_Gap() {
     const SoilProfile& sp = soil_profile();
     const NodeModel& nm = nodes();
-    const PY_Curve_Cache& cache = py_data().Curve_Cache;
-    const double slope = problem_data().Effective_Slope;
     const int N = nm.Num_Nodes;
     const double h = nm.Increment_Length;
     auto weight = [&](int i) { return (i == 1 || i == N) ? h / 2.0 : h; };
@@ -196,14 +194,8 @@ Spring_Curve_Gap Measure_Spring_Curve_Gap() {
             const double d = nm.Deflection[i] - (kind->relative_to_soil ? nm.Node_Soil_Movement[i] : 0.0);
             // A node at rest carries nothing, whatever its modulus.
             if (d == 0.0) continue;
-            const Deflection_Side side =
-                kind->directional ? py_detail::Side_Of(*kind, nm.Deflection[i], slope) : Deflection_Side::Zero;
-            double curve_Es = Es;
-            if (side != Deflection_Side::Not_A_Number) {
-                const PY_Curve_Slot& s = cache.slot[(i - 1) * kPYSides + static_cast<int>(side) + 1];
-                if (s.generation == cache.generation && s.layer == L && s.kind == kind)
-                    curve_Es = Curve_Modulus(Node_Curve{kind, &s, d});
-            }
+            const PY_Curve_Slot* s = Kept_Curve_Of_Node(*kind, L, i);
+            const double curve_Es = s ? Curve_Modulus(Node_Curve{kind, s, d}) : Es;
             const double w = weight(i);
             gap += std::fabs((curve_Es - Es) * d) * w;
             spring_sum += std::fabs(Es * d) * w;
