@@ -189,7 +189,12 @@ std::string_view Case_Kind_Name();
 //   not settle, are solved along their path: Load 1 raised from rest in
 //   sub-steps, each from the state the one before reached, the held-head
 //   rule at each. Where the path reaches the loads, its state is the case's;
-//   otherwise the state from rest stands, with its verdict.
+//   otherwise the state from rest stands, with its verdict;
+// - a pile with an elastic-plastic section whose case found no state that
+//   way (the iteration limit, or a run away from a hinge) is solved once
+//   more, the same way, with its hinges following their curvature
+//   (Hinges_By_Curvature), on from where it stopped (from rest after a run
+//   away); where that converges its state is the case's.
 // A case that converges from rest with no node past a peak is solved as
 // before, and the optional analyses' steps take the same rule as the
 // loading cases they stand for.

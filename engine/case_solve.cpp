@@ -297,15 +297,16 @@ void Write_Path_Short(Channel& ch, const Head_Loading& head, const Case_Result& 
 
 namespace {
 
-// One solve of the case from rest under one rule of the elastic-plastic
-// hinges: the iteration, the held-head rule where the head is held at its
-// capacity, and the path where the state from rest is not the case's.
+// One solve of the case under one rule of the elastic-plastic hinges: the
+// iteration from the deflections the node model holds (rest, after the
+// case's set-up), the held-head rule where the head is held at its
+// capacity, and the path where that state is not the case's.
 struct Chain_Result {
     Case_Result r;
     Held_Head_Hinge hinge;
 };
 
-Chain_Result Solve_From_Rest(int load_case, const Head_Loading& head, const Case_Solve_Options& opt,
+Chain_Result Solve_Once(int load_case, const Head_Loading& head, const Case_Solve_Options& opt,
                              const Case_Solve_Options& first) {
     Chain_Result c;
     Case_Result& r = c.r;
@@ -355,18 +356,18 @@ Chain_Result Solve_From_Rest(int load_case, const Head_Loading& head, const Case
     return c;
 }
 
-// Where the case may hold a state that an elastic-plastic hinge, cycling as
-// it forms, kept the iteration from: no state found (the iteration limit,
-// or a run away from a hinge) on a pile with an elastic-plastic section.
-// Under the moment rule a hinge whose curvature falls a hair between two
-// passes turns elastic at once and throws the pile back; with its EI from
-// its curvature it holds Mp until its curvature falls below Mp / EI.
 // A solve again with the hinges following their curvature reached no state.
 void Write_Curvature_Rule_Failed(Channel& ch) {
     ch.write().nl().a("Solved again with each elastic-plastic hinge holding its plastic moment until its");
     ch.write().a("curvature falls below Mp / EI, the case reached no state either.");
 }
 
+// Where the case may hold a state that an elastic-plastic hinge, cycling as
+// it forms, kept the iteration from: no state found (the iteration limit,
+// or a run away from a hinge) on a pile with an elastic-plastic section.
+// Under the moment rule a hinge whose curvature falls a hair between two
+// passes turns elastic at once and throws the pile back; with its EI from
+// its curvature it holds Mp until its curvature falls below Mp / EI.
 bool Hinge_May_Have_Cycled(const Case_Result& r) {
     const bool no_state = r.outcome == Case_Outcome::Not_Converged ||
                           (r.outcome == Case_Outcome::Mechanism && r.hinge.fault == Hinge_Fault::Ran_Away);
@@ -383,7 +384,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     first.stop_on_mechanism = false;
     first.past_peak_of = {};
     nodes().Hinges_By_Curvature = false;
-    Chain_Result c = Solve_From_Rest(load_case, head, opt, first);
+    Chain_Result c = Solve_Once(load_case, head, opt, first);
     if (c.r.ended_run) return c.r;
 
     // The notes of a solve again go to the run-message file; the report
@@ -399,7 +400,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         nodes().Hinges_By_Curvature = true;
         Case_Solve_Options again = opt;
         again.report_solution_notes = false;
-        const Chain_Result d = Solve_From_Rest(load_case, head, again, first);
+        const Chain_Result d = Solve_Once(load_case, head, again, first);
         if (d.r.ended_run) return d.r;
         if (d.r.outcome == Case_Outcome::Converged) {
             c = d;
