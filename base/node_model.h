@@ -97,6 +97,12 @@ struct NodeModel {
     // (elastic below Mp, at the moment of the pass before). Each solve of a
     // case starts without it.
     bool Hinges_By_Curvature = false;
+    // With Hinges_By_Curvature, each hinge below the head's nodes and above
+    // the tip's is held at its plastic moment for the next pass: its EI a
+    // small share of the elastic one, and Node_Hinge_Offset the rest of
+    // its moment, so that the moment is Mp wherever its curvature ends up.
+    bool Hinges_Held_At_Moment = false;
+    OneBasedSwept<double, kNodeSlots> Node_Hinge_Offset;
     OneBasedSwept<double, kNodeSlots> Node_Shear;
     OneBasedSwept<double, kNodeSlots> Node_Slope;
 

@@ -138,10 +138,11 @@ BENCHMARK(BM_PushoverWithStepsAlongTheirPath)->UseRealTime()->Unit(benchmark::kM
 // and 1,000 iterations, its loading case on line 2 of LOADING: at 0.80 of
 // its fixed-head collapse load it converges from rest; at 0.85 of it on a
 // spring of 1e8 its hinge cycles, and the case is solved on with its hinges
-// following their curvature; at 0.88 on a spring of 1e7 neither settles, and
-// the case ends without a state (Runtime Error 10) after its iteration, its
-// path and the solve on, each to the iteration limit: the worst a case of
-// this pile costs.
+// following their curvature; at 0.88 on a spring of 1e7 that creeps too,
+// and the hinges held at Mp settle it; at 1.02 on a spring of 1e8 nothing
+// settles, and the case ends without a state (Runtime Error 10) after its
+// iteration, the solve on and the held passes, each to the iteration
+// limit.
 void Time_Spring_Case(benchmark::State& state, const char* line, int exit_status) {
     Time_Command(state, Make_Job(Path_Job("rotational_spring_1e8_at_0.85_between_two_that_converge"), "kavro_bench_spring_",
                                  "LOADING", 2, line),
@@ -151,7 +152,9 @@ void BM_SpringCaseFromRest(benchmark::State& state) { Time_Spring_Case(state, "1
 BENCHMARK(BM_SpringCaseFromRest)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_SpringCaseSolvedOn(benchmark::State& state) { Time_Spring_Case(state, "1 3 57644 1e8 0.0 1", 0); }
 BENCHMARK(BM_SpringCaseSolvedOn)->UseRealTime()->Unit(benchmark::kMillisecond);
-void BM_SpringCaseWithoutAState(benchmark::State& state) { Time_Spring_Case(state, "1 3 59679 1e7 0.0 1", 2); }
+void BM_SpringCaseHingesHeld(benchmark::State& state) { Time_Spring_Case(state, "1 3 59679 1e7 0.0 1", 0); }
+BENCHMARK(BM_SpringCaseHingesHeld)->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_SpringCaseWithoutAState(benchmark::State& state) { Time_Spring_Case(state, "1 3 69173 1e8 0.0 1", 2); }
 BENCHMARK(BM_SpringCaseWithoutAState)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
 #include "solver/plastic_hinges.h"
+#include "soil/py_dispatch.h"
 
 namespace kavro {
 
@@ -374,6 +375,49 @@ bool Hinge_May_Have_Cycled(const Case_Result& r) {
     return no_state && !nodes().Hinges_By_Curvature && Case_Has_Elastic_Plastic_Node();
 }
 
+// Under the curvature rule a hinge whose moment is flat over two or more
+// nodes moves its rotation between them by a hair each pass (their secants
+// Mp / phi leave each node's moment what its neighbours allow), and may not
+// settle within the limit. Held at Mp, the hinge nodes take whatever
+// curvature the pile's balance asks of them in one solve: passes from the
+// state the node model holds, the first with the EIs that state has, so
+// that the hinges held are chosen on moments a solve gave. At the end each
+// node takes its EI under the curvature rule again, from the state reached.
+enum class Settle { Settled, Not_Settled, Run_Ended };
+
+Settle Settle_Hinges_At_Moment(int limit, double tol) {
+    NodeModel& nm = nodes();
+    Settle result = Settle::Not_Settled;
+    for (int it = 1; it <= limit; ++it) {
+        nm.Hinges_Held_At_Moment = it > 1;
+        if (!Solve_Pile_Iteration(it)) {
+            result = Settle::Run_Ended;
+            break;
+        }
+        // No number, or a pass whose energy is not positive: not a state.
+        if (!std::isfinite(nm.Max_Deflection_Change) || solver_storage().Buckling_Pivot_Node != 0) break;
+        if (it > 1 && nm.Max_Deflection_Change <= tol) {
+            result = Settle::Settled;
+            break;
+        }
+        if (!Compute_py_Dispatch_Pass()) {
+            result = Settle::Run_Ended;
+            break;
+        }
+        Update_EI_For_Axial_Load();
+        if (Run_Failed()) {
+            result = Settle::Run_Ended;
+            break;
+        }
+    }
+    nm.Hinges_Held_At_Moment = false;
+    if (result != Settle::Run_Ended) {
+        Update_EI_For_Axial_Load();
+        if (Run_Failed()) result = Settle::Run_Ended;
+    }
+    return result;
+}
+
 }  // namespace
 
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
@@ -400,8 +444,22 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
         nodes().Hinges_By_Curvature = true;
         Case_Solve_Options again = opt;
         again.report_solution_notes = false;
-        const Chain_Result d = Solve_Once(load_case, head, again, first);
+        Chain_Result d = Solve_Once(load_case, head, again, first);
         if (d.r.ended_run) return d.r;
+        if (d.r.outcome == Case_Outcome::Not_Converged) {
+            // From the state the rule reached, its hinges held at Mp until
+            // they settle, then the case under the rule from there.
+            const Settle settle = Settle_Hinges_At_Moment(options().Iterations_Limit, options().Convergence_Tolerance);
+            if (settle == Settle::Run_Ended) {
+                d.r.ended_run = true;
+                d.r.outcome = Case_Outcome::Failed;
+                return d.r;
+            }
+            if (settle == Settle::Settled) {
+                d = Solve_Once(load_case, head, again, first);
+                if (d.r.ended_run) return d.r;
+            }
+        }
         if (d.r.outcome == Case_Outcome::Converged) {
             c = d;
             Write_Note(opt, [&](Channel& ch) {

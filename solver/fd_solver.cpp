@@ -303,7 +303,9 @@ Tip_Elimination_Status Eliminate_From_Tip(const Pile_Rows& p, SolverCoefficients
         if (Pivot_Too_Small(e[m])) return stop(m);
         a[m] = (2.0 * R(m) + 2.0 * R(m - 1) - Q * h2 - b[m + 1] * K) / e[m];
         b[m] = R(m - 1) / e[m];
-        c[m] = (W[m] * h4 + c[m + 1] * K - c[m + 2] * R(m + 1)) / e[m];
+        // A moment offset loads the rows as the second difference of it does.
+        const double Wm = p.M0 ? W[m] - ((m > 1 ? (*p.M0)[m - 1] : 0.0) - 2.0 * (*p.M0)[m] + (*p.M0)[m + 1]) / h2 : W[m];
+        c[m] = (Wm * h4 + c[m + 1] * K - c[m + 2] * R(m + 1)) / e[m];
         d[m] = (d[m + 1] * K - d[m + 2] * R(m + 1)) / e[m];
     }
     return st;
@@ -444,7 +446,8 @@ bool Solve_Pile_Iteration(int iteration) {
 
     // The rows from the tip up.
     const Tip_Elimination_Status st = Eliminate_From_Tip(
-        {N, nm.Increment_Length, nm.Axial_Load, nm.Tip_Shear_Force, &nm.Node_EI, &nm.Soil_Modulus, &nm.Node_Lateral_Load},
+        {N, nm.Increment_Length, nm.Axial_Load, nm.Tip_Shear_Force, &nm.Node_EI, &nm.Soil_Modulus, &nm.Node_Lateral_Load,
+         nm.Hinges_Held_At_Moment ? &nm.Node_Hinge_Offset : nullptr},
         co);
     ss.Buckling_Pivot_Node = st.first_nonpositive_row == 0 ? 0 : st.proves_buckling ? st.first_nonpositive_row : -1;
     ss.Buckling_Pivot_Value = st.first_nonpositive;

@@ -58,6 +58,9 @@ struct Pile_Rows {
     const OneBasedSwept<double, kNodeSlots>* EI = nullptr;   // R(0) above the head is R(1)
     const OneBasedSwept<double, kNodeSlots>* Es = nullptr;
     const OneBasedSwept<double, kNodeSlots>* W = nullptr;
+    // The part of each node's moment its EI does not give (zero at the
+    // head's two nodes and the tip's two); none where null.
+    const OneBasedSwept<double, kNodeSlots>* M0 = nullptr;
 };
 
 // How the elimination from the tip ended. It stops at the first pivot below

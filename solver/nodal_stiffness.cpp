@@ -19,6 +19,11 @@ namespace kavro {
 
 namespace {
 
+// The EI of a hinge held at its plastic moment, as a share of the elastic EI.
+constexpr double kHeldHingeEIShare = 1e-6;
+// The share below its capacity at which a held hinge's moment unloads it.
+constexpr double kHeldHingeSlack = 1e-3;
+
 // What the stiffness update keeps between its passes over the nodes: the
 // section whose curves apply at each node, found once while the node stays
 // at its depth (0: not yet); the interval of its curve that held each node's
@@ -32,6 +37,10 @@ struct NodalStiffnessState {
     OneBased<int, kNodeSlots> Curve_Interval;
     OneBased<int, kNodeSlots> Next_Curve_Interval;   // the same on the curve of the next thrust
     SectionThrustTable<signed char> Curve_Ascends;
+    // A hinge that may be held at its moment: its curvature over Mp / EI,
+    // with the sign of the curvature, and its moment; 0 for every other node.
+    OneBased<double, kNodeSlots> Hold_Candidate;
+    OneBased<double, kNodeSlots> Hold_Candidate_Moment;
 };
 NodalStiffnessState& nodal_stiffness_state() { return Module_Storage<NodalStiffnessState>::get(); }
 
@@ -306,6 +315,47 @@ double fn_EI_From_Curvature(int i, int s, int k) {
                      nodal_stiffness_state().Curve_Interval[i], place);
 }
 
+namespace {
+
+// Holds at its plastic moment the hinge of each run of neighbouring
+// candidates bent one way: the node bent furthest past Mp / EI and the one
+// of its neighbours in the run of the larger moment. A third node held
+// beside two would force the soil at the middle one to carry nothing; the
+// run's other nodes keep their secant Mp / phi. Each held node takes a small
+// share of its elastic EI, which keeps the rows' pivots, and the rest of Mp
+// as its moment offset, so that it carries Mp wherever its curvature ends up.
+void Hold_Hinges_At_Moment(NodeModel& nm, const OneBased<double, kNodeSlots>& candidate,
+                           const OneBased<double, kNodeSlots>& moment) {
+    const int N = nm.Num_Nodes;
+    const double h2 = nm.Increment_Length * nm.Increment_Length;
+    auto hold = [&](int i) {
+        const double kappa = (nm.Deflection[i - 1] - 2.0 * nm.Deflection[i] + nm.Deflection[i + 1]) / h2;
+        const double ei = kHeldHingeEIShare * Node_Pile_Props(i).Pile_EI;
+        nm.Node_EI[i] = ei;
+        nm.Node_Hinge_Offset[i] = std::copysign(nm.Node_Hinge_Moment[i], kappa) - ei * kappa;
+    };
+    int i = 1;
+    while (i <= N) {
+        if (candidate[i] == 0.0) {
+            ++i;
+            continue;
+        }
+        const bool positive = candidate[i] > 0.0;
+        int first = i, last = i;
+        while (last + 1 <= N && candidate[last + 1] != 0.0 && (candidate[last + 1] > 0.0) == positive) ++last;
+        int peak = first;
+        for (int j = first + 1; j <= last; ++j)
+            if (std::fabs(candidate[j]) > std::fabs(candidate[peak])) peak = j;
+        hold(peak);
+        const double above = peak > first ? moment[peak - 1] : -1.0;
+        const double below = peak < last ? moment[peak + 1] : -1.0;
+        if (above >= 0.0 || below >= 0.0) hold(above >= below ? peak - 1 : peak + 1);
+        i = last + 1;
+    }
+}
+
+}  // namespace
+
 void Update_Nodal_EI(int k, double P) {
     NodeModel& nm = nodes();
     // Without thrusts, or without tables computed in this call, the nodes keep
@@ -345,6 +395,10 @@ void Update_Nodal_EI(int k, double P) {
         const Section_Body body = node_section >= 1 && node_section <= kMaxSections ? bends[node_section] : Section_Body::None;
         nm.Node_Past_Curve_End[i] = 0;
         nm.Node_Past_Peak[i] = 0;
+        const double held_offset = nm.Node_Hinge_Offset[i];
+        nm.Node_Hinge_Offset[i] = 0.0;
+        st.Hold_Candidate[i] = 0.0;
+        st.Hold_Candidate_Moment[i] = 0.0;
         if (body == Section_Body::Elastic) continue;   // its EI never changes
         const int s = Node_Curve_Section(st, nm, i);
         // The moment alone: the rest of the node's response is not read
@@ -356,6 +410,7 @@ void Update_Nodal_EI(int k, double P) {
         const double job_moment = i > 2 && i < N ? Moment_From_Second_Difference(nm.Node_EI[i], nm.Deflection[i - 1],
                                                                                   nm.Deflection[i], nm.Deflection[i + 1], h2)
                                                  : Node_Bending_Moment(i);
+        const double true_moment = job_moment + held_offset;
         nm.Node_Moment[i] = job_moment;
         if (body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
             const double M = job_moment / scale;   // in-kips in US customary jobs
@@ -365,8 +420,13 @@ void Update_Nodal_EI(int k, double P) {
             const double Mp = capacity / scale;
             const double m_first = t.MEI_Moment(s, k, 1);
             const double Mref = std::fabs(M) > m_first ? std::fabs(M) : m_first;
-            const bool elastic = nm.Hinges_By_Curvature ? !(Node_Curvature(nm, i) * pile_ei >= std::fabs(capacity))
-                                                        : Mp > std::fabs(Mref);
+            bool elastic = nm.Hinges_By_Curvature ? !(Node_Curvature(nm, i) * pile_ei >= std::fabs(capacity))
+                                                  : Mp > std::fabs(Mref);
+            // Held hinges: a node past Mp / EI whose moment fell below its
+            // capacity is unloading, and unloads elastic at once; the others
+            // are held at Mp.
+            const bool holds = nm.Hinges_Held_At_Moment && i > 3 && i < N - 1;
+            if (holds && !elastic && std::fabs(true_moment) < (1.0 - kHeldHingeSlack) * std::fabs(capacity)) elastic = true;
             if (elastic) {
                 nm.Node_EI[i] = pile_ei;
                 nm.Node_EI_Elastic[i] = pile_ei;
@@ -380,6 +440,11 @@ void Update_Nodal_EI(int k, double P) {
                 nm.Node_EI[i] = std::fabs(capacity / phi);
                 nm.Node_Past_Curve_End[i] = 1;
                 nm.Node_Hinge_Moment[i] = std::fabs(capacity);
+                if (holds) {
+                    const double kappa = nm.Deflection[i - 1] - 2.0 * nm.Deflection[i] + nm.Deflection[i + 1];
+                    st.Hold_Candidate[i] = std::copysign(phi * pile_ei / std::fabs(capacity), kappa);
+                    st.Hold_Candidate_Moment[i] = std::fabs(true_moment);
+                }
             }
             continue;
         }
@@ -406,6 +471,7 @@ void Update_Nodal_EI(int k, double P) {
         nm.Node_Past_Curve_End[i] = 1;
         nm.Node_Hinge_Moment[i] = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
     }
+    if (nm.Hinges_Held_At_Moment) Hold_Hinges_At_Moment(nm, st.Hold_Candidate, st.Hold_Candidate_Moment);
 }
 
 bool Case_Has_Elastic_Plastic_Node() {

@@ -610,21 +610,21 @@ TEST(MechanismCases, NoConvergenceAtACapacityNamesTheNode) {
     struct File {
         const char* folder;
         const char* name;
+        const char* iterations;   // nullptr: as in the file
     };
     const File files[] = {
         // A fixed head at 1.02 times the collapse load of an elastic-plastic
         // pipe in soft clay: node 2 under the head at its plastic moment.
-        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution"},
-        // A crust moving 24 in past an 18 in elastic-plastic pipe at 120
-        // increments: the moment rule of the elastic-plastic section turns
-        // the hinge elastic again whenever its moment falls a hair below the
-        // plastic moment, which throws the pile back every 308 passes.
-        {kFolder, "soil_movement_hinge_cycle_120_increments"},
+        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution", nullptr},
+        // The 400 psf pipe at a fixed head at 0.90 of its collapse load,
+        // cut off at 100 iterations: a hinge 21.6 ft down, held at Mp.
+        {"solve_paths", "held_head_0.90_between_two_converged_loads", "100"},
     };
     for (const File& file : files) {
         SCOPED_TRACE(file.name);
         test::JobDir job;
-        job.write_job(test::Case_File_Input(file.folder, file.name));
+        const std::string input = test::Case_File_Input(file.folder, file.name);
+        job.write_job(file.iterations ? test::With_Option_Value(input, "IterationsLimit", file.iterations) : input);
         EXPECT_EQ(job.run(), 210);
         const std::string rep = job.report();
         const std::size_t recommendations = rep.find("Analysis of Convergence Performance and Recommendations");
@@ -643,6 +643,8 @@ TEST(MechanismCases, NoConvergenceAtACapacityNamesTheNode) {
         const double Mc = std::stod(capacity[0].substr(capacity[0].find('=') + 1));
         EXPECT_GT(M, 0.95 * Mc);
         EXPECT_TRUE(test::Contains(rep, "plastic hinge is still settling there"));
+        // Neither trace came near the tolerance: no cycle is claimed.
+        EXPECT_FALSE(test::Contains(rep, "The change in nodal deflections came within"));
     }
 }
 
@@ -668,59 +670,6 @@ TEST(MechanismCases, ARiseFromNearTheToleranceIsARebound) {
         const double f = Rebound_Factor(c.before, c.after, c.tolerance);
         EXPECT_NEAR(f, c.factor, 1e-9 * c.factor);
         EXPECT_EQ(Shows_Hinge_Cycle(f), c.cycle);
-    }
-}
-
-// Runtime Error 10 with a node at its capacity: where the trace was thrown
-// back from near the tolerance (the crust job at 120 and 130 increments,
-// which cycles every 40 to 90 passes) the block says what the trace shows
-// and gives the remedy after its other lines: more iterations where the
-// limit allows them, the looser tolerance where the case's is tighter. The
-// fixed head past its collapse load, whose change never came near the
-// tolerance, keeps its block as it was.
-TEST(MechanismCases, ACyclingHingeIsNamedWithItsRemedy) {
-    const std::string shows =
-        "plastic hinge is still settling there, and more iterations may find the solution.\n\n"
-        "The change in nodal deflections came within 100 times the tolerance, then rose more than\n"
-        "1000 times in one iteration: a hinge at its capacity unloaded and threw the pile back. The\n"
-        "cycle may repeat, or the case may settle after more of them.\n";
-    const std::string judge =
-        "and judge the result by neighbouring meshes, whether or not it came after such cycles:\n"
-        "take it where they agree within the accuracy wanted.\n";
-    const std::string tight = "Change NumberPileIncrements by ten or so,\nor raise ConvergenceTolerance to 1E-3 in,\n";
-    struct Cycle {
-        const char* folder;
-        const char* file;
-        const char* increments;   // nullptr: as in the file
-        const char* iterations;   // nullptr: as in the file
-        std::string remedy;       // empty: no cycle
-    };
-    const Cycle cases[] = {
-        {kFolder, "soil_movement_hinge_cycle_120_increments", nullptr, nullptr, shows + tight + judge},
-        {kFolder, "soil_movement_hinge_cycle_120_increments", "130", nullptr, shows + tight + judge},
-        // Below the largest limit, more iterations are offered.
-        {kFolder, "soil_movement_hinge_cycle_120_increments", nullptr, "400",
-         shows + "Raise IterationsLimit to 1000, change NumberPileIncrements by ten or so,\n"
-                 "or raise ConvergenceTolerance to 1E-3 in,\n" + judge},
-        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution", nullptr, nullptr, ""},
-    };
-    for (const Cycle& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.increments ? std::string(" at ") + c.increments : "") +
-                     (c.iterations ? std::string(", limit ") + c.iterations : ""));
-        std::string input = test::Case_File_Input(c.folder, c.file);
-        if (c.increments) input = test::With_Option_Value(input, "NumberPileIncrements", c.increments);
-        if (c.iterations) input = test::With_Option_Value(input, "IterationsLimit", c.iterations);
-        test::JobDir job;
-        job.write_job(input);
-        EXPECT_EQ(job.run(), 210);
-        const std::string rep = job.report();
-        EXPECT_TRUE(test::Contains(rep, "plastic hinge is still settling there, and more iterations may find the solution."));
-        const bool cycles = !c.remedy.empty();
-        if (cycles) {
-            EXPECT_TRUE(test::Contains(rep, c.remedy));
-        }
-        EXPECT_EQ(test::Contains(rep, "The change in nodal deflections came within"), cycles);
-        EXPECT_FALSE(test::Contains(rep, "more iterations repeat that cycle"));
     }
 }
 
@@ -769,6 +718,27 @@ TEST(MechanismCases, AHingeCycleCanSettleWithMoreIterations) {
         EXPECT_EQ(Rebounds(mesh.messages(), 1e-5), 0);
         const double y = std::stod(test::Lines_Containing(mesh.report(), "Pile-head deflection  ")[0].substr(35));
         EXPECT_NEAR(15.904, y, 0.05 * y);
+    }
+}
+
+// The crust job at 1.0E-5 in and 1000 iterations ended in Runtime Error 10
+// at 120 and 130 increments, its hinge cycling. Its hinges held at Mp, it
+// converges, each mesh within 1 percent of the 110-increment one (16.670
+// in) and 5 percent of the 140-increment one (16.128 in), which converge
+// from rest.
+TEST(MechanismCases, ACyclingHingeHeldAtItsMomentSettles) {
+    const std::string input = test::Case_File_Input(kFolder, "soil_movement_hinge_cycle_120_increments");
+    auto head = [](const test::Job_Run& run) {
+        const std::vector<std::vector<double>> n = test::Node_Records(run.plot);
+        return n.empty() ? std::nan("") : n[0][1];
+    };
+    for (const char* increments : {"120", "130"}) {
+        SCOPED_TRACE(increments);
+        const test::Job_Run run = test::Run_Input_Judged(test::With_Option_Value(input, "NumberPileIncrements", increments));
+        ASSERT_EQ(run.result, 0);
+        EXPECT_TRUE(test::Contains(run.messages, "holding its plastic moment"));
+        EXPECT_NEAR(head(run), 16.670, 0.01 * 16.670);
+        EXPECT_NEAR(head(run), 16.128, 0.05 * 16.128);
     }
 }
 

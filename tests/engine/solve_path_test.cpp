@@ -298,17 +298,20 @@ TEST(SolvePath, ABlockClaimsOnlyWhatTheRunFound) {
                                             "curvature falls below Mp / EI, the case reached no state either.\n"));
 }
 
-// The 400 psf pipe pushed at a fixed head in 40 steps to 20 in: step 15,
-// at 7.5 in with the head at its capacity, settles neither held nor as a
-// hinge. The block offers more iterations only where the limit is below
-// its largest value, 1000.
+// The 400 psf pipe pushed at a fixed head in 40 steps to 20 in, at 120
+// increments and 5E-6 in: step 36, at 18 in with the head at its capacity,
+// settles neither held nor as a hinge. The block offers more iterations
+// only where the limit is below its largest value, 1000.
 TEST(SolvePath, AHeldStepAtCapacityOffersMoreIterationsOnlyBelowTheLargest) {
-    const std::string input = test::Case_File_Input(kFolder, "pushover_fixed_head_40_steps_to_20in_at_capacity");
+    const std::string input = test::With_Option_Value(
+        test::With_Option_Value(test::Case_File_Input(kFolder, "pushover_fixed_head_40_steps_to_20in_at_capacity"),
+                                "NumberPileIncrements", "120"),
+        "ConvergenceTolerance", "5E-6");
     for (const char* limit : {"1000", "500"}) {
         SCOPED_TRACE(limit);
         const test::Job_Run run = test::Run_Input_Judged(test::With_Option_Value(input, "IterationsLimit", limit));
         EXPECT_EQ(run.result, 248);
-        EXPECT_TRUE(Contains(run.report, "Push-over step 15, a fixed head pushed to   0.7500E+01 in, has no solution:\n"));
+        EXPECT_TRUE(Contains(run.report, "Push-over step 36, a fixed head pushed to   0.1800E+02 in, has no solution:\n"));
         EXPECT_TRUE(Contains(run.report, "The pile head, held against rotation, is at its moment capacity,"));
         const bool largest = std::string(limit) == "1000";
         EXPECT_EQ(Contains(run.report, "iterations did not settle: raise ConvergenceTolerance,\n"), largest);
@@ -359,13 +362,13 @@ TEST(SolvePath, ARotationalSpringAtItsCapacityIsTheFixedHeadsHinge) {
 }
 
 // The 400 psf pipe at a fixed head, 1.0E-5 in: 0.85 and 0.95 of its
-// collapse load converge as held-head hinges; 0.90, at 500 iterations,
+// collapse load converge as held-head hinges; 0.90, at 100 iterations,
 // settles neither held nor as a hinge, from rest, along its path or with
 // its hinges following their curvature, and 1.0E-3 in converges there. The
 // block says that nothing settled, not that no state exists, and what to do.
 TEST(SolvePath, AHeldHingeThatDoesNotSettleSaysSo) {
     const std::string file = test::Case_File_Input(kFolder, "held_head_0.90_between_two_converged_loads");
-    const std::string input = test::With_Option_Value(file, "IterationsLimit", "500");
+    const std::string input = test::With_Option_Value(file, "IterationsLimit", "100");
     const test::Job_Run run = test::Run_Input_Judged(input);
     EXPECT_EQ(run.result, 210);
     EXPECT_TRUE(Contains(run.report, "\nSolved with the head as a plastic hinge carrying its moment, the case did not settle "
@@ -395,31 +398,43 @@ TEST(SolvePath, AHeldHingeThatDoesNotSettleSaysSo) {
 // unloads a hair below Mp), is solved on from the state it reached with its
 // elastic-plastic hinges following their curvature, and converges between
 // its neighbours: the soft-clay pipe (Mp 3.0e6 in-lb, fixed-head collapse
-// 67,817 lbs) at 1.0E-5 in and 1,000 iterations on rotational springs, and
-// at a fixed head. Past the collapse load, on springs and fixed or free,
-// at 1.0E-5 and 1.0E-3 in, the cases stay errors.
+// 67,817 lbs) and the same pipe in API sand (collapse 75,656 lbs) at 1.0E-5
+// in and 1,000 iterations on rotational springs, and the 400 psf pipe at a
+// fixed head. Where the rotation of a hinge spreads over two nodes and
+// creeps between them, the hinges held at Mp settle it. Past the collapse
+// load, on springs and fixed or free, at 1.0E-5 and 1.0E-3 in, the cases
+// stay errors.
 TEST(SolvePath, ACaseBetweenTwoThatConvergeFindsItsState) {
     const std::string spring = test::Case_File_Input(kFolder, "rotational_spring_1e8_at_0.85_between_two_that_converge");
     const std::string spring_line = "1 3 57644 1e8 0.0 1";
-    auto head = [&](const std::string& line) {
-        const test::Job_Run run = test::Run_Input_Judged(test::Replaced(spring, spring_line, line));
+    const std::string sand = test::Case_File_Input(kFolder, "api_sand_rotational_spring_1e7_at_0.87_between_two_that_converge");
+    const std::string sand_line = "1 3 65821 1e7 0.0 1";
+    auto head = [&](bool in_sand, const std::string& line) {
+        const test::Job_Run run =
+            test::Run_Input_Judged(in_sand ? test::Replaced(sand, sand_line, line) : test::Replaced(spring, spring_line, line));
         const std::vector<std::vector<double>> n = test::Node_Records(run.plot);
         return std::make_pair(run, n.empty() ? std::nan("") : n[0][1]);
     };
     struct Between {
+        bool sand;
         const char* below;
         const char* between;   // ended in Runtime Error 10
         const char* above;
+        bool below_from_rest;   // the case below converges from rest
     };
     const Between springs[] = {
-        {"1 3 54253 1e8 0.0 1", "1 3 57644 1e8 0.0 1", "1 3 59678 1e8 0.0 1"},   // 0.80, 0.85, 0.88
-        {"1 3 57644 1e7 0.0 1", "1 3 59001 1e7 0.0 1", "1 3 62392 1e7 0.0 1"},   // 0.85, 0.87, 0.92
+        {false, "1 3 54253 1e8 0.0 1", "1 3 57644 1e8 0.0 1", "1 3 59678 1e8 0.0 1", true},    // 0.80, 0.85, 0.88
+        {false, "1 3 57644 1e7 0.0 1", "1 3 59001 1e7 0.0 1", "1 3 62392 1e7 0.0 1", true},    // 0.85, 0.87, 0.92
+        {false, "1 3 59001 1e7 0.0 1", "1 3 59679 1e7 0.0 1", "1 3 60357 1e7 0.0 1", false},   // 0.87, 0.88, 0.89
+        {false, "1 3 60357 1e7 0.0 1", "1 3 61035 1e7 0.0 1", "1 3 62392 1e7 0.0 1", false},   // 0.89, 0.90, 0.92
+        {true, "1 3 64308 1e7 0.0 1", "1 3 65821 1e7 0.0 1", "1 3 66577 1e7 0.0 1", true},     // 0.85, 0.87, 0.88
+        {true, "1 3 65821 1e7 0.0 1", "1 3 66577 1e7 0.0 1", "1 3 67334 1e7 0.0 1", false},    // 0.87, 0.88, 0.89
     };
     for (const Between& b : springs) {
-        SCOPED_TRACE(b.between);
-        const auto low = head(b.below);
-        const auto mid = head(b.between);
-        const auto high = head(b.above);
+        SCOPED_TRACE(std::string(b.sand ? "sand " : "clay ") + b.between);
+        const auto low = head(b.sand, b.below);
+        const auto mid = head(b.sand, b.between);
+        const auto high = head(b.sand, b.above);
         ASSERT_EQ(low.first.result, 0);
         ASSERT_EQ(mid.first.result, 0);
         ASSERT_EQ(high.first.result, 0);
@@ -428,7 +443,7 @@ TEST(SolvePath, ACaseBetweenTwoThatConvergeFindsItsState) {
         EXPECT_TRUE(Contains(mid.first.report, "\nSolved from rest, a plastic hinge did not settle as it formed: the case is solved on\n"
                                                "from the state it reached, with each elastic-plastic hinge holding its plastic moment\n"
                                                "until its curvature falls below Mp / EI.\n"));
-        EXPECT_FALSE(Contains(low.first.report, "holding its plastic moment"));
+        EXPECT_EQ(Contains(low.first.report, "holding its plastic moment"), !b.below_from_rest);
     }
 
     // The fixed head at 0.90 of its collapse load, between 0.85 (4.92 in)
@@ -439,6 +454,17 @@ TEST(SolvePath, ACaseBetweenTwoThatConvergeFindsItsState) {
     ASSERT_FALSE(n.empty());
     EXPECT_GT(n[0][1], 4.92);
     EXPECT_LT(n[0][1], 11.30);
+
+    for (const double factor : {1.02, 1.05}) {
+        for (const char* head_condition : {"1 2 %s 0.0 0.0 1", "1 3 %s 1e7 0.0 1", "1 3 %s 1e8 0.0 1"}) {
+            char line[64];
+            std::snprintf(line, sizeof line, head_condition, Num(std::round(75656.0 * factor)).c_str());
+            SCOPED_TRACE(std::string("sand ") + line);
+            const test::Job_Run past = test::Run_Input_Judged(test::Replaced(sand, sand_line, line));
+            EXPECT_GT(past.result, 200);
+            EXPECT_FALSE(Contains(past.report, "Output Summary for Load Case No. 1"));
+        }
+    }
 
     constexpr double kCollapse = 67817.0, kFreeCollapse = 45811.0;
     for (const char* tolerance : {"1.0E-5", "1.0E-3"}) {
