@@ -194,7 +194,10 @@ std::string_view Case_Kind_Name();
 //   way (the iteration limit, or a run away from a hinge) is solved once
 //   more, the same way, with its hinges following their curvature
 //   (Hinges_By_Curvature), on from where it stopped (from rest after a run
-//   away); where that converges its state is the case's.
+//   away); where that reaches the iteration limit, its hinges are held at
+//   Mp until they settle (Hinges_Held_At_Moment) and the case is solved
+//   under the same rule once more from there. Where one of these converges
+//   its state is the case's.
 // A case that converges from rest with no node past a peak is solved as
 // before, and the optional analyses' steps take the same rule as the
 // loading cases they stand for.
