@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,29 @@ TEST(SolvePath, AStepWithoutAStateFromRestIsSolvedAlongItsPath) {
     const test::Step_State lc =
         Loading_Case_State(Loading_Case_Input(input, "1 5 " + Num(steps[4].y1) + " 0.0 200.9665872220795 1"));
     test::Expect_Same_Step(steps[4], lc, "the loading case of step 5");
+}
+
+// An SI pipe (Mp 339 kN-m) in API sand pushed at a fixed head to 0.065,
+// 0.10 and 0.15 m: step 2 ended the run in Runtime Error 48, its path
+// stopping at 66 percent. With its hinges held at Mp it stands on the
+// plateau between its neighbours, every moment within 0.1 percent of Mp.
+TEST(SolvePath, AStepOnItsPlateauIsFoundWithItsHingesHeld) {
+    const test::Step_Recording rec;
+    const test::Job_Run run = test::Run_Input_Judged(test::Case_File_Input(kFolder, "pushover_si_pipe_fixed_head_0.10m_on_its_plateau"));
+    EXPECT_EQ(run.result, 0);
+    const std::vector<test::Step_State> steps = test::Steps_Written();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_LT(steps[0].V1, steps[1].V1);
+    EXPECT_LT(steps[1].V1, steps[2].V1);
+    EXPECT_NEAR(steps[1].V1, steps[0].V1, 0.01 * steps[0].V1);
+    EXPECT_TRUE(Contains(run.messages, "holding its plastic moment"));
+    for (const std::string& row : Lines_Containing(run.report, "Fixed-head ")) {
+        std::istringstream in(row);
+        std::string point, fixity;
+        double y = 0.0, shear = 0.0, moment = 0.0;
+        in >> point >> fixity >> y >> shear >> moment;
+        EXPECT_LE(moment, 339.0 * 1.001) << row;
+    }
 }
 
 // A brittle section (a type -13 curve peaking at 3.0e6 in-lb and falling to
