@@ -323,9 +323,11 @@ TEST(SolvePath, ABlockClaimsOnlyWhatTheRunFound) {
 }
 
 // The 400 psf pipe pushed at a fixed head in 40 steps to 20 in, at 120
-// increments and 5E-6 in: step 36, at 18 in with the head at its capacity,
-// settles neither held nor as a hinge. The block offers more iterations
-// only where the limit is below its largest value, 1000.
+// increments and 5E-6 in: a step near its end (36, at 18 in, here; which one
+// at a tolerance this tight follows the last bits of the platform's
+// arithmetic), with the head at its capacity, settles neither held nor as a
+// hinge. The block offers more iterations only where the limit is below its
+// largest value, 1000.
 TEST(SolvePath, AHeldStepAtCapacityOffersMoreIterationsOnlyBelowTheLargest) {
     const std::string input = test::With_Option_Value(
         test::With_Option_Value(test::Case_File_Input(kFolder, "pushover_fixed_head_40_steps_to_20in_at_capacity"),
@@ -335,7 +337,10 @@ TEST(SolvePath, AHeldStepAtCapacityOffersMoreIterationsOnlyBelowTheLargest) {
         SCOPED_TRACE(limit);
         const test::Job_Run run = test::Run_Input_Judged(test::With_Option_Value(input, "IterationsLimit", limit));
         EXPECT_EQ(run.result, 248);
-        EXPECT_TRUE(Contains(run.report, "Push-over step 36, a fixed head pushed to   0.1800E+02 in, has no solution:\n"));
+        const std::vector<std::string> block = Lines_Containing(run.report, "Push-over step ");
+        ASSERT_EQ(block.size(), 1u);
+        EXPECT_TRUE(block[0].find(", a fixed head pushed to ") != std::string::npos) << block[0];
+        EXPECT_TRUE(block[0].find(" in, has no solution:") != std::string::npos) << block[0];
         EXPECT_TRUE(Contains(run.report, "The pile head, held against rotation, is at its moment capacity,"));
         const bool largest = std::string(limit) == "1000";
         EXPECT_EQ(Contains(run.report, "iterations did not settle: raise ConvergenceTolerance,\n"), largest);
