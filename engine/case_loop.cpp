@@ -654,10 +654,6 @@ void Write_Node_At_Capacity(Channel& rep) {
     if (Shows_Hinge_Cycle(nodes().Largest_Rebound)) Write_Hinge_Cycle(rep);
 }
 
-}  // namespace
-
-namespace {
-
 // After the recommendations of Runtime Error 10: passes whose deflections
 // met the tolerance were refused because the springs had not reached their
 // curves.
@@ -823,10 +819,6 @@ void Write_Step_Path_Share(Channel& ch, const Case_Result& r) {
     ch.write().a("Solved along its path from rest, the step reached ").f(100.0 * r.path_share, 0, 2).a(
         " percent of its deflection in ").i(r.path_sub_steps).a(" sub-steps, and no sub-step beyond that reached a state.").nl();
 }
-
-namespace {
-
-}  // namespace
 
 bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge, const Mechanism_Step* step) {
     Write_Mechanism_Block(report(), what, c, hinge, step);

@@ -327,9 +327,8 @@ namespace {
 void Hold_Hinges_At_Moment(NodeModel& nm, const OneBased<double, kNodeSlots>& candidate,
                            const OneBased<double, kNodeSlots>& moment) {
     const int N = nm.Num_Nodes;
-    const double h2 = nm.Increment_Length * nm.Increment_Length;
     auto hold = [&](int i) {
-        const double kappa = (nm.Deflection[i - 1] - 2.0 * nm.Deflection[i] + nm.Deflection[i + 1]) / h2;
+        const double kappa = std::copysign(Node_Curvature(nm, i), candidate[i]);
         const double ei = kHeldHingeEIShare * Node_Pile_Props(i).Pile_EI;
         nm.Node_EI[i] = ei;
         nm.Node_Hinge_Offset[i] = std::copysign(nm.Node_Hinge_Moment[i], kappa) - ei * kappa;
@@ -441,8 +440,8 @@ void Update_Nodal_EI(int k, double P) {
                 nm.Node_Past_Curve_End[i] = 1;
                 nm.Node_Hinge_Moment[i] = std::fabs(capacity);
                 if (holds) {
-                    const double kappa = nm.Deflection[i - 1] - 2.0 * nm.Deflection[i] + nm.Deflection[i + 1];
-                    st.Hold_Candidate[i] = std::copysign(phi * pile_ei / std::fabs(capacity), kappa);
+                    const double bend = nm.Deflection[i - 1] - 2.0 * nm.Deflection[i] + nm.Deflection[i + 1];
+                    st.Hold_Candidate[i] = std::copysign(phi * pile_ei / std::fabs(capacity), bend);
                     st.Hold_Candidate_Moment[i] = std::fabs(true_moment);
                 }
             }
