@@ -1,7 +1,7 @@
 // Timings of examples/soft_clay_pile. The analysis alone: both loading cases
 // from their set-up to convergence at 100 and at 500 increments, one solution
-// pass, one p-y pass and one test of the springs against their curves at 500
-// increments; the job is read by the engine's own reader and converted as a
+// pass, one p-y pass, one test of the springs against their curves and the
+// record and estimate of whether a pass has settled at 500 increments; the job is read by the engine's own reader and converted as a
 // run converts it, and the per-case report is left out. The whole call: KGO on the 500-increment job, reading, echo, results
 // and files included. The reset at the start of a call, after a large job
 // and after the example. Formatting per number of the results tables' fields.
@@ -31,6 +31,7 @@
 #include "engine/entry.h"
 #include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
+#include "solver/settling.h"
 #include "input/loading.h"
 #include "input/options.h"
 #include "input/pile_sections.h"
@@ -183,13 +184,17 @@ BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_500, "heavy_shaft200.dat", 500)->Unit(
 BENCHMARK_CAPTURE(BM_HeavyJobCases, shaft_400, "heavy_shaft400.dat", 400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HeavyJobCases, rock_500, "heavy_rock500.dat", 500)->Unit(benchmark::kMillisecond);
 
+// Whether the job's cases were solved; where not, the benchmark is skipped.
+bool Solved(benchmark::State& state, Job& job) {
+    if (job.error().empty() && job.Run_Cases()) return true;
+    state.SkipWithError("the job could not be solved");
+    return false;
+}
+
 // One solution pass on the converged moduli of the last case.
 void BM_SolverPass(benchmark::State& state) {
     Job job(static_cast<int>(state.range(0)));
-    if (!job.error().empty() || !job.Run_Cases()) {
-        state.SkipWithError("the job could not be solved");
-        return;
-    }
+    if (!Solved(state, job)) return;
     for (auto _ : state) {
         if (!Solve_Pile_Iteration(2)) {
             state.SkipWithError("a solution pass failed");
@@ -203,10 +208,7 @@ BENCHMARK(BM_SolverPass)->Arg(500)->Unit(benchmark::kMicrosecond);
 // One p-y pass over the nodes on the converged deflections of the last case.
 void BM_PYPass(benchmark::State& state) {
     Job job(static_cast<int>(state.range(0)));
-    if (!job.error().empty() || !job.Run_Cases()) {
-        state.SkipWithError("the job could not be solved");
-        return;
-    }
+    if (!Solved(state, job)) return;
     for (auto _ : state) {
         if (!Compute_py_Dispatch_Pass()) {
             state.SkipWithError("a p-y pass failed");
@@ -223,13 +225,29 @@ BENCHMARK(BM_PYPass)->Arg(500)->Unit(benchmark::kMicrosecond);
 // finds them and stores the moduli.
 void BM_SpringCurveGap(benchmark::State& state) {
     Job job(static_cast<int>(state.range(0)));
-    if (!job.error().empty() || !job.Run_Cases()) {
-        state.SkipWithError("the job could not be solved");
-        return;
-    }
+    if (!Solved(state, job)) return;
     for (auto _ : state) benchmark::DoNotOptimize(Measure_Spring_Curve_Gap().gap);
 }
 BENCHMARK(BM_SpringCurveGap)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Whether a pass has settled, on the converged state of the last case: the
+// copy of the deflections every pass makes (Settling_Record), beside
+// BM_SolverPass, and the estimate a pass that meets the tolerance takes
+// (Settling_Estimate), beside BM_SpringCurveGap.
+void BM_Case_Settling_Record(benchmark::State& state) {
+    Job job(static_cast<int>(state.range(0)));
+    if (!Solved(state, job)) return;
+    int pass = 2;
+    for (auto _ : state) Record_Settling_Pass(pass++);
+}
+BENCHMARK(BM_Case_Settling_Record)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_Case_Settling_Estimate(benchmark::State& state) {
+    Job job(static_cast<int>(state.range(0)));
+    if (!Solved(state, job)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(Estimate_Case_Settling().remaining);
+}
+BENCHMARK(BM_Case_Settling_Estimate)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 // Whole calls of a job: reading, echo, the sections' bending stiffness, every
 // case, results of every node, files.

@@ -21,7 +21,6 @@
 #include "input/pile_sections.h"
 #include "input/problem_data.h"
 #include "input/run_state.h"
-#include "report/past_peak_warning.h"
 #include "section/mei_tables.h"
 #include "solver/fd_solver.h"
 
@@ -130,7 +129,7 @@ struct Trials_End {
         end.why = Trial_Stop::Past_Buckling;
         if (!Pass_Stands()) return true;
         end = {};
-        Warn_State_Past_Peak(kTrialName, t);
+        Warn_Case_State(kTrialName, t, r);
         if (Make_Trial_Point(P, br.Buckling_Points[points + 1])) {
             ++points;
             Step_Results_Written(t);

@@ -15,6 +15,7 @@
 #include "engine/lrfd_distributed_loads.h"
 #include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
+#include "solver/settling.h"
 #include "engine/optional_analyses.h"
 #include "input/loading.h"
 #include "input/node_layers.h"
@@ -26,6 +27,7 @@
 #include "input/soil_profile.h"
 #include "report/case_tables.h"
 #include "report/past_peak_warning.h"
+#include "report/unsettled_warning.h"
 #include "report/report_writer.h"
 #include "section/step_curves.h"
 #include "soil/py_dispatch.h"
@@ -279,7 +281,7 @@ void Write_Recommendations() {
     Clear_Section_Case_Maxima(c);
     int case_number = c;
     if (!Write_Load_Case_Results(case_number, iterations)) return false;
-    Warn_State_Past_Peak(Case_Kind_Name(), c);
+    Warn_Case_State(Case_Kind_Name(), c, r);
     Write_Path_Short(report(), head, r);
     if (job_control().Case_Results_Written) job_control().Case_Results_Written(c);
     if (options().b_UseLRFD) {
@@ -457,6 +459,50 @@ Case_Solve_Options Trial_Case_Options(int excess_deflection_after, std::string_v
 
 std::string_view Case_Kind_Name() { return options().b_UseLRFD ? "LRFD load case" : "load case"; }
 
+void Warn_Case_State(std::string_view what, int c, const Case_Result& r) {
+    Warn_State_Past_Peak(what, c);
+    if (r.unsettled) Warn_Unsettled_State(what, c, r.iterations, r.settling);
+}
+
+void Save_State(Case_Snapshot& s) {
+    s.nodes = nodes();
+    s.buckling_pivot_node = solver_storage().Buckling_Pivot_Node;
+    s.buckling_pivot_value = solver_storage().Buckling_Pivot_Value;
+}
+void Restore_State(const Case_Snapshot& s) {
+    nodes() = s.nodes;
+    solver_storage().Buckling_Pivot_Node = s.buckling_pivot_node;
+    solver_storage().Buckling_Pivot_Value = s.buckling_pivot_value;
+}
+
+namespace {
+
+// The pass of an iteration that met the tolerance, and the hinges' verdict
+// with it, but had not settled: the one of them that left the least still
+// to go, against its largest deflection. Where the passes after it reach
+// the iteration limit without settling, it is the iteration's state.
+struct Unsettled_Pass {
+    bool kept = false;
+    int iteration = 0;
+    Settling_Estimate settling;
+    Case_Snapshot state;
+};
+Unsettled_Pass& unsettled_pass() { return Module_Storage<Unsettled_Pass>::get(); }
+
+// Only a pass that approaches its state (a rate below 1) is kept: one whose
+// deflections still grow by a factor a pass shows no state near it.
+void Keep_Unsettled_Pass(int it, const Settling_Estimate& s) {
+    Unsettled_Pass& u = unsettled_pass();
+    if (!(s.rate < 1.0)) return;
+    if (u.kept && !(s.remaining * u.settling.largest < u.settling.remaining * s.largest)) return;
+    u.kept = true;
+    u.iteration = it;
+    u.settling = s;
+    Save_State(u.state);
+}
+
+}  // namespace
+
 Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
     Set_Head_Values(head);
     NodeModel& nm = nodes();
@@ -494,6 +540,21 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
     const int limit = o.Iterations_Limit;
     const double tol = o.Convergence_Tolerance;
     Hinge_Watch watch;
+    Unsettled_Pass& unsettled = unsettled_pass();
+    unsettled.kept = false;
+    // The pass kept that met the tolerance, as the case's converged state.
+    auto take_unsettled = [&] {
+        Restore_State(unsettled.state);
+        r.iterations = unsettled.iteration;
+        r.outcome = Case_Outcome::Converged;
+        r.unsettled = true;
+        r.settling = unsettled.settling;
+        if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, r.iterations)) {
+            r.outcome = Case_Outcome::Failed;
+            return ended();
+        }
+        return r;
+    };
     for (int it = 1; it <= limit; ++it) {
         r.iterations = it;
         nm.Case_Max_Moment = 0.0;
@@ -502,6 +563,7 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         const double change_before = it == 1 ? 0.0 : nm.Max_Deflection_Change;
         if (!Solve_Pile_Iteration(it)) return ended();
         watch.Record_Pass(it);
+        Record_Settling_Pass(it);
 
         if (opt.nan_check != Case_NaN_Check::None &&
             (std::isnan(nm.Deflection[1]) || std::isnan(nm.Max_Deflection_Change))) {
@@ -536,6 +598,7 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         // curves hold the pile too still for the tolerance to see it creep.
         if (within_tolerance && it > kMinSolutions) {
             const double share = Measure_Spring_Curve_Gap().Share();
+            if (Run_Failed()) return ended();
             if (!(share <= kSpringCurveShare)) {
                 within_tolerance = false;
                 ++nm.Passes_Off_Curves;
@@ -544,9 +607,17 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         }
         if (within_tolerance && it > kMinSolutions) {
             const Hinge_Verdict v = Judge_Hinges(Case_Point::Converged, tol, watch, opt.judge_stability);
-            if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
-            if (v.action == Hinge_Action::Release_Node_2) Release_Node_2();
-            if (v.action == Hinge_Action::Converge) {
+            // A pass that met the tolerance before its state settled is no
+            // state to judge: the iteration goes on, and keeps the pass in
+            // case nothing settles.
+            const Settling_Estimate settling = Estimate_Case_Settling();
+            if (v.action == Hinge_Action::Release_Node_2) {
+                Release_Node_2();
+            } else if (!settling.settled) {
+                if (v.action == Hinge_Action::Converge) Keep_Unsettled_Pass(it, settling);
+            } else if (v.action == Hinge_Action::Mechanism) {
+                return mechanism(v.finding);
+            } else if (v.action == Hinge_Action::Converge) {
                 r.outcome = Case_Outcome::Converged;
                 // The change of the deflections passes a node that is no number.
                 if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, it)) {
@@ -577,6 +648,7 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         }
     }
 
+    if (unsettled.kept) return take_unsettled();
     if (limit >= 1) {
         const Hinge_Verdict v = Judge_Hinges(Case_Point::Iterations_Limit, tol, watch, opt.judge_stability);
         if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);

@@ -10,6 +10,7 @@
 #include "base/node_model.h"
 #include "input/run_state.h"   // Thrust_Bracket
 #include "solver/plastic_hinges.h"
+#include "solver/settling.h"
 
 namespace kavro {
 
@@ -92,7 +93,24 @@ struct [[nodiscard]] Case_Result {
     bool path_tried = false;
     int path_sub_steps = 0;
     double path_share = 0.0;
+    // Converged at a pass that met the tolerance before it settled, where
+    // the passes after it, to the iteration limit, settled no closer: the
+    // state is that pass's, and `settling` says how far it may lie from the
+    // settled one.
+    bool unsettled = false;
+    Settling_Estimate settling;
 };
+
+// The state of a case: its node model and the buckling pivot of the
+// solver's last pass, which the stability verdicts of a converged case read
+// (the rest of the solver's storage is the workspace of a pass).
+struct Case_Snapshot {
+    NodeModel nodes;
+    int buckling_pivot_node = 0;
+    double buckling_pivot_value = 0.0;
+};
+void Save_State(Case_Snapshot& s);
+void Restore_State(const Case_Snapshot& s);
 
 // The case's Axial_Load in the units of Axial_Thrust_List: kips in US
 // customary jobs (the node model holds pounds), kN otherwise.
@@ -202,6 +220,12 @@ std::string_view Case_Kind_Name();
 // before, and the optional analyses' steps take the same rule as the
 // loading cases they stand for.
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
+
+// What the converged state of the case named by `what` and c warns of, on
+// the report and the run-message file: nodes past their sections' peaks
+// (Warn_State_Past_Peak), and a state that met the tolerance before it
+// settled (Case_Result::unsettled, Warn_Unsettled_State).
+void Warn_Case_State(std::string_view what, int c, const Case_Result& r);
 
 // After a converged case whose path from rest fell short of its loads, so
 // that its state from rest stands: how far the path went, and that the

@@ -16,7 +16,6 @@
 #include "base/storage.h"
 #include "engine/case_loop.h"
 #include "input/options.h"
-#include "report/past_peak_warning.h"
 #include "solver/fd_solver.h"
 #include "solver/nodal_stiffness.h"
 #include "solver/plastic_hinges.h"
@@ -26,14 +25,6 @@ namespace kavro {
 
 namespace {
 
-// The state of a case: its node model and the buckling pivot of the
-// solver's last pass, which the stability verdicts of a converged case read
-// (the rest of the solver's storage is the workspace of a pass).
-struct Case_Snapshot {
-    NodeModel nodes;
-    int buckling_pivot_node = 0;
-    double buckling_pivot_value = 0.0;
-};
 // Module storage, each as large as the node model. The state the case falls
 // back to: the held iteration's while its hinge is tried, then the solve's
 // from rest while the path runs; and the last state the path reached.
@@ -45,17 +36,6 @@ struct Case_Snapshots {
     Case_Snapshot unsettled;
 };
 Case_Snapshots& case_snapshots() { return Module_Storage<Case_Snapshots>::get(); }
-
-void Save_State(Case_Snapshot& s) {
-    s.nodes = nodes();
-    s.buckling_pivot_node = solver_storage().Buckling_Pivot_Node;
-    s.buckling_pivot_value = solver_storage().Buckling_Pivot_Value;
-}
-void Restore_State(const Case_Snapshot& s) {
-    nodes() = s.nodes;
-    solver_storage().Buckling_Pivot_Node = s.buckling_pivot_node;
-    solver_storage().Buckling_Pivot_Value = s.buckling_pivot_value;
-}
 
 // The slope of the cap of a held head whose section is a hinge carrying
 // `moment`: the slope given, or on a rotational spring of stiffness Kr the
@@ -480,7 +460,7 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     switch (r.outcome) {
         case Case_Outcome::Converged:
             if (opt.past_peak_of.empty()) break;
-            Warn_State_Past_Peak(opt.past_peak_of, load_case);
+            Warn_Case_State(opt.past_peak_of, load_case, r);
             if (opt.report_solution_notes) Write_Path_Short(report(), head, r);
             break;
         case Case_Outcome::Mechanism:

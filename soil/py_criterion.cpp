@@ -174,15 +174,20 @@ bool Build_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_S
     return Build_Curve(kind, ps.L, j, 1, s.node, s.curve, s.warnings);
 }
 
+bool Build_Quietly(const PY_Curve_Kind& kind, int L, int j, PY_Curve_Slot& s) {
+    const SoilQueryState queries = soil_queries();
+    s.node = Node_Properties(L, j, 1, kind);
+    s.warnings = PY_Warnings{};
+    const bool built = kind.build(s.node, s.curve, s.warnings);
+    soil_queries() = queries;
+    return built && !Run_Failed();
+}
+
 bool Check_Kept_Curve(const PY_Curve_Kind& kind, const Pass& ps, int j, const PY_Curve_Slot& kept) {
     // A build that writes to the run-message file would write again.
     if (kept.warnings.wrote_message) return true;
     PY_Curve_Slot again;
-    const SoilQueryState queries = soil_queries();
-    again.node = Node_Properties(ps.L, j, 1, kind);
-    const bool built = kind.build(again.node, again.curve, again.warnings);
-    soil_queries() = queries;
-    if (!built || Run_Failed()) return false;
+    if (!Build_Quietly(kind, ps.L, j, again)) return false;
     // The nodes themselves may differ where the curve does not read the
     // difference: the side a node of a curve without direction moves to.
     if (Same_Warnings(again.warnings, kept.warnings) && std::memcmp(again.curve, kept.curve, kind.curve_bytes) == 0)

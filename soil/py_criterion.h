@@ -321,11 +321,26 @@ bool Build(const PY_Node& n, void* p, PY_Warnings& w) {
     std::memset(p, 0, sizeof(C));
     return C::Build(n, *std::construct_at(static_cast<C*>(p)), w);
 }
+// Below kAtRest the initial line stands for the curve only while the curve
+// follows it there. Where the curve at y lies below this share of its line
+// (a modulus so stiff that the curve has reached its ultimate resistance
+// within kAtRest, which the line would have a node carry many times over;
+// a curve that rises from rest below its line), the curve's own secant is
+// the modulus.
+inline constexpr double kLineLeftShare = 0.5;
 template <PY_Curve C>
 double Modulus(const void* p, double y, double pm, double ym, bool& limiting) {
     const C& c = As<C>(p);
     limiting = c.Uses_Limiting_Modulus(y);
-    return limiting ? c.Limiting_Modulus(pm, ym) : pm * c.p(y) / (ym * y);
+    if (!limiting) return pm * c.p(y) / (ym * y);
+    if (y > 0.0 && y < kAtRest) {
+        const double py = c.p(y);
+        if (py < kLineLeftShare * c.Limiting_Modulus(1.0, 1.0) * y) {
+            limiting = false;
+            return pm * py / (ym * y);
+        }
+    }
+    return c.Limiting_Modulus(pm, ym);
 }
 template <PY_Curve C>
 PY_Point Point(const void* p, int i, double pm, double ym) {
@@ -454,6 +469,11 @@ const PY_Curve_Slot* Build_For_Pass(const PY_Curve_Kind& kind, const Pass& ps, i
 // The curve of node j built into s, a slot of the caller's that is not
 // cached; false when the build ended the run.
 [[nodiscard]] bool Build_Uncached(const PY_Curve_Kind& kind, const Pass& ps, int j, PY_Curve_Slot& s);
+
+// The curve node j of layer L takes for the side it moves to now, built
+// into s beside the cache: its warnings recorded in s but not counted, the
+// property queries as they were. False when the build ended the run.
+[[nodiscard]] bool Build_Quietly(const PY_Curve_Kind& kind, int L, int j, PY_Curve_Slot& s);
 
 // The premise of the cache: a curve is kept while its node reads as it did,
 // which holds only while a build reads nothing but its node and what the run

@@ -182,6 +182,7 @@ Spring_Curve_Gap Measure_Spring_Curve_Gap() {
     // Layer by layer, as the pass goes: a node in no layer, or in one
     // without a criterion, has its spring alone.
     bool in_layer[kNodeSlots + 1] = {};
+    PY_Curve_Slot built;
     for (int L = 1; L <= sp.i_Number_of_Layers && L <= kMaxLayers; ++L) {
         const int top = nm.i_TopNodeInLayer[L];
         if (top == 0) continue;
@@ -195,6 +196,13 @@ Spring_Curve_Gap Measure_Spring_Curve_Gap() {
             // A node at rest carries nothing, whatever its modulus.
             if (d == 0.0) continue;
             const PY_Curve_Slot* s = Kept_Curve_Of_Node(*kind, L, i);
+            // A node that changed side in the last solution has no curve kept
+            // for its new side yet: the curve it moves on is built for it.
+            if (!s && kind->directional && py_detail::Side_Of(*kind, nm.Deflection[i], problem_data().Effective_Slope) !=
+                                                Deflection_Side::Not_A_Number) {
+                if (!py_detail::Build_Quietly(*kind, L, i, built)) return {std::nan(""), 0.0};
+                s = &built;
+            }
             const double curve_Es = s ? Curve_Modulus(Node_Curve{kind, s, d}) : Es;
             const double w = weight(i);
             gap += std::fabs((curve_Es - Es) * d) * w;

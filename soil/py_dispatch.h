@@ -81,9 +81,11 @@ double Node_Curve_Modulus(int i);
 // deflection (relative to the soil where the curve moves with it) and the
 // reaction of the secant spring the solution used there. The scale is the
 // largest of the same sums of the springs' reactions, of the curves'
-// reactions and of the distributed loads: what the soil carries. Nodes
-// without a kept curve (no criterion, a side not yet built) count their
-// springs alone. Reads the model, writes nothing.
+// reactions and of the distributed loads: what the soil carries. A node
+// that moved to a side whose curve the last pass did not build has it built
+// for the measure (its warnings not counted, no trace in the model); nodes
+// without a criterion count their springs alone. A gap that is not a
+// number, with the run status set, where such a build ended the run.
 struct Spring_Curve_Gap {
     double gap = 0.0;
     double scale = 0.0;

@@ -98,7 +98,9 @@ const test::Case_File_Run kCases[] = {
       "2147483647.\n\n"},
      {"The count -1 read in block OPTIONS must lie between 0 and 2147483647."},
      {"Computed Values of Pile Loading and Deflection"}},
-    // A subgrade modulus of 1e30 under a deflection-and-slope head, and a user
+    // A subgrade modulus of 1e30 under a deflection-and-slope head: its curves
+    // reach their resistance far below 1e-14 in, where each node takes the
+    // curve's secant rather than the line k x, and the pile balances. A user
     // p-y curve whose first point resists 2.1e9 kN/m without moving: the soil
     // holds the pile still from node 2 down. The printed head shear, a
     // one-sided difference of the moments, is far off the soil reactions
@@ -166,13 +168,13 @@ TEST(UnsoundCleanRuns, EndAsTheyMust) {
     for (const test::Case_File_Run& c : kCases) test::Expect_Case_File_Run(kFolder, c);
 }
 
-// The same two runs as the plot records show them: with the printed head
+// The user curve's run as the plot records show it: with the printed head
 // shear the soil reactions (trapezoid rule) miss the tip shear by more than
 // 10 percent of the largest force, the fuzz oracle's share; the oracle takes
 // the shear of the head's equation from them, as the engine's check does,
 // and finds the pile balanced.
 TEST(UnsoundCleanRuns, OracleBalancesTheHeadEquationsShear) {
-    for (const char* file : {"cemented_k_1e30_unbalanced", "user_py_first_point_unbalanced"}) {
+    for (const char* file : {"user_py_first_point_unbalanced"}) {
         SCOPED_TRACE(file);
         test::JobDir job;
         job.write_job(test::Case_File_Input(kFolder, file));

@@ -17,6 +17,7 @@
 #include "section/section_types.h"
 #include "soil/py_dispatch.h"
 #include "solver/fd_solver.h"
+#include "solver/settling.h"
 
 namespace kavro::fuzz {
 
@@ -117,6 +118,12 @@ Case_State Node_Model_State(int c) {
     cs.y0 = nm.Head_Imaginary_Nodes[1];
     cs.rot_stiffness = nm.i_Type_BC == Head_Condition::Shear_Rotational_Stiffness ? nm.Head_Rot_Stiffness : 0.0;
     cs.node2_with_head = Node_2_Bends_With_Head(nm);
+    cs.tolerance = o.Convergence_Tolerance;
+    cs.metres = o.IUNITS != IUNITS_USCS;
+    for (int k = 0; k < 4; ++k) {
+        const std::span<const double> pass = Recorded_Settling_Pass(k);
+        cs.passes[k].assign(pass.begin(), pass.end());
+    }
     for (int i = 1; i <= nm.Num_Nodes && i <= kMaxNodes; ++i) {
         Node_State n{nm.Deflection[i], nm.Soil_Modulus[i], nm.Node_Soil_Movement[i], Node_Soil_Model(i)};
         n.distributed = nm.Node_Distributed_Load[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -374,6 +375,71 @@ std::string Past_Peak_Not_Named(const std::vector<Case_State>& cases, const std:
     return "";
 }
 
+// The heading of the warning of a state that met the tolerance before it
+// settled.
+constexpr std::string_view kUnsettledWarning = "**** Warning - Converged State Not Settled ****";
+
+// Whether the report's warnings of a state not settled name case c, by the
+// line after the heading, "The state of ... case c met ...".
+bool Named_Unsettled(const std::vector<std::string_view>& rep, std::string_view kind, int c) {
+    const std::string of_case = std::string(kind) + std::to_string(c) + " met the convergence tolerance";
+    for (std::size_t k = 0; k + 2 < rep.size(); ++k)
+        if (rep[k] == kUnsettledWarning && Contains(rep[k + 2], of_case)) return true;
+    return false;
+}
+
+// The remainder a settled state may leave: its share of the largest
+// deflection, and at the least a tenth of the tolerance up to a millionth
+// of an inch.
+constexpr double kSettledShare = 0.0075;
+constexpr double kMillionthInch = 1e-6, kMetresPerInch = 0.0254;
+
+// The first recorded state whose iteration had not settled, by its last
+// four passes, that the report's warning does not name, as "case k: ...",
+// or "".
+std::string Unsettled_Not_Named(const std::vector<Case_State>& cases, const std::vector<std::string_view>& rep,
+                                std::string_view kind) {
+    for (const Case_State& cs : cases) {
+        const std::size_t N = cs.nodes.size();
+        bool recorded = N > 0;
+        for (const std::vector<double>& pass : cs.passes) recorded = recorded && pass.size() == N;
+        if (!recorded) continue;
+        bool ends_there = true;
+        for (std::size_t i = 0; i < N; ++i) ends_there = ends_there && cs.passes[0][i] == cs.nodes[i].y;
+        if (!ends_there) continue;
+        // The changes of the last three passes, newest first, and the rate
+        // of each against the one before it.
+        std::vector<double> change[3];
+        for (int k = 0; k < 3; ++k)
+            for (std::size_t i = 0; i < N; ++i) change[k].push_back(cs.passes[k][i] - cs.passes[k + 1][i]);
+        auto rate = [&](int k) {
+            double dot = 0.0, square = 0.0;
+            for (std::size_t i = 0; i < N; ++i) {
+                dot += change[k][i] * change[k + 1][i];
+                square += change[k + 1][i] * change[k + 1][i];
+            }
+            return square > 0.0 ? dot / square : 0.0;
+        };
+        double D = 0.0, largest = 0.0;
+        for (std::size_t i = 0; i < N; ++i) {
+            D = std::max(D, std::fabs(change[0][i]));
+            largest = std::max(largest, std::fabs(cs.nodes[i].y));
+        }
+        if (D <= 1e-9 * largest) continue;   // the round-off of the solution
+        const double r = std::max(rate(0), rate(1));
+        const double least = std::min(0.1 * cs.tolerance, cs.metres ? kMillionthInch * kMetresPerInch : kMillionthInch);
+        // D |r| + D |r|^2 + ... for a rate below 1 (signed: a swing back
+        // closes from both sides).
+        const double remaining = r < 1.0 ? D * std::fabs(r) / (1.0 - r) : std::numeric_limits<double>::infinity();
+        if (remaining <= std::max(kSettledShare * largest, least) * (1.0 + 1e-9)) continue;
+        if (Named_Unsettled(rep, kind, cs.c)) continue;
+        return "case " + std::to_string(cs.c) + ": " + std::to_string(remaining) +
+               " still to go at a rate of " + std::to_string(r) + " against a largest deflection of " +
+               std::to_string(largest) + ", with no warning of a state not settled";
+    }
+    return "";
+}
+
 // Whether a computed value meets the applied one: to the printed digits of
 // the applied value, seven digits of the computed one (which prints as 0
 // below 1e-20), and the round-off of the differences of the deflections it
@@ -548,6 +614,9 @@ Oracle_Verdict Judge_Run(int result, std::string_view report, std::string_view p
     if (cases && found("springs of ", Springs_Off_Curves(*cases))) return v;
     if (steps && found("springs of optional-analysis step: ", Springs_Off_Curves(*steps))) return v;
     if (cases && found("section past its peak in ", Past_Peak_Not_Named(*cases, Lines(report), " case "))) return v;
+    if (cases && found("state not settled in ", Unsettled_Not_Named(*cases, Lines(report), " case "))) return v;
+    if (steps && found("state not settled in optional-analysis step: ", Unsettled_Not_Named(*steps, Lines(report), " ")))
+        return v;
     if (steps && found("hinge of optional-analysis step: ", Hinge_Without_Solution(*steps))) return v;
     // A step is named by its analysis's words ("pushover case 3", "pile
     // buckling trial 4") and its number.

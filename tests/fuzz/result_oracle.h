@@ -53,6 +53,18 @@
 // the reaction of its spring may not exceed half the largest of the sums of
 // the springs' reactions, of the curves' and of the distributed loads.
 //
+// Nor, where the state is recorded, may a written case or step stand that
+// had not settled: where the newest of its iteration's last four passes is
+// its state, the change of that pass, each change taken as the larger of
+// the last two rates (the projection of one change on the one before) times
+// the change before it, leaves still to go a sum over the passes to come
+// that exceeds three quarters of a percent of its largest deflection and a
+// tenth of the tolerance (up to a millionth of an inch), a rate of 1 or more
+// leaving no end, unless the report's warning of a state not settled
+// ("**** Warning - Converged State Not Settled ****", "The state of load
+// case 3 ...") names it. A state the passes did not end in (one kept while
+// the iteration went on) is not judged: the warning names it.
+//
 // Nor, where the state is recorded, may a written case hold a node past the
 // peak of its section's curve without the report naming it: a curve whose
 // last moment lies more than one percent below its largest, and a node
@@ -112,6 +124,12 @@ struct Case_State {
     std::vector<Node_State> nodes;
     double h = 0.0, y0 = 0.0, rot_stiffness = 0.0;
     bool node2_with_head = false;   // node 2 bends with the head's EI
+    // The deflections of the iteration's last four passes, newest first
+    // (empty where fewer ran), the job's convergence tolerance and whether
+    // its lengths are metres.
+    std::vector<double> passes[4] = {};
+    double tolerance = 0.0;
+    bool metres = false;
 };
 
 // `cases`: the written cases in order, or nullptr where they were not

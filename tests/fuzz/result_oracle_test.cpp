@@ -2,6 +2,7 @@
 // case, or a pile that does not balance without its warning, in a run that
 // claims to have ended normally or with warnings only.
 #include <cstdio>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,48 @@ TEST(ResultOracle, SpringsOnTheirCurves) {
         const fuzz::Oracle_Verdict v = fuzz::Judge_Run(0, "", "", &none, &steps);
         EXPECT_EQ(v.finding, curve_Es == 3.0) << curve_Es << ": " << v.where;
     }
+}
+
+// A state whose iteration had not settled, from the last four passes of a
+// three-node pile whose deflections approach 0.2 in, each change r times the
+// one before: after n passes the state lies 0.2 r^n away, r^n / (1 - r^n) of
+// the deflection reached (settled within 0.75 percent, or a tenth of the
+// tolerance up to a millionth of an inch).
+TEST(ResultOracle, StatesThatHadNotSettled) {
+    auto recorded = [](double Y, double r, int n, double tolerance = 1e-5) {
+        fuzz::Case_State cs{1, 1, 0.0, false, {}};
+        cs.h = 10.0;
+        cs.tolerance = tolerance;
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < 3; ++i) cs.passes[k].push_back(Y * (1.0 - std::pow(r, n - k)));
+        // Springs that print the plot's -60 lb/in.
+        for (int i = 0; i < 3; ++i) cs.nodes.push_back(fuzz::Node_State{cs.passes[0][i], 60.0 / cs.passes[0][i], 0.0, 6});
+        return cs;
+    };
+    auto kept = [&](fuzz::Case_State cs) {
+        for (fuzz::Node_State& n : cs.nodes) {
+            n.y *= 0.9;
+            n.Es = 60.0 / n.y;
+        }
+        return cs;
+    };
+    const std::string plot = Node_Record(1, 0.0, 0.2, 0.0, 0.0, -60.0) + Node_Record(2, 10.0, 0.2, 0.0, 0.0, -60.0) +
+                             Node_Record(3, 20.0, 0.2, 0.0, 0.0, -60.0);
+    const std::string rep = Case_Report(kRow);
+    const std::string warned = Case_Report(
+        kRow, "\n\n**** Warning - Converged State Not Settled ****\n\nThe state of load case 1 met the convergence "
+              "tolerance in iteration 7, but its\n");
+    const std::vector<Verdict_Case> cases = {
+        {"settled: 0.1 percent to go", 0, rep, plot, false, {recorded(0.2, 0.5, 10)}},
+        {"1.6 percent to go", 0, rep, plot, true, {recorded(0.2, 0.5, 6)}},
+        {"the same, warned", -368, warned, plot, false, {recorded(0.2, 0.5, 6)}},
+        {"the same where an error ended the run", 210, rep, plot, false, {recorded(0.2, 0.5, 6)}},
+        {"growing by a tenth a pass", 0, rep, plot, true, {recorded(-0.2, 1.1, 6)}},
+        {"a state kept while the passes went on", 0, rep, plot, false, {kept(recorded(0.2, 0.5, 6))}},
+        {"a pile of millionths of an inch", 0, rep, plot, false, {recorded(2e-6, 0.5, 6)}},
+        {"the same at a tolerance of 1e-7 in", 0, rep, plot, true, {recorded(2e-6, 0.5, 6, 1e-7)}},
+    };
+    Expect_Verdicts(cases);
 }
 
 // Nodes past the end of their section's curve, from the recorded state of a
