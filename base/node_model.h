@@ -148,6 +148,11 @@ struct NodeModel {
     // (Spring_Curve_Gap): such a pass is no convergence.
     int Passes_Off_Curves = 0;
     double Off_Curves_Share = 0.0;
+    // The passes of the case whose deflections met the tolerance before the
+    // iteration had settled, and the rate of change of the last of them
+    // (each change against the one before): no convergence either.
+    int Passes_Unsettled = 0;
+    double Unsettled_Rate = 0.0;
     // The change of y(0), the imaginary node above the head, in the last
     // pass and in the pass before: the head's rotation and curvature are
     // results too, and must settle with the real nodes.

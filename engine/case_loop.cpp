@@ -591,6 +591,8 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         if (it == 1) {
             nm.Passes_Off_Curves = 0;
             nm.Off_Curves_Share = 0.0;
+            nm.Passes_Unsettled = 0;
+            nm.Unsettled_Rate = 0.0;
         }
         bool within_tolerance = Case_Within_Tolerance(tol);
         // Deflections that stop changing are a state only where the springs
@@ -614,6 +616,8 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
             if (v.action == Hinge_Action::Release_Node_2) {
                 Release_Node_2();
             } else if (!settling.settled) {
+                ++nm.Passes_Unsettled;
+                nm.Unsettled_Rate = settling.rate;
                 if (v.action == Hinge_Action::Converge) Keep_Unsettled_Pass(it, settling);
             } else if (v.action == Hinge_Action::Mechanism) {
                 return mechanism(v.finding);
@@ -743,6 +747,22 @@ void Write_Springs_Off_Curves(Channel& rep) {
     rep.write().a("values for extreme magnitudes, such as an Epsilon-50 or a p-y curve far stiffer than the pile.");
 }
 
+// After the recommendations of Runtime Error 10: passes whose deflections
+// met the tolerance were refused because the iteration had not settled.
+void Write_Passes_Unsettled(Channel& rep) {
+    const NodeModel& nm = nodes();
+    if (nm.Passes_Unsettled == 0) return;
+    rep.write().nl().a("In ").i(nm.Passes_Unsettled).a(
+        " iterations the nodal deflections changed by less than the tolerance, but the");
+    rep.write().a("iteration had not settled: in the last of them each change of the deflections was").f(
+        nm.Unsettled_Rate, 8, 4);
+    rep.write().a("times the one before, where a state is taken once what that rate leaves to go is within");
+    rep.write().f(100.0 * kSettledShare, 0, 2).a(
+        " percent of the pile's largest deflection (a rate of 1 or more leaves no end). Springs far");
+    rep.write().a("stiffer than their curves, or a tolerance loose against the deflection, stop the changes");
+    rep.write().a("short of the state: raise IterationsLimit, and check the soil values for extreme magnitudes.");
+}
+
 }  // namespace
 
 void Write_Unsettled_Held_Head(Channel& rep) {
@@ -786,6 +806,7 @@ void Write_Nonconvergence_Report() {
     rep.write().a("convergence performance for the last analysis. ").nl();
     Write_Recommendations();
     Write_Springs_Off_Curves(rep);
+    Write_Passes_Unsettled(rep);
     Write_Node_At_Capacity(rep);
 }
 

@@ -129,6 +129,41 @@ TEST(SettledStates, VanishingEpsilon50AtEveryTolerance) {
     }
 }
 
+// At a loose tolerance a pass that meets it early is no state to judge: the
+// case ends with the verdict it has at its own tolerance, both ways. A
+// falling curve past its peak under a rotational spring, which an early pass
+// left clean at 0.1 in, and a section whose moment passes its capacity
+// before the head reaches the deflection limit, clean at 1.0E-2 in, end in
+// their errors; a falling curve whose state stands past its peak, refused at
+// 1.0E-2 in, converges with its warning; a fixed head past its collapse load
+// stays Runtime Error 10, whose block names the passes that met the
+// tolerance unsettled.
+TEST(SettledStates, ALooseToleranceKeepsTheCasesVerdict) {
+    struct Verdict {
+        const char* folder;
+        const char* file;
+        const char* tolerance;
+        int result;
+    };
+    const Verdict verdicts[] = {
+        {"falling_curves", "falling_curve_rotational_spring_60k_falling_branch", "0.1", 258},
+        {"plastic_hinges", "sound_interior_hinge_at_deflection_limit_called_mechanism", "1.0E-2", 209},
+        {"falling_curves", "falling_curve_free_head_50k_past_peak", "1.0E-2", -364},
+        {"held_head_hinges", "fixed_head_soft_clay_1.02_collapse_no_solution", "0.1", 210},
+    };
+    for (const Verdict& c : verdicts) {
+        SCOPED_TRACE(std::string(c.file) + " at " + c.tolerance);
+        const std::string input = Case_File_Input(c.folder, c.file);
+        EXPECT_EQ(Run_Input_Judged(input).result, c.result);
+        const Job_Run loose = Run_Input_Judged(With_Option_Value(input, "ConvergenceTolerance", c.tolerance));
+        EXPECT_EQ(loose.result, c.result);
+        if (c.result == 210) {
+            EXPECT_TRUE(Contains(loose.report, " iterations the nodal deflections changed by less than the tolerance, "
+                                               "but the\niteration had not settled: "));
+        }
+    }
+}
+
 // Small loads on a pipe in soft clay, free head, at 1.0E-5 in: states that
 // meet the tolerance settled, as they always converged. Under 100 lbs the
 // deflections swing between two states 7.9e-7 in apart, which no tolerance
