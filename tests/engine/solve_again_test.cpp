@@ -83,7 +83,7 @@ TEST(SolveAgain, ASolveAgainThatFindsNoStateKeepsTheFirstVerdict) {
 // spring of 1e8 in-lb/rad too), under 100 and 200 kips. Each ends with the
 // verdict of its solve under the moment rule, as the engine gave before it
 // solved such cases again: Runtime Error 58 naming the hinge it ran away
-// from, or 10, with the line of the solve again in the block. Ten of the
+// from, or 10, with the line of the solve again in the block. Nine of the
 // eighteen ended in Runtime Error 9 from the solve again.
 struct Past_Collapse {
     const char* head;   // the LOADING line, the shear and the thrust left as %s
