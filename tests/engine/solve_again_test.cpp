@@ -33,11 +33,11 @@ constexpr const char* kTracePreamble = "has failed to converge within";
 // 60 ft at 100 increments, 1.0E-5 in, 1000 iterations, a deflection limit
 // of 1000 in: above its collapse load under thrust no state exists, and
 // the solve with its hinges following their curvature finds none. At 1.08
-// of the free head's collapse load under 100 kips that solve ran from rest
-// past the deflection limit, and at 56,000 lbs on a fixed head under 300
-// kips after the first solve's limit: both ended the run in Runtime Error 9
-// ("The computed deflection of the pile head is -0.1024E+04 in", no hinge,
-// advice to check the input) in place of their own verdicts.
+// of the free head's collapse load under 100 kips that solve runs from rest
+// past the deflection limit (-0.1024E+04 in), and at 56,000 lbs on a fixed
+// head under 300 kips after the first solve's limit: neither may turn the
+// case's verdict into Runtime Error 9, which names no hinge and advises a
+// check of the input.
 const test::Case_File_Run kKeptVerdicts[] = {
     {"free_head_1.08_collapse_100kips_thrust_runaway_ends_in_RE9",
      258,
@@ -81,10 +81,10 @@ TEST(SolveAgain, ASolveAgainThatFindsNoStateKeepsTheFirstVerdict) {
 // The same pipe at 1.08, 1.15 and 1.30 of its collapse loads (45,811 lbs at
 // a free head; 67,817 lbs at a fixed head, the reference on a rotational
 // spring of 1e8 in-lb/rad too), under 100 and 200 kips. Each ends with the
-// verdict of its solve under the moment rule, as the engine gave before it
-// solved such cases again: Runtime Error 58 naming the hinge it ran away
-// from, or 10, with the line of the solve again in the block. Nine of the
-// eighteen ended in Runtime Error 9 from the solve again.
+// verdict of its solve under the moment rule (the verdict of a run that
+// makes no solve again): Runtime Error 58 naming the hinge it ran away
+// from, or 10, with the line of the solve again in the block. In nine of
+// them the solve again runs past the deflection limit.
 struct Past_Collapse {
     const char* head;   // the LOADING line, the shear and the thrust left as %s
     double collapse;    // lbs
