@@ -62,23 +62,65 @@ constexpr std::string_view kDashes77 =
 std::string_view Unit_Length_Trimmed() { return unit_labels().Unit_Length.trimmed(); }
 
 
+// What the line of an iteration shows: the head deflection and the change
+// of the pass, as the node model holds them after it.
+struct Iteration_Figures {
+    int it = 0;
+    double y_top = 0.0;
+    double change = 0.0;
+    int change_node = 0;
+    double change_of_change = 0.0;
+};
+
+Iteration_Figures Pass_Figures(int it) {
+    const NodeModel& nm = nodes();
+    return {it, nm.Deflection[1], nm.Max_Deflection_Change, nm.i_Max_Change_Node, nm.Delta_Max_Deflection_Change};
+}
+
 // "Iteration it," and from column 17 the head deflection and the change of
 // the pass; the report's copy has one blank before "Y(top)".
-void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
-    const NodeModel& nm = nodes();
+void Write_Iteration_Line(Channel& ch, const Iteration_Figures& f, std::string_view y_label) {
     ch.write()
         .a("Iteration ")
-        .i(it)
+        .i(f.it)
         .a(",")
         .t(17)
         .a(y_label)
-        .e(nm.Deflection[1], 12, 4)
+        .e(f.y_top, 12, 4)
         .a(", dYmax =")
-        .e(nm.Max_Deflection_Change, 12, 4)
+        .e(f.change, 12, 4)
         .a(" at node ")
-        .i(nm.i_Max_Change_Node)
+        .i(f.change_node)
         .a(", Delta dYmax =")
-        .e(nm.Delta_Max_Deflection_Change, 12, 4);
+        .e(f.change_of_change, 12, 4);
+}
+
+// The report lines of a solve's last five iterations, held until the case
+// knows whether the state it ends with is that solve's: a case solved again
+// after its limit shows the trace of the state it reports, not of a solve
+// it left behind. A run a called routine ends (a pivot, a p-y criterion)
+// drops them: its block describes that pass, not the trend before a limit.
+struct Last_Five_Iterations {
+    bool preamble = false;   // the solve reached the first of its last five
+    int load_case = 0;
+    int limit = 0;
+    int count = 0;
+    OneBased<Iteration_Figures, 5> lines;
+    void clear() {
+        preamble = false;
+        count = 0;
+    }
+};
+Last_Five_Iterations& last_five() { return Module_Storage<Last_Five_Iterations>::get(); }
+
+void Hold_Last_Five_Line(int load_case, int limit, int it) {
+    Last_Five_Iterations& h = last_five();
+    if (it == limit - 4) {
+        h.preamble = true;
+        h.load_case = load_case;
+        h.limit = limit;
+    }
+    h.lines[++h.count] = Pass_Figures(it);
 }
 
 // The end of Runtime Error 28, whichever text its report block has: the
@@ -115,6 +157,18 @@ void Write_Iteration_Line(Channel& ch, int it, std::string_view y_label) {
 }
 
 }  // namespace
+
+void Write_Last_Five_Lines() {
+    Last_Five_Iterations& h = last_five();
+    Channel& rep = report();
+    if (h.preamble) {
+        rep.write().nl(2).a("Analysis Case ").i(h.load_case).a(" has failed to converge within ").i(h.limit).a(
+            " iterations.").nl();
+        rep.write().a("The following lines are a few of the results from the last five iterations.").nl();
+    }
+    for (int k = 1; k <= h.count; ++k) Write_Iteration_Line(rep, h.lines[k], " Y(top) =");
+    h.clear();
+}
 
 // A converged case can still hold results that are no numbers: a head
 // deflection of 1e300 converges while its moments overflow.
@@ -516,12 +570,20 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         r.ended_run = true;
         return r;
     };
+    // A block of this solve that ends the run follows the lines it held.
+    auto held_lines = [&opt] {
+        if (opt.write_last_five_lines) Write_Last_Five_Lines();
+    };
     auto mechanism = [&](const Hinge_Finding& hinge) {
         r.outcome = Case_Outcome::Mechanism;
         r.hinge = hinge;
-        if (opt.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, hinge)) return ended();
+        if (opt.stop_on_mechanism) {
+            held_lines();
+            if (!Stop_Mechanism(Case_Kind_Name(), load_case, hinge)) return ended();
+        }
         return r;
     };
+    if (opt.write_last_five_lines) last_five().clear();
 
     // A moment the head's condition imposes stands in the head's section by
     // equilibrium alone: past its capacity no pass can carry it.
@@ -561,32 +623,32 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         nm.Max_Combined_Stress = 0.0;
         nm.Case_Max_Shear = 0.0;
         const double change_before = it == 1 ? 0.0 : nm.Max_Deflection_Change;
-        if (!Solve_Pile_Iteration(it)) return ended();
+        if (!opt.stop_on_small_pivot) {
+            if (Solve_Pile_Pass_Quietly(it) == Pass_Status::Small_Pivot) return r;   // outcome Failed
+        } else if (!Solve_Pile_Iteration(it)) {
+            return ended();
+        }
         watch.Record_Pass(it);
         Record_Settling_Pass(it);
 
         if (opt.nan_check != Case_NaN_Check::None &&
             (std::isnan(nm.Deflection[1]) || std::isnan(nm.Max_Deflection_Change))) {
             r.outcome = Case_Outcome::Not_A_Number;
-            if (opt.nan_check == Case_NaN_Check::Runtime_Error_28 && !Stop_Not_A_Number(it)) return ended();
+            if (opt.nan_check == Case_NaN_Check::Runtime_Error_28) {
+                held_lines();
+                if (!Stop_Not_A_Number(it)) return ended();
+            }
             return r;
         }
-        if (opt.write_iteration_messages) Write_Iteration_Line(messages(), it, "Y(top) =");
+        if (opt.write_iteration_messages) Write_Iteration_Line(messages(), Pass_Figures(it), "Y(top) =");
         nm.Min_Deflection_Change =
             it == 1 ? nm.Max_Deflection_Change : std::fmin(nm.Min_Deflection_Change, nm.Max_Deflection_Change);
         nm.Largest_Rebound = std::fmax(it == 1 ? 0.0 : nm.Largest_Rebound,
                                        Rebound_Factor(change_before, nm.Max_Deflection_Change, tol));
 
-        // The trend of the last five iterations goes to the report before the
-        // convergence test, in case the limit is reached.
-        if (opt.write_last_five_lines && it > limit - 5) {
-            if (it == limit - 4) {
-                report().write().nl(2).a("Analysis Case ").i(load_case).a(" has failed to converge within ").i(limit).a(
-                    " iterations.").nl();
-                report().write().a("The following lines are a few of the results from the last five iterations.").nl();
-            }
-            Write_Iteration_Line(report(), it, " Y(top) =");
-        }
+        // The trend of the last five iterations is held for the report
+        // before the convergence test, in case the limit is reached.
+        if (opt.write_last_five_lines && it > limit - 5) Hold_Last_Five_Line(load_case, limit, it);
 
         if (it == 1) {
             nm.Passes_Off_Curves = 0;
@@ -641,7 +703,10 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
             const Hinge_Verdict v = Judge_Hinges(Case_Point::Deflection_Limit, tol, watch, opt.judge_stability);
             if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);
             r.outcome = Case_Outcome::Excess_Deflection;
-            if (opt.stop_on_excess_deflection && !Stop_Excess_Deflection()) return ended();
+            if (opt.stop_on_excess_deflection) {
+                held_lines();
+                if (!Stop_Excess_Deflection()) return ended();
+            }
             return r;
         }
 
@@ -830,7 +895,8 @@ void Write_Step_Past_Peak_Advice(Channel& ch, const Hinge_Finding& f) {
     ch.write().a("          push the head less far, or use a section whose curve does not fall.");
 }
 
-void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hinge_Finding& f, const Mechanism_Step* step) {
+void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hinge_Finding& f, const Mechanism_Step* step,
+                           bool solved_again_in_vain) {
     const double depth = Node_Depth_In_Report_Units(f.node);
     const std::string_view depth_unit = unit_labels().Unit_Depth.trimmed();
     ch.write().nl(2).a("**** Runtime Error No. 58 ****").nl();
@@ -896,6 +962,10 @@ void Write_Mechanism_Block(Channel& ch, std::string_view what, int c, const Hing
                       : "          Bending moment needed at the node     = ";
     }
     Write_Moment_Against_Capacity(ch, label, f);
+    if (solved_again_in_vain) {
+        Write_Curvature_Rule_Failed(ch);
+        ch.write();
+    }
     if (!step) {
         ch.write().a(kMechanismSolution).nl();
         return;
@@ -913,9 +983,15 @@ void Write_Step_Path_Share(Channel& ch, const Case_Result& r) {
         " percent of its deflection in ").i(r.path_sub_steps).a(" sub-steps, and no sub-step beyond that reached a state.").nl();
 }
 
-bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge, const Mechanism_Step* step) {
-    Write_Mechanism_Block(report(), what, c, hinge, step);
-    Write_Mechanism_Block(messages(), what, c, hinge, step);
+void Write_Curvature_Rule_Failed(Channel& ch) {
+    ch.write().a("Solved again with each elastic-plastic hinge holding its plastic moment until its");
+    ch.write().a("curvature falls below Mp / EI, the case reached no state either.");
+}
+
+bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge, const Mechanism_Step* step,
+                    bool solved_again_in_vain) {
+    Write_Mechanism_Block(report(), what, c, hinge, step, solved_again_in_vain);
+    Write_Mechanism_Block(messages(), what, c, hinge, step, solved_again_in_vain);
     return Stop_Runtime_Error(58);
 }
 

@@ -20,7 +20,9 @@ enum class Case_Outcome {
     Not_Converged,       // the iteration limit was reached
     Not_A_Number,        // the head deflection or dYmax is not a number
     Mechanism,           // no solution: a hinge the loads overload or overturn
-    Failed,              // a called routine set the run status
+    Failed,              // a called routine set the run status, or a pass
+                         // met a pivot below 1e-50 where the options
+                         // return it (Case_Result::ended_run false)
 };
 
 enum class Case_EI_Update {
@@ -38,7 +40,8 @@ struct Case_Solve_Options {
     // The run-message line of every iteration.
     bool write_iteration_messages = true;
     // The report lines of the last five iterations, which show the trend
-    // before the limit.
+    // before the limit: held while the solve runs, and written where the
+    // case ends with this solve's state (Write_Last_Five_Lines).
     bool write_last_five_lines = true;
     // Nonlinear EI before the first solution, and after every p-y pass.
     Case_EI_Update initial_ei_update = Case_EI_Update::Full_Analysis_Only;
@@ -57,6 +60,9 @@ struct Case_Solve_Options {
     bool stop_on_iteration_limit = true;
     // Runtime Error 58 on a mechanism; otherwise the outcome returns.
     bool stop_on_mechanism = true;
+    // Runtime Error 11 at a pivot below 1e-50; otherwise the outcome Failed
+    // returns, without a word and without a status.
+    bool stop_on_small_pivot = true;
     // A converged state must stand: no part of the pile may turn about its
     // hinges as the axial load drives it (Find_Turning_Hinge). The buckling
     // analysis goes past the buckling load on purpose and judges its trials
@@ -175,8 +181,16 @@ void Set_Up_Loading_Case(int c);
 // (rest, after a case's set-up): Solve_Load_Case's solve from rest, and each
 // sub-step of its path. It ends at convergence, a mechanism, the deflection
 // limit or a result that is not a number as the options say, and returns
-// Not_Converged at the iteration limit without a word.
+// Not_Converged at the iteration limit without a word. The report lines of
+// its last five iterations are held (write_last_five_lines), and written
+// before a block of its own that ends the run.
 Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt);
+
+// The report lines held by the last solve that held them, written once:
+// "Analysis Case c has failed to converge within L iterations." with its
+// preamble where the solve reached the first of its last five iterations,
+// then a line per iteration. Nothing where none are held.
+void Write_Last_Five_Lines();
 
 // What a case of the loop is called in its messages: "load case", or "LRFD
 // load case" in an LRFD job.
@@ -215,7 +229,14 @@ std::string_view Case_Kind_Name();
 //   away); where that reaches the iteration limit, its hinges are held at
 //   Mp until they settle (Hinges_Held_At_Moment) and the case is solved
 //   under the same rule once more from there. Where one of these converges
-//   its state is the case's.
+//   to a state that stands, its state is the case's; wherever they end
+//   otherwise (the iteration limit, a run away, the deflection limit, a
+//   result that is not a number, a pivot), the case keeps the verdict and
+//   the state of its solve under the moment rule, and its block says that
+//   the solve again reached no state.
+// The report shows the lines of the last five iterations of the solve from
+// rest only where the case ends with that solve's state; the solves after it
+// write theirs to the run-message file alone.
 // A case that converges from rest with no node past a peak is solved as
 // before, and the optional analyses' steps take the same rule as the
 // loading cases they stand for.
@@ -284,10 +305,16 @@ struct Mechanism_Step {
 void Write_Step_Path_Share(Channel& ch, const Case_Result& r);
 
 // Runtime Error 58: the mechanism `hinge` of the case named by `what` and
-// its number, on the report and the run-message file. False, with the
-// status set.
+// its number, on the report and the run-message file; where the case was
+// solved again with its hinges following their curvature and that reached
+// no state either (solved_again_in_vain), a line that says so. False, with
+// the status set.
 [[nodiscard]] bool Stop_Mechanism(std::string_view what, int c, const Hinge_Finding& hinge,
-                                  const Mechanism_Step* step = nullptr);
+                                  const Mechanism_Step* step = nullptr, bool solved_again_in_vain = false);
+
+// That the case, solved again with its elastic-plastic hinges following
+// their curvature, reached no state either: two lines.
+void Write_Curvature_Rule_Failed(Channel& ch);
 
 // Runs loading cases 1..num_cases to convergence and reports each.
 [[nodiscard]] bool Run_Loading_Cases(int num_cases);

@@ -61,6 +61,7 @@ Case_Solve_Options Inner_Options(const Case_Solve_Options& opt) {
     inner.stop_on_excess_deflection = false;
     inner.stop_on_iteration_limit = false;
     inner.stop_on_mechanism = false;
+    inner.stop_on_small_pivot = false;
     inner.finite_results_of = {};
     inner.past_peak_of = {};
     return inner;
@@ -108,9 +109,11 @@ Hinge_Try Try_Head_Hinge(int load_case, const Head_Loading& held, double moment,
     return t;
 }
 
-// How a held head fared as a plastic hinge, solved from rest.
+// How a held head fared as a plastic hinge carrying `moment`, solved from
+// rest.
 struct Held_Head_Hinge {
     bool tried = false;
+    double moment = 0.0;
     Hinge_Try solve;
 };
 
@@ -120,12 +123,15 @@ void Write_Hinge_Refused(Channel& ch, std::string_view refused) {
     ch.write().nl().a("Solved with the head as a plastic hinge carrying its moment, the case ").a(refused).a(".");
 }
 
-// Where the case notes go: the run-message file, and the report where the
-// options ask for it.
-template <class Write>
-void Write_Note(const Case_Solve_Options& opt, Write write) {
-    if (opt.report_solution_notes) write(report());
-    write(messages());
+// That a held head at its capacity is solved again as a plastic hinge
+// carrying `moment`.
+void Write_Head_Hinge_Note(Channel& ch, const Head_Loading& held, double moment) {
+    const bool spring = held.condition == Head_Condition::Shear_Rotational_Stiffness;
+    const std::string_view moment_unit = unit_labels().Unit_Moment.trimmed();
+    ch.write().nl().a(spring ? "On its rotational restraint, the pile head is at its moment capacity: the case is"
+                             : "Held at the slope given, the pile head is at its moment capacity: the case is solved");
+    ch.write().a(spring ? "solved again with the head as a plastic hinge carrying "
+                        : "again with the head as a plastic hinge carrying ").e(moment, 12, 4).a(" ").a(moment_unit).a(".");
 }
 
 // A head held at a slope, or on a rotational spring, whose section has
@@ -144,15 +150,10 @@ Held_Head_Hinge Solve_Held_Head_As_Hinge(int load_case, const Head_Loading& held
     const double moment = Held_Head_Hinge_Moment();
     if (moment == 0.0) return h;
     h.tried = true;
+    h.moment = moment;
     Save_State(case_snapshots().fallback);
-    const bool spring = held.condition == Head_Condition::Shear_Rotational_Stiffness;
-    const std::string_view moment_unit = unit_labels().Unit_Moment.trimmed();
-    Write_Note(opt, [&](Channel& ch) {
-        ch.write().nl().a(spring ? "On its rotational restraint, the pile head is at its moment capacity: the case is"
-                                 : "Held at the slope given, the pile head is at its moment capacity: the case is solved");
-        ch.write().a(spring ? "solved again with the head as a plastic hinge carrying "
-                            : "again with the head as a plastic hinge carrying ").e(moment, 12, 4).a(" ").a(moment_unit).a(".");
-    });
+    // The report's copy follows once the case knows its state (Write_Case_Notes).
+    Write_Head_Hinge_Note(messages(), held, moment);
     Restart_Case_Nodes();
     h.solve = Try_Head_Hinge(load_case, held, moment, Inner_Options(opt));
     if (h.solve.result.ended_run || h.solve.refused.empty()) return h;
@@ -285,10 +286,26 @@ namespace {
 struct Chain_Result {
     Case_Result r;
     Held_Head_Hinge hinge;
+    // Whether the state is the one the iteration from rest reached (the
+    // hinge and the path, where tried, found none); whether the path reached
+    // the case's loads, and whether the state from rest it replaced bent a
+    // section past its peak (otherwise there was none).
+    bool from_rest = true;
+    bool path_reached = false;
+    bool path_past_peak = false;
 };
 
+// That the case, solved from rest past a section's peak or to no state, is
+// solved again along its path, reached in `sub_steps`.
+void Write_Path_Note(Channel& ch, const Head_Loading& head, bool past_peak, int sub_steps) {
+    ch.write().nl().a(past_peak ? "Solved from rest, the case bends a section past the peak of its curve: it is solved"
+                                : "Solved from rest, the case finds no state: it is solved");
+    ch.write().a("again along its path from rest, the ").a(Load1_Name(head)).a(" given reached in ").i(sub_steps).a(
+        " sub-steps, each from the state before.");
+}
+
 Chain_Result Solve_Once(int load_case, const Head_Loading& head, const Case_Solve_Options& opt,
-                             const Case_Solve_Options& first) {
+                        const Case_Solve_Options& first) {
     Chain_Result c;
     Case_Result& r = c.r;
     r = Iterate_Load_Case(load_case, head, first);
@@ -301,8 +318,12 @@ Chain_Result Solve_Once(int load_case, const Head_Loading& head, const Case_Solv
             r = hinge.solve.result;
             return c;
         }
-        if (hinge.tried && hinge.solve.refused.empty()) r = hinge.solve.result;
-        else if (hinge.tried) r.head_at_capacity = true;
+        if (hinge.tried && hinge.solve.refused.empty()) {
+            r = hinge.solve.result;
+            c.from_rest = false;
+        } else if (hinge.tried) {
+            r.head_at_capacity = true;
+        }
     }
 
     if (Takes_Path(head, r, hinge)) {
@@ -315,12 +336,12 @@ Chain_Result Solve_Once(int load_case, const Head_Loading& head, const Case_Solv
         }
         if (p.outcome == Case_Outcome::Converged) {
             r = p;
-            Write_Note(opt, [&](Channel& ch) {
-                ch.write().nl().a(past_peak ? "Solved from rest, the case bends a section past the peak of its curve: it is solved"
-                                            : "Solved from rest, the case finds no state: it is solved");
-                ch.write().a("again along its path from rest, the ").a(Load1_Name(head)).a(" given reached in ").i(
-                    r.path_sub_steps).a(" sub-steps, each from the state before.");
-            });
+            c.from_rest = false;
+            c.path_reached = true;
+            c.path_past_peak = past_peak;
+            // The report's copy follows once the case knows its state
+            // (Write_Case_Notes).
+            Write_Path_Note(messages(), head, past_peak, r.path_sub_steps);
             if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, r.iterations)) {
                 r.ended_run = true;
                 r.outcome = Case_Outcome::Failed;
@@ -337,10 +358,15 @@ Chain_Result Solve_Once(int load_case, const Head_Loading& head, const Case_Solv
     return c;
 }
 
-// A solve again with the hinges following their curvature reached no state.
-void Write_Curvature_Rule_Failed(Channel& ch) {
-    ch.write().nl().a("Solved again with each elastic-plastic hinge holding its plastic moment until its");
-    ch.write().a("curvature falls below Mp / EI, the case reached no state either.");
+// That the case is solved again with its hinges following their curvature:
+// from rest after a run away, on from the state it reached after a hinge
+// that did not settle.
+void Write_Curvature_Rule_Note(Channel& ch, bool ran_away) {
+    ch.write().nl().a(ran_away ? "Solved from rest, the case ran away from a plastic hinge: it is solved again from rest"
+                               : "Solved from rest, a plastic hinge did not settle as it formed: the case is solved on");
+    ch.write().a(ran_away ? "with each elastic-plastic hinge holding its plastic moment until its curvature falls"
+                          : "from the state it reached, with each elastic-plastic hinge holding its plastic moment");
+    ch.write().a(ran_away ? "below Mp / EI." : "until its curvature falls below Mp / EI.");
 }
 
 // Where the case may hold a state that an elastic-plastic hinge, cycling as
@@ -352,7 +378,7 @@ void Write_Curvature_Rule_Failed(Channel& ch) {
 bool Hinge_May_Have_Cycled(const Case_Result& r) {
     const bool no_state = r.outcome == Case_Outcome::Not_Converged ||
                           (r.outcome == Case_Outcome::Mechanism && r.hinge.fault == Hinge_Fault::Ran_Away);
-    return no_state && !nodes().Hinges_By_Curvature && Case_Has_Elastic_Plastic_Node();
+    return no_state && Case_Has_Elastic_Plastic_Node();
 }
 
 // Under the curvature rule a hinge whose moment is flat over two or more
@@ -363,6 +389,7 @@ bool Hinge_May_Have_Cycled(const Case_Result& r) {
 // state the node model holds, the first with the EIs that state has, so
 // that the hinges held are chosen on moments a solve gave. At the end each
 // node takes its EI under the curvature rule again, from the state reached.
+// A pass that meets a pivot below 1e-50 settles nothing.
 enum class Settle { Settled, Not_Settled, Run_Ended };
 
 Settle Settle_Hinges_At_Moment(int limit, double tol) {
@@ -370,10 +397,7 @@ Settle Settle_Hinges_At_Moment(int limit, double tol) {
     Settle result = Settle::Not_Settled;
     for (int it = 1; it <= limit; ++it) {
         nm.Hinges_Held_At_Moment = it > 1;
-        if (!Solve_Pile_Iteration(it)) {
-            result = Settle::Run_Ended;
-            break;
-        }
+        if (Solve_Pile_Pass_Quietly(it) == Pass_Status::Small_Pivot) break;
         // No number, or a pass whose energy is not positive: not a state.
         if (!std::isfinite(nm.Max_Deflection_Change) || solver_storage().Buckling_Pivot_Node != 0) break;
         if (it > 1 && nm.Max_Deflection_Change <= tol) {
@@ -398,6 +422,61 @@ Settle Settle_Hinges_At_Moment(int limit, double tol) {
     return result;
 }
 
+// The case solved again with its hinges following their curvature
+// (Hinges_By_Curvature, set by the caller), from the deflections the node
+// model holds: one solve as Solve_Once gives it, and where that reaches the
+// iteration limit, the hinges held at Mp until they settle and the solve
+// once more from there. Only an error of the run ends the run here: every
+// other ending (the iteration limit, a run away, the deflection limit, a
+// result that is not a number, a pivot) returns, and leaves the verdict of
+// the solve under the moment rule standing. Its notes go to the run-message
+// file alone.
+Chain_Result Solve_Under_Curvature_Rule(int load_case, const Head_Loading& head, const Case_Solve_Options& opt,
+                                        const Case_Solve_Options& first) {
+    Case_Solve_Options again = opt;
+    again.report_solution_notes = false;
+    Case_Solve_Options from_rest = first;
+    from_rest.write_last_five_lines = false;
+    from_rest.nan_check = Case_NaN_Check::Return_Outcome;
+    from_rest.stop_on_excess_deflection = false;
+    from_rest.stop_on_small_pivot = false;
+    Chain_Result d = Solve_Once(load_case, head, again, from_rest);
+    if (d.r.ended_run || d.r.outcome != Case_Outcome::Not_Converged) return d;
+    // From the state the rule reached, its hinges held at Mp until they
+    // settle, then the case under the rule from there.
+    const Settle settle = Settle_Hinges_At_Moment(options().Iterations_Limit, options().Convergence_Tolerance);
+    if (settle == Settle::Run_Ended) {
+        d.r.ended_run = true;
+        d.r.outcome = Case_Outcome::Failed;
+        return d;
+    }
+    if (settle == Settle::Settled) d = Solve_Once(load_case, head, again, from_rest);
+    return d;
+}
+
+// A state the solve again converged to is the case's only where it stands
+// as a loading case's results must: no pivot of its last pass proves the
+// pile buckled, and its energy under the head's condition is positive (the
+// buckling analysis, which judges its trials itself, takes it as it is).
+bool Solved_Again_Stands(const Case_Result& r, const Case_Solve_Options& opt) {
+    return r.outcome == Case_Outcome::Converged && (!opt.judge_stability || Pass_Stands());
+}
+
+// What the report says of how the case was solved, before its results or
+// the block of its verdict: the lines of the last five iterations of the
+// solve from rest where the case ends with that solve's state, then the
+// notes of the solves under the moment rule that went on from it (the head
+// as a hinge, the path) and of the solve again that gave the state.
+void Write_Case_Notes(const Case_Solve_Options& opt, const Head_Loading& head, const Chain_Result& moment_rule,
+                      bool solved_again, bool ran_away) {
+    if (opt.write_last_five_lines && moment_rule.from_rest && !solved_again) Write_Last_Five_Lines();
+    if (!opt.report_solution_notes) return;
+    Channel& rep = report();
+    if (moment_rule.hinge.tried) Write_Head_Hinge_Note(rep, head, moment_rule.hinge.moment);
+    if (moment_rule.path_reached) Write_Path_Note(rep, head, moment_rule.path_past_peak, moment_rule.r.path_sub_steps);
+    if (solved_again) Write_Curvature_Rule_Note(rep, ran_away);
+}
+
 }  // namespace
 
 Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_Solve_Options& opt) {
@@ -410,50 +489,35 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
     nodes().Hinges_By_Curvature = false;
     Chain_Result c = Solve_Once(load_case, head, opt, first);
     if (c.r.ended_run) return c.r;
+    const Chain_Result moment_rule = c;
 
     // The notes of a solve again go to the run-message file; the report
     // says what the case as a whole gives.
-    bool curvature_tried = false;
+    bool curvature_tried = false, solved_again = false;
+    const bool ran_away = c.r.outcome == Case_Outcome::Mechanism;
     if (Hinge_May_Have_Cycled(c.r)) {
         // A hinge that cycled leaves the pile near its state: the solve goes
         // on from where it stopped. One that ran away starts again from rest.
         curvature_tried = true;
-        const bool ran_away = c.r.outcome == Case_Outcome::Mechanism;
         Save_State(case_snapshots().unsettled);
         if (ran_away) Restart_Case_Nodes();
         nodes().Hinges_By_Curvature = true;
-        Case_Solve_Options again = opt;
-        again.report_solution_notes = false;
-        Chain_Result d = Solve_Once(load_case, head, again, first);
+        const Chain_Result d = Solve_Under_Curvature_Rule(load_case, head, opt, first);
         if (d.r.ended_run) return d.r;
-        if (d.r.outcome == Case_Outcome::Not_Converged) {
-            // From the state the rule reached, its hinges held at Mp until
-            // they settle, then the case under the rule from there.
-            const Settle settle = Settle_Hinges_At_Moment(options().Iterations_Limit, options().Convergence_Tolerance);
-            if (settle == Settle::Run_Ended) {
-                d.r.ended_run = true;
-                d.r.outcome = Case_Outcome::Failed;
-                return d.r;
-            }
-            if (settle == Settle::Settled) {
-                d = Solve_Once(load_case, head, again, first);
-                if (d.r.ended_run) return d.r;
-            }
-        }
-        if (d.r.outcome == Case_Outcome::Converged) {
+        if (Solved_Again_Stands(d.r, opt)) {
             c = d;
-            Write_Note(opt, [&](Channel& ch) {
-                ch.write().nl().a(ran_away ? "Solved from rest, the case ran away from a plastic hinge: it is solved again from rest"
-                                           : "Solved from rest, a plastic hinge did not settle as it formed: the case is solved on");
-                ch.write().a(ran_away ? "with each elastic-plastic hinge holding its plastic moment until its curvature falls"
-                                      : "from the state it reached, with each elastic-plastic hinge holding its plastic moment");
-                ch.write().a(ran_away ? "below Mp / EI." : "until its curvature falls below Mp / EI.");
-            });
+            solved_again = true;
+            Write_Curvature_Rule_Note(messages(), ran_away);
         } else {
             Restore_State(case_snapshots().unsettled);
-            Write_Curvature_Rule_Failed(messages());
+            // A Runtime Error 58 block says it on both files.
+            if (!(ran_away && opt.stop_on_mechanism)) {
+                messages().write();
+                Write_Curvature_Rule_Failed(messages());
+            }
         }
     }
+    Write_Case_Notes(opt, head, moment_rule, solved_again, ran_away);
     Case_Result& r = c.r;
     const Held_Head_Hinge& hinge = c.hinge;
 
@@ -464,7 +528,8 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
             if (opt.report_solution_notes) Write_Path_Short(report(), head, r);
             break;
         case Case_Outcome::Mechanism:
-            if (opt.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, r.hinge)) r.ended_run = true;
+            if (opt.stop_on_mechanism && !Stop_Mechanism(Case_Kind_Name(), load_case, r.hinge, nullptr, curvature_tried))
+                r.ended_run = true;
             break;
         case Case_Outcome::Not_Converged:
             if (!opt.stop_on_iteration_limit) break;
@@ -474,7 +539,10 @@ Case_Result Solve_Load_Case(int load_case, const Head_Loading& head, const Case_
                 report().write().nl().a("Solved along its path from rest, the case reached ").f(100.0 * r.path_share, 0, 2).a(
                     " percent of its ").a(Load1_Name(head)).a(" given in ").i(r.path_sub_steps).a(
                     " sub-steps, and no sub-step beyond that reached a state.");
-            if (curvature_tried) Write_Curvature_Rule_Failed(report());
+            if (curvature_tried) {
+                report().write();
+                Write_Curvature_Rule_Failed(report());
+            }
             if (hinge.tried && hinge.solve.refused == kHingeNotSettled) Write_Unsettled_Held_Head(report());
             // Every load type ends the run here: a case without results
             // cannot feed the summaries that follow.

@@ -80,8 +80,10 @@ void Write_Small_Pivot_Block(Channel& ch, std::string_view problem, int node, do
 }
 
 // Runtime Error 11: the block on the report, then on the run-message file;
-// with the buckling line when the pivot proves the pile buckled.
+// with the buckling line when the pivot proves the pile buckled. In a quiet
+// pass (Solve_Pile_Pass_Quietly) the pass ends without either.
 [[nodiscard]] bool Stop_Small_Pivot(int node, double pivot, bool buckling = false) {
+    if (solver_storage().Quiet_Small_Pivots) return false;
     Write_Small_Pivot_Block(report(), kProblemReport, node, pivot, buckling);
     Write_Small_Pivot_Block(messages(), kProblemMessages, node, pivot, buckling);
     return Stop_Runtime_Error(11);
@@ -477,6 +479,14 @@ bool Solve_Pile_Iteration(int iteration) {
     nm.Delta_Max_Deflection_Change = std::fabs(change.largest - nm.Previous_Deflection_Change);
     nm.Previous_Deflection_Change = change.largest;
     return true;
+}
+
+Pass_Status Solve_Pile_Pass_Quietly(int iteration) {
+    SolverStorage& ss = solver_storage();
+    ss.Quiet_Small_Pivots = true;
+    const bool solved = Solve_Pile_Iteration(iteration);
+    ss.Quiet_Small_Pivots = false;
+    return solved ? Pass_Status::Solved : Pass_Status::Small_Pivot;
 }
 
 double Head_Equation_Shear() {

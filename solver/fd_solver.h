@@ -46,6 +46,9 @@ struct SolverStorage {
     // first such pivot proves nothing), and that pivot.
     int Buckling_Pivot_Node = 0;
     double Buckling_Pivot_Value = 0.0;
+    // Set while Solve_Pile_Pass_Quietly runs its pass: a pivot below 1e-50
+    // ends the pass without a word and without a status.
+    bool Quiet_Small_Pivots = false;
 };
 SolverStorage& solver_storage();
 
@@ -107,6 +110,14 @@ Deflection_Change Back_Substitute(const SolverCoefficients& co, int N, double y1
 // change of the deflections. A pivot below 1e-50 is Runtime Error 11; the
 // node model then keeps the previous pass.
 [[nodiscard]] bool Solve_Pile_Iteration(int iteration);
+
+// The pass of Solve_Pile_Iteration for a solve whose failure its caller
+// reports (a state the case searches for on its way, which leaves the case's
+// own verdict standing where it finds none): a pivot below 1e-50 is
+// returned, with nothing written and no status set, the node model keeping
+// the previous pass.
+enum class Pass_Status { Solved, Small_Pivot };
+[[nodiscard]] Pass_Status Solve_Pile_Pass_Quietly(int iteration);
 
 // How an elimination ended: solved, or stopped at the first pivot below 1e-50
 // in magnitude, with its row and value.

@@ -549,20 +549,27 @@ TEST_F(SolverTest, CombinedStress) {
 // row with the largest entry is exchanged in, and the zero comes where the
 // system has lost its rank: pivot 4 of type 1 (neither translation nor
 // rotation held), the last pivot of types 2 to 4 (one of them held).
+// A pile of 40 increments, EI 1e10 and no soil under load type `type`,
+// the previous pass's deflections all 0.25.
+void Set_Up_Pile_Without_Soil(int type) {
+    Reset_All_Storage();
+    Set_Sections({{480.0, 11}});
+    Set_Nodes(40, 480.0);
+    NodeModel& nm = nodes();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_EI[i] = 1e10;
+    nm.i_Type_BC = static_cast<Head_Condition>(type);
+    nm.Head_Shear = 1000.0;
+    nm.Head_Moment = 1000.0;
+    nm.Head_Deflection = 0.5;
+    nm.Head_Slope = 0.01;
+    nm.Head_Rot_Stiffness = 1e8;
+    for (int i = 1; i <= nm.Num_Nodes + 1; ++i) nm.Deflection[i] = 0.25;
+}
+
 TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
     for (int type = 1; type <= 5; ++type) {
-        Reset_All_Storage();
-        Set_Sections({{480.0, 11}});
-        Set_Nodes(40, 480.0);
+        Set_Up_Pile_Without_Soil(type);
         NodeModel& nm = nodes();
-        for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Node_EI[i] = 1e10;
-        nm.i_Type_BC = static_cast<Head_Condition>(type);
-        nm.Head_Shear = 1000.0;
-        nm.Head_Moment = 1000.0;
-        nm.Head_Deflection = 0.5;
-        nm.Head_Slope = 0.01;
-        nm.Head_Rot_Stiffness = 1e8;
-        for (int i = 1; i <= nm.Num_Nodes + 1; ++i) nm.Deflection[i] = 0.25;
         CapturedReport rep;
         CapturedMessages msg;
         test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
@@ -597,40 +604,49 @@ TEST_F(SolverTest, PileWithoutSoilIsRuntimeError11) {
 }
 
 // The pivots outside the head elimination, each made exactly zero.
+struct Zero_Pivot {
+    const char* what;
+    int type;
+    int node;
+};
+const Zero_Pivot kZeroPivots[] = {
+    {"e(N): no stiffness or soil at the tip", 1, 41},
+    {"R1: no stiffness at the head", 1, 1},
+    {"R1, load type 4", 4, 1},
+    {"b(1): no stiffness at the head, load type 5", 5, 1},
+    {"1 + b(2), load type 5", 5, 2},
+};
+
+void Set_Up_Zero_Pivot(const Zero_Pivot& c) {
+    Reset_All_Storage();
+    Set_Sections({{480.0, 11}});
+    Set_Nodes(40, 480.0);
+    NodeModel& nm = nodes();
+    const int N = nm.Num_Nodes;
+    nm.Increment_Length = 1.0;
+    for (int i = 1; i <= N; ++i) {
+        nm.Node_EI[i] = 1e4;
+        nm.Soil_Modulus[i] = 10.0;
+    }
+    nm.i_Type_BC = static_cast<Head_Condition>(c.type);
+    if (c.node == 41) {
+        nm.Node_EI[N] = nm.Node_EI[N - 1] = 0.0;
+        nm.Soil_Modulus[N] = 0.0;
+    } else if (c.node == 1) {
+        nm.Node_EI[1] = 0.0;
+    } else {
+        // e(2) = Es(2) h^4 + R(1) = -1 exactly when nodes 2 onwards have no
+        // stiffness, so b(2) = R(1) / e(2) = -1.
+        for (int i = 2; i <= N; ++i) nm.Node_EI[i] = 0.0;
+        nm.Node_EI[1] = 1.0;
+        for (int i = 3; i <= N; ++i) nm.Soil_Modulus[i] = 1.0;
+        nm.Soil_Modulus[2] = -2.0;
+    }
+}
+
 TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
-    struct Case { const char* what; int type; int node; };
-    const Case cases[] = {
-        {"e(N): no stiffness or soil at the tip", 1, 41},
-        {"R1: no stiffness at the head", 1, 1},
-        {"R1, load type 4", 4, 1},
-        {"b(1): no stiffness at the head, load type 5", 5, 1},
-        {"1 + b(2), load type 5", 5, 2},
-    };
-    for (const Case& c : cases) {
-        Reset_All_Storage();
-        Set_Sections({{480.0, 11}});
-        Set_Nodes(40, 480.0);
-        NodeModel& nm = nodes();
-        const int N = nm.Num_Nodes;
-        nm.Increment_Length = 1.0;
-        for (int i = 1; i <= N; ++i) {
-            nm.Node_EI[i] = 1e4;
-            nm.Soil_Modulus[i] = 10.0;
-        }
-        nm.i_Type_BC = static_cast<Head_Condition>(c.type);
-        if (c.node == 41) {
-            nm.Node_EI[N] = nm.Node_EI[N - 1] = 0.0;
-            nm.Soil_Modulus[N] = 0.0;
-        } else if (c.node == 1) {
-            nm.Node_EI[1] = 0.0;
-        } else {
-            // e(2) = Es(2) h^4 + R(1) = -1 exactly when nodes 2 onwards have no
-            // stiffness, so b(2) = R(1) / e(2) = -1.
-            for (int i = 2; i <= N; ++i) nm.Node_EI[i] = 0.0;
-            nm.Node_EI[1] = 1.0;
-            for (int i = 3; i <= N; ++i) nm.Soil_Modulus[i] = 1.0;
-            nm.Soil_Modulus[2] = -2.0;
-        }
+    for (const Zero_Pivot& c : kZeroPivots) {
+        Set_Up_Zero_Pivot(c);
         CapturedReport rep;
         CapturedMessages msg;
         test::Expect_Result_Matches_Status(Solve_Pile_Iteration(1));
@@ -644,6 +660,47 @@ TEST_F(SolverTest, RecursionAndClosedFormPivotsAreTested) {
         EXPECT_NE(report.find("A[5,5] = " + fmt::E(0.0, 12, 4) + "     \n"), std::string::npos) << c.what;
         Reset_Storage(run_status());
     }
+}
+
+// A quiet pass returns every such pivot, and those of the head's system
+// (a pile without soil, load types 1 to 4), with nothing written, no
+// status and the previous pass's deflections; the next pass that is not
+// quiet ends the run at the same pivot.
+TEST_F(SolverTest, AQuietPassReturnsASmallPivotWithoutAWord) {
+    auto expect_quiet = [](const std::string& what) {
+        NodeModel& nm = nodes();
+        for (int i = 1; i <= nm.Num_Nodes + 1; ++i) nm.Deflection[i] = 0.25;
+        {
+            CapturedReport rep;
+            CapturedMessages msg;
+            EXPECT_EQ(Solve_Pile_Pass_Quietly(1), Pass_Status::Small_Pivot) << what;
+            EXPECT_FALSE(Run_Failed()) << what;
+            EXPECT_EQ(rep.text(), "") << what;
+            EXPECT_EQ(msg.text(), "") << what;
+            for (int i = 1; i <= nm.Num_Nodes + 1; ++i) EXPECT_EQ(nm.Deflection[i], 0.25) << what;
+        }
+        CapturedReport rep;
+        EXPECT_FALSE(Solve_Pile_Iteration(1)) << what;
+        EXPECT_EQ(run_status().i_Error_Code, 211) << what;
+        EXPECT_NE(rep.text().find("**** Runtime Error No. 11 ****"), std::string::npos) << what;
+    };
+    for (const Zero_Pivot& c : kZeroPivots) {
+        Set_Up_Zero_Pivot(c);
+        expect_quiet(c.what);
+    }
+    for (int type = 1; type <= 4; ++type) {
+        Set_Up_Pile_Without_Soil(type);
+        expect_quiet("a pile without soil, load type " + std::to_string(type));
+    }
+    // A pass that solves is the same, quiet or not.
+    Set_Up_Pile_Without_Soil(1);
+    NodeModel& nm = nodes();
+    for (int i = 1; i <= nm.Num_Nodes; ++i) nm.Soil_Modulus[i] = 1000.0;
+    ASSERT_EQ(Solve_Pile_Pass_Quietly(1), Pass_Status::Solved);
+    std::vector<double> quiet;
+    for (int i = 1; i <= nm.Num_Nodes; ++i) quiet.push_back(nm.Deflection[i]);
+    ASSERT_TRUE(Solve_Pile_Iteration(1));
+    for (int i = 1; i <= nm.Num_Nodes; ++i) EXPECT_EQ(nm.Deflection[i], quiet[i - 1]) << i;
 }
 
 // The pile-head rows of load types 1 to 4 as the solver writes them (the
