@@ -101,8 +101,10 @@ struct NodeModel {
     // the tip's is held at its plastic moment for the next pass: its EI a
     // small share of the elastic one, and Node_Hinge_Offset the rest of
     // its moment, so that the moment is Mp wherever its curvature ends up.
+    // The offsets keep a high-water mark: in a case that holds no hinge they
+    // are never written, built or copied.
     bool Hinges_Held_At_Moment = false;
-    OneBasedSwept<double, kNodeSlots> Node_Hinge_Offset;
+    OneBased<double, kNodeSlots> Node_Hinge_Offset;
     OneBasedSwept<double, kNodeSlots> Node_Shear;
     OneBasedSwept<double, kNodeSlots> Node_Slope;
 

@@ -8,7 +8,9 @@
 // The heavy jobs of tests/data/heavy_jobs, their loading cases alone the same
 // way and their whole calls: a drilled shaft with nonlinear bending in clay
 // over sand at 500 increments (the file has 200) and at 400, and a shaft
-// socketed in weak rock.
+// socketed in weak rock. Two elastic-plastic piles, one whose loading case
+// holds no hinge and one that holds its hinges at Mp: the case from its
+// set-up to convergence, and one pass of its iteration at convergence.
 // Read the figures as ratios of one run: the machine's speed cancels.
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -248,6 +251,53 @@ void BM_Case_Settling_Estimate(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Estimate_Case_Settling().remaining);
 }
 BENCHMARK(BM_Case_Settling_Estimate)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Elastic-plastic piles: examples/pushover_and_buckling, whose loading case
+// holds no hinge (its moment stays below Mp), and a 24 in pipe on a
+// rotational spring whose case is solved again with its hinges held at Mp
+// until they settle. Each at the 100 increments of its file.
+const fs::path kNoHingeHeld = fs::path(KAVRO_EXAMPLES) / "pushover_and_buckling" / "input.dat";
+const fs::path kHingesHeld =
+    fs::path(KAVRO_TEST_DATA) / "solve_paths" / "api_sand_rotational_spring_1e7_at_0.87_between_two_that_converge.dat";
+
+// The loading case from its set-up to convergence.
+void BM_ElasticPlasticCase(benchmark::State& state, const fs::path* file) {
+    Job job(100, *file);
+    Time_Cases(state, job);
+}
+BENCHMARK_CAPTURE(BM_ElasticPlasticCase, no_hinge_held, &kNoHingeHeld)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ElasticPlasticCase, hinges_held, &kHingesHeld)->Unit(benchmark::kMillisecond);
+
+// One pass of the iteration on the converged state of the case: a solution,
+// a p-y pass and the nodes' EI. On the first job under the moment rule, as
+// every case that holds no hinge takes it; on the second with its hinges
+// held at Mp, as the passes that settle them take it.
+void BM_ElasticPlasticPass(benchmark::State& state, const fs::path* file, bool held) {
+    Job job(100, *file);
+    if (!Solved(state, job)) return;
+    NodeModel& nm = nodes();
+    nm.Hinges_By_Curvature = held;
+    nm.Hinges_Held_At_Moment = held;
+    for (auto _ : state) {
+        if (!Solve_Pile_Iteration(2) || !Compute_py_Dispatch_Pass()) {
+            state.SkipWithError("a pass failed");
+            break;
+        }
+        Update_EI_For_Axial_Load();
+        if (Run_Failed()) {
+            state.SkipWithError("the nodes' EI ended the run");
+            break;
+        }
+        benchmark::DoNotOptimize(nm.Node_EI[1]);
+    }
+    int hinges = 0;
+    for (int i = 1; i <= nm.Num_Nodes; ++i) hinges += std::as_const(nm.Node_Hinge_Offset)[i] != 0.0;
+    state.counters["hinges_held"] = hinges;
+    nm.Hinges_By_Curvature = false;
+    nm.Hinges_Held_At_Moment = false;
+}
+BENCHMARK_CAPTURE(BM_ElasticPlasticPass, no_hinge_held, &kNoHingeHeld, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ElasticPlasticPass, hinges_held, &kHingesHeld, true)->Unit(benchmark::kMicrosecond);
 
 // Whole calls of a job: reading, echo, the sections' bending stiffness, every
 // case, results of every node, files.

@@ -246,7 +246,12 @@ bool Solve_Head_System(int n) {
     return true;
 }
 
-Tip_Elimination_Status Eliminate_From_Tip(const Pile_Rows& p, SolverCoefficients& co) {
+namespace {
+
+// Eliminate_From_Tip, with the rows loaded by the moment offsets p.M0 where
+// `Offsets`: a pile that holds no hinge pays nothing for them.
+template <bool Offsets>
+Tip_Elimination_Status Eliminate_Rows(const Pile_Rows& p, SolverCoefficients& co) {
     auto& e = co.e;
     auto& a = co.a;
     auto& b = co.b;
@@ -305,12 +310,22 @@ Tip_Elimination_Status Eliminate_From_Tip(const Pile_Rows& p, SolverCoefficients
         if (Pivot_Too_Small(e[m])) return stop(m);
         a[m] = (2.0 * R(m) + 2.0 * R(m - 1) - Q * h2 - b[m + 1] * K) / e[m];
         b[m] = R(m - 1) / e[m];
-        // A moment offset loads the rows as the second difference of it does.
-        const double Wm = p.M0 ? W[m] - ((m > 1 ? (*p.M0)[m - 1] : 0.0) - 2.0 * (*p.M0)[m] + (*p.M0)[m + 1]) / h2 : W[m];
+        double Wm = W[m];
+        if constexpr (Offsets) {
+            // A moment offset loads the rows as the second difference of it does.
+            const auto& M0 = *p.M0;
+            Wm -= ((m > 1 ? M0[m - 1] : 0.0) - 2.0 * M0[m] + M0[m + 1]) / h2;
+        }
         c[m] = (Wm * h4 + c[m + 1] * K - c[m + 2] * R(m + 1)) / e[m];
         d[m] = (d[m + 1] * K - d[m + 2] * R(m + 1)) / e[m];
     }
     return st;
+}
+
+}  // namespace
+
+Tip_Elimination_Status Eliminate_From_Tip(const Pile_Rows& p, SolverCoefficients& co) {
+    return p.M0 ? Eliminate_Rows<true>(p, co) : Eliminate_Rows<false>(p, co);
 }
 
 Deflection_Change Back_Substitute(const SolverCoefficients& co, int N, double y1, double y2,

@@ -63,7 +63,7 @@ struct Pile_Rows {
     const OneBasedSwept<double, kNodeSlots>* W = nullptr;
     // The part of each node's moment its EI does not give (zero at the
     // head's two nodes and the tip's two); none where null.
-    const OneBasedSwept<double, kNodeSlots>* M0 = nullptr;
+    const OneBased<double, kNodeSlots>* M0 = nullptr;
 };
 
 // How the elimination from the tip ended. It stops at the first pivot below

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "base/interpolation.h"
 #include "base/node_model.h"
@@ -82,7 +83,7 @@ int Node_Curve_Section(NodalStiffnessState& st, const NodeModel& nm, int i) {
 // versus pile length) node i lies elsewhere, and its capacity comes from its
 // own depth.
 double Node_Plastic_Moment(int i) {
-    if (run_state().Pile_Length < pile_sections().Pile_Length)
+    if (run_state().Pile_Length < pile_sections().Pile_Length) [[unlikely]]
         return Plastic_Moment_At_Node(nodes().i_Node_Section[i], i);
     return mei_tables().Node_Moment_Capacity[i];
 }
@@ -353,6 +354,12 @@ void Hold_Hinges_At_Moment(NodeModel& nm, const OneBased<double, kNodeSlots>& ca
     }
 }
 
+// Every hinge's moment offset back to zero. The offsets keep the high-water
+// mark of their writes, so a case that never held a hinge has none to clear.
+void Clear_Hinge_Offsets(NodeModel& nm) {
+    if (nm.Node_Hinge_Offset.used() >= 1) nm.Node_Hinge_Offset = {};
+}
+
 }  // namespace
 
 void Update_Nodal_EI(int k, double P) {
@@ -389,87 +396,105 @@ void Update_Nodal_EI(int k, double P) {
         }
         return ends[s][which];
     };
-    for (int i = 1; i <= N; ++i) {
-        const int node_section = nm.i_Node_Section[i];
-        const Section_Body body = node_section >= 1 && node_section <= kMaxSections ? bends[node_section] : Section_Body::None;
-        nm.Node_Past_Curve_End[i] = 0;
-        nm.Node_Past_Peak[i] = 0;
-        const double held_offset = nm.Node_Hinge_Offset[i];
-        nm.Node_Hinge_Offset[i] = 0.0;
-        st.Hold_Candidate[i] = 0.0;
-        st.Hold_Candidate_Moment[i] = 0.0;
-        if (body == Section_Body::Elastic) continue;   // its EI never changes
-        const int s = Node_Curve_Section(st, nm, i);
-        // The moment alone: the rest of the node's response is not read
-        // before the case's results compute it again. The node keeps it in
-        // the job's units, as the shear of the node below reads it; the
-        // tables compare it in theirs.
-        // Below the head's two nodes and above the tip, straight from the
-        // deflections: the head's nodes and the tip take the solver's rules.
-        const double job_moment = i > 2 && i < N ? Moment_From_Second_Difference(nm.Node_EI[i], nm.Deflection[i - 1],
-                                                                                  nm.Deflection[i], nm.Deflection[i + 1], h2)
-                                                 : Node_Bending_Moment(i);
-        const double true_moment = job_moment + held_offset;
-        nm.Node_Moment[i] = job_moment;
-        if (body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
-            const double M = job_moment / scale;   // in-kips in US customary jobs
-            const double pile_ei = Node_Pile_Props(i).Pile_EI;
-            // Capacity and moment compared in the table's units; EI in job units.
-            const double capacity = Node_Plastic_Moment(i);
-            const double Mp = capacity / scale;
-            const double m_first = t.MEI_Moment(s, k, 1);
-            const double Mref = std::fabs(M) > m_first ? std::fabs(M) : m_first;
-            bool elastic = nm.Hinges_By_Curvature ? !(Node_Curvature(nm, i) * pile_ei >= std::fabs(capacity))
-                                                  : Mp > std::fabs(Mref);
-            // Held hinges: a node past Mp / EI whose moment fell below its
-            // capacity is unloading, and unloads elastic at once; the others
-            // are held at Mp.
-            const bool holds = nm.Hinges_Held_At_Moment && i > 3 && i < N - 1;
-            if (holds && !elastic && std::fabs(true_moment) < (1.0 - kHeldHingeSlack) * std::fabs(capacity)) elastic = true;
-            if (elastic) {
-                nm.Node_EI[i] = pile_ei;
-                nm.Node_EI_Elastic[i] = pile_ei;
+    // The offsets of the hinges held in the pass before, read through a
+    // const view, which leaves their high-water mark where it is.
+    const OneBased<double, kNodeSlots>& held_offset = nm.Node_Hinge_Offset;
+    // The pass over the nodes: one for the moment rule alone, which nearly
+    // every case follows, and one for the curvature rule and the hinges it
+    // holds, so that the moment rule pays nothing for the others.
+    auto update_nodes = [&]<bool Moment_Rule>(std::bool_constant<Moment_Rule>) {
+        for (int i = 1; i <= N; ++i) {
+            const int node_section = nm.i_Node_Section[i];
+            const Section_Body body =
+                node_section >= 1 && node_section <= kMaxSections ? bends[node_section] : Section_Body::None;
+            nm.Node_Past_Curve_End[i] = 0;
+            nm.Node_Past_Peak[i] = 0;
+            if (!Moment_Rule && nm.Hinges_Held_At_Moment) {
+                st.Hold_Candidate[i] = 0.0;
+                st.Hold_Candidate_Moment[i] = 0.0;
+            }
+            if (body == Section_Body::Elastic) continue;   // its EI never changes
+            const int s = Node_Curve_Section(st, nm, i);
+            // The moment alone: the rest of the node's response is not read
+            // before the case's results compute it again. The node keeps it in
+            // the job's units, as the shear of the node below reads it; the
+            // tables compare it in theirs.
+            // Below the head's two nodes and above the tip, straight from the
+            // deflections: the head's nodes and the tip take the solver's rules.
+            const double job_moment = i > 2 && i < N
+                                          ? Moment_From_Second_Difference(nm.Node_EI[i], nm.Deflection[i - 1],
+                                                                          nm.Deflection[i], nm.Deflection[i + 1], h2)
+                                          : Node_Bending_Moment(i);
+            nm.Node_Moment[i] = job_moment;
+            if (body == Section_Body::Elastic_Plastic) {   // elastic up to its plastic moment
+                const double M = job_moment / scale;   // in-kips in US customary jobs
+                const double pile_ei = Node_Pile_Props(i).Pile_EI;
+                // Capacity and moment compared in the table's units; EI in job units.
+                const double capacity = Node_Plastic_Moment(i);
+                const double Mp = capacity / scale;
+                const double m_first = t.MEI_Moment(s, k, 1);
+                const double Mref = std::fabs(M) > m_first ? std::fabs(M) : m_first;
+                bool elastic = Mp > std::fabs(Mref);
+                // Held hinges: a node past Mp / EI whose moment fell below its
+                // capacity is unloading, and unloads elastic at once; the others
+                // are held at Mp.
+                [[maybe_unused]] bool holds = false;
+                [[maybe_unused]] double true_moment = 0.0;
+                if constexpr (!Moment_Rule) {
+                    if (nm.Hinges_By_Curvature) elastic = !(Node_Curvature(nm, i) * pile_ei >= std::fabs(capacity));
+                    holds = nm.Hinges_Held_At_Moment && i > 3 && i < N - 1;
+                    true_moment = job_moment + held_offset[i];
+                    if (holds && !elastic && std::fabs(true_moment) < (1.0 - kHeldHingeSlack) * std::fabs(capacity))
+                        elastic = true;
+                }
+                if (elastic) {
+                    nm.Node_EI[i] = pile_ei;
+                    nm.Node_EI_Elastic[i] = pile_ei;
+                    continue;
+                }
+                const double phi = Node_Curvature(nm, i);
+                if (i == N || phi == 0.0) {
+                    nm.Node_EI[i] = pile_ei;
+                    nm.Node_EI_Elastic[i] = pile_ei;
+                } else {
+                    nm.Node_EI[i] = std::fabs(capacity / phi);
+                    nm.Node_Past_Curve_End[i] = 1;
+                    nm.Node_Hinge_Moment[i] = std::fabs(capacity);
+                    if (!Moment_Rule && holds) {
+                        const double bend = nm.Deflection[i - 1] - 2.0 * nm.Deflection[i] + nm.Deflection[i + 1];
+                        st.Hold_Candidate[i] = std::copysign(phi * pile_ei / std::fabs(capacity), bend);
+                        st.Hold_Candidate_Moment[i] = std::fabs(true_moment);
+                    }
+                }
                 continue;
             }
-            const double phi = Node_Curvature(nm, i);
-            if (i == N || phi == 0.0) {
-                nm.Node_EI[i] = pile_ei;
-                nm.Node_EI_Elastic[i] = pile_ei;
-            } else {
-                nm.Node_EI[i] = std::fabs(capacity / phi);
-                nm.Node_Past_Curve_End[i] = 1;
-                nm.Node_Hinge_Moment[i] = std::fabs(capacity);
-                if (holds) {
-                    const double bend = nm.Deflection[i - 1] - 2.0 * nm.Deflection[i] + nm.Deflection[i + 1];
-                    st.Hold_Candidate[i] = std::copysign(phi * pile_ei / std::fabs(capacity), bend);
-                    st.Hold_Candidate_Moment[i] = std::fabs(true_moment);
-                }
+            Curve_Place place;
+            const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i], place);
+            nm.Node_EI[i] = ei_k;
+            if (between_thrusts) {
+                // A hinge only past the ends of both curves: short of either,
+                // the moment still rises with the curvature; past the peak, past
+                // both peaks.
+                Curve_Place next;
+                nm.Node_EI[i] = Value_Between_Thrusts(
+                    P, k, ei_k, Secant_EI(nm, t, curve(s, 1), i, scale, job_moment, st.Next_Curve_Interval[i], next));
+                place.past_end = place.past_end && next.past_end;
+                place.past_peak = place.past_peak && next.past_peak;
+                place.tangent = Value_Between_Thrusts(P, k, place.tangent, next.tangent);
             }
-            continue;
+            nm.Node_Past_Peak[i] = place.past_peak;
+            nm.Node_Tangent_EI[i] = place.tangent;
+            // A hinge holds what the section carries past the end of its curve
+            // at the case's thrust.
+            if (!place.past_end) continue;
+            const double mn = curve(s, 0).mn * scale;
+            nm.Node_Past_Curve_End[i] = 1;
+            nm.Node_Hinge_Moment[i] = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
         }
-        Curve_Place place;
-        const double ei_k = Secant_EI(nm, t, curve(s, 0), i, scale, job_moment, st.Curve_Interval[i], place);
-        nm.Node_EI[i] = ei_k;
-        if (between_thrusts) {
-            // A hinge only past the ends of both curves: short of either,
-            // the moment still rises with the curvature; past the peak, past
-            // both peaks.
-            Curve_Place next;
-            nm.Node_EI[i] = Value_Between_Thrusts(
-                P, k, ei_k, Secant_EI(nm, t, curve(s, 1), i, scale, job_moment, st.Next_Curve_Interval[i], next));
-            place.past_end = place.past_end && next.past_end;
-            place.past_peak = place.past_peak && next.past_peak;
-            place.tangent = Value_Between_Thrusts(P, k, place.tangent, next.tangent);
-        }
-        nm.Node_Past_Peak[i] = place.past_peak;
-        nm.Node_Tangent_EI[i] = place.tangent;
-        // A hinge holds what the section carries past the end of its curve
-        // at the case's thrust.
-        if (!place.past_end) continue;
-        const double mn = curve(s, 0).mn * scale;
-        nm.Node_Past_Curve_End[i] = 1;
-        nm.Node_Hinge_Moment[i] = between_thrusts ? Value_Between_Thrusts(P, k, mn, curve(s, 1).mn * scale) : mn;
-    }
+    };
+    if (!nm.Hinges_By_Curvature && !nm.Hinges_Held_At_Moment) update_nodes(std::true_type{});
+    else update_nodes(std::false_type{});
+    Clear_Hinge_Offsets(nm);
     if (nm.Hinges_Held_At_Moment) Hold_Hinges_At_Moment(nm, st.Hold_Candidate, st.Hold_Candidate_Moment);
 }
 
