@@ -255,6 +255,20 @@ inline constexpr double kNoDirection = 1e-20;
 // has no meaning at rest.
 inline constexpr double kAtRest = 1e-14;
 
+// Below kAtRest a criterion of an initial line takes that line as its
+// modulus only while the curve follows it there: where the curve at y lies
+// below kLineLeftShare of the line (a modulus so stiff that the curve has
+// reached its ultimate resistance within kAtRest, which the line would have
+// a node carry many times over; a curve that rises from rest below its
+// line), the node takes the curve's own secant. `line` is the initial
+// modulus without the multipliers, as p(y) is the curve without them.
+inline constexpr double kLineLeftShare = 0.5;
+template <class C>
+bool On_Line_At_Rest(const C& c, double y, double line) {
+    if (!(y < kAtRest)) return false;
+    return !(y > 0.0) || !(c.p(y) < kLineLeftShare * line * y);
+}
+
 // The side of a deflection d by the framework's bands: within 1e-20 of zero
 // it has none.
 inline Deflection_Side Deflection_Side_Of(double d) {
@@ -321,26 +335,11 @@ bool Build(const PY_Node& n, void* p, PY_Warnings& w) {
     std::memset(p, 0, sizeof(C));
     return C::Build(n, *std::construct_at(static_cast<C*>(p)), w);
 }
-// Below kAtRest the initial line stands for the curve only while the curve
-// follows it there. Where the curve at y lies below this share of its line
-// (a modulus so stiff that the curve has reached its ultimate resistance
-// within kAtRest, which the line would have a node carry many times over;
-// a curve that rises from rest below its line), the curve's own secant is
-// the modulus.
-inline constexpr double kLineLeftShare = 0.5;
 template <PY_Curve C>
 double Modulus(const void* p, double y, double pm, double ym, bool& limiting) {
     const C& c = As<C>(p);
     limiting = c.Uses_Limiting_Modulus(y);
-    if (!limiting) return pm * c.p(y) / (ym * y);
-    if (y > 0.0 && y < kAtRest) {
-        const double py = c.p(y);
-        if (py < kLineLeftShare * c.Limiting_Modulus(1.0, 1.0) * y) {
-            limiting = false;
-            return pm * py / (ym * y);
-        }
-    }
-    return c.Limiting_Modulus(pm, ym);
+    return limiting ? c.Limiting_Modulus(pm, ym) : pm * c.p(y) / (ym * y);
 }
 template <PY_Curve C>
 PY_Point Point(const void* p, int i, double pm, double ym) {

@@ -25,31 +25,26 @@ struct Settling_Trace {
 };
 Settling_Trace& settling_trace() { return Module_Storage<Settling_Trace>::get(); }
 
-// The rate of the change from `before` to `after` against the change from
-// `first` to `before`: the projection <a, b> / <b, b> of the one change on
-// the other (0 where the earlier change is none). Negative where the
-// deflections swing back.
-double Rate(std::span<const double> after, std::span<const double> before, std::span<const double> first) {
-    double along = 0.0, square = 0.0;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        const double a = after[i] - before[i];
-        const double b = before[i] - first[i];
-        along += a * b;
-        square += b * b;
-    }
-    return square > 0.0 ? along / square : 0.0;
-}
-
 }  // namespace
 
 Settling_Estimate Estimate_Settling(std::span<const double> y0, std::span<const double> y1,
                                     std::span<const double> y2, std::span<const double> y3, double least) {
+    // One sweep: the newest change a, the one before b and the one before
+    // that c; each rate the projection of a change on the one before it,
+    // <a, b> / <b, b> and <b, c> / <c, c> (0 where the earlier change is
+    // none), negative where the deflections swing back.
     Settling_Estimate s;
+    double ab = 0.0, bb = 0.0, bc = 0.0, cc = 0.0;
     for (std::size_t i = 0; i < y0.size(); ++i) {
-        s.change = std::fmax(s.change, std::fabs(y0[i] - y1[i]));
+        const double a = y0[i] - y1[i], b = y1[i] - y2[i], c = y2[i] - y3[i];
+        s.change = std::fmax(s.change, std::fabs(a));
         s.largest = std::fmax(s.largest, std::fabs(y0[i]));
+        ab += a * b;
+        bb += b * b;
+        bc += b * c;
+        cc += c * c;
     }
-    s.rate = std::fmax(Rate(y0, y1, y2), Rate(y1, y2, y3));
+    s.rate = std::fmax(bb > 0.0 ? ab / bb : 0.0, cc > 0.0 ? bc / cc : 0.0);
     if (s.change <= kRoundOffShare * s.largest) {
         s.settled = true;
         return s;
