@@ -90,7 +90,7 @@ struct API_Sand_Curve {
         return A * pu * std::tanh(kx * y / (A * pu));
     }
     // At rest the initial line k x is the modulus, without the multipliers.
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, y, kx); }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }
     double Limiting_Modulus(double, double) const { return kx; }
     // Steps of (pi / 16) A pu / (k x): the last point reaches k x y / (A pu) = pi.
     PY_Point Printed_Point(int i, double pm, double ym) const {

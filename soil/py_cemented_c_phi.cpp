@@ -163,7 +163,7 @@ struct Cemented_Curve {
         }
     }
     // At rest the initial line is the modulus, without the multipliers.
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, y, Limiting_Modulus(1.0, 1.0)); }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }
     double Limiting_Modulus(double, double) const { return shape == 0 ? 0.0 : kx; }
 
     double Point_Y(int i) const {

@@ -255,20 +255,6 @@ inline constexpr double kNoDirection = 1e-20;
 // has no meaning at rest.
 inline constexpr double kAtRest = 1e-14;
 
-// Below kAtRest a criterion of an initial line takes that line as its
-// modulus only while the curve follows it there: where the curve at y lies
-// below kLineLeftShare of the line (a modulus so stiff that the curve has
-// reached its ultimate resistance within kAtRest, which the line would have
-// a node carry many times over; a curve that rises from rest below its
-// line), the node takes the curve's own secant. `line` is the initial
-// modulus without the multipliers, as p(y) is the curve without them.
-inline constexpr double kLineLeftShare = 0.5;
-template <class C>
-bool On_Line_At_Rest(const C& c, double y, double line) {
-    if (!(y < kAtRest)) return false;
-    return !(y > 0.0) || !(c.p(y) < kLineLeftShare * line * y);
-}
-
 // The side of a deflection d by the framework's bands: within 1e-20 of zero
 // it has none.
 inline Deflection_Side Deflection_Side_Of(double d) {
@@ -341,6 +327,29 @@ double Modulus(const void* p, double y, double pm, double ym, bool& limiting) {
     limiting = c.Uses_Limiting_Modulus(y);
     return limiting ? c.Limiting_Modulus(pm, ym) : pm * c.p(y) / (ym * y);
 }
+// Below kAtRest a curve's initial line is its modulus only while the curve
+// follows it there: where the curve at y lies below kLineLeftShare of the
+// line (a modulus so stiff that the curve has reached its ultimate
+// resistance within kAtRest, which the line would have a node carry many
+// times over; a curve that rises from rest below its line), the node takes
+// the curve's own secant. Line and curve are compared without the
+// multipliers. Out of the passes' node loop: such nodes are few.
+inline constexpr double kLineLeftShare = 0.5;
+template <PY_Curve C>
+[[gnu::noinline, gnu::cold]] double At_Rest_Modulus(const C& c, double y, double pm, double ym, double line, bool& limiting) {
+    const double py = c.p(y);
+    if (!(py < kLineLeftShare * c.Limiting_Modulus(1.0, 1.0) * y)) return line;
+    limiting = false;
+    return pm * py / (ym * y);
+}
+// The modulus a solution pass stores: Modulus, the curve's secant where it
+// has left its line at rest.
+template <PY_Curve C>
+double Solution_Modulus(const void* p, double y, double pm, double ym, bool& limiting) {
+    const double Es = Modulus<C>(p, y, pm, ym, limiting);
+    if (limiting && y > 0.0 && y < kAtRest) [[unlikely]] return At_Rest_Modulus(As<C>(p), y, pm, ym, Es, limiting);
+    return Es;
+}
 template <PY_Curve C>
 PY_Point Point(const void* p, int i, double pm, double ym) {
     return As<C>(p).Printed_Point(i, pm, ym);
@@ -395,7 +404,7 @@ constexpr PY_Curve_Kind Make_PY_Curve_Kind(bool directional, bool relative_to_so
     if constexpr (py_detail::Has_Level_Resistance<C>) level_resistance = C::Level_Resistance;
     return {directional,          side_of,
             not_a_number,         relative_to_soil,
-            py_detail::Build<C>,  py_detail::Modulus<C>,
+            py_detail::Build<C>,  py_detail::Solution_Modulus<C>,
             py_detail::Point<C>,  py_detail::Report<C>,
             enter,                check_modulus,
             level_resistance,     py_detail::Reads_EI<C>,
@@ -499,7 +508,7 @@ template <PY_Curve C>
     const double d = std::fabs(nm.Deflection[j] - movement);
     const double y = n.ym == 1.0 ? d : d / n.ym;
     bool limiting = false;
-    const double Es = Modulus<C>(curve, y, n.pm, n.ym, limiting);
+    const double Es = Solution_Modulus<C>(curve, y, n.pm, n.ym, limiting);
     nm.Soil_Modulus[j] = Es;
     if constexpr (Checks_Not_A_Number<C>) {
         if (std::isnan(Es) && !Not_A_Number<C>(curve, n, limiting)) return false;

@@ -55,7 +55,7 @@ struct Massive_Rock_Curve {
     static bool Build(const PY_Node& n, Massive_Rock_Curve& cv, PY_Warnings& w);
 
     double p(double y) const { return y > 0.0 ? y / (1.0 / K_i + y / p_u) : 0.0; }
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, y, K_i); }   // without the p-multiplier
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }   // without the p-multiplier
     double Limiting_Modulus(double, double ym) const { return K_i / ym; }
 
     PY_Point Printed_Point(int i, double pm, double ym) const {

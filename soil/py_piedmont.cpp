@@ -64,7 +64,7 @@ struct Piedmont_Curve {
         return pu;
     }
     // At rest the straight line's slope, without the p-multiplier.
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, y, kb); }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }
     double Limiting_Modulus(double, double ym) const { return kb / ym; }
     PY_Point Printed_Point(int i, double pm, double ym) const {
         double y = 0.0;

@@ -87,7 +87,7 @@ struct Reese_Sand_Curve {
     }
     double p(double y) const { return std::min(p_curve(y), kx * y); }
     // At rest the initial line k x is the modulus, without the multipliers.
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, y, kx); }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }
     double Limiting_Modulus(double, double) const { return kx; }
 
     double Point_Y(int i) const {

@@ -84,7 +84,7 @@ struct Stiff_Clay_Free_Water_Curve {
         return std::min(p, kz * y);
     }
     // At rest the initial line k z is the modulus, without the multipliers.
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, y, kz); }
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }
     double Limiting_Modulus(double, double) const { return kz; }
 
     double pu() const {

@@ -99,7 +99,7 @@ struct No_Water_Curve {
     }
     // Without k: below y0 = 2e-5 b the secant of the static curve at y0, with
     // the multipliers. With k: at rest the initial line k z, without them.
-    bool Uses_Limiting_Modulus(double y) const { return t->with_k ? On_Line_At_Rest(*this, y, kz) : y < y0; }
+    bool Uses_Limiting_Modulus(double y) const { return t->with_k ? y < kAtRest : y < y0; }
     double Limiting_Modulus(double pm, double ym) const {
         if (t->with_k) return kz;
         return pm / ym * 0.5 * pu * y0_power / y50;

@@ -99,7 +99,7 @@ struct User_Curve_At_Depth {
     }
     // At no deflection the secant of the curves' second points, without the
     // multipliers.
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, std::fabs(y), s); }
+    bool Uses_Limiting_Modulus(double y) const { return std::fabs(y) < kAtRest; }
     double Limiting_Modulus(double, double) const { return s; }
     PY_Point Printed_Point(int i, double pm, double ym) const {
         const double y0 = Printed_Deflection(i, b);

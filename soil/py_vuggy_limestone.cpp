@@ -62,7 +62,7 @@ struct Vuggy_Limestone_Curve {
         if (y <= y2) return 0.8 * b * su + 100.0 * su * (y - 0.0004 * b);
         return residual;
     }
-    bool Uses_Limiting_Modulus(double y) const { return On_Line_At_Rest(*this, y, k); }   // without the p-multiplier
+    bool Uses_Limiting_Modulus(double y) const { return y < kAtRest; }   // without the p-multiplier
     double Limiting_Modulus(double, double ym) const { return k / ym; }
 
     // 0, y1, then 15 equal steps up to y2: the two lines before failure.
