@@ -604,13 +604,10 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
     Hinge_Watch watch;
     Unsettled_Pass& unsettled = unsettled_pass();
     unsettled.kept = false;
-    // The pass kept that met the tolerance, as the case's converged state.
-    auto take_unsettled = [&] {
-        Restore_State(unsettled.state);
-        r.iterations = unsettled.iteration;
+    // The state of pass r.iterations as the case's: the change of the
+    // deflections passes a node that is no number.
+    auto converged = [&] {
         r.outcome = Case_Outcome::Converged;
-        r.unsettled = true;
-        r.settling = unsettled.settling;
         if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, r.iterations)) {
             r.outcome = Case_Outcome::Failed;
             return ended();
@@ -684,13 +681,7 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
             } else if (v.action == Hinge_Action::Mechanism) {
                 return mechanism(v.finding);
             } else if (v.action == Hinge_Action::Converge) {
-                r.outcome = Case_Outcome::Converged;
-                // The change of the deflections passes a node that is no number.
-                if (!opt.finite_results_of.empty() && !Check_Results_Finite(opt.finite_results_of, load_case, it)) {
-                    r.outcome = Case_Outcome::Failed;
-                    return ended();
-                }
-                return r;
+                return converged();
             }
         }
         if (it > kMinSolutions && Head_Hinge_Turns_On(tol)) {
@@ -717,7 +708,14 @@ Case_Result Iterate_Load_Case(int load_case, const Head_Loading& head, const Cas
         }
     }
 
-    if (unsettled.kept) return take_unsettled();
+    if (unsettled.kept) {
+        // The pass kept that met the tolerance, as the case's state.
+        Restore_State(unsettled.state);
+        r.iterations = unsettled.iteration;
+        r.unsettled = true;
+        r.settling = unsettled.settling;
+        return converged();
+    }
     if (limit >= 1) {
         const Hinge_Verdict v = Judge_Hinges(Case_Point::Iterations_Limit, tol, watch, opt.judge_stability);
         if (v.action == Hinge_Action::Mechanism) return mechanism(v.finding);

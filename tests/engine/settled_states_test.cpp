@@ -40,6 +40,22 @@ std::vector<Case_Answer> Answers(const std::string& report) {
 
 void Expect_Within(double got, double want, double share) { EXPECT_NEAR(got, want, share * std::fabs(want)); }
 
+// The same loading cases, each head deflection and largest moment within
+// `share` of the other's.
+void Expect_Same_Answers(const std::vector<Case_Answer>& got, const std::vector<Case_Answer>& want, double share) {
+    ASSERT_EQ(got.size(), want.size());
+    ASSERT_FALSE(got.empty());
+    for (std::size_t k = 0; k < got.size(); ++k) {
+        Expect_Within(got[k].head, want[k].head, share);
+        Expect_Within(got[k].moment, want[k].moment, share);
+    }
+}
+
+// `text` with both lines `from` of a layer's top and bottom replaced by `to`.
+std::string Layer_Replaced(const std::string& text, const std::string& from, const std::string& to) {
+    return Replaced(Replaced(text, from, to), from, to);
+}
+
 // The run of `input`, judged by the fuzz oracle, which must end normally.
 std::vector<Case_Answer> Converged(const std::string& input) {
     const Job_Run r = Run_Input_Judged(input);
@@ -68,14 +84,8 @@ TEST(SettledStates, AStateFarOffItsCurvesGoesOnToThem) {
     Expect_Within(pipe[0].moment, 2107991.0, 0.02);
 
     const std::string sand = Case_File_Input(kFolder, "api_sand_k_1e19_held_below_its_curves");
-    const std::vector<Case_Answer> stiff = Converged(sand);
-    std::string softer = Replaced(sand, "60.0 35.0 1e+19\n", "60.0 35.0 1e+15\n");
-    softer = Replaced(softer, "60.0 35.0 1e+19\n", "60.0 35.0 1e+15\n");
-    const std::vector<Case_Answer> want = Converged(softer);
-    ASSERT_EQ(stiff.size(), 1u);
-    ASSERT_EQ(want.size(), 1u);
-    Expect_Within(stiff[0].head, want[0].head, 0.02);
-    Expect_Within(stiff[0].moment, want[0].moment, 0.02);
+    Expect_Same_Answers(Converged(sand), Converged(Layer_Replaced(sand, "60.0 35.0 1e+19\n", "60.0 35.0 1e+15\n")),
+                        0.02);
 }
 
 // A tolerance loose against the deflection: the pipe on a rotational spring
@@ -91,14 +101,7 @@ TEST(SettledStates, ALooseToleranceStopsNearTheSettledState) {
                            Loose{"weak_rock_Eir_1e11_unsettled_at_1e-5", "1.0E-8"}}) {
         SCOPED_TRACE(c.file);
         const std::string input = Case_File_Input(kFolder, c.file);
-        const std::vector<Case_Answer> loose = Converged(input);
-        const std::vector<Case_Answer> tight = Converged(With_Option_Value(input, "ConvergenceTolerance", c.tight));
-        ASSERT_EQ(loose.size(), tight.size());
-        ASSERT_FALSE(loose.empty());
-        for (std::size_t k = 0; k < loose.size(); ++k) {
-            Expect_Within(loose[k].head, tight[k].head, 0.02);
-            Expect_Within(loose[k].moment, tight[k].moment, 0.02);
-        }
+        Expect_Same_Answers(Converged(input), Converged(With_Option_Value(input, "ConvergenceTolerance", c.tight)), 0.02);
     }
 }
 
@@ -109,21 +112,16 @@ TEST(SettledStates, VanishingEpsilon50AtEveryTolerance) {
     const std::string base = Case_File_Input(kFolder, "soft_clay_epsilon50_1e-12_30kips_tolerance_1e-2_off_its_curves");
     for (int exponent = 8; exponent <= 19; ++exponent) {
         const std::string e50 = "1.0E-" + std::to_string(exponent);
-        std::string clay = Replaced(base, "50.0 400.0 1.0E-12\n", "50.0 400.0 " + e50 + "\n");
-        clay = Replaced(clay, "50.0 400.0 1.0E-12\n", "50.0 400.0 " + e50 + "\n");
+        const std::string clay = Layer_Replaced(base, "50.0 400.0 1.0E-12\n", "50.0 400.0 " + e50 + "\n");
         for (const char* shear : {"10000.0", "20000.0", "30000.0"}) {
             const std::string loaded = Replaced(clay, "\n1 1 30000.0 0.0 0.0 1\n", std::string("\n1 1 ") + shear + " 0.0 0.0 1\n");
             const std::vector<Case_Answer> want = Converged(With_Option_Value(loaded, "ConvergenceTolerance", "1.0E-5"));
-            ASSERT_EQ(want.size(), 1u);
             for (const char* tolerance : {"1.0E-3", "1.0E-2"}) {
                 SCOPED_TRACE(e50 + " " + shear + " " + tolerance);
                 const Job_Run r = Run_Input_Judged(With_Option_Value(loaded, "ConvergenceTolerance", tolerance));
                 if (r.result == 210) continue;
                 ASSERT_EQ(r.result, 0);
-                const std::vector<Case_Answer> got = Answers(r.report);
-                ASSERT_EQ(got.size(), 1u);
-                Expect_Within(got[0].head, want[0].head, 0.02);
-                Expect_Within(got[0].moment, want[0].moment, 0.02);
+                Expect_Same_Answers(Answers(r.report), want, 0.02);
             }
         }
     }
